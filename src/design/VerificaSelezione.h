@@ -14,10 +14,15 @@ inline constexpr char MsgSelezioneNonValida[] =
 // RichiestaMaxSel and RichiestaMediaSel from the residuals stored in m. Returns the nodes inside.
 int RichiestaSelezione(const Modello& m, EditZone& e, const StatoVista& v);
 
+// The demand inside the selection of e.ZonaCorrente and the diameter and spacings a new zone of
+// its kind gets from it, as the check below presets them.
+void PreimpostaNuovaZona(const Modello& m, EditZone& e, const StatoVista& v);
+
 // Checks the selection of e.ZonaCorrente. Sets RichiestaMaxSel (largest balance of the nodes
 // inside in the layer of the map on view, never below 0) and RichiestaMediaSel (their mean, 0
-// with none inside); below command mode 200 gives the zone the kind and direction of the view;
-// with ZonaNuova -1 presets diameter and spacings by the kind of the view (0 keeps them); then
+// with none inside); below command mode 200 gives the zone the kind and direction of the zone
+// command under way (`TipoNuovaZona`, `DirezioneNuovaZona`), never the view's; with ZonaNuova
+// -1 presets diameter and spacings by the zone's kind (0 keeps them); then
 // builds the zone outline into ContornoZonaCorr. -1 accepted; 0 refused after a message (no
 // node inside, the selection split by the outline, or no outline at all), the stored zones
 // untouched.
