@@ -47,16 +47,21 @@ void ImpostaMarca(EditZone& e) {
 
 Punto CentroideContorno(const std::vector<Punto>& V, int ult) {
     ult = std::min(ult, static_cast<int>(V.size()) - 1);
-    float A = 0, Sx = 0, Sy = 0;
+    if (ult < 0) return {0, 0};
+    // About the first vertex and in 8 bytes: an outline far from the origin has the centroid it
+    // has near it.
+    const double ox = V[0].X, oy = V[0].Y;
+    double A = 0, Sx = 0, Sy = 0;
     for (int k = 0; k <= ult; ++k) {
-        int j = k == ult ? 0 : k + 1;
-        float a = (V[k].Y * V[j].X - V[k].X * V[j].Y) / 2;
+        const int j = k == ult ? 0 : k + 1;
+        const double xk = V[k].X - ox, yk = V[k].Y - oy, xj = V[j].X - ox, yj = V[j].Y - oy;
+        const double a = (yk * xj - xk * yj) / 2;
         A += a;
-        Sx += (V[k].X + V[j].X) * a / 3;
-        Sy += (V[k].Y + V[j].Y) * a / 3;
+        Sx += (xk + xj) * a / 3;
+        Sy += (yk + yj) * a / 3;
     }
-    if (!(std::fabs(A) > 1e-6f)) return {0, 0};
-    float x = Sx / A, y = Sy / A;
+    if (!(std::fabs(A) > 1e-6)) return {0, 0};
+    const double x = static_cast<float>(Sx / A + ox), y = static_cast<float>(Sy / A + oy);
     return {static_cast<float>(ArrotondaPari(x, 2)), static_cast<float>(ArrotondaPari(y, 2))};
 }
 

@@ -12,8 +12,8 @@
 
 namespace vilmor {
 
-// Area centroid of the outline (clockwise, y up) in 4-byte arithmetic, rounded to 2 decimals
-// with halves to even; (0, 0) for an outline of no area.
+// Area centroid of the outline (clockwise, y up), computed about its first vertex in 8-byte
+// arithmetic and rounded to 2 decimals with halves to even; (0, 0) for an outline of no area.
 Punto CentroideContorno(const std::vector<Punto>& V, int ult);
 
 // The outline's boxes in the frames of the two bar directions: XMin1 .. YMax1, XMin2 .. YMax2

@@ -6,16 +6,19 @@
 namespace vilmor {
 
 namespace {
-template <class P> float Somma(const std::vector<P>& l, bool chiudi) {
-    float s = 0;
+// Twice the signed area the sides sweep about the first point (y up, clockwise positive), in
+// 8 bytes and relative to that point, so that a ring far from the origin turns as it does near it.
+template <class P> double Somma(const std::vector<P>& l, bool chiudi) {
+    double s = 0;
     size_t n = l.size();
     size_t lati = chiudi ? n : (n == 0 ? 0 : n - 1);
+    if (n == 0) return 0;
+    const double ox = l[0].X, oy = l[0].Y;
     for (size_t i = 0; i < lati; ++i) {
         const auto& a = l[i];
         const auto& b = l[(i + 1) % n];
-        // Each term in 8 bytes (float products of plan coordinates lose digits), summed in 4.
-        double termine = (static_cast<double>(a.Y) * b.X - static_cast<double>(b.Y) * a.X) / 2;
-        s = static_cast<float>(s + termine);
+        const double ax = a.X - ox, ay = a.Y - oy, bx = b.X - ox, by = b.Y - oy;
+        s += ay * bx - by * ax;
     }
     return s;
 }

@@ -7,8 +7,9 @@
 
 namespace vilmor {
 
-// Clockwise in the y-up frame; sums the sides of the list as stored (no closing side added).
-// A zero sum, or fewer than three points, counts as clockwise.
+// Clockwise in the y-up frame; sums the sides of the list as stored about its first point, so
+// that the side back to it adds nothing. A zero sum, or fewer than three points, counts as
+// clockwise.
 bool OrarioPunti(const std::vector<Punto>& lista);
 // As above, but the side back to element 0 is included and a zero sum is not clockwise.
 bool OrarioVertici(const std::vector<Vertice>& lista);
