@@ -202,12 +202,12 @@ void LeggiElementi(LettoreTesto& l, int versione, float ox, float oy, ModelloAna
             e.RichTaglio1[k] = LeggiRichiesta(l);
             e.RichTaglio2[k] = LeggiRichiesta(l);
             // The punching values feed the perimeters, the stud map's legend and the schedule's
-            // counts: bound as the requirements are, the counts to their 16 bits.
+            // counts: bound as the requirements are, the counts to what a column can carry.
             w.CoeffPerimetro = LeggiRichiesta(l);
             w.AreaTotPioli = LeggiRichiesta(l);
             w.AreaPiolo = LeggiRichiesta(l);
-            w.PioliListello = LeggiIntero16(l);
-            w.NumListelli = versione >= 2 ? LeggiIntero16(l) : 0;
+            w.PioliListello = l.LeggiIntervallo(0, MaxPioliListello);
+            w.NumListelli = versione >= 2 ? l.LeggiIntervallo(0, MaxListelli) : 0;
             w.TipoPunz = versione >= 2 ? LeggiIntero16(l) : 0;
             // Negative: not computable; 2: computed; any other value of its 16 bits: none needed,
             // kept as 1 so that every drawing and the schedule read it alike.

@@ -25,6 +25,11 @@ inline constexpr float AngoloMassimoRadianti = AngoloMassimoGradi * 3.1415926535
 // The range of the files' 16-bit fields.
 inline constexpr int MinimoIntero16 = -32768;
 inline constexpr int MassimoIntero16 = 32767;
+// A column's punching reinforcement: at most a rail every degree about it, more than any stud
+// spacing allows round a real column, and a hundred studs on a rail, a rail far longer than any
+// control perimeter reaches. None is less than none.
+inline constexpr int MaxListelli = 360;
+inline constexpr int MaxPioliListello = 100;
 // The largest steel requirement or residual of a node either way (cm2/m; cm2/m2 for shear).
 inline constexpr float RichiestaMassima = 100'000.0f;
 

@@ -218,6 +218,13 @@ TEST(LeggiDatiProgetto, FileRifiutatiLascianoIlModello) {
     diametroSup.replace(diametroSup.find("8, Diametro sup. 1"), 1, "101");
     std::vector<Angolo> nodoMinimo = Esempio();
     nodoMinimo[1].Nodo = -2147483647 - 1;  // written less one in the verification file
+    // Punching counts: none is less than none, and a column carries at most a rail a degree and
+    // a hundred studs a rail.
+    auto punzonamento = [](int pioli, int listelli) {
+        std::vector<Angolo> v = Esempio();
+        v[2].Pioli = pioli, v[2].Listelli = listelli;
+        return File(3, v);
+    };
     struct Caso {
         std::string File;
         std::string Messaggio;
@@ -238,6 +245,11 @@ TEST(LeggiDatiProgetto, FileRifiutatiLascianoIlModello) {
         {Testata(3, "12,12,-1,10,10,0"), "Valore fuori intervallo (riga 14)."},
         {Testata(3, "12,12,14,10,10,101"), "Valore fuori intervallo (riga 14)."},
         {File(3, nodoMinimo), "Valore fuori intervallo (riga 19)."},
+        {punzonamento(-1, 8), "File non leggibile:\n/dati/SOL.DAT\nValore fuori intervallo (riga 20)."},
+        {punzonamento(-32768, 8), "Valore fuori intervallo (riga 20)."},
+        {punzonamento(101, 8), "Valore fuori intervallo (riga 20)."},
+        {punzonamento(6, -1), "Valore fuori intervallo (riga 20)."},
+        {punzonamento(6, 361), "Valore fuori intervallo (riga 20)."},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.Messaggio);
@@ -251,6 +263,18 @@ TEST(LeggiDatiProgetto, FileRifiutatiLascianoIlModello) {
         EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
         EXPECT_EQ(Testo(m), prima);
     }
+
+    // At the bounds the counts are read.
+    for (const auto& [pioli, listelli] : {std::pair{100, 360}, std::pair{0, 0}}) {
+        std::vector<Angolo> v = Esempio();
+        v[2].Pioli = pioli, v[2].Listelli = listelli, v[2].Stato = 2;
+        Modello m = ModelloBase();
+        ASSERT_TRUE(Leggi(File(3, v), m)) << pioli;
+        ASSERT_EQ(m.Analisi.NumPunzonamenti, 1);
+        EXPECT_EQ(m.Analisi.Punzonamenti[0].PioliListello, pioli);
+        EXPECT_EQ(m.Analisi.Punzonamenti[0].NumListelli, listelli);
+    }
+    p.Msg.Visti.clear();
 
     // A corner that lies, less the slab's origin, beyond 100 km: every corner of an origin far
     // away, one far away, one just beyond the limit; one just within it is taken.
