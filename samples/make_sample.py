@@ -8,8 +8,14 @@ the column archive ARCHIMPA.AI0 that its steel columns refer to.
 Plain Python 3, standard library only. Run from anywhere:
     python3 samples/make_sample.py
 The output is deterministic: running it twice gives the same bytes.
+
+The tests also write the same slab placed elsewhere in the plan, as an
+analysis program exporting it again would:
+    python3 samples/make_sample.py --out DIR --offset DX DY --scale S
+moves every plan position (geometry and mesh nodes) to S * p + (DX, DY).
 """
 
+import argparse
 import math
 import os
 
@@ -211,7 +217,16 @@ def row(*vals):
     return ",".join(num(v) for v in vals)
 
 
+# Where the plan positions go: scale, then offset (see the module's text).
+PLACE = {"scale": 1.0, "dx": 0.0, "dy": 0.0}
+
+
+def placed(x, y):
+    return (x * PLACE["scale"] + PLACE["dx"], y * PLACE["scale"] + PLACE["dy"])
+
+
 def shifted(x, y):
+    x, y = placed(x, y)
     return row(x + ORIGIN[0], y + ORIGIN[1])
 
 
@@ -236,7 +251,7 @@ def slab_lines():
         r = req[by_index[n]]
         face = r[:4]
         res = [round(face[k] - areas[k], 2) for k in range(4)]
-        out += [row(number, x, y), row(*face), row(r[4], r[5]),
+        out += [row(number, *placed(x, y)), row(*face), row(r[4], r[5]),
                 row(*res), row(r[4] + r[5])]
 
     out.append(row(len(elements)))
@@ -270,11 +285,13 @@ def slab_lines():
     # Walls, then upstand beams: marker, code, then the ends one by one.
     for items in (WALLS, BEAMS):
         for code, x1, y1, x2, y2 in items:
+            (x1, y1), (x2, y2) = placed(x1, y1), placed(x2, y2)
             out += ["0", row(code), row(x1 + ORIGIN[0]), row(y1 + ORIGIN[1]),
                     row(x2 + ORIGIN[0]), row(y2 + ORIGIN[1])]
         out.append("-1")
 
     for x, y, radius in PILES:
+        x, y = placed(x, y)
         out += ["0", row(x + ORIGIN[0], y + ORIGIN[1], radius)]
     out.append("-1")
 
@@ -307,7 +324,7 @@ def archive_lines():
 
 
 def write(name, lines):
-    path = os.path.join(OUT, name)
+    path = os.path.join(PLACE.get("out", OUT), name)
     # Windows-1252 with CR LF, as the Windows programs that share the
     # folder expect.
     with open(path, "w", encoding="cp1252", newline="\r\n") as f:
@@ -317,7 +334,13 @@ def write(name, lines):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--out", default=OUT, help="folder to write (default: samples/solaio1)")
+    ap.add_argument("--offset", nargs=2, type=float, default=(0.0, 0.0), metavar=("DX", "DY"))
+    ap.add_argument("--scale", type=float, default=1.0)
+    a = ap.parse_args()
+    PLACE.update(out=a.out, scale=a.scale, dx=a.offset[0], dy=a.offset[1])
+    os.makedirs(a.out, exist_ok=True)
     for name, lines in ((SLAB_FILE, slab_lines()),
                         (ARCHIVE_FILE, archive_lines())):
         print(write(name, lines))
