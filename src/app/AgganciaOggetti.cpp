@@ -10,6 +10,7 @@
 #include "base/Piattaforma.h"
 #include "base/ScansioneRighe.h"
 #include "design/DirezioniZona.h"
+#include "design/PosaZone.h"
 #include "model/Poligoni.h"
 #include "model/Vista.h"
 
@@ -153,8 +154,12 @@ template <class F> bool Percorri(const Modello& m, int senzaZone, CacheZone* cac
         static const std::vector<Punto> nessuno;
         std::vector<CandidatoAggancio> estremi;
         for (size_t i = 0; i < Fino(za.UltimaZona + 1, za.Zone.size()); ++i) {
-            const Zona& z = za.Zone[i];
-            const std::vector<Punto>& v = i < za.VerticiZone.size() ? za.VerticiZone[i] : nessuno;
+            // What is drawn of the zone: its outline as laid on the slab, nothing when off it.
+            const ZonaPosata posata = Posata(m, static_cast<int>(i));
+            if (posata.Stato == StatoPosa::Fuori) continue;
+            Zona z = za.Zone[i];
+            z.UltVertice = posata.N - 1;
+            const std::vector<Punto>& v = posata.V ? *posata.V : nessuno;
             const bool barre = vista == 14 ? z.Tipo == 0 : vista == 15 ? z.Tipo == 1 : z.Tipo == 2;
             if (barre) {
                 const std::vector<CandidatoAggancio>* e = &estremi;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "app/ZoneDopoPerimetro.h"
 #include "base/FileTesto.h"
 #include "base/Geometria.h"
 #include "base/Piattaforma.h"
@@ -127,8 +128,17 @@ int CaricaSoletta(const std::string& percorso, int domanda, Modello& dest, Fines
     CalcolaDirezioni(nuovo);
     nuovo.Progetto.PercorsoSoletta = percorso;
     nuovo.Progetto.CartellaLavoro = CartellaDaPercorso(percorso);
-    if (CaricaArmature(percorso, domanda, nuovo) == EsitoArmature::Letto) DetraiArmatureNodi(-1, nuovo);
+    ArmatureTralasciate tralasciate;
+    const EsitoArmature armature = CaricaArmature(percorso, domanda, nuovo, &tralasciate);
+    // The zones lie on the working outlines of the outline the file brought.
     CalcolaContornoArmatura(nuovo);
+    if (armature == EsitoArmature::Letto) DetraiArmatureNodi(-1, nuovo);
+    // What of the file lies off the slab as it now is, or was left out, is said once.
+    std::string fuori;
+    if (domanda > 0 && armature == EsitoArmature::Letto)
+        fuori = MsgControlliCaricamento(
+            ControlliCaricamento(nuovo, tralasciate.Sezioni, tralasciate.Quote, tralasciate.Contorno),
+            TrovaFileArmature(percorso));
 
     const bool unica = MagliaUnicaDa(nuovo);
     nuovo.Progetto.MagliaUnica = unica ? -1 : 0;
@@ -138,6 +148,7 @@ int CaricaSoletta(const std::string& percorso, int domanda, Modello& dest, Fines
         finestra->MostraLati(!unica);
         finestra->MostraMagliaUnica(unica);
     }
+    if (!fuori.empty()) Avviso(fuori);
     std::string avviso = TestoCopertura(dest);
     if (!avviso.empty()) Avviso(avviso + "Si consiglia la riprogettazione dell'armatura diffusa.");
     ErroreOperazione = 0;

@@ -12,20 +12,13 @@
 #include <string>
 
 #include "base/Piattaforma.h"
+#include "design/StrisciaCordolo.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
 
 inline constexpr int32_t IdCordDiametro = 1, IdCordPasso = 2, IdCordBracci = 3, IdCordCopriferro = 4;
 inline constexpr int32_t IdCordDiametro2 = 5, IdCordLarghezza = 6;
-
-// The strip of the curb of e.ZonaCorrente along its side: the search quadrilateral (5 cm outside
-// the side to cover plus width inside it, 5 cm beyond both ends) into `Angoli` with its box, the
-// strip S, S', E', E, S into ContornoZonaCorr (UltVertZonaCorr 4), its direction into `Angolo`,
-// and into RichiestaMaxSel the largest shear residual of the nodes inside the quadrilateral
-// (never below 0). False, with nothing changed, when the side does not exist.
-bool CalcParalle(const Modello& m, EditZone& e);
-bool CalcParalle();
 
 class DialogoCordoli {
 public:

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/DialogoCordoli.h"
 #include "base/Formati.h"
 #include "design/ArchivioZone.h"
 #include "design/BarreZone.h"
 #include "design/ContornoZona.h"
+#include "design/PosaZone.h"
 #include "design/PuntoInPoligono.h"
 #include "design/Residui.h"
+#include "design/StrisciaCordolo.h"
 
 namespace vilmor {
 
@@ -70,6 +71,68 @@ std::string Numeri(const std::vector<int>& v, int piu) {
     return s;
 }
 
+// True when p lies on a side of the ring (within TolLinea).
+bool SulContorno(const std::vector<Punto>& anello, float x, float y) {
+    const size_t n = anello.size();
+    for (size_t j = 0; j < n; ++j) {
+        const Punto &a = anello[j], &b = anello[(j + 1) % n];
+        const double dx = static_cast<double>(b.X) - a.X, dy = static_cast<double>(b.Y) - a.Y;
+        const double px = static_cast<double>(x) - a.X, py = static_cast<double>(y) - a.Y;
+        const double L2 = dx * dx + dy * dy;
+        const double t = L2 > 0 ? std::clamp((px * dx + py * dy) / L2, 0.0, 1.0) : 0.0;
+        if (std::hypot(px - t * dx, py - t * dy) <= TolLinea) return true;
+    }
+    return false;
+}
+
+// Each zone by how its steel lies on the slab: nothing of it, or (beside `piu`, those that lie
+// partly outside) part of it.
+void ClassificaZone(const Modello& m, const std::vector<bool>& piuFuori, const std::vector<bool>& latoPerso,
+                    ControlliPerimetro& c) {
+    const int ultima = std::min(m.Zone.UltimaZona, static_cast<int>(m.Zone.Zone.size()) - 1);
+    for (int i = 0; i <= ultima; ++i) {
+        const int tipo = m.Zone.Zone[static_cast<size_t>(i)].Tipo;
+        const bool fuori = Posata(m, i).Stato == StatoPosa::Fuori;
+        const bool parte = !fuori && (i < static_cast<int>(piuFuori.size()) ? piuFuori[static_cast<size_t>(i)]
+                                                                            : Posata(m, i).Stato == StatoPosa::Parziale);
+        if (tipo == 2) {
+            if (fuori || (i < static_cast<int>(latoPerso.size()) && latoPerso[static_cast<size_t>(i)]))
+                c.LatiPersi.push_back(i);
+            else if (parte) c.Cordoli.push_back(i);
+        } else if (tipo == 3) {
+            if (fuori) c.PioliFuori.push_back(i);
+            else if (parte) c.Pioli.push_back(i);
+        } else {
+            if (fuori) c.IntegrativeFuori.push_back(i);
+            else if (parte) c.Integrative.push_back(i);
+        }
+    }
+}
+
+// One line a kind: its words, then the numbers.
+std::string Righe(const ControlliPerimetro& c, const std::string& dove) {
+    std::string s;
+    auto riga = [&](const std::vector<int>& v, const std::string& cosa, const std::string& prefisso, int piu) {
+        if (!v.empty()) s += "\n- " + cosa + ": " + prefisso + Numeri(v, piu);
+    };
+    const std::string nonComputate = " (non disegnate n\xC3\xA9 computate)";
+    const std::string soloSoletta = " (computate solo sulla soletta)";
+    riga(c.Integrative, "armature integrative in parte fuori " + dove + soloSoletta, "pos. ", 1);
+    riga(c.IntegrativeFuori, "armature integrative fuori " + dove + nonComputate, "pos. ", 1);
+    riga(c.Cordoli, "cordoli in parte fuori " + dove + " (computati solo sulla soletta)", "pos. ", 1);
+    riga(c.LatiPersi, "cordoli il cui lato non \xC3\xA8 pi\xC3\xB9 sul perimetro (non disegnati n\xC3\xA9 computati)",
+         "pos. ", 1);
+    riga(c.Pioli, "armature a taglio in parte fuori " + dove + soloSoletta, "pos. ", 1);
+    riga(c.PioliFuori, "armature a taglio fuori " + dove + nonComputate, "pos. ", 1);
+    riga(c.Quote, "quote che misurano punti non pi\xC3\xB9 sul perimetro", "n. ", 1);
+    riga(c.Pilastri, "pilastri fuori " + dove, "", 0);
+    riga(c.SezioniTralasciate, "sezioni oltre l'area di lavoro, tralasciate", "n. ", 1);
+    riga(c.QuoteTralasciate, "quote oltre l'area di lavoro, tralasciate", "n. ", 1);
+    if (c.ContornoTralasciato)
+        s += "\n- perimetro modificato oltre l'area di lavoro, tralasciato: resta quello del file della soletta";
+    return s;
+}
+
 }  // namespace
 
 ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) {
@@ -81,6 +144,7 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) 
                                                                                            g.NumVertContorno + 1)));
     ZoneArmatura& za = m.Zone;
     const int ultima = std::min(za.UltimaZona, static_cast<int>(za.Zone.size()) - 1);
+    std::vector<bool> piuFuori(static_cast<size_t>(std::max(ultima + 1, 0))), latiPersi(piuFuori.size());
     for (int i = 0; i <= ultima; ++i) {
         const Zona zona = za.Zone[static_cast<size_t>(i)];
         const bool cordolo = zona.Tipo == 2;
@@ -106,17 +170,27 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) 
         } else {
             rifatta = ContornoZona(m, e) != 0;
         }
-        if (rifatta) RiponiZona(m, e, i);
-
-        if (latoPerso) {
-            c.LatiPersi.push_back(i);
-            continue;
+        if (rifatta) {
+            RiponiZona(m, e, i);
+            // A label stays where it stood, both its coordinates, however the zone was cut.
+            Zona& z = za.Zone[static_cast<size_t>(i)];
+            z.XRif = zona.XRif, z.YRif = zona.YRif;
         }
+        latiPersi[static_cast<size_t>(i)] = latoPerso;
+        if (latoPerso) continue;
         const std::vector<Punto> regioneDopo = cordolo ? Striscia(za, i) : Selezione(za.Zone[static_cast<size_t>(i)]);
-        if (AreaFuoriContorno(regioneDopo, dopo) <= fuoriPrima + AreaTrascurabile) continue;
-        if (cordolo) c.Cordoli.push_back(i);
-        else if (zona.Tipo == 3) c.Pioli.push_back(i);
-        else c.Integrative.push_back(i);
+        piuFuori[static_cast<size_t>(i)] = AreaFuoriContorno(regioneDopo, dopo) > fuoriPrima + AreaTrascurabile;
+    }
+    ClassificaZone(m, piuFuori, latiPersi, c);
+
+    // Dimensions that measured a point of the old outline no longer on the new one.
+    const SezioniQuote& sq = m.SezQuote;
+    const int quote = std::min(sq.UltimaQuota, static_cast<int>(sq.Quote.size()) - 1);
+    for (int q = 0; q <= quote; ++q) {
+        const Quota& d = sq.Quote[static_cast<size_t>(q)];
+        const bool perso = (SulContorno(prima, d.XP1, d.YP1) && !SulContorno(dopo, d.XP1, d.YP1)) ||
+                           (SulContorno(prima, d.XP2, d.YP2) && !SulContorno(dopo, d.XP2, d.YP2));
+        if (perso) c.Quote.push_back(q);
     }
 
     // Columns: a centre inside the old outline and outside the new one.
@@ -134,15 +208,25 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) 
 
 std::string MsgControlliPerimetro(const ControlliPerimetro& c) {
     if (c.Vuoto()) return {};
-    std::string s = "Dopo la modifica del perimetro controllare:";
-    auto riga = [&](const std::vector<int>& v, const std::string& cosa, const std::string& prefisso, int piu) {
-        if (!v.empty()) s += "\n- " + cosa + ": " + prefisso + Numeri(v, piu);
-    };
-    riga(c.Integrative, "armature integrative fuori dal perimetro", "pos. ", 1);
-    riga(c.Cordoli, "cordoli fuori dal perimetro", "pos. ", 1);
-    riga(c.LatiPersi, "cordoli il cui lato non \xC3\xA8 pi\xC3\xB9 sul perimetro", "pos. ", 1);
-    riga(c.Pioli, "armature a taglio fuori dal perimetro", "pos. ", 1);
-    riga(c.Pilastri, "pilastri fuori dal perimetro", "", 0);
+    return "Dopo la modifica del perimetro controllare:" + Righe(c, "dal perimetro");
+}
+
+ControlliPerimetro ControlliCaricamento(const Modello& m, const std::vector<int>& sezioniTralasciate,
+                                       const std::vector<int>& quoteTralasciate, bool contornoTralasciato) {
+    ControlliPerimetro c;
+    ClassificaZone(m, {}, {}, c);
+    c.SezioniTralasciate = sezioniTralasciate;
+    c.QuoteTralasciate = quoteTralasciate;
+    c.ContornoTralasciato = contornoTralasciato;
+    return c;
+}
+
+std::string MsgControlliCaricamento(const ControlliPerimetro& c, const std::string& file) {
+    if (c.Vuoto()) return {};
+    std::string s = "Il file delle armature\n" + file + "\nnon corrisponde in tutto alla soletta. Controllare:" +
+                    Righe(c, "dalla soletta");
+    if (!c.SezioniTralasciate.empty() || !c.QuoteTralasciate.empty() || c.ContornoTralasciato)
+        s += "\nIl file sar\xC3\xA0 sostituito al prossimo salvataggio solo dopo conferma.";
     return s;
 }
 

@@ -9,30 +9,47 @@
 
 namespace vilmor {
 
-// What the new outline leaves to be checked: zone indices (position numbers less one) and
-// column numbers, in table order.
+// What the slab leaves to be checked after a change: zone indices (position numbers less one),
+// dimension and section indices (numbers less one) and column numbers, in table order.
 struct ControlliPerimetro {
-    std::vector<int> Integrative;  // face zones that now lie, wholly or partly, outside it
-    std::vector<int> Cordoli;      // curbs that now lie outside it
-    std::vector<int> LatiPersi;    // curbs whose side is no longer a side of it
-    std::vector<int> Pioli;        // stud zones that now lie outside it
-    std::vector<int> Pilastri;     // columns (their `Numero`) whose centre is now outside it
+    std::vector<int> Integrative;     // face zones that now lie partly outside it
+    std::vector<int> IntegrativeFuori; // face zones with nothing left on it
+    std::vector<int> Cordoli;         // curbs that now lie partly outside it
+    std::vector<int> LatiPersi;       // curbs whose side is no longer a side of it
+    std::vector<int> Pioli;           // stud zones that now lie partly outside it
+    std::vector<int> PioliFuori;      // stud zones with nothing left on it
+    std::vector<int> Quote;           // dimensions measuring a point no longer on the outline
+    std::vector<int> Pilastri;        // columns (their `Numero`) whose centre is now outside it
+    // At a load: what the reinforcement file held beyond where work may stand, left out.
+    std::vector<int> SezioniTralasciate, QuoteTralasciate;
+    bool ContornoTralasciato = false;
     bool Vuoto() const {
-        return Integrative.empty() && Cordoli.empty() && LatiPersi.empty() && Pioli.empty() && Pilastri.empty();
+        return Integrative.empty() && IntegrativeFuori.empty() && Cordoli.empty() && LatiPersi.empty() &&
+               Pioli.empty() && PioliFuori.empty() && Quote.empty() && Pilastri.empty() &&
+               SezioniTralasciate.empty() && QuoteTralasciate.empty() && !ContornoTralasciato;
     }
 };
 
 // With the new outline already in m (`Contorno`, the working outlines) and the one before in
 // `vecchio` (its vertices, the first repeated at the end or not): each face and stud zone gets
 // its outline again from its selection, each curb its strip along its side (found again on the
-// new outline when that side still lies on it), every derived value with them, in place; the
-// residuals and the bar layout follow. A zone that no longer has an outline keeps the one it
-// had. "Outside" counts only what lies outside the new outline beyond what already lay outside
-// the old one.
+// new outline when that side still lies on it), every derived value with them, in place; a
+// label keeps where it stood. A zone that no longer has an outline keeps the one it had, and its
+// steel lies on the slab only where the slab is (design/PosaZone.h). The residuals and the bar
+// layout follow. "Partly outside" counts only what lies outside the new outline beyond what
+// already lay outside the old one.
 ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio);
 
 // "Dopo la modifica del perimetro controllare:" and a line for each kind of thing to check;
 // "" when there is none.
 std::string MsgControlliPerimetro(const ControlliPerimetro& c);
+
+// At a load: the zones whose steel lies wholly or partly off the slab, with what the file
+// `tralasciate` lists as left out.
+ControlliPerimetro ControlliCaricamento(const Modello& m, const std::vector<int>& sezioniTralasciate,
+                                       const std::vector<int>& quoteTralasciate, bool contornoTralasciato);
+// "Il file delle armature" `file` "non corrisponde in tutto alla soletta. Controllare:" and a
+// line for each kind; "" when there is none.
+std::string MsgControlliCaricamento(const ControlliPerimetro& c, const std::string& file);
 
 }  // namespace vilmor

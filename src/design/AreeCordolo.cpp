@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "base/Geometria.h"
+#include "design/StaffeCordolo.h"
 
 namespace vilmor {
 
 AreeCordolo CalcolaAreeCordolo(const DatiProgetto& pr, const Zona& z) {
     AreeCordolo a;
-    a.Bracci = std::max(z.NumBracci, 2);
+    a.Bracci = BracciCordolo(z);
     const float bracci = static_cast<float>(a.Bracci);
     // A spacing or strip of no size (from a file) gives no area, never inf or NaN.
     if (z.Passo > 0 && z.Passo2 + z.Copriferro > 0)

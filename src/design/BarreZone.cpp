@@ -13,6 +13,7 @@
 #include "design/Ancoraggio.h"
 #include "design/DirezioniZona.h"
 #include "design/PioliZona.h"
+#include "design/PosaZone.h"
 #include "model/Impostazioni.h"
 
 namespace vilmor {
@@ -108,9 +109,16 @@ EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, int u
     const float lungMax = Imp.LungMaxFerri;
     const int A = CalcAncoraggio(zona.Diametro);
 
-    // The outline and the stored extents of the zone in the frame of its bars.
-    const std::vector<Punto>& riga = za.VerticiZone[static_cast<size_t>(z)];
-    const int n = std::max(0, std::min(zona.UltVertice + 1, static_cast<int>(riga.size())));
+    // A zone with nothing on the slab has no bars: it keeps its place in the table only.
+    const ZonaPosata posata = Posata(m, z);
+    if (posata.Stato == StatoPosa::Fuori) {
+        e.Fuori = true;
+        return e;
+    }
+    // The outline it is laid in and its stored extents, in the frame of its bars: a zone partly
+    // off the slab keeps its rows where they were and loses the bars off it.
+    const std::vector<Punto>& riga = *posata.V;
+    const int n = posata.N;
     std::vector<Punto> P(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k) P[static_cast<size_t>(k)] = RuotaDirArmatura(pr, dir, riga[k].X, riga[k].Y);
     const Punto lo = dir == 0 ? RuotaDirArmatura(pr, dir, zona.XMin1, zona.YMin1) : RuotaDirArmatura(pr, dir, zona.XMin2, zona.YMin2);
@@ -207,7 +215,7 @@ void CalcolaFerriZone(Modello& m, float offsetX, float offsetY, int lato, int us
         if (uscita == -1) {
             za.Zone[static_cast<size_t>(z)].LungTotale = e.LungTotale;
             if (e.Saltata && saltati) saltati->push_back({GenereSaltato::Zona, z, 0, e.Motivo});
-        } else if (uscita >= 0) {
+        } else if (uscita >= 0 && !e.Fuori) {
             DisFerroInt(m, offsetX, offsetY, z, e.Etichetta1, e.Etichetta2, uscita);
         }
     }

@@ -29,12 +29,14 @@ struct EsitoZona {
     float LungMin = 1.0e8f, LungMax = 0;
     std::string Etichetta1, Etichetta2;  // the two labels of the zone's representative bar
     bool Saltata = false;
+    bool Fuori = false;  // nothing of the zone is on the slab: no bars, no labels
     std::string Motivo;
 };
 
 // Lays out zone z of m (any kind, in its bar direction). Output 0 or above draws its bars (layer 0
 // for direction 1, 1 for direction 2) and a tick on layer 9 where each line with bars meets the
-// representative bar, shifted by the offsets; -1 draws nothing. Writes nothing in m.
+// representative bar, shifted by the offsets; -1 draws nothing. Writes nothing in m. The bars
+// are those that lie on the slab as it now is (design/PosaZone.h).
 EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, int uscita, int descrizioneCompleta);
 
 // Every zone of kind `lato` (0 or 1; any other value selects none), in index order. Output -1

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/ScansioneRighe.h"
 #include "design/DirezioniZona.h"
+#include "design/PosaZone.h"
 
 namespace vilmor {
 
@@ -71,12 +73,35 @@ std::vector<Punto> PioliInFrame(const DatiProgetto& pr, const Zona& zona, const 
     return pioli;
 }
 
-int NumeroPioli(const Modello& m, int z) {
-    if (z < 0 || z > UltimaValida(m.Zone)) return 0;
+std::vector<Punto> PioliPosati(const Modello& m, int z, float ox, float oy) {
+    if (z < 0 || z > UltimaValida(m.Zone)) return {};
+    const ZonaPosata posata = Posata(m, z);
+    if (posata.Stato == StatoPosa::Fuori) return {};
     const Zona& zona = m.Zone.Zone[static_cast<size_t>(z)];
     const std::vector<Punto>& V = m.Zone.VerticiZone[static_cast<size_t>(z)];
-    return static_cast<int>(PioliInFrame(m.Progetto, zona, V, zona.UltVertice + 1).size());
+    // The grid of the zone as stored, so that the studs on the slab stay where they were.
+    std::vector<Punto> pioli = PioliInFrame(m.Progetto, zona, V, zona.UltVertice + 1, ox, oy);
+    if (posata.Stato == StatoPosa::Intera) return pioli;
+
+    const int dir = zona.Direzione == 0 ? 0 : 1;
+    std::vector<Punto> P(static_cast<size_t>(posata.N));
+    for (int k = 0; k < posata.N; ++k) {
+        const Punto& v = (*posata.V)[static_cast<size_t>(k)];
+        P[static_cast<size_t>(k)] = RuotaDirArmatura(m.Progetto, dir, v.X + ox, v.Y + oy);
+    }
+    ScansioneRighe scan;
+    scan.AggiungiAnello(P, posata.N, ScansioneRighe::Ruolo::Pieno);
+    std::vector<Tratto> tratti;
+    float riga = std::numeric_limits<float>::quiet_NaN();
+    auto fuori = [&](const Punto& q) {
+        if (!(q.Y == riga)) scan.Tratti(q.Y, tratti), riga = q.Y;
+        return std::none_of(tratti.begin(), tratti.end(), [&](const Tratto& t) { return q.X >= t.X0 && q.X <= t.X1; });
+    };
+    pioli.erase(std::remove_if(pioli.begin(), pioli.end(), fuori), pioli.end());
+    return pioli;
 }
+
+int NumeroPioli(const Modello& m, int z) { return static_cast<int>(PioliPosati(m, z).size()); }
 
 void ContaPioliZone(Modello& m) {
     const int ultima = UltimaValida(m.Zone);

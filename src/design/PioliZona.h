@@ -15,7 +15,11 @@ namespace vilmor {
 std::vector<Punto> PioliInFrame(const DatiProgetto& pr, const Zona& zona, const std::vector<Punto>& V, int n,
                                 float offsetX = 0, float offsetY = 0);
 
-// How many studs zone z of m has (0 for no such zone).
+// The studs of zone z that lie on the slab as it now is (design/PosaZone.h), on the zone's own
+// grid, shifted and in its frame as PioliInFrame gives them; none for no such zone.
+std::vector<Punto> PioliPosati(const Modello& m, int z, float offsetX = 0, float offsetY = 0);
+
+// How many studs zone z of m has on the slab (0 for no such zone).
 int NumeroPioli(const Modello& m, int z);
 
 // Every stud zone of m gets its count in `NumBracci`.

@@ -7,6 +7,7 @@
 
 #include "base/Geometria.h"
 #include "base/GrigliaPunti.h"
+#include "design/PosaZone.h"
 #include "design/PuntoInPoligono.h"
 
 namespace vilmor {
@@ -83,6 +84,8 @@ void DetraiArmatureNodi(int Escludi, Modello& m) {
         const Zona& z = m.Zone.Zone[k];
         const Apporto ap = ApportoZona(z);
         if (!ap.HaA && !ap.HaT) continue;
+        // Steel off the slab reinforces no node.
+        if (!SullaSoletta(m, k)) continue;
         float cos1 = 0, cos2 = 0;
         if (z.Tipo == 2) {
             const auto& p = m.Progetto;

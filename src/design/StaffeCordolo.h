@@ -11,15 +11,20 @@
 
 namespace vilmor {
 
-// The curb's length along its side: its outline runs from corner 0 to corner 3 on the line at
-// the cover from the side. A damaged outline of fewer than four corners has no length.
-float LunghezzaCordolo(const ZoneArmatura& za, int z);
+// The curb's length along its side as laid on the slab (design/PosaZone.h): its strip runs from
+// corner 0 to corner 3 on the line at the cover from the side. A curb whose side is gone, or a
+// damaged outline of fewer than four corners, has no length.
+float LunghezzaCordolo(const Modello& m, int z);
 
 // The stirrup positions of curb z: 0 without a positive spacing, without length, or for a count
 // beyond any real curb.
-int PosizioniStaffe(const ZoneArmatura& za, int z);
+int PosizioniStaffe(const Modello& m, int z);
+
+// The legs of a curb's stirrups as every document counts them: any stored count up to two is
+// two, any more is four.
+inline int BracciCordolo(const Zona& z) { return z.NumBracci > 2 ? 4 : 2; }
 
 // Stirrups at each position: 2 with more than two legs, else 1.
-inline int StaffePerPosizione(const Zona& zona) { return zona.NumBracci > 2 ? 2 : 1; }
+inline int StaffePerPosizione(const Zona& zona) { return BracciCordolo(zona) > 2 ? 2 : 1; }
 
 }  // namespace vilmor

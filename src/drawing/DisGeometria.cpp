@@ -6,6 +6,7 @@
 
 #include "base/Piattaforma.h"
 #include "base/Primitive.h"
+#include "design/PosaZone.h"
 #include "drawing/DisegnoZone.h"
 #include "drawing/PrimitiveDisegno.h"
 #include "drawing/SezionePilastro.h"
@@ -29,6 +30,9 @@ void ContorniZone(const Modello& m) {
     const bool soloCordoliPioli = Vista.CodiceVista == 12 || Vista.CodiceVista == 13;
     for (int z = 0; z <= ultima; ++z) {
         const Zona& zona = za.Zone[static_cast<size_t>(z)];
+        // A zone with nothing on the slab is not drawn; one partly on it shows that part.
+        const ZonaPosata posata = Posata(m, z);
+        if (posata.Stato == StatoPosa::Fuori) continue;
         if (soloCordoliPioli) {
             if (zona.Tipo != 2 && zona.Tipo != 3) continue;
         } else {
@@ -36,8 +40,8 @@ void ContorniZone(const Modello& m) {
             if (!attiva && zona.Tipo != 2) continue;
             DisegnaFerriZona(m, z, Vista.DirezioneAttiva, Vista.TipoZonaAttivo);
         }
-        const std::vector<Punto>& V = za.VerticiZone[static_cast<size_t>(z)];
-        const int n = std::min(zona.UltVertice + 1, static_cast<int>(V.size()));
+        const std::vector<Punto>& V = *Posata(m, z).V;
+        const int n = posata.N;
         if (v && n > 0) {
             for (int k = 0; k < n; ++k) {
                 const Punto& a = V[static_cast<size_t>(k)];

@@ -11,6 +11,7 @@
 #include "base/Testo1252.h"
 #include "design/DirezioniZona.h"
 #include "design/PioliZona.h"
+#include "design/PosaZone.h"
 #include "design/StaffeCordolo.h"
 #include "model/Vista.h"
 
@@ -34,12 +35,6 @@ double RigaIncroci(double y, double ymin, double ymax) {
     return y;
 }
 
-// Vertices of zone z's outline that really exist.
-int NumVertici(const ZoneArmatura& za, int z) {
-    const Zona& zona = za.Zone[static_cast<size_t>(z)];
-    return std::max(0, std::min(zona.UltVertice + 1, static_cast<int>(za.VerticiZone[static_cast<size_t>(z)].size())));
-}
-
 int UltimaValida(const ZoneArmatura& za) {
     return std::min({za.UltimaZona, static_cast<int>(za.Zone.size()) - 1, static_cast<int>(za.VerticiZone.size()) - 1});
 }
@@ -52,8 +47,12 @@ int Pixel(float v) {
 int PioliZona(const Modello& m, int z, float ox, float oy, int uscita) {
     const DatiProgetto& pr = m.Progetto;
     const Zona& zona = m.Zone.Zone[static_cast<size_t>(z)];
-    const std::vector<Punto>& V = m.Zone.VerticiZone[static_cast<size_t>(z)];
-    const int n = NumVertici(m.Zone, z);
+    // The studs that lie on the slab, in the outline they are laid in.
+    const std::vector<Punto> pioli = PioliPosati(m, z, ox, oy);
+    const ZonaPosata posata = Posata(m, z);
+    if (posata.Stato == StatoPosa::Fuori) return 0;
+    const std::vector<Punto>& V = *posata.V;
+    const int n = posata.N;
     const int dir = zona.Direzione == 0 ? 0 : 1;
 
     for (int k = 0; k < n; ++k) {
@@ -67,7 +66,6 @@ int PioliZona(const Modello& m, int z, float ox, float oy, int uscita) {
         const Punto b = RuotaDirArmaturaInv(pr, dir, xb, yb);
         DisLinea(a.X, a.Y, b.X, b.Y, LayerQuote, 0, uscita);
     };
-    const std::vector<Punto> pioli = PioliInFrame(pr, zona, V, n, ox, oy);
     for (const Punto& q : pioli) {
         linea(q.X - 4, q.Y, q.X + 4, q.Y);
         linea(q.X, q.Y - 4, q.X, q.Y + 4);
@@ -87,14 +85,16 @@ int PioliZona(const Modello& m, int z, float ox, float oy, int uscita) {
 
 void CordoloZona(const Modello& m, int z, float ox, float oy, int uscita) {
     const Zona& zona = m.Zone.Zone[static_cast<size_t>(z)];
-    const std::vector<Punto>& V = m.Zone.VerticiZone[static_cast<size_t>(z)];
-    if (NumVertici(m.Zone, z) < 4) return;  // no strip to draw
+    // The strip as laid on the slab: none when its side is gone.
+    const ZonaPosata posata = Posata(m, z);
+    if (posata.Stato == StatoPosa::Fuori || posata.N < 4) return;  // no strip to draw
+    const std::vector<Punto>& V = *posata.V;
     Punto W[4];
     for (int k = 0; k < 4; ++k) W[k] = {V[k].X + ox, V[k].Y + oy};
 
     DisLinea(W[0].X, W[0].Y, W[3].X, W[3].Y, LayerPilastriAcc, 0, uscita);
     DisLinea(W[1].X, W[1].Y, W[2].X, W[2].Y, LayerPilastriAcc, 0, uscita);
-    if (zona.NumBracci > 2) {
+    if (BracciCordolo(zona) > 2) {
         for (float f : {0.66f, 0.33f}) {
             DisLinea(W[0].X - (W[0].X - W[1].X) * f, W[0].Y - (W[0].Y - W[1].Y) * f, W[3].X - (W[3].X - W[2].X) * f,
                      W[3].Y - (W[3].Y - W[2].Y) * f, LayerPilastriAcc, 0, uscita);
@@ -122,7 +122,7 @@ void CordoloZona(const Modello& m, int z, float ox, float oy, int uscita) {
 
     // The stirrups the report charges, `Passo` apart and centred along the strip; with more than
     // two legs the two stirrups of a position, each across two thirds of the width from either side.
-    const int posizioni = PosizioniStaffe(m.Zone, z);
+    const int posizioni = PosizioniStaffe(m, z);
     if (posizioni > 0) {
         const double passo = zona.Passo;
         double xmin = 0, xmax = 0;
@@ -182,8 +182,10 @@ void DisegnaFerriZona(const Modello& m, int n, int direzione, int kind) {
     // The lines of the zone's bar layout: the outline and the stored extents in the bar frame.
     const DatiProgetto& pr = m.Progetto;
     const int dir = zona.Direzione == 0 ? 0 : 1;
-    const std::vector<Punto>& V = za.VerticiZone[static_cast<size_t>(n)];
-    const int nv = NumVertici(za, n);
+    const ZonaPosata posata = Posata(m, n);
+    if (posata.Stato == StatoPosa::Fuori) return;
+    const std::vector<Punto>& V = *posata.V;
+    const int nv = posata.N;
     std::vector<Punto> P(static_cast<size_t>(nv));
     for (int k = 0; k < nv; ++k) P[k] = RuotaDirArmatura(pr, dir, V[k].X, V[k].Y);
     const Punto lo = dir == 0 ? RuotaDirArmatura(pr, dir, zona.XMin1, zona.YMin1)

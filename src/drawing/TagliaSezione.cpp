@@ -6,6 +6,7 @@
 
 #include "base/Geometria.h"
 #include "design/DirezioniZona.h"
+#include "design/PosaZone.h"
 #include "model/Poligoni.h"
 
 namespace vilmor {
@@ -120,8 +121,11 @@ int TagliaZoneSez(const Modello& m, int s, int z, std::vector<Punto>& Punti) {
     if (!sz || z < 0 || z > zo.UltimaZona || z >= static_cast<int>(zo.Zone.size()) ||
         z >= static_cast<int>(zo.VerticiZone.size()))
         return -1;
-    const std::vector<Punto>& anello = zo.VerticiZone[static_cast<size_t>(z)];
-    const int nv = std::min(zo.Zone[static_cast<size_t>(z)].UltVertice + 1, static_cast<int>(anello.size()));
+    // The zone as laid on the slab: what lies off it is not cut by any section.
+    const ZonaPosata posata = Posata(m, z);
+    if (posata.Stato == StatoPosa::Fuori) return -1;
+    const std::vector<Punto>& anello = *posata.V;
+    const int nv = posata.N;
     std::vector<Punto> lavoro;
     TagliaAnello(*sz, nv, [&](int k) { return anello[static_cast<size_t>(k)]; }, lavoro);
     if (lavoro.empty()) return -1;

@@ -65,7 +65,11 @@ AreaPianta AreaContorno(const GeometriaSoletta& g) { return Cresciuta(g.Estensio
 AreaPianta AreaLavoro(const GeometriaSoletta& g) { return Cresciuta(g.EstensioneFile, MargineDisegno); }
 
 float LarghezzaMassimaCordolo(const GeometriaSoletta& g) {
-    return std::min(AreaContorno(g).LatoMaggiore(), LimitePianta);
+    const Ingombro& e = g.EstensioneFile;
+    if (e.Vuoto) return LimitePianta;
+    const double lato = std::max(double(e.XMax) - e.XMin, double(e.YMax) - e.YMin);
+    // Whole centimetres, as the dialog shows them; never below the narrowest curb.
+    return static_cast<float>(std::clamp(std::floor(lato), 10.0, double(LimitePianta)));
 }
 
 bool ZonaNellArea(const GeometriaSoletta& g, const Zona& z, const std::vector<Punto>& vertici) {
@@ -84,6 +88,12 @@ bool ZonaNellArea(const GeometriaSoletta& g, const Zona& z, const std::vector<Pu
 bool QuotaNellArea(const GeometriaSoletta& g, const Quota& q) {
     const AreaPianta a = AreaLavoro(g);
     return a.Contiene(q.X1, q.Y1) && a.Contiene(q.X2, q.Y2) && a.Contiene(q.XP1, q.YP1) && a.Contiene(q.XP2, q.YP2);
+}
+
+bool SezioneNellArea(const GeometriaSoletta& g, const Sezione& s) {
+    const AreaPianta a = AreaLavoro(g);
+    return a.Contiene(s.X1, s.Y1) && a.Contiene(s.X2, s.Y2) && a.Contiene(s.X3, s.Y3) && a.Contiene(s.X4, s.Y4) &&
+           a.Contiene(s.X5, s.Y5) && a.Contiene(s.X6, s.Y6);
 }
 
 bool ContornoNellArea(const GeometriaSoletta& g, const std::vector<Punto>& anello) {

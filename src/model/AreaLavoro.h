@@ -1,6 +1,7 @@
 // Where work may stand on a slab: within the extent its slab file gives it, grown on every side
-// by its larger side. Beyond that no engineer places anything on this slab: a reinforcement
-// file that holds such a point is refused at its line, and the commands store none.
+// by its larger side. The commands place nothing beyond it; a reinforcement file that holds work
+// beyond it is read all the same, its labels brought to the edge and its sections, dimensions
+// and edited outline there left out.
 #pragma once
 
 #include <vector>
@@ -37,7 +38,8 @@ struct AreaPianta {
 AreaPianta AreaContorno(const GeometriaSoletta& g);
 // Everything else placed on the plan: that, and MargineDisegno more.
 AreaPianta AreaLavoro(const GeometriaSoletta& g);
-// The widest curb: the larger side of AreaContorno.
+// The widest curb the commands store: the larger side of the slab file's extent, so that the
+// strip of any side stays where work may stand.
 float LarghezzaMassimaCordolo(const GeometriaSoletta& g);
 
 // Every point of the zone (box, corners, bar line, reference, mark, frame boxes and its outline
@@ -45,6 +47,8 @@ float LarghezzaMassimaCordolo(const GeometriaSoletta& g);
 bool ZonaNellArea(const GeometriaSoletta& g, const Zona& z, const std::vector<Punto>& vertici);
 // The dimension line and the measured points.
 bool QuotaNellArea(const GeometriaSoletta& g, const Quota& q);
+// The six points of the section.
+bool SezioneNellArea(const GeometriaSoletta& g, const Sezione& s);
 bool ContornoNellArea(const GeometriaSoletta& g, const std::vector<Punto>& anello);
 
 }  // namespace vilmor

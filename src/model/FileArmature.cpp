@@ -52,15 +52,15 @@ struct DatiArmatura : TestataArmature {
 
 // Every block holds at least one value of two bytes for each element it announces. The outline
 // replaces the slab's: it must be a polygon, or none only for a slab that has none
-// (`solettaSenzaContorno`). Every plan point lies where work may stand on slab `g`.
-void LeggiTutto(LettoreTesto& l, DatiArmatura& d, const GeometriaSoletta& g, bool solettaSenzaContorno) {
+// (`solettaSenzaContorno`). Every plan point is a plan coordinate; where it lies on the slab is
+// Colloca's.
+void LeggiTutto(LettoreTesto& l, DatiArmatura& d, bool solettaSenzaContorno) {
     const int v = d.Versione;
-    const AreaPianta lavoro = AreaLavoro(g);
-    auto x = [&] { return LeggiEntro(l, lavoro.XMin, lavoro.XMax); };
-    auto y = [&] { return LeggiEntro(l, lavoro.YMin, lavoro.YMax); };
+    auto x = [&] { return LeggiCoordinata(l); };
+    auto y = [&] { return LeggiCoordinata(l); };
     LeggiTestataArmature(l, v, d);
 
-    LeggiZoneArmature(l, v, d.UltimaZona, d.Zone, d.Vertici, lavoro, LarghezzaMassimaCordolo(g));
+    LeggiZoneArmature(l, v, d.UltimaZona, d.Zone, d.Vertici);
 
     d.UltimaSezione = UltimoIndice(l, 2 * 13);
     for (int i = 0; i <= d.UltimaSezione; ++i) {
@@ -92,13 +92,48 @@ void LeggiTutto(LettoreTesto& l, DatiArmatura& d, const GeometriaSoletta& g, boo
         if (d.NumVertContorno < 3 && !(d.NumVertContorno == 0 && solettaSenzaContorno))
             throw ErroreLettura(CausaLettura::ConteggioNonValido, l.RigaValore());
         d.Contorno.resize(static_cast<size_t>(d.NumVertContorno) + 1);
-        const AreaPianta contorno = AreaContorno(g);
         for (int i = 0; i < d.NumVertContorno; ++i) {
-            d.Contorno[i].X = LeggiEntro(l, contorno.XMin, contorno.XMax);
-            d.Contorno[i].Y = LeggiEntro(l, contorno.YMin, contorno.YMax);
+            d.Contorno[i].X = LeggiCoordinata(l);
+            d.Contorno[i].Y = LeggiCoordinata(l);
         }
         // The closing line repeats the first vertex; it is taken from memory, not the file.
         d.Contorno[static_cast<size_t>(d.NumVertContorno)] = d.Contorno[0];
+    }
+}
+
+// Work placed where no work stands on slab `g` never makes the file unreadable: labels and marks
+// come to the edge of the area of work, as a drag would take them; a section, a dimension or an
+// edited outline beyond it is left out, and said so. Zones stay as stored: their steel is laid
+// on the slab as it is.
+void Colloca(DatiArmatura& d, const GeometriaSoletta& g, ArmatureTralasciate& t) {
+    const AreaPianta lavoro = AreaLavoro(g);
+    for (Zona& z : d.Zone) {
+        const Punto rif = lavoro.Limita(z.XRif, z.YRif), marca = lavoro.Limita(z.XMarca, z.YMarca);
+        z.XRif = rif.X, z.YRif = rif.Y;
+        z.XMarca = marca.X, z.YMarca = marca.Y;
+    }
+    std::vector<Sezione> sezioni;
+    for (int i = 0; i <= d.UltimaSezione; ++i) {
+        if (SezioneNellArea(g, d.Sezioni[static_cast<size_t>(i)])) sezioni.push_back(d.Sezioni[static_cast<size_t>(i)]);
+        else t.Sezioni.push_back(i);
+    }
+    if (!t.Sezioni.empty()) {
+        d.Sezioni = std::move(sezioni);
+        d.UltimaSezione = static_cast<int>(d.Sezioni.size()) - 1;
+    }
+    std::vector<Quota> quote;
+    for (int i = 0; i <= d.UltimaQuota; ++i) {
+        if (QuotaNellArea(g, d.Quote[static_cast<size_t>(i)])) quote.push_back(d.Quote[static_cast<size_t>(i)]);
+        else t.Quote.push_back(i);
+    }
+    if (!t.Quote.empty()) {
+        d.Quote = std::move(quote);
+        d.UltimaQuota = static_cast<int>(d.Quote.size()) - 1;
+    }
+    if (d.HaContorno && d.NumVertContorno > 0 &&
+        !ContornoNellArea(g, std::vector<Punto>(d.Contorno.begin(), d.Contorno.begin() + d.NumVertContorno))) {
+        d.HaContorno = false;
+        t.Contorno = true;
     }
 }
 
@@ -179,7 +214,7 @@ void LeggiTestataArmature(LettoreTesto& l, int v, TestataArmature& t) {
 }
 
 void LeggiZoneArmature(LettoreTesto& l, int v, int& ultimaZona, std::vector<Zona>& zone,
-                       std::vector<std::vector<Punto>>& vertici, const AreaPianta& area, float larghezzaCordolo) {
+                       std::vector<std::vector<Punto>>& vertici) {
     zone.clear();
     vertici.clear();
     // Values of one zone block before its outline, by version.
@@ -188,8 +223,8 @@ void LeggiZoneArmature(LettoreTesto& l, int v, int& ultimaZona, std::vector<Zona
     if (ultimaZona >= MaxZone) throw ErroreLettura(CausaLettura::ConteggioNonValido, l.RigaValore());
     for (int i = 0; i <= ultimaZona; ++i) {
         Zona z;
-        auto x = [&] { return LeggiEntro(l, area.XMin, area.XMax); };
-        auto y = [&] { return LeggiEntro(l, area.YMin, area.YMax); };
+        auto x = [&] { return LeggiCoordinata(l); };
+        auto y = [&] { return LeggiCoordinata(l); };
         z.XMin = x(), z.YMin = y(), z.XMax = x(), z.YMax = y();
         for (auto& a : z.Angoli) a.X = x(), a.Y = y();
         z.XBarra1 = x(), z.YBarra1 = y(), z.XBarra2 = x(), z.YBarra2 = y();
@@ -200,12 +235,10 @@ void LeggiZoneArmature(LettoreTesto& l, int v, int& ultimaZona, std::vector<Zona
         z.Diametro = l.LeggiIntervallo(0, DiamMassimoFile), z.Diametro2 = l.LeggiIntervallo(0, DiamMassimoFile);
         // The enumerations index tables and print as they are: only their own values.
         z.Direzione = LeggiDirezione(l);
+        // A curb's legs are any count (up to two counts two, more four) and are written back as
+        // read; a stud zone's are its count of studs.
         z.Tipo = l.LeggiIntervallo(0, 3), z.NumBracci = l.LeggiI();
-        // A curb's stirrups have the two or four legs its dialog offers; its width is that of a
-        // strip along a side of the slab.
-        if (z.Tipo == 2) l.ControllaValore(z.NumBracci == 2 || z.NumBracci == 4);
         z.Passo2 = LeggiPassoZona(l);
-        if (z.Tipo == 2) l.ControllaValore(z.Passo2 <= larghezzaCordolo);
         z.UltVertice = l.LeggiI();
         const int rigaVert = l.RigaValore();
         if (z.UltVertice < -1 || z.UltVertice == std::numeric_limits<int>::max())
@@ -309,7 +342,8 @@ bool ScriviArmature(const std::string& percorso, const Modello& m, bool avvisa) 
     return ScriviFileAtomico(percorso, TestoArmature(m), avvisa);
 }
 
-EsitoArmature LeggiArmature(const std::string& percorso, int domanda, Modello& m, ImprontaFile* letta) {
+EsitoArmature LeggiArmature(const std::string& percorso, int domanda, Modello& m, ImprontaFile* letta,
+                            ArmatureTralasciate* tralasciate) {
     auto byte = LeggiFileIntero(percorso);
     if (!byte) {
         Avviso("Impossibile leggere il file:\n" + percorso);
@@ -325,7 +359,7 @@ EsitoArmature LeggiArmature(const std::string& percorso, int domanda, Modello& m
             return EsitoArmature::Ignorato;
         }
         if (d.Versione < 1) throw ErroreLettura(CausaLettura::NumeroNonValido, 1);
-        LeggiTutto(l, d, m.Soletta, m.Soletta.NumVertContorno <= 0);
+        LeggiTutto(l, d, m.Soletta.NumVertContorno <= 0);
     } catch (const ErroreLettura& e) {
         SegnalaErroreLettura(percorso, e);
         return EsitoArmature::Ignorato;
@@ -345,8 +379,11 @@ EsitoArmature LeggiArmature(const std::string& percorso, int domanda, Modello& m
                                  IconaMsg::Nessuna, PulsantiMsg::SiNo, "Attenzione!");
         if (r != RispostaMsg::Si) return EsitoArmature::NonConservato;
     }
+    ArmatureTralasciate fuori;
+    Colloca(d, m.Soletta, fuori);
     Applica(std::move(d), m);
     CalcAreeDiffuse(m);
+    if (tralasciate) *tralasciate = std::move(fuori);
     return EsitoArmature::Letto;
 }
 
@@ -361,7 +398,8 @@ bool ScrittoDaAltri(const std::string& percorsoSoletta, const std::string& nome,
 }
 }  // namespace
 
-EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Modello& m) {
+EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Modello& m,
+                             ArmatureTralasciate* tralasciate) {
     m.SezQuote.Quote.assign(1, Quota{});
     m.SezQuote.Sezioni.assign(1, Sezione{});
     std::string nome = TrovaFileArmature(percorsoSoletta);
@@ -372,9 +410,12 @@ EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Mo
         if (Disegno.QuotaturaAutomatica) Disegno.QuotaturaAutomatica(m);
         return EsitoArmature::Ignorato;
     }
-    // The slab's own file that could not be read is never replaced without asking.
-    EsitoArmature esito = LeggiArmature(nome, domanda, m, &m.Progetto.ArmatureViste);
+    // The slab's own file that could not be read, or not whole, is never replaced without asking.
+    ArmatureTralasciate fuori;
+    EsitoArmature esito = LeggiArmature(nome, domanda, m, &m.Progetto.ArmatureViste, &fuori);
     if (esito == EsitoArmature::Ignorato) m.Progetto.FileArmatureNonLetto = nome;
+    if (!fuori.Vuoto()) m.Progetto.FileArmatureIncompleto = nome;
+    if (tralasciate) *tralasciate = std::move(fuori);
     return esito;
 }
 
@@ -385,6 +426,13 @@ bool SalvaArmature(const std::string& percorsoSoletta, Modello& m) {
         auto r = MostraMessaggio("Il file delle armature\n" + nome +
                                      "\nnon \xC3\xA8 stato letto all'apertura della soletta.\nVuoi sostituirlo?",
                                  IconaMsg::Esclamazione, PulsantiMsg::SiNo, "Attenzione!");
+        if (r != RispostaMsg::Si) return false;
+    } else if (!m.Progetto.FileArmatureIncompleto.empty() && m.Progetto.FileArmatureIncompleto == nome &&
+               EsisteFile(nome)) {
+        auto r = MostraMessaggio("Il file delle armature\n" + nome +
+                                     "\ncontiene sezioni, quote o un perimetro lasciati fuori all'apertura della "
+                                     "soletta perch\xC3\xA9 oltre l'area di lavoro.\nVuoi sostituirlo?",
+                                 IconaMsg::Esclamazione, PulsantiMsg::SiNo, "Attenzione!", RispostaMsg::No);
         if (r != RispostaMsg::Si) return false;
     } else if (ScrittoDaAltri(percorsoSoletta, nome, m.Progetto)) {
         // Another program on the same slab: its work is not replaced unasked. The verification
@@ -404,6 +452,7 @@ bool SalvaArmature(const std::string& percorsoSoletta, Modello& m) {
     if (!nomeSet.empty() && !PreparaFileAtomico(verifica, nomeSet, TestoVerifica(m))) return false;
     if (!ConfermaFileAtomico(armature)) return false;
     m.Progetto.FileArmatureNonLetto.clear();
+    m.Progetto.FileArmatureIncompleto.clear();
     m.Progetto.ArmatureVisteDi = NomeFileArmature(percorsoSoletta);
     m.Progetto.ArmatureViste = ImprontaDi(testo);
     // A slab number that names no verification file: the reinforcement is saved (no old

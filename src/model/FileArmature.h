@@ -32,12 +32,24 @@ enum class EsitoArmature {
     Ignorato,       // newer version, another slab's file or malformed: reported, nothing read
 };
 
+// What a reinforcement file holds beyond where work may stand on the slab (model/AreaLavoro.h),
+// left out when it was read: the indices in the file of sections and dimensions, and the edited
+// outline (the slab file's stays).
+struct ArmatureTralasciate {
+    std::vector<int> Sezioni, Quote;
+    bool Contorno = false;
+    bool Vuoto() const { return Sezioni.empty() && Quote.empty() && !Contorno; }
+};
+
 // Reads a reinforcement file into the model. With `domanda` > 0 a changed slab file asks
 // whether to keep the reinforcement. The file is parsed whole and committed only when good.
-// The node residuals are the caller's to bring up to date. Its plan points must lie where work
-// may stand on the model's slab (model/AreaLavoro.h), the edited outline within AreaContorno.
-// `letta`, when given, receives the fingerprint of the bytes read, whatever became of them.
-EsitoArmature LeggiArmature(const std::string& percorso, int domanda, Modello& m, ImprontaFile* letta = nullptr);
+// The node residuals are the caller's to bring up to date. Where work lies never makes a file
+// unreadable: zones are read as stored; labels and marks beyond the area of work come to its
+// edge; sections and dimensions beyond it, and an edited outline beyond AreaContorno, are left
+// out and listed in `tralasciate`. `letta`, when given, receives the fingerprint of the bytes
+// read, whatever became of them.
+EsitoArmature LeggiArmature(const std::string& percorso, int domanda, Modello& m, ImprontaFile* letta = nullptr,
+                            ArmatureTralasciate* tralasciate = nullptr);
 
 // The header that follows the version line of a file of version v: the slab's time stamp
 // (from version 4), its number, the bent-anchorage switch (from version 7, any value but 0 read
@@ -58,22 +70,22 @@ void LeggiTestataArmature(LettoreTesto& l, int v, TestataArmature& t);
 // The zone list of a file of version v: line Z0, then every zone block with its outline.
 // Throws ErroreLettura on a malformed or truncated list, more than MaxZone zones, a zone
 // whose kind is none of its values, a direction beyond 16 bits (any other value but 0 is read
-// as 1), a curb of other than 2 or 4 legs or wider than `larghezzaCordolo`, a point outside
-// `area`, a spacing neither 0 nor within PassoMinimoZona .. LimitePianta, or a cover outside
-// 0 .. SpessoreMassimo.
+// as 1), a point beyond LimitePianta, a spacing or width neither 0 nor within PassoMinimoZona ..
+// LimitePianta, or a cover outside 0 .. SpessoreMassimo. A curb's legs are any count.
 void LeggiZoneArmature(LettoreTesto& l, int v, int& ultimaZona, std::vector<Zona>& zone,
-                       std::vector<std::vector<Punto>>& vertici, const AreaPianta& area = {},
-                       float larghezzaCordolo = LimitePianta);
+                       std::vector<std::vector<Punto>>& vertici);
 
 // Load step: the reinforcement file beside the slab, or the automatic dimensions when none
-// (Ignorato then too). Records what the file held (or that there was none) for the next save.
-EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Modello& m);
+// (Ignorato then too). Records what the file held (or that there was none) for the next save,
+// and what was left out of it (`tralasciate`, and the file as one the next save asks about).
+EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Modello& m,
+                             ArmatureTralasciate* tralasciate = nullptr);
 
 // Save of the reinforcement and of the verification file: both are written to temporary
 // files first and replace the old ones only when both are written. False when nothing or
 // not all was written. A reinforcement file that another program wrote since this one last
-// read or wrote it is replaced only on the user's "Sì" (default "No"); the load and each save
-// record what the file held.
+// read or wrote it, or one that the load did not read or read only in part, is replaced only on
+// the user's "Sì" (default "No"); the load and each save record what the file held.
 bool SalvaArmature(const std::string& percorsoSoletta, Modello& m);
 
 // True when the stamp agrees with `DataSoletta` (same day and minute, hours within 1).

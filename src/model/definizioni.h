@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Geometria.h"
@@ -130,6 +131,9 @@ struct DatiProgetto {
     int PiegaAncoraggio = 0;  // non-zero: the single mesh ends in bent anchorages (kept in the .QV0)
     // A reinforcement file found at load that could not be read: never replaced unasked.
     std::string FileArmatureNonLetto;
+    // A reinforcement file of which the load left out what lay beyond where work may stand on
+    // the slab (sections, dimensions, the edited outline): never replaced unasked either.
+    std::string FileArmatureIncompleto;
     // The reinforcement file of the slab `ArmatureVisteDi` (NomeFileArmature of the slab path)
     // as this program last read or wrote it: a save asks before replacing what another program
     // wrote there since. Empty: none seen.
@@ -174,12 +178,22 @@ struct MagliaDiffusa {
 // default one and those of the zones); 0 is allowed where the file means none or the default.
 inline constexpr int DiamMassimoFile = 100;
 
+// How the steel of a zone lies on the slab as it now is (design/PosaZone.h makes it): the
+// zone itself stays as stored, so that it comes back whole when the slab does.
+struct PosaZona {
+    std::vector<Punto> Origine;  // the stored outline this was made from
+    int Stato = 0;               // 0 wholly on the slab, 1 in part, 2 not at all
+    std::vector<Punto> Anello;   // in part: the outline of what lies on it
+};
+
 struct ZoneArmatura {
     std::vector<Zona> Zone;
     int UltimaZona = -1;
     // Row z is the outline of zone z; 601 rows, each grown as needed.
     std::vector<std::vector<Punto>> VerticiZone = std::vector<std::vector<Punto>>(MaxZone);
     int DiamIntegrativa = 0;
+    // The lay-outs made so far, by a key of what each was made from; never part of the project.
+    mutable std::unordered_map<uint64_t, PosaZona> Posate;
 };
 
 struct ContorniLavoro {

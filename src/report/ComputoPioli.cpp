@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/NumeriAngoli.h"
+#include "design/PosaZone.h"
 #include "drawing/DisegnoZone.h"
 #include "model/Impostazioni.h"
 #include "report/Computo.h"
@@ -35,7 +36,7 @@ std::vector<RigaPioli> RighePioli(const Modello& m) {
     const int ultima = UltimaZonaValida(m.Zone);
     for (int z = 0; z <= ultima; ++z) {
         const Zona& zona = m.Zone.Zone[static_cast<size_t>(z)];
-        if (zona.Tipo != 3) continue;
+        if (zona.Tipo != 3 || !SullaSoletta(m, z)) continue;
         RigaPioli r;
         r.Zona = z;
         // The grid of the plan, so that the schedule and the drawing count alike.

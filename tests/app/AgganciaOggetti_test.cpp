@@ -61,6 +61,8 @@ struct OggettiProva : ::testing::Test {
         Zona z;
         z.Tipo = tipo, z.Direzione = 0, z.Passo = passo, z.UltVertice = 3;
         z.XMin1 = x0, z.YMin1 = y0, z.XMax1 = x1, z.YMax1 = y1;
+        // A curb runs along the lower side, its inner edge at y0.
+        if (tipo == 2) z.PoligonoCordolo = -1, z.LatoCordolo = 3, z.Copriferro = y0;
         ZoneArmatura& za = m.Zone;
         ++za.UltimaZona;
         za.Zone.push_back(z);

@@ -252,7 +252,8 @@ TEST_F(LetturaPropria, PerimetroESezioneAlBordo) {
     vertice("2100");
     // Taken; the curb along the left side now runs into the slanted top corner, and is named.
     ASSERT_EQ(p.Msg.Visti.size(), 1u);
-    EXPECT_EQ(p.Msg.Visti[0].Testo, "Dopo la modifica del perimetro controllare:\n- cordoli fuori dal perimetro: pos. 2");
+    EXPECT_EQ(p.Msg.Visti[0].Testo, "Dopo la modifica del perimetro controllare:\n- cordoli in parte fuori dal perimetro "
+                                    "(computati solo sulla soletta): pos. 2");
     p.Msg.Visti.clear();
     ASSERT_EQ(M.Soletta.Contorno[1].Y, 2100);
     CommandBars_Execute(Comandi.IdSezione1);
@@ -270,7 +271,8 @@ TEST_F(LetturaPropria, PerimetroESezioneAlBordo) {
 }
 
 // A zone whose length typed in its dialog reaches beyond the area of work is refused when it
-// would be stored: a message, no zone, no undo step. A curb wider than the widest is not taken.
+// would be stored: a message, no zone, no undo step. A curb wider than the widest is not taken,
+// and the widest is stored along every side.
 TEST_F(LetturaPropria, ZonaOltreLAreaRifiutata) {
     p.Finestra.CopioneAggiuntiva = [this] {
         DialogoAggiuntiva d(griglia);
@@ -289,11 +291,22 @@ TEST_F(LetturaPropria, ZonaOltreLAreaRifiutata) {
     EXPECT_EQ(M.Zone.UltimaZona, zone);
     EXPECT_EQ(Undo.UndoUltimo, passo);
 
-    Edit.ZonaCorrente = M.Zone.Zone[1];
-    DialogoCordoli d(griglia);
-    d.Apri();
-    EXPECT_EQ(griglia.Modifica(IdCordLarghezza, "3600.1"), "30");
-    EXPECT_EQ(griglia.Modifica(IdCordLarghezza, "3600"), "3600");
+    ASSERT_EQ(LarghezzaMassimaCordolo(M.Soletta), 1200) << "the larger side of the sample";
+    for (int lato = 0; lato < M.Soletta.NumVertContorno; ++lato) {
+        SCOPED_TRACE(lato);
+        Edit.ZonaCorrente = M.Zone.Zone[1];
+        Edit.ZonaCorrente.LatoCordolo = lato;
+        Edit.ZonaSelezionata = M.Zone.UltimaZona + 1;
+        DialogoCordoli d(griglia);
+        d.Apri();
+        EXPECT_EQ(griglia.Modifica(IdCordLarghezza, "1200.1"), "30");
+        EXPECT_EQ(griglia.Modifica(IdCordLarghezza, "1200"), "1200");
+        p.Msg.Visti.clear();
+        const int prima = M.Zone.UltimaZona;
+        EXPECT_TRUE(d.Ok());
+        EXPECT_TRUE(p.Msg.Visti.empty()) << p.Msg.Visti[0].Testo;
+        EXPECT_EQ(M.Zone.UltimaZona, prima + 1);
+    }
 }
 
 // A stud zone drawn where nothing is demanded takes twice the diffuse spacings: over the widest

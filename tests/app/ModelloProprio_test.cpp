@@ -115,6 +115,7 @@ struct ModelloProprio : ::testing::Test {
         cordolo.Passo = 20;
         cordolo.NumBracci = 4;
         cordolo.XBarra1 = 10, cordolo.YBarra1 = 0, cordolo.XBarra2 = 10, cordolo.YBarra2 = 30;
+        cordolo.PoligonoCordolo = -1, cordolo.LatoCordolo = 3, cordolo.Copriferro = 30;  // along the lower side
         AggiungiGrezza(altro, cordolo, {{0, 30}, {0, 0}, {500, 0}, {500, 30}});
         Zona pioli;
         pioli.Tipo = 3;

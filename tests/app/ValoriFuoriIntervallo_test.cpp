@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <vector>
 
 #include "app/CaricaProgetto.h"
@@ -163,6 +164,19 @@ struct Sostituzione {
     const char* Valore;
 };
 
+// Value k of line r (1-based) of a file, as a number.
+double ValoreDelFile(const std::string& file, int r, int k) {
+    size_t inizio = 0;
+    for (int i = 1; i < r; ++i) inizio = file.find('\n', inizio) + 1;
+    std::string riga = file.substr(inizio, file.find_first_of("\r\n", inizio) - inizio);
+    for (char& ch : riga)
+        if (ch == ',') ch = ' ';
+    std::istringstream in(riga);
+    std::string v;
+    for (int i = 0; i <= k; ++i) in >> v;
+    return std::stod(v);
+}
+
 }  // namespace
 
 // Values of the analysis files and of the reinforcement file that the program gives a meaning
@@ -251,70 +265,119 @@ TEST(ValoriConSignificato, LettiComeIndicato) {
     PulisciUndo();
 }
 
-// Work placed on the 1000 x 600 slab of BASE.QVR: within its extent grown by its larger side
-// (-1000 .. 2000 by -1000 .. 1600) for the edited outline; 2 m more for everything else, the
-// labels, bar lines, curb strips, sections and dimensions drawn around it; a curb no wider than
-// 3000. Just inside each is read; just beyond the file is refused at its line, and the open
-// project and every file stay as they were.
-TEST_F(ValoriProva, PosizioniEntroLAreaDellaSoletta) {
+// Where work lies never makes a file unreadable. On the 1000 x 600 slab of BASE.QVR work may
+// stand within -1200 .. 2200 by -1200 .. 1800, an edited outline within -1000 .. 2000 by
+// -1000 .. 1600. Beyond that a zone is read as stored and lies off the slab (drawn and charged
+// nowhere), a label comes to the edge, a section, a dimension or an edited outline is left out;
+// one message at load says what, and the next save asks before replacing the file where
+// something was left out. What is kept is saved as read.
+TEST_F(ValoriProva, LavoroOltreLAreaDellaSoletta) {
     struct Caso {
         std::vector<Sostituzione> Valori;
-        int Riga;  // 0: read
+        const char* Messaggio;  // the line of the load's message; "" none
+        bool Tralasciato;       // the save asks
+        std::function<void()> Verifica;
         const char* Cosa;
     };
+    const std::string oltre = "- armature integrative fuori dalla soletta (non disegnate n\xC3\xA9 computate): pos. 1";
+    const std::string lato =
+        "- cordoli il cui lato non \xC3\xA8 pi\xC3\xB9 sul perimetro (non disegnati n\xC3\xA9 computati): pos. 1";
+    std::vector<Sostituzione> lontana;  // zone 0 moved 5000 cm to the right, every point of it
+    for (int r : {10, 15, 18, 19}) lontana.push_back({r, 0, "5100"}), lontana.push_back({r, 2, "5300"});
+    for (int r : {11, 12, 13, 14, 16, 24, 25, 26, 27}) lontana.push_back({r, 0, r == 12 || r == 13 || r == 26 || r == 27 ? "5300" : "5100"});
+    lontana.push_back({17, 1, "5200"});
+    // Zone 0 made a curb along the lower side (3), its inner edge 100 cm inside.
+    auto curva = [](const char* bracci) {
+        return std::vector<Sostituzione>{{21, 0, "2"}, {21, 1, bracci}, {22, 1, "3"}, {23, 1, "100"}};
+    };
     const Caso casi[] = {
-        {{{24, 0, "2200"}, {25, 1, "-1200"}}, 0, "zone outline vertex at the area's corners"},
-        {{{24, 0, "2200.01"}}, 24, "zone outline vertex beyond"},
-        {{{11, 1, "-1200.01"}}, 11, "zone corner beyond"},
-        {{{18, 2, "2201"}}, 18, "zone frame box beyond"},
-        {{{21, 0, "3"}, {27, 1, "1800"}}, 0, "stud zone vertex at the edge"},
-        {{{21, 0, "3"}, {27, 1, "1800.1"}}, 27, "stud zone vertex beyond"},
-        {{{21, 0, "2"}, {21, 1, "2"}, {26, 0, "-1200"}}, 0, "curb vertex at the edge"},
-        {{{21, 0, "2"}, {21, 1, "4"}, {26, 0, "-1200.5"}}, 26, "curb vertex beyond"},
-        {{{21, 0, "2"}, {21, 1, "4"}, {21, 2, "3000"}}, 0, "curb 3000 wide"},
-        {{{21, 0, "2"}, {21, 1, "4"}, {21, 2, "3000.1"}}, 21, "curb 3000.1 wide"},
-        {{{21, 0, "2"}, {21, 1, "3"}}, 21, "curb of 3 legs"},
-        {{{21, 0, "2"}, {21, 1, "2147483647"}}, 21, "curb of 2147483647 legs"},
-        {{{16, 0, "-1200"}, {16, 1, "1800"}}, 0, "reference point at the corner"},
-        {{{16, 1, "1800.5"}}, 16, "reference point beyond"},
-        {{{15, 3, "-1201"}}, 15, "bar line beyond"},
-        {{{29, 1, "-1200"}, {31, 2, "2200"}}, 0, "section points at the edge"},
-        {{{29, 1, "-1200.1"}}, 29, "section end beyond"},
-        {{{31, 2, "2200.1"}}, 31, "section tick beyond"},
-        {{{34, 1, "1800"}, {35, 2, "-1200"}}, 0, "dimension points at the edge"},
-        {{{34, 1, "1800.1"}}, 34, "dimension line beyond"},
-        {{{35, 2, "-1200.1"}}, 35, "measured point beyond"},
-        {{{40, 1, "1600"}, {41, 0, "2000"}, {42, 1, "-1000"}}, 0, "outline vertices at the edge"},
-        {{{40, 1, "1600.1"}}, 40, "outline vertex beyond"},
-        {{{39, 0, "-1000.1"}}, 39, "outline vertex beyond, left"},
+        {curva("0"), "", false, [] { EXPECT_EQ(M.Zone.Zone[0].NumBracci, 0); }, "curb of 0 legs"},
+        {curva("1"), "", false, [] { EXPECT_EQ(M.Zone.Zone[0].NumBracci, 1); }, "curb of 1 leg"},
+        {curva("3"), "", false, [] { EXPECT_EQ(M.Zone.Zone[0].NumBracci, 3); }, "curb of 3 legs"},
+        {curva("56"), "", false, [] { EXPECT_EQ(M.Zone.Zone[0].NumBracci, 56); }, "curb of 56 legs"},
+        {{{21, 0, "2"}, {22, 1, "3"}, {23, 1, "100"}, {21, 2, "3000.1"}}, "", false, [] { EXPECT_FLOAT_EQ(M.Zone.Zone[0].Passo2, 3000.1f); },
+         "curb 3000.1 wide"},
+        {{{16, 0, "2300"}, {16, 1, "-1300"}}, "", false,
+         [] {
+             EXPECT_EQ(M.Zone.Zone[0].XRif, 2200);
+             EXPECT_EQ(M.Zone.Zone[0].YRif, -1200);
+         },
+         "label 100 cm beyond, brought to the corner"},
+        {{{17, 1, "-1400"}}, "", false, [] { EXPECT_EQ(M.Zone.Zone[0].XMarca, -1200); }, "mark beyond"},
+        {{{21, 0, "2"}, {21, 1, "4"}}, lato.c_str(), false, [] { EXPECT_EQ(M.Zone.Zone[0].LatoCordolo, 0); },
+         "curb not along its side"},
+        {lontana, oltre.c_str(), false,
+         [] {
+             EXPECT_EQ(M.Zone.UltimaZona, 0);
+             EXPECT_EQ(M.Zone.VerticiZone[0][2].X, 5300) << "the zone as stored";
+             EXPECT_EQ(M.Zone.Zone[0].XRif, 2200);
+             EXPECT_EQ(M.Zone.Zone[0].LungTotale, 0) << "no bar on the slab";
+         },
+         "zone 50 m away"},
+        {{{29, 0, "2300"}}, "- sezioni oltre l'area di lavoro, tralasciate: n. 1", true,
+         [] { EXPECT_EQ(M.SezQuote.UltimaSezione, -1); }, "section end beyond"},
+        {{{31, 2, "2200.1"}}, "- sezioni oltre l'area di lavoro, tralasciate: n. 1", true,
+         [] { EXPECT_EQ(M.SezQuote.UltimaSezione, -1); }, "section tick beyond"},
+        {{{29, 1, "-1200"}, {31, 2, "2200"}}, "", false, [] { EXPECT_EQ(M.SezQuote.UltimaSezione, 0); },
+         "section points at the edge"},
+        {{{35, 2, "2200.1"}}, "- quote oltre l'area di lavoro, tralasciate: n. 1", true,
+         [] { EXPECT_EQ(M.SezQuote.UltimaQuota, -1); }, "measured point beyond"},
+        {{{41, 0, "2000.1"}},
+         "- perimetro modificato oltre l'area di lavoro, tralasciato: resta quello del file della soletta", true,
+         [] { EXPECT_EQ(M.Soletta.Contorno[2].X, 1000); }, "outline vertex beyond"},
+        {{{40, 1, "1600"}, {41, 0, "2000"}, {42, 1, "-1000"}}, "", false,
+         [] { EXPECT_EQ(M.Soletta.Contorno[2].X, 2000); }, "outline vertices at the edge"},
     };
     const std::string base = LeggiTutto(dir / "BASE.QV0");
-    const std::string progetto = Progetto();
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.Cosa);
         std::string testo = base;
         for (const Sostituzione& v : c.Valori) testo = ConValore(testo, v.Riga, v.K, v.Valore);
         ASSERT_NE(testo, base);
-        const std::string percorso = dir / "POSA.QV0";
+        const std::string percorso = dir / "BASE.QV0";
         ScriviTutto(percorso, testo);
-        const auto file = FileDellaCartella(dir.Percorso());
+        M = Modello{};
         p.Msg.Visti.clear();
-        Modello letto = M;
-        const EsitoArmature esito = LeggiArmature(percorso, 0, letto);
-        if (c.Riga == 0) {
-            EXPECT_EQ(esito, EsitoArmature::Letto);
-            EXPECT_TRUE(p.Msg.Visti.empty()) << p.Msg.Visti[0].Testo;
-            continue;
+        p.Msg.Risposte = {RispostaMsg::Si};  // keep the reinforcement of the copied slab
+        ASSERT_EQ(CaricaProgetto(dir / "BASE.QVR"), 0);
+        std::vector<std::string> avvisi;
+        for (const auto& v : p.Msg.Visti)
+            if (v.Testo.find("precedente armatura") == std::string::npos) avvisi.push_back(v.Testo);
+        if (*c.Messaggio) {
+            ASSERT_EQ(avvisi.size(), 1u);
+            EXPECT_EQ(avvisi[0], "Il file delle armature\n" + percorso +
+                                     "\nnon corrisponde in tutto alla soletta. Controllare:\n" + c.Messaggio +
+                                     (c.Tralasciato ? "\nIl file sar\xC3\xA0 sostituito al prossimo salvataggio solo "
+                                                      "dopo conferma."
+                                                    : ""));
+        } else {
+            EXPECT_TRUE(avvisi.empty()) << avvisi[0];
         }
-        EXPECT_EQ(esito, EsitoArmature::Ignorato);
-        ASSERT_EQ(p.Msg.Visti.size(), 1u);
-        EXPECT_EQ(p.Msg.Visti[0].Testo, "File non leggibile:\n" + percorso + "\nValore fuori intervallo (riga " +
-                                            std::to_string(c.Riga) + ").");
-        // The undo reads into the open project itself.
+        c.Verifica();
+
+        // The save: asked where something was left out, and "No" keeps the file byte for byte.
         p.Msg.Visti.clear();
-        EXPECT_EQ(LeggiArmature(percorso, 0, M), EsitoArmature::Ignorato);
-        EXPECT_EQ(Progetto(), progetto);
-        EXPECT_EQ(FileDellaCartella(dir.Percorso()), file);
+        if (c.Tralasciato) {
+            p.Msg.Risposte = {RispostaMsg::No};
+            EXPECT_FALSE(SalvaArmature(M.Progetto.PercorsoSoletta, M));
+            ASSERT_EQ(p.Msg.Visti.size(), 1u);
+            EXPECT_NE(p.Msg.Visti[0].Testo.find("lasciati fuori all'apertura"), std::string::npos);
+            EXPECT_EQ(LeggiTutto(percorso), testo);
+            p.Msg.Risposte = {RispostaMsg::Si};
+        }
+        ASSERT_TRUE(SalvaArmature(M.Progetto.PercorsoSoletta, M));
+        const std::string salvato = LeggiTutto(percorso);
+        // What is kept is written as read: the zone's values (its legs, width and outline); its
+        // label and mark where they came to.
+        for (const Sostituzione& v : c.Valori)
+            if (v.Riga >= 10 && v.Riga <= 27 && v.Riga != 16 && v.Riga != 17)
+                EXPECT_EQ(ValoreDelFile(salvato, v.Riga, v.K), std::stod(v.Valore)) << v.Riga;
+        // A file the program writes reads back to the same model, and is written again alike.
+        const std::string modello = TestoArmature(M);
+        p.Msg.Visti.clear();
+        ASSERT_EQ(LeggiArmature(percorso, 0, M), EsitoArmature::Letto);
+        EXPECT_TRUE(p.Msg.Visti.empty());
+        EXPECT_EQ(TestoArmature(M), modello);
     }
 }
 

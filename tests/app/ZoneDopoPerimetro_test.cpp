@@ -16,8 +16,10 @@
 #include "design/ArchivioZone.h"
 #include "design/BarreZone.h"
 #include "design/ContornoZona.h"
+#include "design/Residui.h"
 #include "design/SelezioneZona.h"
 #include "model/FileArmature.h"
+#include "report/Computo.h"
 #include "tools/StampaModello.h"
 
 using namespace vilmor;
@@ -105,14 +107,39 @@ TEST_F(EseguiProva, ModificaDelPerimetro) {
     ASSERT_GE(attraverso, 0);
     ASSERT_GE(pioli, 0);
     ASSERT_GE(latoPerso, 0);
+    // The automatic dimensions that measured the cut wing's corners.
+    std::string quote;
+    for (int q = 0; q <= M.SezQuote.UltimaQuota; ++q) {
+        const Quota& d = M.SezQuote.Quote[static_cast<size_t>(q)];
+        if (d.XP1 == 1200 || d.XP2 == 1200) quote += (quote.empty() ? "" : ", ") + std::to_string(q + 1);
+    }
+    ASSERT_FALSE(quote.empty());
     ASSERT_EQ(p.Msg.Visti.size(), 1u);
-    EXPECT_EQ(p.Msg.Visti[0].Testo, "Dopo la modifica del perimetro controllare:\n"
-                                    "- armature integrative fuori dal perimetro: pos. " + std::to_string(attraverso + 1) +
-                                        "\n- cordoli il cui lato non \xC3\xA8 pi\xC3\xB9 sul perimetro: pos. " +
-                                        std::to_string(latoPerso + 1) +
-                                        "\n- armature a taglio fuori dal perimetro: pos. " + std::to_string(pioli + 1) +
-                                        "\n- pilastri fuori dal perimetro: 4, 5");
+    EXPECT_EQ(p.Msg.Visti[0].Testo,
+              "Dopo la modifica del perimetro controllare:\n"
+              "- armature integrative in parte fuori dal perimetro (computate solo sulla soletta): pos. " +
+                  std::to_string(attraverso + 1) +
+                  "\n- cordoli il cui lato non \xC3\xA8 pi\xC3\xB9 sul perimetro (non disegnati n\xC3\xA9 computati): pos. " +
+                  std::to_string(latoPerso + 1) +
+                  "\n- armature a taglio fuori dal perimetro (non disegnate n\xC3\xA9 computate): pos. " +
+                  std::to_string(pioli + 1) + "\n- quote che misurano punti non pi\xC3\xB9 sul perimetro: n. " + quote +
+                  "\n- pilastri fuori dal perimetro: 4, 5");
     EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
+
+    // Nothing off the slab is charged: the lost curb's stirrups and the studs beyond the new
+    // side are in no schedule, and every node's residual is a fresh computation's.
+    for (const RigaStaffe& r : RigheStaffe(M)) EXPECT_NE(r.Zona, latoPerso);
+    for (const RigaCorrenti& r : RigheCorrenti(M)) EXPECT_NE(r.Zona, latoPerso);
+    for (const RigaPioli& r : RighePioli(M)) EXPECT_NE(r.Zona, pioli);
+    EXPECT_EQ(RigheStaffe(M).size(), 5u);
+    Modello fresco = M;
+    DetraiArmatureNodi(-1, fresco);
+    for (int i = 0; i < M.Analisi.NumNodi; ++i) {
+        const Nodo &a = M.Analisi.Nodi[static_cast<size_t>(i)], &b = fresco.Analisi.Nodi[static_cast<size_t>(i)];
+        ASSERT_TRUE(a.ResSup1 == b.ResSup1 && a.ResSup2 == b.ResSup2 && a.ResInf1 == b.ResInf1 &&
+                    a.ResInf2 == b.ResInf2 && a.ResTaglio == b.ResTaglio)
+            << "node " << i;
+    }
 
     // Every zone still on the slab is what the same zone drawn anew on the changed slab is: its
     // outline, and its bars' length.
@@ -145,13 +172,24 @@ TEST_F(EseguiProva, ModificaDelPerimetro) {
     EXPECT_EQ(dump::StampaModello(M), prima);
 }
 
-// Without anything left outside, nothing is said; the message lists each kind on its line.
+// Without anything left outside, nothing is said; the message lists each kind on its line, and
+// at a load says when the next save will ask.
 TEST(ControlliPerimetro, Messaggio) {
     EXPECT_EQ(MsgControlliPerimetro({}), "");
+    EXPECT_EQ(MsgControlliCaricamento({}, "/p/S.QV0"), "");
     ControlliPerimetro c;
     c.Cordoli = {2, 4};
     c.Pilastri = {7};
     EXPECT_EQ(MsgControlliPerimetro(c), "Dopo la modifica del perimetro controllare:\n"
-                                        "- cordoli fuori dal perimetro: pos. 3, 5\n"
+                                        "- cordoli in parte fuori dal perimetro (computati solo sulla soletta): "
+                                        "pos. 3, 5\n"
                                         "- pilastri fuori dal perimetro: 7");
+    ControlliPerimetro l;
+    l.IntegrativeFuori = {0};
+    l.QuoteTralasciate = {3};
+    EXPECT_EQ(MsgControlliCaricamento(l, "/p/S.QV0"),
+              "Il file delle armature\n/p/S.QV0\nnon corrisponde in tutto alla soletta. Controllare:\n"
+              "- armature integrative fuori dalla soletta (non disegnate n\xC3\xA9 computate): pos. 1\n"
+              "- quote oltre l'area di lavoro, tralasciate: n. 4\n"
+              "Il file sar\xC3\xA0 sostituito al prossimo salvataggio solo dopo conferma.");
 }

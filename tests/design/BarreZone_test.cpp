@@ -156,9 +156,10 @@ TEST(BarreZone, RigheFinoAlBordo) {
     }
 }
 
-// A zone of 20 km a side over a 4 m x 3 m slab lays its lines only across the slab's extent
-// (0 .. 300 in direction 1, 0 .. 400 in direction 2), each as long as the zone is wide: its
-// cost follows the slab, not the numbers in the file.
+// A zone of 20 km a side over a 4 m x 3 m slab lays its bars only on the slab: lines across it
+// (0 .. 300 in direction 1, 0 .. 400 in direction 2; the one along the far edge lies on no
+// slab), each as long as the slab is wide. Its cost and its steel follow the slab, not the
+// numbers in the file.
 TEST(BarreZone, ZonaAssurdaSoloSullaSoletta) {
     AmbienteBarre amb;
     const float L = 1e6f;
@@ -169,9 +170,9 @@ TEST(BarreZone, ZonaAssurdaSoloSullaSoletta) {
         int z = AggiungiZona(m, enorme, 0, dir, 12, 10);
         EsitoZona e = FerriZona(m, z, 0, 0, -1, 0);
         EXPECT_FALSE(e.Saltata);
-        EXPECT_EQ(e.NumBarre, dir == 0 ? 31 : 41);
-        EXPECT_FLOAT_EQ(e.LungMax, 2 * L);
-        EXPECT_FLOAT_EQ(e.LungMin, 2 * L);
+        EXPECT_EQ(e.NumBarre, dir == 0 ? 30 : 40);
+        EXPECT_FLOAT_EQ(e.LungMax, dir == 0 ? 400 : 300);
+        EXPECT_FLOAT_EQ(e.LungMin, dir == 0 ? 400 : 300);
     }
 }
 

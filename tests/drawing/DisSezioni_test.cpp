@@ -73,9 +73,12 @@ struct Banco {
         zn.UltVertice = static_cast<int>(contorno.size()) - 1;
         return zn;
     }
+    // A curb whose strip starts along its first edge: the lower side of the slab (3) at that
+    // edge's height, so that its side runs along it.
     vilmor::Zona& Cordolo(int z, int bracci, const Anello& contorno) {
         vilmor::Zona& zn = Zona(z, 2, 0, contorno);
         zn.Diametro = 8, zn.Passo = 20, zn.Diametro2 = 14, zn.Passo2 = 30, zn.NumBracci = bracci;
+        zn.PoligonoCordolo = -1, zn.LatoCordolo = 3, zn.Copriferro = contorno.empty() ? 0 : contorno[0].Y;
         return zn;
     }
 };
@@ -426,8 +429,8 @@ TEST(DisSezioni, DatiErrati) {
          fila, fila, "1" + D + "10/20 L=528"},
         {"zona lungo a passo 0", [](Banco& b) { b.Zona(0, 0, 0, Rett(3, 100, 250, 200)).Passo = 0; }, fila, fila,
          "1" + D + "12/0 L=264 (1)"},
-        {"cordolo incontrato in un punto", [](Banco& b) { b.Cordolo(0, 2, Rett(480, 120, 600, 200)); }, fila, fila,
-         "1" + D + "10/20 L=528"},
+        {"cordolo oltre il bordo della soletta", [](Banco& b) { b.Cordolo(0, 2, Rett(520, 120, 600, 200)); }, fila,
+         fila, "1" + D + "10/20 L=528"},
         {"sezione di direzione 2 nel dato",
          [](Banco& b) {
              b.m.SezQuote.Sezioni.clear();

@@ -107,7 +107,7 @@ TEST_F(DisegnoZone, ConteggioPioli) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         pp.SinkVideo.Entita_.clear();
-        Modello m = SolettaProva(Rettangolo400x300, {}, 10, 20, c.angolo1);
+        Modello m = SolettaProva(SolettaL, {}, 10, 20, c.angolo1);
         int z = AggiungiGrezza(m, c.zona, c.contorno);
         m.Zone.Zone[z].NumBracci = 99;
         DisegnaPioli(m, 0, 0, 0);
@@ -199,10 +199,12 @@ protected:
     }
     ~Cordoli() override { Disegno.FerroIntCordolo = vecchio; }
 
-    // A strip along x from 0 to lung, 30 cm wide, bar across it at x = 10.
+    // A strip along x from 0 to lung, 30 cm wide, bar across it at x = 10: along the lower side
+    // (3) of the 400 x 300 slab, its inner edge 30 cm inside.
     static Zona Cordolo(float passo, int bracci) {
         Zona z;
         z.Tipo = 2;
+        z.PoligonoCordolo = -1, z.LatoCordolo = 3, z.Copriferro = 30;
         z.Passo = passo;
         z.Passo2 = 30;
         z.NumBracci = bracci;
@@ -252,7 +254,7 @@ TEST_F(Cordoli, LatiStaffeEFerro) {
         ASSERT_EQ(static_cast<int>(l1.size()), 2 + c.posizioni * perPosizione);
         EXPECT_EQ(l1[0].Num, (std::vector<double>{7, -3, 13, 3, 1, 0}));
         EXPECT_EQ(l1[1].Num, (std::vector<double>{7, 27, 13, 33, 1, 0}));
-        EXPECT_EQ(PosizioniStaffe(m.Zone, z) * perPosizione, c.posizioni * perPosizione);
+        EXPECT_EQ(PosizioniStaffe(m, z) * perPosizione, c.posizioni * perPosizione);
         for (int k = 0; k < c.posizioni; ++k) {
             const double x = c.primo + c.passo * k;
             const auto& a = l1[static_cast<size_t>(2 + perPosizione * k)].Num;
@@ -286,6 +288,7 @@ TEST_F(Cordoli, TelaioProprioEOffset) {
     Zona c = Cordolo(20, 2);
     c.Angolo = static_cast<float>(3.14159265358979 / 2);
     c.XBarra1 = 0, c.YBarra1 = 10, c.XBarra2 = 30, c.YBarra2 = 10;
+    c.LatoCordolo = 0, c.Copriferro = 0;  // along the left side
     int z = AggiungiGrezza(m, c, {{0, 0}, {30, 0}, {30, 200}, {0, 200}});
     DisegnaCordoli(m, 100, 1000, 1);
     EXPECT_TRUE(pp.SinkVideo.Entita_.empty());

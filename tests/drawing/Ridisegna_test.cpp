@@ -275,6 +275,8 @@ TEST(DisGeometria, ZoneNelleVisteMappa) {
     };
     m.Zone.Zone = {zona(0, 300), zona(2, 500), zona(3, 700), zona(1, 900)};
     m.Zone.UltimaZona = 3;
+    // The curb runs along the lower side, its inner edge 10 cm inside.
+    m.Zone.Zone[1].PoligonoCordolo = -1, m.Zone.Zone[1].LatoCordolo = 3, m.Zone.Zone[1].Copriferro = 10;
     for (int z = 0; z < 4; ++z) {
         const float x = 250 + 200 * z;
         m.Zone.VerticiZone[static_cast<size_t>(z)] = {{x, 10}, {x, 90}, {x + 100, 90}, {x + 100, 10}};

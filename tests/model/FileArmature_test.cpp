@@ -374,13 +374,13 @@ TEST(FileArmature, ValoriFuoriIntervallo) {
         {8, 2, "10000001", false},   {8, 1, "0", true},     {8, 2, "1", true},       {8, 1, "10000000", true},
         {7, 0, "0.5", false},        {7, 3, "-20", false},  {7, 1, "0", true},
         // Enumerations: a zone's direction (any 16-bit value, not 0 for direction 2) and kind,
-        // a curb's polygon and side (indexes of 32 bits), its stirrup legs (2 or 4), a section's
+        // a curb's polygon and side (indexes of 32 bits), its stirrup legs (any count), a section's
         // direction.
         {20, 2, "2147483647", false}, {20, 2, "2", true},     {20, 2, "-1", true},    {20, 2, "32767", true},
         {20, 2, "-32768", true},      {20, 2, "32768", false}, {20, 2, "-32769", false}, {20, 2, "70000", false},
         {21, 0, "4", false},          {21, 0, "-1", false},    {59, 0, "-2", false},   {59, 1, "-1", false},
         {59, 1, "32768", true},       {59, 1, "2147483647", true}, {59, 0, "40000", true},
-        {58, 1, "3", false},          {58, 1, "2147483647", false}, {58, 1, "0", false}, {58, 1, "-4", false},
+        {58, 1, "3", true},           {58, 1, "2147483647", true}, {58, 1, "0", true},  {58, 1, "-4", true},
         {58, 1, "2", true},           {109, 0, "2", true},     {109, 0, "-1", true},   {109, 0, "70000", false},
         // The bend switch: any value.
         {4, 0, "-1", true},           {4, 0, "2147483647", true},

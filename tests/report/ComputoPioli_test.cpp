@@ -60,8 +60,9 @@ TEST(ComputoPioli, ContaComeLaPianta) {
          "\\intbl  5\\cell   44\\cell  \xC3\x98 12\\cell  20 x 30\\cell  7.4\\cell\\row "},
         {"110 x 110 a 12.5/12.5", Rettangolo(100, 100, 110, 110), ZonaPioli(12.5f, 12.5f), 81,
          "\\intbl  5\\cell   81\\cell  \xC3\x98 12\\cell  12.5 x 12.5\\cell  13.7\\cell\\row "},
-        {"a L", ZonaL, ZonaPioli(20, 20), 168, ""},
-        {"a L in direzione 2", ZonaL, ZonaPioli(20, 20, 1), 168, ""},
+        // The L reaches over the slab's opening: the studs there are off the slab.
+        {"a L", ZonaL, ZonaPioli(20, 20), 138, ""},
+        {"a L in direzione 2", ZonaL, ZonaPioli(20, 20, 1), 132, ""},
         {"passo nullo", Rettangolo(100, 100, 200, 100), ZonaPioli(0, 25), 0,
          "\\intbl  5\\cell   0\\cell  \xC3\x98 12\\cell  0 x 25\\cell  0.0\\cell\\row "},
         {"passo trasversale nullo", Rettangolo(100, 100, 200, 100), ZonaPioli(20, 0), 0, ""},

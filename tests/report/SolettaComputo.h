@@ -39,12 +39,15 @@ inline Zona ZonaFerri(int tipo, int direzione, int diametro, float passo, float 
     z.Diametro = diametro;
     z.Passo = passo;
     z.LungTotale = lungTotale;
+    if (tipo == 2) z.PoligonoCordolo = -1, z.LatoCordolo = 3;  // a curb: along the lower side
     return z;
 }
 
+// A curb along the lower side (3) of the slabs below, its strip from the side inwards.
 inline Zona ZonaCordolo(int bracci, int diamCorrenti, int diamStaffe, float passo, float larghezza) {
     Zona z;
     z.Tipo = 2;
+    z.PoligonoCordolo = -1, z.LatoCordolo = 3;
     z.NumBracci = bracci;
     z.Diametro2 = diamCorrenti;
     z.Diametro = diamStaffe;

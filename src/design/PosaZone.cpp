@@ -1,0 +1,309 @@
+#include "design/PosaZone.h"
+
+#include <polyclipping/clipper.hpp>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "design/StrisciaCordolo.h"
+#include "model/Poligoni.h"
+
+namespace vilmor {
+
+namespace cl = ClipperLib;
+
+namespace {
+
+// The clipping works in whole thousandths of a centimetre about a point of the zone, so that a
+// slab far from the origin is cut as it would be at the origin.
+constexpr double Unita = 1000.0;
+// Less than a square centimetre on the slab is no steel.
+constexpr double AreaMinima = 1.0 * Unita * Unita;
+// Less than this much off the slab along the zone's edge (cm) is the arithmetic of cutting it.
+constexpr double FasciaTrascurabile = 0.1;
+// A curb still runs along its side when its inner edge lies at its cover from the side within
+// this (cm) and turns from it by no more than about a degree.
+constexpr double TolLato = 1.0;
+constexpr double TolDirezione = 0.02;
+// Beyond this many lay-outs kept the cache starts again: each zone's lay-out is made at most
+// once more.
+constexpr size_t MaxPosate = 4096;
+
+struct Origine {
+    double X = 0, Y = 0;
+    cl::IntPoint Intero(const Punto& p) const {
+        return {static_cast<cl::cInt>(std::llround((p.X - X) * Unita)),
+                static_cast<cl::cInt>(std::llround((p.Y - Y) * Unita))};
+    }
+    Punto Reale(const cl::IntPoint& p) const {
+        return {static_cast<float>(static_cast<double>(p.X) / Unita + X),
+                static_cast<float>(static_cast<double>(p.Y) / Unita + Y)};
+    }
+};
+
+bool Finito(const Punto& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
+
+uint64_t Mescola(uint64_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+    return h * 0xFF51AFD7ED558CCDULL;
+}
+uint64_t Mescola(uint64_t h, float v) { return Mescola(h, static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }
+uint64_t Mescola(uint64_t h, int v) { return Mescola(h, static_cast<uint64_t>(static_cast<uint32_t>(v))); }
+
+// What a zone's lay-out depends on: its outline, its kind, a curb's side, width and covers, and
+// the slab's outline and openings.
+uint64_t Chiave(const Modello& m, const Zona& z, const std::vector<Punto>& V, int n) {
+    const GeometriaSoletta& g = m.Soletta;
+    uint64_t h = Mescola(0x5A0E5A0EULL, g.NumVertContorno);
+    const int nc = std::min(g.NumVertContorno, static_cast<int>(g.Contorno.size()));
+    for (int k = 0; k < nc; ++k) h = Mescola(Mescola(h, g.Contorno[static_cast<size_t>(k)].X), g.Contorno[static_cast<size_t>(k)].Y);
+    h = Mescola(h, g.NumFori);
+    for (int f = 0; f < std::min(g.NumFori, static_cast<int>(g.NumVertForo.size())); ++f)
+        h = Mescola(h, g.NumVertForo[static_cast<size_t>(f)]);
+    for (size_t k = 0; k < std::min(g.XFori.size(), g.YFori.size()); ++k) h = Mescola(Mescola(h, g.XFori[k]), g.YFori[k]);
+    h = Mescola(h, z.Tipo == 2 ? 2 : 0);
+    if (z.Tipo == 2) {
+        h = Mescola(h, z.LatoCordolo);
+        h = Mescola(h, z.PoligonoCordolo);
+        h = Mescola(h, z.Copriferro);
+        h = Mescola(h, z.Passo2);
+        h = Mescola(h, m.Progetto.Copriferro);
+    }
+    h = Mescola(h, n);
+    for (int k = 0; k < n; ++k) h = Mescola(Mescola(h, V[static_cast<size_t>(k)].X), V[static_cast<size_t>(k)].Y);
+    return h;
+}
+
+double AreaTotale(const cl::Paths& pp) {
+    double a = 0;
+    for (const cl::Path& p : pp) a += cl::Area(p);
+    return std::fabs(a);
+}
+
+double Perimetro(const cl::Path& p) {
+    double l = 0;
+    for (size_t k = 0; k < p.size(); ++k) {
+        const cl::IntPoint &a = p[k], &b = p[(k + 1) % p.size()];
+        l += std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y));
+    }
+    return l;
+}
+
+void Orario(cl::Path& p) {
+    if (cl::Area(p) > 0) std::reverse(p.begin(), p.end());
+}
+
+// The region `zona` (even-odd, slits allowed) within `dentro` less `fuori` (both non-zero).
+// Returns the area of the zone and of the part kept, with the part as a tree.
+bool Taglia(const cl::Path& zona, const cl::Paths& dentro, const cl::Paths& fuori, cl::PolyTree& parte,
+            double& areaZona, double& areaParte) {
+    try {
+        cl::Paths intera, sezione;
+        cl::Clipper unione;
+        unione.AddPath(zona, cl::ptSubject, true);
+        unione.Execute(cl::ctUnion, intera, cl::pftEvenOdd, cl::pftEvenOdd);
+        areaZona = AreaTotale(intera);
+        cl::Clipper taglio;
+        taglio.AddPaths(intera, cl::ptSubject, true);
+        taglio.AddPaths(dentro, cl::ptClip, true);
+        taglio.Execute(cl::ctIntersection, sezione, cl::pftNonZero, cl::pftNonZero);
+        cl::Clipper sottrazione;
+        sottrazione.AddPaths(sezione, cl::ptSubject, true);
+        if (!fuori.empty()) sottrazione.AddPaths(fuori, cl::ptClip, true);
+        sottrazione.Execute(cl::ctDifference, parte, cl::pftNonZero, cl::pftNonZero);
+        cl::Paths tutte;
+        cl::PolyTreeToPaths(parte, tutte);
+        areaParte = AreaTotale(tutte);
+    } catch (const cl::clipperException&) {
+        return false;
+    }
+    return true;
+}
+
+// The pieces of the tree as one ring: each piece clockwise with its holes joined by slits from
+// its last vertex, each further piece joined by a slit from the ring's last vertex.
+std::vector<Punto> Anello(const cl::PolyTree& albero, const Origine& o) {
+    std::vector<cl::Path> pezzi;
+    std::vector<const cl::PolyNode*> aperti{&albero};
+    std::vector<Punto> W;
+    while (!aperti.empty()) {
+        const cl::PolyNode* n = aperti.back();
+        aperti.pop_back();
+        for (const cl::PolyNode* c : n->Childs) aperti.push_back(c);
+        if (n == &albero || n->IsHole() || std::fabs(cl::Area(n->Contour)) < AreaMinima) continue;
+        cl::Path pezzo = n->Contour;
+        Orario(pezzo);
+        const cl::IntPoint ultimo = pezzo.back();
+        for (const cl::PolyNode* h : n->Childs) {
+            if (!h->IsHole() || std::fabs(cl::Area(h->Contour)) < AreaMinima) continue;
+            cl::Path buco = h->Contour;
+            Orario(buco);
+            std::reverse(buco.begin(), buco.end());
+            pezzo.insert(pezzo.end(), buco.begin(), buco.end());
+            pezzo.push_back(buco.front());
+            pezzo.push_back(ultimo);
+        }
+        pezzi.push_back(std::move(pezzo));
+    }
+    for (const cl::Path& p : pezzi) {
+        const Punto ritorno = W.empty() ? Punto{} : W.back();
+        const bool giunto = !W.empty();
+        for (const cl::IntPoint& q : p) W.push_back(o.Reale(q));
+        if (giunto) {
+            W.push_back(o.Reale(p.front()));
+            W.push_back(ritorno);
+        }
+    }
+    return W;
+}
+
+// The slab as its file and the edited outline give it, about o: the outline, and the openings
+// one way round so that overlapping ones take their union. False without an outline to lay on.
+bool Soletta(const Modello& m, const Origine& o, cl::Paths& dentro, cl::Paths& fuori) {
+    const GeometriaSoletta& g = m.Soletta;
+    const int nc = std::min(g.NumVertContorno, static_cast<int>(g.Contorno.size()));
+    if (nc < 3) return false;
+    dentro.assign(1, cl::Path{});
+    fuori.clear();
+    for (int k = 0; k < nc; ++k) {
+        if (!Finito(g.Contorno[static_cast<size_t>(k)])) return false;
+        dentro[0].push_back(o.Intero(g.Contorno[static_cast<size_t>(k)]));
+    }
+    const int nf = std::min({g.NumFori, static_cast<int>(g.NumVertForo.size()), static_cast<int>(g.InizioForo.size())});
+    for (int f = 0; f < nf; ++f) {
+        const int nv = g.NumVertForo[static_cast<size_t>(f)];
+        if (nv < 3) continue;
+        cl::Path foro;
+        for (int k = 0; k < nv; ++k) {
+            const Punto p{PoliX(g, f, k), PoliY(g, f, k)};
+            if (Finito(p)) foro.push_back(o.Intero(p));
+        }
+        Orario(foro);
+        fuori.push_back(std::move(foro));
+    }
+    return true;
+}
+
+// A face or stud zone: its outline on the slab.
+StatoPosa PosaArea(const Modello& m, const std::vector<Punto>& V, int n, std::vector<Punto>& anello) {
+    if (n < 3) return StatoPosa::Intera;  // no area, no steel: nothing to cut
+    for (int k = 0; k < n; ++k)
+        if (!Finito(V[static_cast<size_t>(k)])) return StatoPosa::Fuori;
+    const Origine o{std::floor(static_cast<double>(V[0].X)), std::floor(static_cast<double>(V[0].Y))};
+    cl::Paths dentro, fuori;
+    if (!Soletta(m, o, dentro, fuori)) return StatoPosa::Intera;  // no slab to lay it on: as stored
+    cl::Path zona;
+    for (int k = 0; k < n; ++k) zona.push_back(o.Intero(V[static_cast<size_t>(k)]));
+
+    cl::PolyTree parte;
+    double areaZona = 0, areaParte = 0;
+    if (!Taglia(zona, dentro, fuori, parte, areaZona, areaParte)) return StatoPosa::Intera;
+    const double tolleranza = std::max(AreaMinima, FasciaTrascurabile * Unita * Perimetro(zona));
+    if (areaZona - areaParte <= tolleranza) return StatoPosa::Intera;
+    if (areaParte < AreaMinima) return StatoPosa::Fuori;
+    anello = Anello(parte, o);
+    return anello.size() >= 3 ? StatoPosa::Parziale : StatoPosa::Fuori;
+}
+
+// A curb: its strip S, S', E', E while its inner edge S-E still runs along its side at its cover;
+// the stretch of the strip on the slab (outline less openings), as a strip again.
+StatoPosa PosaCordolo(const Modello& m, const Zona& z, const std::vector<Punto>& V, int n,
+                      std::vector<Punto>& anello) {
+    const GeometriaSoletta& g = m.Soletta;
+    if (g.NumVertContorno < 3) return StatoPosa::Intera;
+    if (n < 4) return StatoPosa::Fuori;
+    for (int k = 0; k < 4; ++k)
+        if (!Finito(V[static_cast<size_t>(k)])) return StatoPosa::Fuori;
+    LatoDiCordolo l;
+    if (!LatoCordolo(m, z, l)) return StatoPosa::Fuori;
+
+    // Along the side: the inner edge at the cover, parallel, overlapping the side.
+    const double px = l.P1.X, py = l.P1.Y;
+    const double dx = static_cast<double>(l.P2.X) - px, dy = static_cast<double>(l.P2.Y) - py;
+    const double L = std::hypot(dx, dy);
+    if (!(L > 0)) return StatoPosa::Fuori;
+    const double ux = dx / L, uy = dy / L;
+    const Punto &S = V[0], &E = V[3];
+    auto lungo = [&](const Punto& p) { return (p.X - px) * ux + (p.Y - py) * uy; };
+    auto discosto = [&](const Punto& p) { return std::fabs((p.Y - py) * ux - (p.X - px) * uy); };
+    const double cop = std::fabs(static_cast<double>(z.Copriferro));
+    const double ex = static_cast<double>(E.X) - S.X, ey = static_cast<double>(E.Y) - S.Y;
+    const double LS = std::hypot(ex, ey);
+    if (!(LS > 0)) return StatoPosa::Fuori;
+    const double ts = lungo(S), te = lungo(E);
+    const bool lungoLato = std::fabs(discosto(S) - cop) <= TolLato && std::fabs(discosto(E) - cop) <= TolLato &&
+                           std::fabs((ex * uy - ey * ux) / LS) <= TolDirezione && std::max(ts, te) > 0 &&
+                           std::min(ts, te) < L;
+    if (!lungoLato) return StatoPosa::Fuori;
+
+    // The slab: the outline less the openings.
+    const Origine o{std::floor(static_cast<double>(S.X)), std::floor(static_cast<double>(S.Y))};
+    cl::Path striscia;
+    for (int k = 0; k < 4; ++k) striscia.push_back(o.Intero(V[static_cast<size_t>(k)]));
+    cl::Paths dentro, fuori;
+    if (!Soletta(m, o, dentro, fuori)) return StatoPosa::Intera;
+    cl::PolyTree parte;
+    double areaZona = 0, areaParte = 0;
+    if (!Taglia(striscia, dentro, fuori, parte, areaZona, areaParte)) return StatoPosa::Intera;
+    const double tolleranza = std::max(AreaMinima, FasciaTrascurabile * Unita * Perimetro(striscia));
+    if (areaZona - areaParte <= tolleranza) return StatoPosa::Intera;
+    if (areaParte < AreaMinima) return StatoPosa::Fuori;
+
+    // The stretch along S-E that the part on the slab spans.
+    const double vx = ex / LS, vy = ey / LS;
+    double t0 = LS, t1 = 0;
+    cl::Paths tutte;
+    cl::PolyTreeToPaths(parte, tutte);
+    for (const cl::Path& p : tutte) {
+        for (const cl::IntPoint& q : p) {
+            const Punto r = o.Reale(q);
+            const double t = (r.X - S.X) * vx + (r.Y - S.Y) * vy;
+            t0 = std::min(t0, t), t1 = std::max(t1, t);
+        }
+    }
+    t0 = std::max(t0, 0.0), t1 = std::min(t1, LS);
+    if (!(t1 - t0 > 0)) return StatoPosa::Fuori;
+    auto sposta = [&](const Punto& p, double t) {
+        return Punto{static_cast<float>(p.X + t * vx), static_cast<float>(p.Y + t * vy)};
+    };
+    const Punto S1 = V[1];
+    anello = {sposta(S, t0), sposta(S1, t0), sposta(S1, t1), sposta(S, t1), sposta(S, t0)};
+    return StatoPosa::Parziale;
+}
+
+}  // namespace
+
+ZonaPosata Posata(const Modello& m, int z) {
+    ZonaPosata r;
+    const ZoneArmatura& za = m.Zone;
+    if (z < 0 || z > za.UltimaZona || z >= static_cast<int>(za.Zone.size()) ||
+        z >= static_cast<int>(za.VerticiZone.size()))
+        return r;
+    const Zona& zona = za.Zone[static_cast<size_t>(z)];
+    const std::vector<Punto>& V = za.VerticiZone[static_cast<size_t>(z)];
+    const int n = std::max(0, std::min(zona.UltVertice + 1, static_cast<int>(V.size())));
+
+    const uint64_t chiave = Chiave(m, zona, V, n);
+    auto it = za.Posate.find(chiave);
+    if (it == za.Posate.end() || it->second.Origine.size() != static_cast<size_t>(n) ||
+        !std::equal(V.begin(), V.begin() + n, it->second.Origine.begin(),
+                    [](const Punto& a, const Punto& b) { return a.X == b.X && a.Y == b.Y; })) {
+        PosaZona p;
+        p.Origine.assign(V.begin(), V.begin() + n);
+        const StatoPosa s = zona.Tipo == 2 ? PosaCordolo(m, zona, V, n, p.Anello) : PosaArea(m, V, n, p.Anello);
+        p.Stato = static_cast<int>(s);
+        if (za.Posate.size() >= MaxPosate) za.Posate.clear();
+        it = za.Posate.insert_or_assign(chiave, std::move(p)).first;
+    }
+    const PosaZona& p = it->second;
+    r.Stato = static_cast<StatoPosa>(p.Stato);
+    switch (r.Stato) {
+        case StatoPosa::Intera: r.V = &V, r.N = n; break;
+        case StatoPosa::Parziale: r.V = &p.Anello, r.N = static_cast<int>(p.Anello.size()); break;
+        case StatoPosa::Fuori: break;
+    }
+    return r;
+}
+
+}  // namespace vilmor

@@ -1,0 +1,30 @@
+// The strip of a curb: the stirrups and bars laid along one side of the slab outline or of an
+// opening, built from that side as it now is. The curb dialog, the outline change and the
+// lay-out of the zones on the slab all take the strip from here.
+#pragma once
+
+#include "model/definizioni.h"
+
+namespace vilmor {
+
+// The side of a curb and its two neighbours, vertices P -> P1 -> P2 -> Q, walked so that the
+// strip lies to the right of P1 -> P2; `Distanza` is how far inside the neighbouring sides the
+// strip ends.
+struct LatoDiCordolo {
+    Punto P, P1, P2, Q;
+    float Distanza = 0;
+};
+
+// Side `LatoCordolo` of `PoligonoCordolo` (-1 the outline, else an opening) of the slab of m;
+// false when that side does not exist.
+bool LatoCordolo(const Modello& m, const Zona& z, LatoDiCordolo& l);
+
+// The strip of the curb of e.ZonaCorrente along its side: the search quadrilateral (5 cm outside
+// the side to cover plus width inside it, 5 cm beyond both ends) into `Angoli` with its box, the
+// strip S, S', E', E, S into ContornoZonaCorr (UltVertZonaCorr 4), its direction into `Angolo`,
+// and into RichiestaMaxSel the largest shear residual of the nodes inside the quadrilateral
+// (never below 0). False, with nothing changed, when the side does not exist.
+bool CalcParalle(const Modello& m, EditZone& e);
+bool CalcParalle();
+
+}  // namespace vilmor
