@@ -7,6 +7,7 @@
 #include "base/NumeriAngoli.h"
 #include "base/Primitive.h"
 #include "base/Testo1252.h"
+#include "design/PosaZone.h"
 #include "drawing/LegendeMappa.h"
 
 namespace vilmor {
@@ -105,7 +106,8 @@ void TabellaZone(const Modello& m, float X, float Y, float k, int faccia, int us
     int r = 0;
     for (int i = 0; i <= ultima; ++i) {
         const Zona& z = za.Zone[static_cast<size_t>(i)];
-        if (z.Tipo != faccia) continue;
+        // A zone with nothing on the slab is in no drawing.
+        if (z.Tipo != faccia || !SullaSoletta(m, i)) continue;
         const float y = Y - k * static_cast<float>(20 * r + 45);
         Testo(X + 25 * k, y, Ridotto(i + 1), 0, 1, 0, uscita);
         Testo(X + 71 * k, y, Str(z.Direzione + 1), 0, 1, 0, uscita);

@@ -10,7 +10,12 @@
 #include <string>
 
 #include "app/CaricaProgetto.h"
+#include "app/ZonePilastri.h"
 #include "app/Undo.h"
+#include "design/ArchivioZone.h"
+#include "design/ContornoZona.h"
+#include "design/SelezioneZona.h"
+#include "design/StrisciaCordolo.h"
 #include "drawing/QuotaturaAutomatica.h"
 #include "drawing/Ridisegna.h"
 #include "drawing/Zoom.h"
@@ -59,6 +64,57 @@ inline void AggiungiZona(Modello& m, int tipo, float x0, float y0, float x1, flo
     za.Zone.back() = z;
     za.VerticiZone[static_cast<size_t>(za.UltimaZona)] = {z.Angoli.begin(), z.Angoli.end()};
 }
+
+// A face or stud zone over the box x0..x1, y0..y1, made as the mouse and the dialog make it.
+inline void NuovaZona(Modello& m, int tipo, int dir, float x0, float y0, float x1, float y1, int diam, float passo,
+               float passo2 = 0) {
+    EditZone e;
+    Zona& z = e.ZonaCorrente;
+    z.Tipo = tipo, z.Direzione = dir, z.Diametro = diam, z.Passo = passo, z.Passo2 = passo2;
+    ImpostaSelezioneDir(m.Progetto, z, x0, y1, x1, y0);
+    ASSERT_NE(ContornoZona(m, e), 0);
+    e.ZonaSelezionata = m.Zone.UltimaZona + 1;
+    e.MantieniRiferimento = -1;
+    ASSERT_TRUE(MemorizzaZona(m, e));
+}
+
+// A curb along side `lato` of the slab outline, as its dialog stores it.
+inline void NuovoCordolo(Modello& m, int lato) {
+    EditZone e;
+    Zona& z = e.ZonaCorrente;
+    z.Tipo = 2, z.LatoCordolo = lato, z.PoligonoCordolo = -1;
+    z.Diametro = 8, z.Diametro2 = 14, z.Passo = 20, z.Passo2 = 30, z.Copriferro = 6, z.NumBracci = 2;
+    ASSERT_TRUE(CalcParalle(m, e));
+    e.ZonaSelezionata = m.Zone.UltimaZona + 1;
+    e.MantieniRiferimento = -1;
+    ASSERT_TRUE(MemorizzaZona(m, e));
+}
+
+// Where two long texts first differ, "" when they are equal: gtest's own diff of two sheets
+// would take minutes.
+inline std::string PrimaDifferenza(const std::string& a, const std::string& b) {
+    if (a == b) return {};
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    const size_t da = a.rfind('\n', i > 200 ? i - 200 : 0);
+    return "at byte " + std::to_string(i) + ":\n" + a.substr(da == std::string::npos ? 0 : da, 400) + "\n---\n" +
+           b.substr(da == std::string::npos ? 0 : da, 400);
+}
+
+// The multiple-insertion dialog answered with six bars of 12 at 10 cm, 240 cm long, in both
+// directions.
+class MultiProva : public DialogoAggMulti {
+public:
+    void Mostra() override {
+        AggMulti.ApplicaDirMulti = {true, true};
+        AggMulti.DiamMulti1 = AggMulti.DiamMulti2 = 12;
+        AggMulti.NumFerriMulti1 = AggMulti.NumFerriMulti2 = 6;
+        AggMulti.PassoMulti1 = AggMulti.PassoMulti2 = 10;
+        AggMulti.LungMulti1 = AggMulti.LungMulti2 = 240;
+        Edit.LatoMulti = 0;
+        ErroreOperazione = 0;
+    }
+};
 
 struct EseguiProva : ::testing::Test {
     GlobaliProva globali;

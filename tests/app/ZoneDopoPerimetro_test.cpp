@@ -27,31 +27,6 @@ using namespace vilmor::prova;
 
 namespace {
 
-// A face or stud zone over the box x0..x1, y0..y1, made as the mouse and the dialog make it.
-void NuovaZona(Modello& m, int tipo, int dir, float x0, float y0, float x1, float y1, int diam, float passo,
-               float passo2 = 0) {
-    EditZone e;
-    Zona& z = e.ZonaCorrente;
-    z.Tipo = tipo, z.Direzione = dir, z.Diametro = diam, z.Passo = passo, z.Passo2 = passo2;
-    ImpostaSelezioneDir(m.Progetto, z, x0, y1, x1, y0);
-    ASSERT_NE(ContornoZona(m, e), 0);
-    e.ZonaSelezionata = m.Zone.UltimaZona + 1;
-    e.MantieniRiferimento = -1;
-    ASSERT_TRUE(MemorizzaZona(m, e));
-}
-
-// A curb along side `lato` of the slab outline, as its dialog stores it.
-void NuovoCordolo(Modello& m, int lato) {
-    EditZone e;
-    Zona& z = e.ZonaCorrente;
-    z.Tipo = 2, z.LatoCordolo = lato, z.PoligonoCordolo = -1;
-    z.Diametro = 8, z.Diametro2 = 14, z.Passo = 20, z.Passo2 = 30, z.Copriferro = 6, z.NumBracci = 2;
-    ASSERT_TRUE(CalcParalle(m, e));
-    e.ZonaSelezionata = m.Zone.UltimaZona + 1;
-    e.MantieniRiferimento = -1;
-    ASSERT_TRUE(MemorizzaZona(m, e));
-}
-
 int Cerca(const Modello& m, int tipo, float x, float y) {
     for (int i = 0; i <= m.Zone.UltimaZona; ++i) {
         const Zona& z = m.Zone.Zone[static_cast<size_t>(i)];
