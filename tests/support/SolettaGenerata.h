@@ -3,13 +3,15 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "tools/StampaModello.h"
 
 namespace vilmor::prova {
 
-// n nodes, `lato` to a row, and n elements whose corners take nodes three apart.
-inline std::string SolettaInGriglia(int n, int lato) {
+// n nodes, `lato` to a row, and n elements whose corners take nodes three apart; the whole slab
+// moved by (dx, dy) in its plan.
+inline std::string SolettaInGriglia(int n, int lato, double dx = 0, double dy = 0) {
     std::string s;
     s.reserve(static_cast<size_t>(n) * 640);
     auto riga = [&](const std::string& r) { s += r + "\r\n"; };
@@ -21,7 +23,7 @@ inline std::string SolettaInGriglia(int n, int lato) {
         riga(v);
     riga(std::to_string(n));
     for (int i = 0; i < n; ++i) {
-        double x = (i % lato) * 37.5, y = (i / lato) * 37.5;
+        double x = (i % lato) * 37.5 + dx, y = (i / lato) * 37.5 + dy;
         riga(std::to_string(i + 1) + "," + dump::Num(x) + "," + dump::Num(y));
         riga(dump::Num(2.6 + (i % 97) * 0.01) + "," + dump::Num(0.65 + (i % 13) * 0.01) + ",1.37,0.08");
         riga(dump::Num((i % 7) * 0.05) + ",0");
@@ -40,7 +42,8 @@ inline std::string SolettaInGriglia(int n, int lato) {
         }
     }
     riga("4");
-    for (const char* v : {"1520.5,812.5", "2720.5,812.5", "2720.5,1712.5", "1520.5,1712.5"}) riga(v);
+    for (const auto& [x, y] : {std::pair{1520.5, 812.5}, {2720.5, 812.5}, {2720.5, 1712.5}, {1520.5, 1712.5}})
+        riga(dump::Num(x + dx) + "," + dump::Num(y + dy));
     for (int i = 0; i < 5; ++i) riga("-1");
     riga("25");
     riga("\"SOL.DAT\"");
