@@ -314,13 +314,19 @@ TEST(DisSezioni, ZonaLungo) {
 // A curb cut by the section: its stirrup below, two dotted legs inset from the piece moved by the
 // cover, the corner bars with their leaders and one label; four legs add two inner bars.
 TEST(DisSezioni, Cordolo) {
+    // Any stored count of legs up to two is two, any more four: as the report counts them.
     struct Caso {
         int bracci;
         std::string etichetta;
         std::vector<float> barre;
+        int gambe;
     } casi[] = {
-        {2, "2+2 " + D + "14  (3)", {205, 231}},
-        {4, "4+4 " + D + "14  (3)", {205, 231, 222.8f, 212.9f}},
+        {2, "2+2 " + D + "14  (3)", {205, 231}, 2},
+        {4, "4+4 " + D + "14  (3)", {205, 231, 222.8f, 212.9f}, 4},
+        {0, "2+2 " + D + "14  (3)", {205, 231}, 2},
+        {1, "2+2 " + D + "14  (3)", {205, 231}, 2},
+        {3, "4+4 " + D + "14  (3)", {205, 231, 222.8f, 212.9f}, 4},
+        {56, "4+4 " + D + "14  (3)", {205, 231, 222.8f, 212.9f}, 4},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.bracci);
@@ -328,7 +334,7 @@ TEST(DisSezioni, Cordolo) {
         b.Cordolo(2, c.bracci, Rett(200, 100, 230, 200));
         DisSezioni(b.m, 0, 0, 0);
         const auto& e = b.p.SinkVideo.Entita_;
-        EXPECT_TRUE(Contiene(e, Da([&] { DisStaffeSez(b.m, 3, -265, 203, 233, 8, 20, 30, c.bracci, 0); })));
+        EXPECT_TRUE(Contiene(e, Da([&] { DisStaffeSez(b.m, 3, -265, 203, 233, 8, 20, 30, c.gambe, 0); })));
         EXPECT_TRUE(Contiene(e, {Linea(205, -143, 205, -162, 10, 1), Linea(231, -143, 231, -162, 10, 1)}));
         std::vector<float> sopra, sotto;
         for (float x : Punti(e, -145)) sopra.push_back(x);

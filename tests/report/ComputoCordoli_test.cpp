@@ -40,6 +40,8 @@ TEST(ComputoCordoli, StaffeECorrenti) {
         {"4 bracci: due staffe strette per posizione", 4, 20, 500, 30, 8, 500, 50, 2 * 19 + 42 + 16},
         {"3 bracci come 4", 3, 20, 500, 30, 8, 500, 50, 96},
         {"meno di 2 bracci come 2", 0, 20, 500, 30, 4, 500, 25, 118},
+        {"1 braccio come 2", 1, 20, 500, 30, 4, 500, 25, 118},
+        {"56 bracci come 4", 56, 20, 500, 30, 8, 500, 50, 96},
         {"passo 30: resto scartato", 2, 30, 500, 30, 4, 500, 16, 118},
         {"passo 30, 4 bracci", 4, 30, 500, 30, 8, 500, 32, 96},
         // As the plan draws it: a curb shorter than its spacing still has one stirrup.
