@@ -28,6 +28,7 @@
 #include "model/Titolo.h"
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
+#include "support/UtentiProva.h"
 #include "tools/StampaModello.h"
 
 using namespace vilmor;
@@ -553,6 +554,69 @@ TEST_F(ComandiProva, OgniSalvataggioChiedeSeUnAltroProgrammaHaScritto) {
         EXPECT_EQ(dump::StampaModello(M), modello);
         EXPECT_TRUE(ProgettoModificato()) << "the edits still count as unsaved";
         PulisciUndo();
+    }
+}
+
+// Another user leaves the slab's verification file as a link to a file of the user who will
+// save in a shared project folder: the save refuses it by name and writes nothing, neither file
+// of the pair; through the user's own link it writes as always. As root and as an ordinary user.
+TEST_F(ComandiProva, SalvaNonSegueIlCollegamentoDiUnAltroUtente) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user or become one";
+    const Utente altro = AltroUtente();
+    ASSERT_EQ(::chmod(dir.Percorso().c_str(), 0755), 0);
+    fs::create_directories(dir / "config");
+    ASSERT_EQ(::chmod((dir / "config").c_str(), 0777), 0);
+    ASSERT_EQ(::chmod((dir / "A").c_str(), 0777), 0);
+    const std::string set = dir / "A/set0001.SET";
+    for (const bool root : {true, false}) {
+        const Utente io = root ? Utente{0, 0} : UtenteComune();
+        fs::create_directories(dir / "casa");
+        ASSERT_EQ(::chown((dir / "casa").c_str(), io.Uid, io.Gid), 0);
+        const std::string mio = dir / "casa/mio.SET";
+        for (const bool dellAltro : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (root ? "root" : "utente comune") << ", collegamento "
+                                            << (dellAltro ? "di un altro" : "proprio"));
+            fs::remove(set);
+            fs::remove(dir / "A/SOL1.QV0");
+            fs::remove_all(dir / "config/vilmor");  // the recent list, made by whoever saves
+            ScriviTutto(mio, "il mio file\r\n");
+            ASSERT_EQ(::chown(mio.c_str(), io.Uid, io.Gid), 0);
+            ASSERT_EQ(::chmod(mio.c_str(), 0600), 0);
+            fs::create_symlink(mio, set);
+            const Utente proprietario = dellAltro ? altro : io;
+            ASSERT_EQ(::lchown(set.c_str(), proprietario.Uid, proprietario.Gid), 0);
+            const auto prima = Contenuto(dir.Percorso());
+            auto salva = [&] {
+                Apri(dir / "A/SOL1.QVR");
+                M.Diffusa.PassoDiffInf1 = 31;
+                if (dellAltro) {
+                    EXPECT_EQ(Salva(), -1);
+                    ASSERT_EQ(p.Msg.Visti.size(), 1u);
+                    EXPECT_EQ(p.Msg.Visti[0].Testo, "Il file " + set +
+                                                        " \xC3\xA8 un collegamento simbolico di un altro utente: "
+                                                        "non \xC3\xA8 stato seguito e non \xC3\xA8 stato scritto "
+                                                        "nulla.");
+                } else {
+                    EXPECT_EQ(Salva(), 0);
+                    EXPECT_TRUE(p.Msg.Visti.empty());
+                    EXPECT_EQ(LeggiTutto(mio), TestoVerifica(M));
+                }
+            };
+            if (root) salva();
+            else ComeUtente(io, salva);
+            EXPECT_TRUE(fs::is_symlink(set));
+            if (dellAltro) {
+                EXPECT_TRUE(Contenuto(dir.Percorso()) == prima) << "the user's file byte for byte, nothing else written";
+            } else {
+                EXPECT_TRUE(fs::exists(dir / "A/SOL1.QV0"));
+            }
+            std::set<std::string> nomi;
+            for (const auto& e : fs::directory_iterator(dir / "A")) nomi.insert(e.path().filename().string());
+            for (const auto& e : fs::directory_iterator(dir / "casa")) nomi.insert(e.path().filename().string());
+            std::set<std::string> attesi = {"ARCHIMPA.AI0", "SOL1.QVR", "set0001.SET", "mio.SET"};
+            if (!dellAltro) attesi.insert("SOL1.QV0");
+            EXPECT_EQ(nomi, attesi) << "no temporary or lock file left";
+        }
     }
 }
 
