@@ -91,8 +91,10 @@ bool SostituireFile() {
 }
 
 bool CopiaFileSicura(const std::string& origine, const std::string& destinazione) {
+    FileInSostituzione out;
     auto rifiuto = [&](const std::string& percorso, int err) {
         if (err == ErroreSolaLettura) Avviso(MessaggioSolaLettura(percorso));
+        else if (err == ErroreCollegamentoAltrui) Avviso(MessaggioScrittura(out));
         else if (ErroreAccesso(err)) SegnalaErroreFile(percorso, std::make_error_code(static_cast<std::errc>(err)));
         else Avviso("Impossibile copiare il file:\n" + origine + "\nin\n" + destinazione);
         return false;
@@ -107,7 +109,6 @@ bool CopiaFileSicura(const std::string& origine, const std::string& destinazione
         return rifiuto(origine, err);
     }
     // A new copy takes the source's permission bits less the umask; a file it replaces keeps its own.
-    FileInSostituzione out;
     if (!out.Apri(destinazione, st.st_mode & 0777)) {
         ::close(in);
         return rifiuto(destinazione, out.Errore());

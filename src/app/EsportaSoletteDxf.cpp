@@ -198,7 +198,8 @@ bool NewSalvaDXF(const std::vector<std::string>& nomi, const std::string& cartel
 std::string MessaggioErroreDxf(const std::string& percorso, int errore) {
     switch (errore) {
         case ErroreSolaLettura:
-            return MessaggioSolaLettura(percorso);
+        case ErroreCollegamentoAltrui:
+            return MessaggioScrittura(percorso, errore);
         // Both name the target last, as every failed write does.
         case EBUSY:
         case ETXTBSY:

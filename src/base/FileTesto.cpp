@@ -355,26 +355,39 @@ std::string Cartella(const std::string& percorso) {
     return sep == 0 ? "/" : percorso.substr(0, sep);
 }
 
-// The file a path finally names: a symbolic link followed to its target, link after link
-// (a relative target is read from the link's folder). The target need not exist.
-bool DestinazioneFinale(const std::string& percorso, std::string& finale) {
+}  // namespace
+
+int DestinazioneScrittura(const std::string& percorso, std::string& finale, std::string* rifiutato) {
     finale = percorso;
-    for (int salti = 0; salti < 40; ++salti) {
+    struct Collegamento {
+        std::string Nome;
+        uid_t Proprietario;
+    };
+    std::vector<Collegamento> seguiti;
+    for (int salti = 0;; ++salti) {
         struct stat st {};
-        if (::lstat(finale.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        if (::lstat(finale.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        if (salti == 40) return ELOOP;
         std::string dest(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
         const ssize_t n = ::readlink(finale.c_str(), dest.data(), dest.size());
-        if (n < 0) return false;
-        if (n == 0 || static_cast<size_t>(n) >= dest.size()) {  // changed while being read
-            errno = EIO;
-            return false;
-        }
+        if (n < 0) return errno;
+        if (n == 0 || static_cast<size_t>(n) >= dest.size()) return EIO;  // changed while being read
         dest.resize(static_cast<size_t>(n));
+        seguiti.push_back({finale, st.st_uid});
         finale = dest[0] == '/' ? dest : Cartella(finale) + "/" + dest;
     }
-    errno = ELOOP;
-    return false;
+    if (seguiti.empty()) return 0;
+    struct stat st {};
+    const bool esiste = ::lstat(finale.c_str(), &st) == 0;
+    for (const Collegamento& c : seguiti)
+        if (c.Proprietario != ::geteuid() && !(esiste && c.Proprietario == st.st_uid)) {
+            if (rifiutato) *rifiutato = c.Nome;
+            return ErroreCollegamentoAltrui;
+        }
+    return 0;
 }
+
+namespace {
 
 std::atomic<unsigned> ContatoreTemporanei{0};
 
@@ -468,7 +481,8 @@ bool FileInSostituzione::Apri(const std::string& percorso, unsigned modoNuovo) {
     percorso_ = percorso;
     errore_ = 0;
     tempi_ = false;
-    if (!DestinazioneFinale(percorso, finale_)) return Guasto(errno);
+    collegamento_.clear();
+    if (const int err = DestinazioneScrittura(percorso, finale_, &collegamento_); err != 0) return Guasto(err);
     if (Piatt.ErroreCreazioneProva)
         if (const int err = Piatt.ErroreCreazioneProva(percorso); err != 0) return Guasto(err);
     struct stat st {};
@@ -572,25 +586,38 @@ std::string MessaggioSolaLettura(const std::string& percorso) {
     return "Il file " + percorso + " \xC3\xA8 di sola lettura: non \xC3\xA8 stato sostituito.";
 }
 
+std::string MessaggioCollegamentoAltrui(const std::string& collegamento) {
+    return "Il file " + collegamento +
+           " \xC3\xA8 un collegamento simbolico di un altro utente: non \xC3\xA8 stato seguito e non \xC3\xA8 "
+           "stato scritto nulla.";
+}
+
 std::string MessaggioScrittura(const std::string& percorso, int errore) {
     if (errore == ErroreSolaLettura) return MessaggioSolaLettura(percorso);
+    if (errore == ErroreCollegamentoAltrui) return MessaggioCollegamentoAltrui(percorso);
     return "Impossibile scrivere il file:\n" + percorso + "\nIl file esistente non \xC3\xA8 stato modificato.";
 }
 
+std::string MessaggioScrittura(const FileInSostituzione& f) {
+    if (f.Errore() == ErroreCollegamentoAltrui && !f.Collegamento().empty())
+        return MessaggioCollegamentoAltrui(f.Collegamento());
+    return MessaggioScrittura(f.Percorso(), f.Errore());
+}
+
 namespace {
-bool AvvisoScrittura(const FileInSostituzione& f, const std::string& percorso, bool avvisa) {
-    if (avvisa) Avviso(MessaggioScrittura(percorso, f.Errore()));
+bool AvvisoScrittura(const FileInSostituzione& f, bool avvisa) {
+    if (avvisa) Avviso(MessaggioScrittura(f));
     return false;
 }
 }  // namespace
 
 bool PreparaFileAtomico(FileInSostituzione& f, const std::string& percorso, std::string_view byte, bool avvisa) {
-    if (!f.Apri(percorso) || !f.Scrivi(byte) || !f.Chiudi()) return AvvisoScrittura(f, percorso, avvisa);
+    if (!f.Apri(percorso) || !f.Scrivi(byte) || !f.Chiudi()) return AvvisoScrittura(f, avvisa);
     return true;
 }
 
 bool ConfermaFileAtomico(FileInSostituzione& f, bool avvisa) {
-    if (!f.Conferma()) return AvvisoScrittura(f, f.Percorso(), avvisa);
+    if (!f.Conferma()) return AvvisoScrittura(f, avvisa);
     return true;
 }
 
@@ -645,14 +672,14 @@ bool ScriviFileAtomicoFlusso(const std::string& percorso,
         if (errore) *errore = ok ? 0 : f.Errore();
         return ok;
     };
-    if (!f.Apri(percorso)) return esito(AvvisoScrittura(f, percorso, avvisa));
+    if (!f.Apri(percorso)) return esito(AvvisoScrittura(f, avvisa));
     BufferSostituzione buf(f);
     std::ostream os(&buf);
     const bool scritto = scrivi(os);
     os.flush();
     if (!scritto || !os || !f.Chiudi()) {
         f.Scarta();
-        return esito(AvvisoScrittura(f, percorso, avvisa));
+        return esito(AvvisoScrittura(f, avvisa));
     }
     return esito(ConfermaFileAtomico(f, avvisa));
 }

@@ -124,7 +124,9 @@ private:
 // permission bits, its owner and its group, as far as the process may give them (root keeps
 // both; another user keeps a group of theirs); a new file gets `modoNuovo` less the umask. A
 // target that is a symbolic link is written through: the bytes replace the link's final
-// target and the link stays a link. A target the user may not write is never replaced: Apri
+// target and the link stays a link, but only for links of the user writing or of the final
+// target's owner (DestinazioneScrittura); through any other Apri fails with
+// ErroreCollegamentoAltrui. A target the user may not write is never replaced: Apri
 // fails with ErroreSolaLettura. The temporary file is "NAME.~PID-N.tmp" beside the
 // target, locked (flock) from Apri until it is renamed or removed; Apri first removes those of
 // the target's name whose lock is free and whose process no longer runs here (a writer killed
@@ -152,6 +154,8 @@ public:
 
     const std::string& Percorso() const { return percorso_; }
     int Errore() const { return errore_; }  // errno of the first failure
+    // The link not followed when Errore is ErroreCollegamentoAltrui.
+    const std::string& Collegamento() const { return collegamento_; }
 
 private:
     bool Guasto(int err);
@@ -159,6 +163,7 @@ private:
     std::string percorso_;  // as the caller named it
     std::string finale_;    // the file the bytes replace: the link's target for a link
     std::string tmp_;
+    std::string collegamento_;
     int fd_ = -1;
     int blocco_ = -1;  // holds the temporary file's lock
     int errore_ = 0;
@@ -169,11 +174,29 @@ private:
 // FileInSostituzione::Errore when the target is a file the user may not write (read-only): it
 // is never replaced. Not an errno.
 inline constexpr int ErroreSolaLettura = -1;
+// FileInSostituzione::Errore when the way to the target passes through a symbolic link that
+// belongs neither to the user writing nor to the owner of the file it leads to: nothing is
+// written. Not an errno.
+inline constexpr int ErroreCollegamentoAltrui = -2;
+
+// The file a write of `percorso` replaces: the path itself, or for a symbolic link its final
+// target, link after link (the target need not exist). A link is followed only when it belongs
+// to the user writing or to the owner of the existing file it finally leads to, the rule the
+// kernel keeps for links in shared sticky folders: a link another user left in a shared folder
+// never turns a save into a write over a file of the user's. Returns 0, an errno, or
+// ErroreCollegamentoAltrui with `rifiutato` (when given) naming the link not followed.
+int DestinazioneScrittura(const std::string& percorso, std::string& finale, std::string* rifiutato = nullptr);
+
 // "Il file <percorso> è di sola lettura: non è stato sostituito."
 std::string MessaggioSolaLettura(const std::string& percorso);
+// "Il file <collegamento> è un collegamento simbolico di un altro utente: ..."
+std::string MessaggioCollegamentoAltrui(const std::string& collegamento);
 // The message of a failed replacement of `percorso` whose FileInSostituzione::Errore is
-// `errore`: the read-only one, else "Impossibile scrivere il file:" and the path.
+// `errore`: the read-only one, the foreign link's (naming `percorso`), else "Impossibile
+// scrivere il file:" and the path.
 std::string MessaggioScrittura(const std::string& percorso, int errore);
+// The same for a replacement that failed, naming the link it did not follow.
+std::string MessaggioScrittura(const FileInSostituzione& f);
 
 // The first step of ScriviFileAtomico: the bytes written to their temporary file. On failure
 // shows MessaggioScrittura (when `avvisa`) and returns false.

@@ -286,6 +286,14 @@ struct Piattaforma {
     // Test seam: when set and it returns an errno, creating a file beside `percorso` fails
     // with it (a read-only or busy place that tests running as root cannot make).
     std::function<int(const std::string& percorso)> ErroreCreazioneProva;
+    // How long a save waits for another program's save of the same project to end (ms).
+    int AttesaBlocco = 5000;
+    // Test seam: when set and it returns an errno, taking the lock of `percorso` fails with it
+    // (a network folder that keeps no locks).
+    std::function<int(const std::string& percorso)> ErroreBloccoProva;
+    // Test seam: called by the save of a project with its lock held, at "controllo" once the
+    // check before the renames has passed and at "rinomina" between the two renames.
+    std::function<void(const std::string& passo)> PassoSalvataggioProva;
     PannelloLegenda* Picture2 = nullptr;
     EditorContorno* FrmPolig = nullptr;  // while the outline editor exists
 };

@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "base/BloccoFile.h"
 #include "base/FileTesto.h"
 #include "base/ImprontaFile.h"
 #include "base/Piattaforma.h"
@@ -419,28 +420,51 @@ EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Mo
     return esito;
 }
 
-bool SalvaArmature(const std::string& percorsoSoletta, Modello& m) {
-    m.Progetto.DataSoletta = DataFile(percorsoSoletta);
-    std::string nome = TrovaFileArmature(percorsoSoletta);
-    if (!m.Progetto.FileArmatureNonLetto.empty() && m.Progetto.FileArmatureNonLetto == nome && EsisteFile(nome)) {
+namespace {
+
+// The questions asked before the reinforcement file on disk is replaced, from what lies there
+// now: false when the user keeps it. Asked with the project's lock held, right before the
+// renames, so no other save comes between the answer and the renames.
+bool SostituzioneConsentita(const std::string& percorsoSoletta, const std::string& nome, const DatiProgetto& p) {
+    if (!p.FileArmatureNonLetto.empty() && p.FileArmatureNonLetto == nome && EsisteFile(nome)) {
         auto r = MostraMessaggio("Il file delle armature\n" + nome +
                                      "\nnon \xC3\xA8 stato letto all'apertura della soletta.\nVuoi sostituirlo?",
                                  IconaMsg::Esclamazione, PulsantiMsg::SiNo, "Attenzione!");
         if (r != RispostaMsg::Si) return false;
-    } else if (!m.Progetto.FileArmatureIncompleto.empty() && m.Progetto.FileArmatureIncompleto == nome &&
+    } else if (!p.FileArmatureIncompleto.empty() && p.FileArmatureIncompleto == nome &&
                EsisteFile(nome)) {
         auto r = MostraMessaggio("Il file delle armature\n" + nome +
                                      "\ncontiene sezioni, quote o un perimetro lasciati fuori all'apertura della "
                                      "soletta perch\xC3\xA9 oltre l'area di lavoro.\nVuoi sostituirlo?",
                                  IconaMsg::Esclamazione, PulsantiMsg::SiNo, "Attenzione!", RispostaMsg::No);
         if (r != RispostaMsg::Si) return false;
-    } else if (ScrittoDaAltri(percorsoSoletta, nome, m.Progetto)) {
+    } else if (ScrittoDaAltri(percorsoSoletta, nome, p)) {
         // Another program on the same slab: its work is not replaced unasked. The verification
         // file goes with the reinforcement it is made from.
         auto r = MostraMessaggio("Il file " + nome +
                                      " \xC3\xA8 stato modificato da un altro programma dopo l'apertura. Sostituirlo?",
                                  IconaMsg::Esclamazione, PulsantiMsg::SiNo, "Attenzione!", RispostaMsg::No);
         if (r != RispostaMsg::Si) return false;
+    }
+    return true;
+}
+
+void PassoProva(const char* passo) {
+    if (Piatt.PassoSalvataggioProva) Piatt.PassoSalvataggioProva(passo);
+}
+
+}  // namespace
+
+bool SalvaArmature(const std::string& percorsoSoletta, Modello& m) {
+    m.Progetto.DataSoletta = DataFile(percorsoSoletta);
+    std::string nome = TrovaFileArmature(percorsoSoletta);
+    // One save of the project at a time, from its temporary files to its second rename, so the
+    // pair on disk is always one save's. Where the folder keeps no locks the save goes on without.
+    BloccoFile blocco;
+    if (blocco.Prendi(nome, Piatt.AttesaBlocco) == EsitoBlocco::Occupato) {
+        Avviso("Un altro programma sta salvando il file\n" + nome +
+               "\nIl salvataggio non \xC3\xA8 stato eseguito: riprovare tra qualche istante.");
+        return false;
     }
     // Both files are written before either replaces its old one, so a failed write never
     // leaves a new reinforcement file beside an old verification file.
@@ -450,14 +474,18 @@ bool SalvaArmature(const std::string& percorsoSoletta, Modello& m) {
     Pausa(300);
     const std::string nomeSet = NomeFileVerifica(m.Progetto.NumeroSoletta, m);
     if (!nomeSet.empty() && !PreparaFileAtomico(verifica, nomeSet, TestoVerifica(m))) return false;
+    if (!SostituzioneConsentita(percorsoSoletta, nome, m.Progetto)) return false;
+    PassoProva("controllo");
     if (!ConfermaFileAtomico(armature)) return false;
     m.Progetto.FileArmatureNonLetto.clear();
     m.Progetto.FileArmatureIncompleto.clear();
     m.Progetto.ArmatureVisteDi = NomeFileArmature(percorsoSoletta);
     m.Progetto.ArmatureViste = ImprontaDi(testo);
+    PassoProva("rinomina");
     // A slab number that names no verification file: the reinforcement is saved (no old
     // verification file can pair with it) and SalvaSet reports the failure.
     const bool ok = nomeSet.empty() ? SalvaSet(m.Progetto.NumeroSoletta, m) : ConfermaFileAtomico(verifica);
+    blocco.Rilascia();
     Pausa(100);
     return ok;
 }

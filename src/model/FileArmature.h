@@ -85,7 +85,11 @@ EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Mo
 // files first and replace the old ones only when both are written. False when nothing or
 // not all was written. A reinforcement file that another program wrote since this one last
 // read or wrote it, or one that the load did not read or read only in part, is replaced only on
-// the user's "Sì" (default "No"); the load and each save record what the file held.
+// the user's "Sì" (default "No"); the load and each save record what the file held. One save of
+// a project at a time: from its temporary files to its second rename a save holds the lock of
+// the reinforcement file (BloccoFile), and asks its questions from a check made under it right
+// before the renames; a second save waits for the lock (Piatt.AttesaBlocco, then a message and
+// nothing written).
 bool SalvaArmature(const std::string& percorsoSoletta, Modello& m);
 
 // True when the stamp agrees with `DataSoletta` (same day and minute, hours within 1).

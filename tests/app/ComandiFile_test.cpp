@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,19 +16,24 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "app/AvvioProgramma.h"
 #include "app/Undo.h"
 #include "base/FileTesto.h"
+#include "base/Piattaforma.h"
 #include "base/Testi.h"
+#include "design/Residui.h"
 #include "model/FileArmature.h"
 #include "model/FileRecenti.h"
 #include "model/FileVerifica.h"
 #include "model/ModuloDir.h"
 #include "model/Resource.h"
+#include "model/Statistiche.h"
 #include "model/Titolo.h"
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
+#include "support/UtentiProva.h"
 #include "tools/StampaModello.h"
 
 using namespace vilmor;
@@ -553,6 +559,258 @@ TEST_F(ComandiProva, OgniSalvataggioChiedeSeUnAltroProgrammaHaScritto) {
         EXPECT_EQ(dump::StampaModello(M), modello);
         EXPECT_TRUE(ProgettoModificato()) << "the edits still count as unsaved";
         PulisciUndo();
+    }
+}
+
+namespace {
+
+// A save of the open project in another process, as another program that opened it at the same
+// time: its own work (a diffuse spacing of `passo` with the residuals it gives), its answers to
+// the questions, and a hold at one step of the save until it is let go.
+class SalvataggioInAltroProcesso {
+public:
+    SalvataggioInAltroProcesso(PiattaformaProva& p, float passo, std::vector<RispostaMsg> risposte,
+                               std::string fermaA = {}) {
+        int pronto[2];
+        if (::pipe(pronto) != 0 || ::pipe(via_) != 0) return;
+        if (::pipe(messaggi_) != 0) return;
+        std::fflush(nullptr);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(pronto[0]);
+            ::close(messaggi_[0]);
+            Lavoro(M, passo);
+            p.Msg.Visti.clear();
+            p.Msg.Risposte.assign(risposte.begin(), risposte.end());
+            Piatt.PassoSalvataggioProva = [&](const std::string& passo) {
+                if (passo != fermaA) return;
+                char c = 'f';
+                if (::write(pronto[1], &c, 1) != 1 || ::read(via_[0], &c, 1) != 1) ::_exit(9);
+            };
+            const int esito = Salva();
+            std::string visti;
+            for (const auto& m : p.Msg.Visti) visti += m.Testo + '\x1e';
+            if (::write(messaggi_[1], visti.data(), visti.size()) != static_cast<ssize_t>(visti.size())) ::_exit(9);
+            ::_exit(esito == 0 ? 0 : 1);
+        }
+        ::close(pronto[1]);
+        ::close(messaggi_[1]);
+        ::close(via_[0]);
+        char c = 0;
+        fermo_ = !fermaA.empty() && pid_ > 0 && ::read(pronto[0], &c, 1) == 1 && c == 'f';
+        ::close(pronto[0]);
+    }
+    ~SalvataggioInAltroProcesso() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        ::close(via_[1]);
+        ::close(messaggi_[0]);
+    }
+    // Held at its step, with the lock.
+    bool Fermo() const { return fermo_; }
+    // Still running (waiting for the lock, say).
+    bool InCorso() { return pid_ > 0 && ::waitpid(pid_, &stato_, WNOHANG) == 0; }
+    void Riprendi() {
+        const char c = 'v';
+        EXPECT_EQ(::write(via_[1], &c, 1), 1);
+    }
+    // Waits for the end of the save: true when it saved; `messaggi` the texts it showed.
+    bool Esito(std::vector<std::string>& messaggi) {
+        std::string visti;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(messaggi_[0], buf, sizeof buf)) > 0;) visti.append(buf, static_cast<size_t>(n));
+        if (pid_ > 0) ::waitpid(pid_, &stato_, 0);
+        pid_ = -1;
+        for (size_t i = 0, j; (j = visti.find('\x1e', i)) != std::string::npos; i = j + 1)
+            messaggi.push_back(visti.substr(i, j - i));
+        EXPECT_TRUE(WIFEXITED(stato_) && WEXITSTATUS(stato_) <= 1) << "the save ran to its end";
+        return WIFEXITED(stato_) && WEXITSTATUS(stato_) == 0;
+    }
+    // The work this program saves into `m`.
+    static void Lavoro(Modello& m, float passo) {
+        m.Diffusa.PassoDiffInf1 = passo;
+        CalcAreeDiffuse(m);
+        DetraiArmatureNodi(-1, m);
+    }
+
+private:
+    pid_t pid_ = -1;
+    int stato_ = 0;
+    int via_[2] = {-1, -1};
+    int messaggi_[2] = {-1, -1};
+    bool fermo_ = false;
+};
+
+}  // namespace
+
+// Two programs save one project at once, the first held at a step of its save with the lock:
+// the second waits for it and then asks before it replaces the first one's work, or gives up
+// with a message when the first holds on too long. In every order the reinforcement and
+// verification files on disk are one save's pair, and no save replaces another's unasked.
+TEST_F(ComandiProva, DueProgrammiSalvanoUnaCoppiaAllaVolta) {
+    const std::string slab = dir / "A/SOL1.QVR", qv0 = dir / "A/SOL1.QV0", set = dir / "A/set0001.SET";
+    struct Caso {
+        const char* Passo;  // where the first save is held
+        RispostaMsg Risposta;  // the second's answer to the question
+        bool Scade;          // the second stops waiting while the first is held
+    };
+    const Caso casi[] = {
+        {"controllo", RispostaMsg::Si, false}, {"controllo", RispostaMsg::No, false},
+        {"rinomina", RispostaMsg::Si, false},  {"rinomina", RispostaMsg::No, false},
+        {"controllo", RispostaMsg::Si, true},  {"rinomina", RispostaMsg::Si, true},
+    };
+    for (const bool precedente : {false, true}) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(testing::Message() << c.Passo << (c.Risposta == RispostaMsg::Si ? " si" : " no")
+                                            << (c.Scade ? " scade" : "")
+                                            << (precedente ? ", file salvato prima dell'apertura" : ""));
+            fs::remove(qv0);
+            fs::remove(set);
+            if (precedente) {
+                Apri(slab);
+                ASSERT_EQ(Salva(), 0);
+            }
+            Apri(slab);
+            auto coppia = [&](float passo) {
+                Modello m = M;
+                SalvataggioInAltroProcesso::Lavoro(m, passo);
+                m.Progetto.DataSoletta = DataFile(slab);
+                return std::pair(TestoArmature(m), TestoVerifica(m));
+            };
+            const auto primo = coppia(31), secondo = coppia(32);
+            ASSERT_NE(primo.first, secondo.first);
+            ASSERT_NE(primo.second, secondo.second);
+
+            SalvataggioInAltroProcesso a(p, 31, {}, c.Passo);
+            ASSERT_TRUE(a.Fermo());
+            Piatt.AttesaBlocco = c.Scade ? 200 : 60000;
+            SalvataggioInAltroProcesso b(p, 32, {c.Risposta});
+            std::vector<std::string> messaggiA, messaggiB;
+            bool salvatoB = false;
+            if (c.Scade) {
+                salvatoB = b.Esito(messaggiB);
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                EXPECT_TRUE(b.InCorso()) << "the second save waits for the first";
+            }
+            a.Riprendi();
+            EXPECT_TRUE(a.Esito(messaggiA));
+            EXPECT_TRUE(messaggiA.empty()) << "the first found the file as it had opened it";
+            if (!c.Scade) salvatoB = b.Esito(messaggiB);
+
+            ASSERT_EQ(messaggiB.size(), 1u);
+            if (c.Scade) {
+                EXPECT_EQ(messaggiB[0], "Un altro programma sta salvando il file\n" + qv0 +
+                                            "\nIl salvataggio non \xC3\xA8 stato eseguito: riprovare tra qualche "
+                                            "istante.");
+            } else {
+                EXPECT_EQ(messaggiB[0], DomandaAltroProgramma(qv0)) << "asked from what the first left";
+            }
+            const bool vinceB = !c.Scade && c.Risposta == RispostaMsg::Si;
+            EXPECT_EQ(salvatoB, vinceB);
+            const auto& atteso = vinceB ? secondo : primo;
+            EXPECT_TRUE(LeggiTutto(qv0) == atteso.first) << "reinforcement file of the " << (vinceB ? "second" : "first");
+            EXPECT_TRUE(LeggiTutto(set) == atteso.second) << "verification file of the same save";
+            std::set<std::string> nomi;
+            for (const auto& e : fs::directory_iterator(dir / "A")) nomi.insert(e.path().filename().string());
+            EXPECT_EQ(nomi, (std::set<std::string>{"ARCHIMPA.AI0", "SOL1.QVR", "SOL1.QV0", "set0001.SET"}))
+                << "no temporary or lock file left";
+        }
+    }
+}
+
+// On a folder that keeps no locks (some network folders) the save goes on unlocked: both files
+// are written, and nothing is said about a lock.
+TEST_F(ComandiProva, SalvaSenzaBlocchiNellaCartella) {
+    for (const int err : {ENOLCK, EOPNOTSUPP}) {
+        SCOPED_TRACE(err);
+        fs::remove(dir / "A/SOL1.QV0");
+        fs::remove(dir / "A/set0001.SET");
+        Apri(dir / "A/SOL1.QVR");
+        int chiesto = 0;
+        Piatt.ErroreBloccoProva = [&](const std::string&) { return ++chiesto, err; };
+        M.Diffusa.PassoDiffInf1 = 31;
+        EXPECT_EQ(Salva(), 0);
+        Piatt.ErroreBloccoProva = nullptr;
+        EXPECT_EQ(chiesto, 1);
+        EXPECT_TRUE(p.Msg.Visti.empty());
+        EXPECT_EQ(LeggiTutto(dir / "A/SOL1.QV0"), TestoArmature(M));
+        EXPECT_EQ(LeggiTutto(dir / "A/set0001.SET"), TestoVerifica(M));
+        EXPECT_FALSE(fs::exists(dir / "A/SOL1.QV0.~lock"));
+        // Another program's work is still not replaced unasked.
+        DaUnAltroProgramma([&] { ScriviTutto(dir / "A/SOL1.QV0", " 7 \r\naltro\r\n"); });
+        Piatt.ErroreBloccoProva = [&](const std::string&) { return err; };
+        p.Msg.Risposte.push_back(RispostaMsg::No);
+        EXPECT_EQ(Salva(), -1);
+        Piatt.ErroreBloccoProva = nullptr;
+        ASSERT_EQ(p.Msg.Visti.size(), 1u);
+        EXPECT_EQ(p.Msg.Visti[0].Testo, DomandaAltroProgramma(dir / "A/SOL1.QV0"));
+        EXPECT_EQ(LeggiTutto(dir / "A/SOL1.QV0"), " 7 \r\naltro\r\n");
+    }
+}
+
+// Another user leaves the slab's verification file as a link to a file of the user who will
+// save in a shared project folder: the save refuses it by name and writes nothing, neither file
+// of the pair; through the user's own link it writes as always. As root and as an ordinary user.
+TEST_F(ComandiProva, SalvaNonSegueIlCollegamentoDiUnAltroUtente) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user or become one";
+    const Utente altro = AltroUtente();
+    ASSERT_EQ(::chmod(dir.Percorso().c_str(), 0755), 0);
+    fs::create_directories(dir / "config");
+    ASSERT_EQ(::chmod((dir / "config").c_str(), 0777), 0);
+    ASSERT_EQ(::chmod((dir / "A").c_str(), 0777), 0);
+    const std::string set = dir / "A/set0001.SET";
+    for (const bool root : {true, false}) {
+        const Utente io = root ? Utente{0, 0} : UtenteComune();
+        fs::create_directories(dir / "casa");
+        ASSERT_EQ(::chown((dir / "casa").c_str(), io.Uid, io.Gid), 0);
+        const std::string mio = dir / "casa/mio.SET";
+        for (const bool dellAltro : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (root ? "root" : "utente comune") << ", collegamento "
+                                            << (dellAltro ? "di un altro" : "proprio"));
+            fs::remove(set);
+            fs::remove(dir / "A/SOL1.QV0");
+            fs::remove_all(dir / "config/vilmor");  // the recent list, made by whoever saves
+            ScriviTutto(mio, "il mio file\r\n");
+            ASSERT_EQ(::chown(mio.c_str(), io.Uid, io.Gid), 0);
+            ASSERT_EQ(::chmod(mio.c_str(), 0600), 0);
+            fs::create_symlink(mio, set);
+            const Utente proprietario = dellAltro ? altro : io;
+            ASSERT_EQ(::lchown(set.c_str(), proprietario.Uid, proprietario.Gid), 0);
+            const auto prima = Contenuto(dir.Percorso());
+            auto salva = [&] {
+                Apri(dir / "A/SOL1.QVR");
+                M.Diffusa.PassoDiffInf1 = 31;
+                if (dellAltro) {
+                    EXPECT_EQ(Salva(), -1);
+                    ASSERT_EQ(p.Msg.Visti.size(), 1u);
+                    EXPECT_EQ(p.Msg.Visti[0].Testo, "Il file " + set +
+                                                        " \xC3\xA8 un collegamento simbolico di un altro utente: "
+                                                        "non \xC3\xA8 stato seguito e non \xC3\xA8 stato scritto "
+                                                        "nulla.");
+                } else {
+                    EXPECT_EQ(Salva(), 0);
+                    EXPECT_TRUE(p.Msg.Visti.empty());
+                    EXPECT_EQ(LeggiTutto(mio), TestoVerifica(M));
+                }
+            };
+            if (root) salva();
+            else ComeUtente(io, salva);
+            EXPECT_TRUE(fs::is_symlink(set));
+            if (dellAltro) {
+                EXPECT_TRUE(Contenuto(dir.Percorso()) == prima) << "the user's file byte for byte, nothing else written";
+            } else {
+                EXPECT_TRUE(fs::exists(dir / "A/SOL1.QV0"));
+            }
+            std::set<std::string> nomi;
+            for (const auto& e : fs::directory_iterator(dir / "A")) nomi.insert(e.path().filename().string());
+            for (const auto& e : fs::directory_iterator(dir / "casa")) nomi.insert(e.path().filename().string());
+            std::set<std::string> attesi = {"ARCHIMPA.AI0", "SOL1.QVR", "set0001.SET", "mio.SET"};
+            if (!dellAltro) attesi.insert("SOL1.QV0");
+            EXPECT_EQ(nomi, attesi) << "no temporary or lock file left";
+        }
     }
 }
 

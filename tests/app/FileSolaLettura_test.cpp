@@ -1,10 +1,6 @@
 // A file the user made read-only is never replaced by any writer of the program: the write
 // fails with a message naming it, and the file stays byte for byte with its mode.
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -23,49 +19,11 @@
 #include "report/Mod_RTF.h"
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
+#include "support/UtentiProva.h"
 
 using namespace vilmor;
 using namespace vilmor::prova;
 namespace fs = std::filesystem;
-
-namespace {
-
-// Gives the folder and everything in it to `utente`.
-void Cedi(const std::string& cartella, uid_t utente, gid_t gruppo) {
-    ASSERT_EQ(::chown(cartella.c_str(), utente, gruppo), 0);
-    for (const auto& e : fs::recursive_directory_iterator(cartella))
-        ASSERT_EQ(::lchown(e.path().c_str(), utente, gruppo), 0) << e.path();
-}
-
-// Runs `prova` as a user who is not root, for whom a file's permission bits hold. Under root the
-// folder passes to "nobody" and `prova` runs in a child process that has become "nobody"; its
-// failures are reported there and its exit status says whether there were any.
-void ComeUtenteNormale(const std::string& cartella, const std::function<void()>& prova) {
-    if (::geteuid() != 0) {
-        prova();
-        return;
-    }
-    const passwd* nessuno = ::getpwnam("nobody");
-    if (!nessuno) GTEST_SKIP() << "eseguito come root e senza l'utente \"nobody\" a cui cedere i file";
-    const uid_t utente = nessuno->pw_uid;
-    const gid_t gruppo = nessuno->pw_gid;
-    Cedi(cartella, utente, gruppo);
-    std::fflush(nullptr);
-    const pid_t figlio = ::fork();
-    ASSERT_GE(figlio, 0);
-    if (figlio == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(gruppo) != 0 || ::setuid(utente) != 0) ::_exit(2);
-        prova();
-        std::fflush(nullptr);
-        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int stato = 0;
-    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
-    ASSERT_TRUE(WIFEXITED(stato));
-    EXPECT_EQ(WEXITSTATUS(stato), 0) << "2: the child could not become \"nobody\"; 1: its checks failed (above)";
-}
-
-}  // namespace
 
 TEST(FileSolaLettura, NessunoScrittoreLoSostituisce) {
     GlobaliProva globali;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/Registrazioni.h"
+#include "support/UtentiProva.h"
 
 using namespace vilmor;
 using namespace vilmor::prova;
@@ -305,6 +306,75 @@ TEST(ScriviFileAtomico, CollegamentoRestaCollegamento) {
         EXPECT_EQ(Albero(dir.Percorso()), atteso) << "links kept, new bytes in the target, no temporary file";
         if (c.Esiste) {
             EXPECT_EQ(Modo(finale), 0660u);
+        }
+    }
+}
+
+// A save follows a symbolic link only when the link belongs to the user saving or to the owner
+// of the file it leads to: through a link another user left in a shared folder it writes
+// nothing anywhere and names the link. As root and as an ordinary user alike.
+TEST(ScriviFileAtomico, CollegamentoDiUnAltroUtente) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user or become one";
+    const Utente altro = AltroUtente();
+    struct Collegamento {
+        std::string Nome, Testo;
+        bool DellAltro;  // else the user saving made it
+    };
+    struct Caso {
+        const char* Nome;
+        std::vector<Collegamento> Collegamenti;  // the first is the one saved to
+        std::string Rifiutato;                   // the link not followed; "" when written through
+        std::string Scritto;                     // the file that receives the bytes
+    };
+    const Caso casi[] = {
+        {"di un altro verso un file di chi salva", {{"set0001.SET", "mio", true}}, "set0001.SET", ""},
+        {"di chi salva verso un suo file", {{"set0001.SET", "mio", false}}, "", "mio"},
+        {"di un altro verso un file suo", {{"set0001.SET", "suo", true}}, "", "suo"},
+        {"di un altro verso un file che non c'è", {{"set0001.SET", "nuovo", true}}, "set0001.SET", ""},
+        {"di chi salva, poi di un altro", {{"set0001.SET", "L2", false}, {"L2", "mio", true}}, "L2", ""},
+    };
+    for (const bool root : {true, false}) {
+        const Utente io = root ? Utente{0, 0} : UtenteComune();
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(testing::Message() << (root ? "root: " : "utente comune: ") << c.Nome);
+            PiattaformaProva p;
+            CartellaTemp dir;
+            const std::string cartella = dir / "condivisa";
+            fs::create_directory(cartella);
+            ASSERT_EQ(::chmod(dir.Percorso().c_str(), 0755), 0);
+            ASSERT_EQ(::chmod(cartella.c_str(), 0777), 0);
+            const std::string mio = cartella + "/mio", suo = cartella + "/suo";
+            ScriviTutto(mio, "il mio file\r\n");
+            ASSERT_EQ(::chown(mio.c_str(), io.Uid, io.Gid), 0);
+            ASSERT_EQ(::chmod(mio.c_str(), 0600), 0);
+            ScriviTutto(suo, "il suo file\r\n");
+            ASSERT_EQ(::chown(suo.c_str(), altro.Uid, altro.Gid), 0);
+            ASSERT_EQ(::chmod(suo.c_str(), 0666), 0);
+            for (const Collegamento& l : c.Collegamenti) {
+                const std::string n = cartella + "/" + l.Nome;
+                fs::create_symlink(l.Testo, n);
+                const Utente u = l.DellAltro ? altro : io;
+                ASSERT_EQ(::lchown(n.c_str(), u.Uid, u.Gid), 0);
+            }
+            auto atteso = Albero(dir.Percorso());
+            if (!c.Scritto.empty()) atteso[cartella + "/" + c.Scritto] = "nuovo";
+            auto scrivi = [&] {
+                const bool ok = ScriviFileAtomico(cartella + "/set0001.SET", "nuovo");
+                EXPECT_EQ(ok, c.Rifiutato.empty());
+                if (c.Rifiutato.empty()) {
+                    EXPECT_TRUE(p.Msg.Visti.empty());
+                } else {
+                    ASSERT_EQ(p.Msg.Visti.size(), 1u);
+                    EXPECT_EQ(p.Msg.Visti[0].Testo, "Il file " + cartella + "/" + c.Rifiutato +
+                                                        " è un collegamento simbolico di un altro utente: non è "
+                                                        "stato seguito e non è stato scritto nulla.");
+                    EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
+                    EXPECT_EQ(p.Msg.Visti[0].Icona, IconaMsg::Esclamazione);
+                }
+            };
+            if (root) scrivi();
+            else ComeUtente(io, scrivi);
+            EXPECT_EQ(Albero(dir.Percorso()), atteso) << "links kept, bytes only where allowed, no temporary file";
         }
     }
 }

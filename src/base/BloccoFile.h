@@ -1,0 +1,38 @@
+// One writer at a time on a file that several programs may save: an advisory lock (flock) on
+// a lock file beside it, "NAME.~lock", which its holder removes when it lets go. A lock file
+// that a killed program left holds nothing (its lock went with the process) and goes at the
+// next save.
+#pragma once
+
+#include <string>
+
+namespace vilmor {
+
+enum class EsitoBlocco {
+    Preso,        // held until Rilascia
+    SenzaBlocco,  // the folder keeps no locks (some network folders) or no lock file can be made there
+    Occupato,     // another writer held it for the whole wait
+};
+
+class BloccoFile {
+public:
+    BloccoFile() = default;
+    BloccoFile(const BloccoFile&) = delete;
+    BloccoFile& operator=(const BloccoFile&) = delete;
+    ~BloccoFile() { Rilascia(); }
+
+    // The lock of `percorso` (of the file a write of it replaces, a link followed as the writer
+    // follows it), waiting at most `attesaMs` for another holder to let it go.
+    EsitoBlocco Prendi(const std::string& percorso, int attesaMs);
+    // Removes the lock file and lets the lock go.
+    void Rilascia();
+
+private:
+    int fd_ = -1;
+    std::string nome_;
+};
+
+// "NAME.~lock" beside the file a write of `percorso` replaces.
+std::string NomeBlocco(const std::string& percorso);
+
+}  // namespace vilmor
