@@ -174,3 +174,36 @@ TEST_F(QuoteTavola, LAnteprimaHaLaDisposizioneDelDisegnoA1a50) {
     ASSERT_NE(taglio, schermo.end());
     EXPECT_LT(taglio->second, 2 * P + Vista.LimitiPianta[0] - 10);
 }
+
+// LibreCAD prints the figures of a DXF 2000 sheet's dimensions in the colour the screen gives
+// them, their text layer's, not in the dimension lines' colour; as it prints the R12 sheet.
+TEST_F(QuoteTavola, LibreCadStampaLeMisureNelColoreDelloSchermo) {
+    if (!std::filesystem::exists("/usr/bin/librecad")) GTEST_SKIP() << "LibreCAD non installato";
+    if (!std::filesystem::exists("/usr/bin/pdftoppm")) GTEST_SKIP() << "pdftoppm non installato";
+    // Only the dimensions are drawn: their lines red, their figures blue.
+    Strati.VisLayerDxf.fill(0);
+    Strati.VisLayerDxf[8] = Strati.VisLayerDxf[18] = 1;
+    Strati.AciLayer[8] = 1;
+    Strati.AciLayer[18] = 5;
+    for (const int r12 : {0, 1}) {
+        SCOPED_TRACE(r12);
+        Imp.ScalaDxf50 = 1;
+        Imp.UnitaPerCm = 1;
+        Imp.FattoreDxf = 2;
+        EsportaDxf.FormatoR12 = r12;
+        const std::string file = dir / (std::string("colori") + (r12 ? "12" : "2000") + ".dxf");
+        ASSERT_TRUE(EsportaModelloDxf(campione, file));
+        std::string errore;
+        const std::string ppm = PaginaLibreCad(dir, file, "-scale-to 2400", errore);
+        ASSERT_TRUE(ppm.starts_with("P6")) << errore;
+        long rossi = 0, blu = 0;
+        for (size_t i = InizioPixel(ppm); i + 2 < ppm.size(); i += 3) {
+            const int r = static_cast<unsigned char>(ppm[i]), g = static_cast<unsigned char>(ppm[i + 1]),
+                      b = static_cast<unsigned char>(ppm[i + 2]);
+            rossi += r > g + 80 && r > b + 80;
+            blu += b > r + 80 && b > g + 80;
+        }
+        EXPECT_GT(rossi, 200);
+        EXPECT_GT(blu, 200);
+    }
+}
