@@ -194,8 +194,9 @@ void DisQuote(const Modello& m, float X, float Y, int Pianta, int uscita) {
     for (int i = 0; i <= sq.UltimaQuota && i < static_cast<int>(sq.Quote.size()); ++i) {
         const Quota& q = sq.Quote[static_cast<size_t>(i)];
         if (q.Pianta != Pianta && q.Pianta != -1) continue;
+        // The figure from the record's own length, whatever the panel's place on the sheet.
         DisQuotaLin(q.X1 + X, q.Y1 + Y, q.X2 + X, q.Y2 + Y, q.XP1 + X, q.YP1 + Y, q.XP2 + X, q.YP2 + Y,
-                    Vista.Scala50Corrente, uscita);
+                    Vista.Scala50Corrente, uscita, FiguraQuota{TestoQuota(LunghezzaQuota(q.X1, q.Y1, q.X2, q.Y2))});
     }
 }
 
