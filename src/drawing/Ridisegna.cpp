@@ -14,6 +14,7 @@
 #include "drawing/DisGeometria.h"
 #include "drawing/DisSezioni.h"
 #include "drawing/DisegnoZone.h"
+#include "drawing/FigureQuote.h"
 #include "drawing/LegendaDiffusa.h"
 #include "drawing/PrimitiveDisegno.h"
 #include "drawing/RettArmatura.h"
@@ -79,23 +80,16 @@ Ingombro MisuraDxfPannello(const std::function<void()>& disegna) {
     SinkDxf sink(&misura);
     struct Scambio {
         SinkDisegno* sink = Piatt.SinkDxf;
-        float unita = Imp.UnitaPerCm, fattore = Imp.FattoreDxf;
-        float ox = EsportaDxf.OffsetDxfX, oy = EsportaDxf.OffsetDxfY;
         std::array<int, NumLayer> visibili = Strati.VisLayerCorr;
         ~Scambio() {
             Piatt.SinkDxf = sink;
-            Imp.UnitaPerCm = unita, Imp.FattoreDxf = fattore;
-            EsportaDxf.OffsetDxfX = ox, EsportaDxf.OffsetDxfY = oy;
             Strati.VisLayerCorr = visibili;
         }
     } scambio;
     Piatt.SinkDxf = &sink;
     Strati.VisLayerCorr.fill(1);
-    // One unit per cm at 1:100: a plan centimetre is F units.
-    const float F = Vista.Scala50Corrente != 0 ? 2.0f : 1.0f;
-    Imp.UnitaPerCm = 1;
-    Imp.FattoreDxf = F;
-    EsportaDxf.OffsetDxfX = EsportaDxf.OffsetDxfY = 0;
+    const TrasformaMisuraDxf trasforma(Vista.Scala50Corrente);
+    const float F = trasforma.F;
     disegna();
     Ingombro box;
     if (!misura.Box.Vuoto) {
@@ -191,12 +185,13 @@ void DisQuote(const Modello& m, float X, float Y, int Pianta, int uscita) {
     // Lines and texts each follow their own layer's switch.
     if ((!LayerVisibile(8) && !LayerVisibile(18)) || sq.UltimaQuota < 0) return;
     if (Piatt.Ctrl_Vid) Piatt.Ctrl_Vid->ColorePrimoPiano(ColorePalette(14));
-    for (int i = 0; i <= sq.UltimaQuota && i < static_cast<int>(sq.Quote.size()); ++i) {
-        const Quota& q = sq.Quote[static_cast<size_t>(i)];
-        if (q.Pianta != Pianta && q.Pianta != -1) continue;
-        // The figure from the record's own length, whatever the panel's place on the sheet.
+    // The screen draws its dimensions as R12 does.
+    const bool r12 = uscita == 0 || EsportaDxf.FormatoR12 != 0;
+    for (FiguraPosata& f : FigureQuote(m, Pianta, r12, Vista.Scala50Corrente)) {
+        const Quota& q = sq.Quote[static_cast<size_t>(f.Quota)];
+        f.Figura.X += X, f.Figura.Y += Y;
         DisQuotaLin(q.X1 + X, q.Y1 + Y, q.X2 + X, q.Y2 + Y, q.XP1 + X, q.YP1 + Y, q.XP2 + X, q.YP2 + Y,
-                    Vista.Scala50Corrente, uscita, FiguraQuota{TestoQuota(LunghezzaQuota(q.X1, q.Y1, q.X2, q.Y2))});
+                    Vista.Scala50Corrente, uscita, f.Figura);
     }
 }
 

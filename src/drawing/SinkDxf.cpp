@@ -21,6 +21,22 @@ const std::string* NomeLayer(int layer) {
 
 }  // namespace
 
+TrasformaMisuraDxf::TrasformaMisuraDxf(int scala50)
+    : F(scala50 != 0 ? 2.0f : 1.0f),
+      unita_(Imp.UnitaPerCm),
+      fattore_(Imp.FattoreDxf),
+      ox_(EsportaDxf.OffsetDxfX),
+      oy_(EsportaDxf.OffsetDxfY) {
+    Imp.UnitaPerCm = 1;
+    Imp.FattoreDxf = F;
+    EsportaDxf.OffsetDxfX = EsportaDxf.OffsetDxfY = 0;
+}
+
+TrasformaMisuraDxf::~TrasformaMisuraDxf() {
+    Imp.UnitaPerCm = unita_, Imp.FattoreDxf = fattore_;
+    EsportaDxf.OffsetDxfX = ox_, EsportaDxf.OffsetDxfY = oy_;
+}
+
 void MisuraDxf::Prendi(float X, float Y) {
     if (std::isfinite(X) && std::isfinite(Y)) Box.Aggiungi(X, Y);
 }

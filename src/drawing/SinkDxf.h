@@ -41,6 +41,21 @@ private:
     void Prendi(float X, float Y);
 };
 
+// The DXF transform of a measure made in a scale style (`scala50` non-zero: 1:50): one unit per
+// plan cm at 1:100, so a plan centimetre is `F` units, 2 at 1:50 and 1 at 1:100; no slab offset.
+// The settings it replaces come back when it ends.
+class TrasformaMisuraDxf {
+public:
+    explicit TrasformaMisuraDxf(int scala50);
+    ~TrasformaMisuraDxf();
+    TrasformaMisuraDxf(const TrasformaMisuraDxf&) = delete;
+    TrasformaMisuraDxf& operator=(const TrasformaMisuraDxf&) = delete;
+    float F;
+
+private:
+    float unita_, fattore_, ox_, oy_;
+};
+
 class SinkDxf : public SinkDisegno {
 public:
     explicit SinkDxf(UscitaDxf* uscita = nullptr) : Uscita(uscita) {}
