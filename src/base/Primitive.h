@@ -21,6 +21,12 @@ struct EntitaQuota {
     float FattoreCoordinate = 1;
     int Divisore = 1;
     std::string Stile;
+    // The figure as the drawer decided it from the plan length (empty: from the line's length
+    // as it is handed over), and, with `TestoPosato`, the point its bottom centre stands on
+    // (plan centimetres, like the ends) where it was moved off its own place.
+    std::string Testo;
+    bool TestoPosato = false;
+    float XT = 0, YT = 0;
 };
 
 class SinkDisegno {

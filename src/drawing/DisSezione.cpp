@@ -1,6 +1,7 @@
 #include "drawing/DisSezione.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -53,13 +54,18 @@ void DisSezione(const Modello& m, int s, const std::vector<Punto>& Punti, int n,
     const std::string numero = " " + std::to_string(s + 1);
     DisTesto(x(0), Y + 90 * k, "Sezione " + numero + " -" + numero, 1, LayerTitoli, 0, 2, 0, uscita);
 
+    // Each figure from the section's own lengths, whatever its place on the sheet.
+    auto figura = [&](int a, int b) {
+        return FiguraQuota{TestoQuota(std::fabs(static_cast<double>(Punti[static_cast<size_t>(b)].X) -
+                                                Punti[static_cast<size_t>(a)].X))};
+    };
     // Overall dimension only when an opening splits the section; the chain below it then.
     float t = Y + 55 * k;
     if (n > 1) {
-        DisQuotaLin(x(0), t, x(n), t, x(0), t, x(n), t, scala, uscita);
+        DisQuotaLin(x(0), t, x(n), t, x(0), t, x(n), t, scala, uscita, figura(0, n));
         t = Y + 35 * k;
     }
-    for (int i = 0; i < n; ++i) DisQuotaLin(x(i), t, x(i + 1), t, x(i), t, x(i + 1), t, scala, uscita);
+    for (int i = 0; i < n; ++i) DisQuotaLin(x(i), t, x(i + 1), t, x(i), t, x(i + 1), t, scala, uscita, figura(i, i + 1));
 
     // Direction 2 lies in the outer layer of each mesh, direction 1 in the inner one.
     const float yU = direzione != 0 ? Y - c - 0.4f : Y - c - 1.4f;
@@ -95,7 +101,7 @@ void DisSezione(const Modello& m, int s, const std::vector<Punto>& Punti, int n,
     }
 
     const float xq = x(0) - 30;
-    DisQuotaLin(xq, Y, xq, Ybot, xq, Y, xq, Ybot, scala, uscita);
+    DisQuotaLin(xq, Y, xq, Ybot, xq, Y, xq, Ybot, scala, uscita, FiguraQuota{TestoQuota(m.Progetto.Spessore)});
 }
 
 void DisSezione(int s, const std::vector<Punto>& Punti, int n, float Xs, float Y, int uscita) {

@@ -46,6 +46,8 @@ bool PosaQuota(const EntitaQuota& q, PosaQuotaDxf& p) {
     // read 251.
     if (!p.Frecce) {
         p.Testo = FormatNum(static_cast<float>(std::nearbyint(lunghezza)), 0);
+    } else if (!q.Testo.empty()) {
+        p.Testo = q.Testo;
     } else {
         const double resto = unita - std::floor(unita / scala) * scala;
         p.Testo = resto * 10 >= scala && resto * 10 <= 9 * scala ? FormatNum(valore, decimali) : FormatNum(valore, 0);
@@ -53,7 +55,9 @@ bool PosaQuota(const EntitaQuota& q, PosaQuotaDxf& p) {
 
     const float xm = (p.X0 + p.X1) / 2, ym = (p.Y0 + p.Y1) / 2;
     p.XT = xm, p.YT = ym;
-    if (p.Frecce) {
+    if (p.Frecce && q.TestoPosato) {
+        p.XT = DxfX(q.XT), p.YT = DxfY(q.YT);
+    } else if (p.Frecce) {
         const float k = Imp.UnitaPerCm;
         const float seno = static_cast<float>(std::sin(p.Angolo)), coseno = static_cast<float>(std::cos(p.Angolo));
         const float linea = Imp.FattoreDxf * valore * static_cast<float>(q.Divisore);

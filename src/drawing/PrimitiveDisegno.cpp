@@ -1,7 +1,9 @@
 #include "drawing/PrimitiveDisegno.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <utility>
 
 #include "base/Formati.h"
 #include "base/Geometria.h"
@@ -27,8 +29,29 @@ float AltezzaTesto(int tipo, int uscita) {
     }
 }
 
+std::string TestoQuota(double lunghezza) {
+    const double decimi = std::nearbyint(std::fabs(lunghezza) * 10);
+    if (!std::isfinite(decimi)) return "";
+    const double interi = std::floor(decimi / 10);
+    const int decimo = static_cast<int>(decimi - interi * 10);
+    char buf[48];
+    if (decimo != 0) std::snprintf(buf, sizeof buf, "%.0f.%d", interi, decimo);
+    else std::snprintf(buf, sizeof buf, "%.0f", interi);
+    return buf;
+}
+
+double LunghezzaQuota(float X1, float Y1, float X2, float Y2) {
+    return std::hypot(static_cast<double>(X2) - X1, static_cast<double>(Y2) - Y1);
+}
+
 void DisQuotaLin(float X1, float Y1, float X2, float Y2, float XP1, float YP1, float XP2, float YP2, int scala,
                  int uscita) {
+    DisQuotaLin(X1, Y1, X2, Y2, XP1, YP1, XP2, YP2, scala, uscita,
+                FiguraQuota{TestoQuota(LunghezzaQuota(X1, Y1, X2, Y2))});
+}
+
+void DisQuotaLin(float X1, float Y1, float X2, float Y2, float XP1, float YP1, float XP2, float YP2, int scala,
+                 int uscita, const FiguraQuota& figura) {
     const float h = AltezzaTesto(0, uscita);
     if (uscita != 0 && EsportaDxf.FormatoR12 == 0) {
         EntitaQuota q;
@@ -43,10 +66,13 @@ void DisQuotaLin(float X1, float Y1, float X2, float Y2, float XP1, float YP1, f
         q.FattoreCoordinate = Imp.FattoreDxf;
         q.Divisore = 1;
         q.Stile = scala != 0 ? "SC50" : "SC100";
+        q.Testo = figura.Testo;
+        q.TestoPosato = figura.Spostata;
+        q.XT = figura.X, q.YT = figura.Y;
         DisQuotaEntita(q, uscita);
         return;
     }
-    QuotaDxf12(X1, Y1, X2, Y2, h, 8, 18, scala, uscita);
+    QuotaDxf12(X1, Y1, X2, Y2, h, 8, 18, scala, uscita, &figura);
 }
 
 int DisQuotaFerri(float X1, float Y1, float X2, float Y2, int lato, int layerLinea, int layerTesto, int uscita) {
@@ -86,26 +112,34 @@ void DisSegnoNodo(float X, float Y, float raggio, int uscita) {
     DisCerchio(X, Y, raggio, 20, 0, uscita);
 }
 
+PosaQuota12 PosaQuotaR12(float X1, float Y1, float X2, float Y2, const std::string& testo) {
+    PosaQuota12 p;
+    p.AX = X1, p.AY = Y1, p.BX = X2, p.BY = Y2;
+    const bool scambia = std::fabs(X1 - X2) > 0.0001f ? X1 > X2 : Y1 > Y2;
+    if (scambia) std::swap(p.AX, p.BX), std::swap(p.AY, p.BY);
+    AngoloSenCos(p.AX, p.AY, p.BX, p.BY, p.Gradi, p.Seno, p.Coseno);
+    p.XT = (p.AX + p.BX) / 2, p.YT = (p.AY + p.BY) / 2;
+    p.Spostata = Distanza(X1, Y1, X2, Y2) < 8.0f * static_cast<float>(testo.size());
+    if (p.Spostata) p.XT -= 7 * p.Seno, p.YT += 7 * p.Coseno;
+    return p;
+}
+
 void QuotaDxf12(float X1, float Y1, float X2, float Y2, float altezza, int layerQuota, int layerTesto, int scala,
-                int uscita) {
+                int uscita, const FiguraQuota* figura) {
     const float L = Distanza(X1, Y1, X2, Y2);
     if (!(L >= 0.001f)) return;
-    const float f = L - std::trunc(L);
-    const std::string testo = (f >= 0.1f && f <= 0.9f) ? FormatNum(L, 1) : FormatNum(L, 0);
-    float ax = X1, ay = Y1, bx = X2, by = Y2;
-    const bool scambia = std::fabs(X1 - X2) > 0.0001f ? X1 > X2 : Y1 > Y2;
-    if (scambia) std::swap(ax, bx), std::swap(ay, by);
-    float gradi = 0, s = 0, c = 1;
-    AngoloSenCos(ax, ay, bx, by, gradi, s, c);
-    DisLinea(ax, ay, bx, by, layerQuota, 2, uscita);
-    for (const auto& [x, y] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+    const std::string testo =
+        figura && !figura->Testo.empty() ? figura->Testo : TestoQuota(LunghezzaQuota(X1, Y1, X2, Y2));
+    const PosaQuota12 p = PosaQuotaR12(X1, Y1, X2, Y2, testo);
+    const float s = p.Seno, c = p.Coseno;
+    DisLinea(p.AX, p.AY, p.BX, p.BY, layerQuota, 2, uscita);
+    for (const auto& [x, y] : {std::pair{p.AX, p.AY}, std::pair{p.BX, p.BY}}) {
         DisLinea(x + 8 * s, y - 8 * c, x - 8 * s, y + 8 * c, layerQuota, 2, uscita);
         DisCerchio(x, y, 1.2f, layerQuota, 2, uscita);
     }
-    float xm = (ax + bx) / 2, ym = (ay + by) / 2;
-    if (L < 8.0f * static_cast<float>(testo.size())) xm -= 7 * s, ym += 7 * c;
     (void)altezza, (void)scala;
-    DisTesto(xm, ym, testo, 0, layerTesto, 1, 0, gradi, uscita);
+    if (figura && figura->Spostata) DisTesto(figura->X, figura->Y, testo, 0, layerTesto, 1, 0, p.Gradi, uscita);
+    else DisTesto(p.XT, p.YT, testo, 0, layerTesto, 1, 0, p.Gradi, uscita);
 }
 
 }  // namespace vilmor

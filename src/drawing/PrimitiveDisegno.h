@@ -2,6 +2,8 @@
 // the DXF transform, dimensions and bar-length labels, node marks.
 #pragma once
 
+#include <string>
+
 #include "model/definizioni.h"
 
 namespace vilmor {
@@ -19,8 +21,25 @@ float DxfY(float Y);
 // UnitaPerCm in DXF; on the screen 1 in the 1:50 style and 2 in the 1:100 style.
 float AltezzaTesto(int tipo, int uscita);
 
+// The figure of a dimension from its length in the plan (cm, before any sheet offset or scale):
+// rounded to 0.1 cm, with its decimal when that tenth is not zero, else whole centimetres.
+std::string TestoQuota(double lunghezza);
+// The length of a dimension line in the plan, in double from its float ends.
+double LunghezzaQuota(float X1, float Y1, float X2, float Y2);
+
+// What a dimension writes and where: its figure, and with `Spostata` the point its bottom
+// centre stands on (plan cm of the pass, offset included) where it was moved off its own place.
+struct FiguraQuota {
+    std::string Testo;
+    bool Spostata = false;
+    float X = 0, Y = 0;
+};
+
 // A dimension: its line's ends and the two measured points (plan cm), the scale style of the
-// pass. DXF 2000 writes a dimension entity; the screen and R12 draw it with QuotaDxf12.
+// pass. DXF 2000 writes a dimension entity; the screen and R12 draw it with QuotaDxf12. The
+// figure is the one given; without one, that of the line's own length.
+void DisQuotaLin(float X1, float Y1, float X2, float Y2, float XP1, float YP1, float XP2, float YP2, int scala,
+                 int uscita, const FiguraQuota& figura);
 void DisQuotaLin(float X1, float Y1, float X2, float Y2, float XP1, float YP1, float XP2, float YP2, int scala,
                  int uscita);
 
@@ -32,8 +51,21 @@ int DisQuotaFerri(float X1, float Y1, float X2, float Y2, int lato, int layerLin
 void DisSegnoNodo(float X, float Y, float raggio, int uscita);
 
 // A dimension drawn from lines, end ticks and dots and a centred text: on the screen, and
-// into an R12 drawing that has no dimension entities. Nothing for a length below 0.001 cm.
+// into an R12 drawing that has no dimension entities. Nothing for a length below 0.001 cm. The
+// figure, when given, is its text and, moved, its place.
 void QuotaDxf12(float X1, float Y1, float X2, float Y2, float altezza, int layerQuota, int layerTesto, int scala,
-                int uscita);
+                int uscita, const FiguraQuota* figura = nullptr);
+
+// How the screen and R12 lay a dimension: its ends ordered left to right (bottom to top when
+// vertical), the text's angle (degrees) with its sine and cosine, and the text's bottom centre:
+// the line's middle, or 7 cm across the line, to its left, when the line is shorter than 8 cm
+// a character of the text (`Spostata`).
+struct PosaQuota12 {
+    float AX = 0, AY = 0, BX = 0, BY = 0;
+    float Gradi = 0, Seno = 0, Coseno = 1;
+    float XT = 0, YT = 0;
+    bool Spostata = false;
+};
+PosaQuota12 PosaQuotaR12(float X1, float Y1, float X2, float Y2, const std::string& testo);
 
 }  // namespace vilmor

@@ -14,6 +14,7 @@
 #include "drawing/DisGeometria.h"
 #include "drawing/DisSezioni.h"
 #include "drawing/DisegnoZone.h"
+#include "drawing/FigureQuote.h"
 #include "drawing/LegendaDiffusa.h"
 #include "drawing/PrimitiveDisegno.h"
 #include "drawing/RettArmatura.h"
@@ -70,33 +71,36 @@ struct Pannello {
     bool Titolo = true;
 };
 
-// What `disegna` draws, measured as the DXF at the pass's scale draws it with every layer on:
-// plan cm, texts as wide as the DXF's font writes them, whatever the output of the pass and its
-// layer switches. The screen's sheet is so laid out as its 1:50 drawing, and a layer switched
-// off moves nothing else. The outputs and the settings are back as they were afterwards.
-Ingombro MisuraDxfPannello(const std::function<void()>& disegna) {
-    MisuraDxf misura;
-    SinkDxf sink(&misura);
+// `disegna` drawn into `uscita` as the DXF at the scale style `scala50` draws it with every layer
+// on (a plan centimetre is F units, the F returned), whatever the output of the pass and its
+// layer switches; the outputs and the settings as they were afterwards.
+float DisegnaComeDxf(UscitaDxf& uscita, int scala50, const std::function<void()>& disegna) {
+    SinkDxf sink(&uscita);
     struct Scambio {
         SinkDisegno* sink = Piatt.SinkDxf;
-        float unita = Imp.UnitaPerCm, fattore = Imp.FattoreDxf;
-        float ox = EsportaDxf.OffsetDxfX, oy = EsportaDxf.OffsetDxfY;
         std::array<int, NumLayer> visibili = Strati.VisLayerCorr;
+        int scala = Vista.Scala50Corrente;
         ~Scambio() {
             Piatt.SinkDxf = sink;
-            Imp.UnitaPerCm = unita, Imp.FattoreDxf = fattore;
-            EsportaDxf.OffsetDxfX = ox, EsportaDxf.OffsetDxfY = oy;
             Strati.VisLayerCorr = visibili;
+            Vista.Scala50Corrente = scala;
         }
     } scambio;
     Piatt.SinkDxf = &sink;
     Strati.VisLayerCorr.fill(1);
-    // One unit per cm at 1:100: a plan centimetre is F units.
-    const float F = Vista.Scala50Corrente != 0 ? 2.0f : 1.0f;
-    Imp.UnitaPerCm = 1;
-    Imp.FattoreDxf = F;
-    EsportaDxf.OffsetDxfX = EsportaDxf.OffsetDxfY = 0;
+    Vista.Scala50Corrente = scala50;
+    const TrasformaMisuraDxf trasforma(scala50);
     disegna();
+    return trasforma.F;
+}
+
+// What `disegna` draws, measured as the DXF at the pass's scale draws it with every layer on:
+// plan cm, texts as wide as the DXF's font writes them, whatever the output of the pass and its
+// layer switches. The screen's sheet is so laid out as its 1:50 drawing, and a layer switched
+// off moves nothing else.
+Ingombro MisuraDxfPannello(const std::function<void()>& disegna) {
+    MisuraDxf misura;
+    const float F = DisegnaComeDxf(misura, Vista.Scala50Corrente, disegna);
     Ingombro box;
     if (!misura.Box.Vuoto) {
         box.Aggiungi(misura.Box.XMin / F, misura.Box.YMin / F);
@@ -191,11 +195,13 @@ void DisQuote(const Modello& m, float X, float Y, int Pianta, int uscita) {
     // Lines and texts each follow their own layer's switch.
     if ((!LayerVisibile(8) && !LayerVisibile(18)) || sq.UltimaQuota < 0) return;
     if (Piatt.Ctrl_Vid) Piatt.Ctrl_Vid->ColorePrimoPiano(ColorePalette(14));
-    for (int i = 0; i <= sq.UltimaQuota && i < static_cast<int>(sq.Quote.size()); ++i) {
-        const Quota& q = sq.Quote[static_cast<size_t>(i)];
-        if (q.Pianta != Pianta && q.Pianta != -1) continue;
+    // The screen draws its dimensions as R12 does.
+    const bool r12 = uscita == 0 || EsportaDxf.FormatoR12 != 0;
+    for (FiguraPosata& f : FigureQuote(m, Pianta, r12, Vista.Scala50Corrente)) {
+        const Quota& q = sq.Quote[static_cast<size_t>(f.Quota)];
+        f.Figura.X += X, f.Figura.Y += Y;
         DisQuotaLin(q.X1 + X, q.Y1 + Y, q.X2 + X, q.Y2 + Y, q.XP1 + X, q.YP1 + Y, q.XP2 + X, q.YP2 + Y,
-                    Vista.Scala50Corrente, uscita);
+                    Vista.Scala50Corrente, uscita, f.Figura);
     }
 }
 
@@ -214,6 +220,19 @@ void DisTracceSez(const Modello& m, float X, float Y, int uscita) {
         if (s.Direzione == 0) DisTesto(s.X2 + X - 10, s.Y2 + Y + 10, nome, 1, 11, 1, 1, 0, uscita);
         else DisTesto(s.X2 + X + 10, s.Y2 + Y - 10, nome, 1, 11, 1, 1, 0, uscita);
     }
+}
+
+void SpazioVistaTaglio(Modello& m, int scala50, SpazioTesti& spazio) {
+    TestiDxf testi;
+    const float F = DisegnaComeDxf(testi, scala50, [&] {
+        DisegnaCordoli(m, 0, 0, 1);
+        DisGeometria(m, 0, 0, 4, 1);
+        if (m.SezQuote.UltimaSezione > -1) DisTracceSez(m, 0, 0, 1);
+        VistaTavola(m, 0, 0, 4, 0, Parte::Titolo, 1);
+        DisegnaPioli(m, 0, 0, 1);
+    });
+    for (const Scatola& r : testi.Box) spazio.AggiungiTesto({r.XMin / F, r.YMin / F, r.XMax / F, r.YMax / F});
+    SpazioQuote(m, 4, scala50, spazio);
 }
 
 void DisVista(Modello& m, float X, float Y, int Pianta, int uscita) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Geometria.h"
+#include "drawing/SpazioTesti.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
@@ -26,6 +27,12 @@ void DisVista(Modello& m, float X, float Y, int Pianta, int uscita);
 // What Ridisegna(m, 1) would write of the current view, in plan cm with no offset, measured as
 // the DXF at the export's scale draws it (every layer on): where a sheet reaches.
 Ingombro MisuraDisegnoDxf(Modello& m);
+
+// What stands on the shear view of m beside its punching texts, at no offset, as the DXF draws
+// it in the scale style `scala50` with every layer on: the texts of its curbs, stud zones,
+// section traces and title block where it stands before the sheet moves it, the lines and
+// figures of its dimensions.
+void SpazioVistaTaglio(Modello& m, int scala50, SpazioTesti& spazio);
 
 // The dimensions of plan Pianta (and those of every plan), moved by (X, Y): lines on layer 8,
 // texts on layer 18, each while its layer is drawn.

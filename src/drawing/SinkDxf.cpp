@@ -21,6 +21,34 @@ const std::string* NomeLayer(int layer) {
 
 }  // namespace
 
+void TestiDxf::TestoDxf(const std::string&, const std::string& testo, float X, float Y, float altezza, float angolo,
+                        int oriz, int vert) {
+    if (!std::isfinite(X) || !std::isfinite(Y) || !std::isfinite(altezza) || !std::isfinite(angolo)) return;
+    Box.push_back(RiquadroTestoDxf(X, Y, testo, altezza, angolo, oriz, vert));
+}
+
+void TestiDxf::QuotaDxf(const std::string&, const std::string& layerTesto, const EntitaQuota& q) {
+    PosaQuotaDxf p;
+    if (layerTesto.empty() || !PosaQuota(q, p)) return;
+    TestoDxf(layerTesto, p.Testo, p.XT, p.YT, q.AltezzaTesto, RadiantiGradi(p.Angolo), 1, p.Frecce ? 1 : 2);
+}
+
+TrasformaMisuraDxf::TrasformaMisuraDxf(int scala50)
+    : F(scala50 != 0 ? 2.0f : 1.0f),
+      unita_(Imp.UnitaPerCm),
+      fattore_(Imp.FattoreDxf),
+      ox_(EsportaDxf.OffsetDxfX),
+      oy_(EsportaDxf.OffsetDxfY) {
+    Imp.UnitaPerCm = 1;
+    Imp.FattoreDxf = F;
+    EsportaDxf.OffsetDxfX = EsportaDxf.OffsetDxfY = 0;
+}
+
+TrasformaMisuraDxf::~TrasformaMisuraDxf() {
+    Imp.UnitaPerCm = unita_, Imp.FattoreDxf = fattore_;
+    EsportaDxf.OffsetDxfX = ox_, EsportaDxf.OffsetDxfY = oy_;
+}
+
 void MisuraDxf::Prendi(float X, float Y) {
     if (std::isfinite(X) && std::isfinite(Y)) Box.Aggiungi(X, Y);
 }

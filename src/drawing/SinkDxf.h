@@ -3,9 +3,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/Geometria.h"
 #include "base/Primitive.h"
+#include "drawing/SpazioTesti.h"
 
 namespace vilmor {
 
@@ -39,6 +41,33 @@ public:
 
 private:
     void Prendi(float X, float Y);
+};
+
+// The texts of the DXF output recorded instead of written: the box each covers, in DXF units,
+// as wide as the drawings' font writes it; the figures of dimension entities likewise.
+class TestiDxf : public UscitaDxf {
+public:
+    std::vector<Scatola> Box;
+    void LineaDxf(float, float, float, float, const std::string&, int) override {}
+    void CerchioDxf(float, float, float, const std::string&, int) override {}
+    void TestoDxf(const std::string& layer, const std::string& testo, float X, float Y, float altezza,
+                  float angolo, int oriz, int vert) override;
+    void QuotaDxf(const std::string& layerQuota, const std::string& layerTesto, const EntitaQuota& q) override;
+};
+
+// The DXF transform of a measure made in a scale style (`scala50` non-zero: 1:50): one unit per
+// plan cm at 1:100, so a plan centimetre is `F` units, 2 at 1:50 and 1 at 1:100; no slab offset.
+// The settings it replaces come back when it ends.
+class TrasformaMisuraDxf {
+public:
+    explicit TrasformaMisuraDxf(int scala50);
+    ~TrasformaMisuraDxf();
+    TrasformaMisuraDxf(const TrasformaMisuraDxf&) = delete;
+    TrasformaMisuraDxf& operator=(const TrasformaMisuraDxf&) = delete;
+    float F;
+
+private:
+    float unita_, fattore_, ox_, oy_;
 };
 
 class SinkDxf : public SinkDisegno {

@@ -60,6 +60,10 @@ struct ContestoDxf {
     // no dimension written, `StileQuoteScala`, the general dimensions' style at the export's scale.
     std::string StileQuote;
     std::string StileQuoteScala = "SC50";
+    // The colour (ACI) of the general dimensions' figures in their styles: that of their text
+    // layer, so that readers drawing dimensions again colour them as the screen does; 0, by
+    // block, takes the dimension's own.
+    int ColoreTestoQuote = 0;
 
     // What the entities written so far cover in model space, their blocks' contents included, in
     // DXF units: the header, the limits and the initial view are made from it afterwards.

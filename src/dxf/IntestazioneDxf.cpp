@@ -301,7 +301,7 @@ void HeaderDxf(ContestoDxf& c, float unitaPerCm) {
     std::ostream& os = *c.Sezione;
     const InquadraturaDxf q = Inquadratura(c.Estensione, AspettoVistaDxf);
     const std::string stile = c.StileQuote.empty() ? c.StileQuoteScala : c.StileQuote;
-    const std::vector<VariabileQuotaDxf> quota = VariabiliStileQuota(stile, unitaPerCm);
+    const std::vector<VariabileQuotaDxf> quota = VariabiliStileQuota(stile, unitaPerCm, c.ColoreTestoQuote);
     // The value of a dimension variable: the style's, in the template's form where it is the same.
     auto valoreQuota = [&](const char* nome, const std::string& modello) {
         if (std::string_view(nome) == "$DIMSTYLE") return stile;

@@ -300,7 +300,9 @@ namespace {
 void CorpoMTesto(std::ostream& os, float x, float y, const std::string& testo, float angolo, float altezza,
                  int direzione, int attacco, const std::string& layer) {
     GruppoDxf(os, 8, layer);
-    GruppoDxf(os, 62, "     0");
+    // The colour of its own layer, the texts' one, as the screen draws the figure; by block it
+    // would take the dimension lines' colour, and in model space none.
+    GruppoIntDxf(os, 62, 256);
     GruppoDxf(os, 100, "AcDbMText");
     GruppoRealeDxf(os, 10, x);
     GruppoRealeDxf(os, 20, y);

@@ -244,6 +244,8 @@ void FineFileDxf(ContestoDxf& c) { GruppoDxf(*c.Sezione, 0, "EOF"); }
 bool AssemblaDxf2000(ContestoDxf& c, int numLayer, const StratiDisegno& strati,
                      float unitaPerCm, std::iostream& corpo, std::ostream& destinazione) {
     c.Sezione = &corpo;
+    const int aci = strati.AciLayer[18];
+    c.ColoreTestoQuote = aci >= 1 && aci <= 255 ? aci : 0;
     TabelleDxf(c, numLayer, strati, unitaPerCm);
     BlocchiDxf(c);
     EntitaDxf(c);

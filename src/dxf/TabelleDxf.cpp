@@ -191,6 +191,10 @@ const StileQuotaDxf* StileQuota(const std::string& nome) {
     return nullptr;
 }
 
+// The figures' colour of a style: the general dimensions' text colour; the bar lengths stand on
+// their text layer already and keep it by block.
+int ColoreTestoStile(const StileQuotaDxf& s, int coloreTesto) { return s.Sopprimi ? 0 : coloreTesto; }
+
 std::vector<VariabileQuotaDxf> Variabili(int posizioneTesto, float fattoreLunghezza, int coloreTesto, int decimali,
                                          int sopprimi1, int sopprimi2, float unitaPerCm) {
     const float k = unitaPerCm;
@@ -221,10 +225,11 @@ std::vector<VariabileQuotaDxf> Variabili(int posizioneTesto, float fattoreLunghe
 
 }  // namespace
 
-std::vector<VariabileQuotaDxf> VariabiliStileQuota(const std::string& nome, float unitaPerCm) {
+std::vector<VariabileQuotaDxf> VariabiliStileQuota(const std::string& nome, float unitaPerCm, int coloreTesto) {
     const StileQuotaDxf* s = StileQuota(nome);
     if (!s) return {};
-    return Variabili(s->PosizioneTesto, s->FattoreLunghezza, 0, s->Decimali, s->Sopprimi, s->Sopprimi, unitaPerCm);
+    return Variabili(s->PosizioneTesto, s->FattoreLunghezza, ColoreTestoStile(*s, coloreTesto), s->Decimali,
+                     s->Sopprimi, s->Sopprimi, unitaPerCm);
 }
 
 std::string FrecciaStileQuota(const std::string& nome) {
@@ -264,8 +269,9 @@ void DimStyleDxf(ContestoDxf& c, float unitaPerCm) {
     GruppoIntDxf(os, 71, 0);
     GruppoDxf(os, 340, primo);
     for (const StileQuotaDxf& s : StiliQuota)
-        RecordDimStyle(c, s.Nome, &s == StiliQuota ? primo : NuovoHandle(c), s.PosizioneTesto, s.FattoreLunghezza, 0,
-                       s.Decimali, s.Sopprimi, s.Sopprimi, s.Sopprimi ? c.HandleNone : c.HandleFreccia, unitaPerCm);
+        RecordDimStyle(c, s.Nome, &s == StiliQuota ? primo : NuovoHandle(c), s.PosizioneTesto, s.FattoreLunghezza,
+                       ColoreTestoStile(s, c.ColoreTestoQuote), s.Decimali, s.Sopprimi, s.Sopprimi,
+                       s.Sopprimi ? c.HandleNone : c.HandleFreccia, unitaPerCm);
     FineTabella(os);
 }
 

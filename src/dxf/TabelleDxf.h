@@ -37,8 +37,9 @@ struct VariabileQuotaDxf {
     const char* Nome;
     std::string Valore;
 };
-// Those of the style `nome` ("SC50" .. "Ferri100") at `unitaPerCm`; none for another name.
-std::vector<VariabileQuotaDxf> VariabiliStileQuota(const std::string& nome, float unitaPerCm);
+// Those of the style `nome` ("SC50" .. "Ferri100") at `unitaPerCm`, the general dimensions'
+// figures in the colour `coloreTesto` (ACI, 0 by block); none for another name.
+std::vector<VariabileQuotaDxf> VariabiliStileQuota(const std::string& nome, float unitaPerCm, int coloreTesto = 0);
 // The arrow block the style's dimensions use: "_FRECCIAMERANTO", or "_None" for bar lengths.
 std::string FrecciaStileQuota(const std::string& nome);
 

@@ -60,9 +60,9 @@ std::vector<RigaStaffe> RigheStaffe(const Modello& m) {
 std::string TestoCorrenti(const std::vector<RigaCorrenti>& righe) {
     std::string s = "\\par Cordoli, ferri correnti:\\par " +
                     InizioTabella({1050, 2100, 3400, 4700, 6000, 7300},
-                                  "Pos.\\cell  Num.\\cell  Diam.(mm)\\cell  Lungh.(cm)\\cell  L.tot. (cm)\\cell  Peso (kg)");
+                                  "Pos.\\cell Num.\\cell Diam.(mm)\\cell Lungh.(cm)\\cell L.tot. (cm)\\cell Peso (kg)");
     for (const RigaCorrenti& r : righe) {
-        s += "\\intbl  " + TrimStr(r.Zona + 1) + Cella + (r.NumFerri == 8 ? "4+4" : "2+2") + Cella + SegnoDiametro +
+        s += "\\intbl " + TrimStr(r.Zona + 1) + Cella + (r.NumFerri == 8 ? "4+4" : "2+2") + Cella + SegnoDiametro +
              " " + TrimStr(r.Diametro) + Cella + FormatNum(r.Lunghezza, 1) + Cella + FormatNum(r.LungTotale, 1) + Cella +
              FormatNum(r.Peso, 1) + FineRiga;
     }
@@ -72,9 +72,9 @@ std::string TestoCorrenti(const std::vector<RigaCorrenti>& righe) {
 std::string TestoStaffe(const std::vector<RigaStaffe>& righe) {
     std::string s = "\\par Cordoli, staffe:\\par " +
                     InizioTabella({1050, 2100, 3400, 4700, 6000, 7300},
-                                  "Pos.\\cell  Num.\\cell  Diam.(mm)\\cell  Lungh.St (cm)\\cell  L.tot. (cm)\\cell  Peso (kg)");
+                                  "Pos.\\cell Num.\\cell Diam.(mm)\\cell Lungh.St (cm)\\cell L.tot. (cm)\\cell Peso (kg)");
     for (const RigaStaffe& r : righe) {
-        s += "\\intbl  " + TrimStr(r.Zona + 1) + Cella + TrimStr(r.Numero) + Cella + "St. " + SegnoDiametro + " " +
+        s += "\\intbl " + TrimStr(r.Zona + 1) + Cella + TrimStr(r.Numero) + Cella + "St. " + SegnoDiametro + " " +
              TrimStr(r.Diametro) + Cella + FormatNum(r.Lunghezza, 1) + Cella + FormatNum(r.LungTotale, 1) + Cella +
              FormatNum(r.Peso, 1) + FineRiga;
     }

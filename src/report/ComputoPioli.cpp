@@ -106,9 +106,9 @@ std::vector<RigaPunz> RighePunz(const Modello& m) {
 std::string TestoPioli(const std::vector<RigaPioli>& righe) {
     std::string s = "\\par Armatura a taglio:\\par " +
                     InizioTabella({1050, 2100, 3400, 4700, 6000},
-                                  "Pos.\\cell  Num.pioli\\cell  Diam.(mm)\\cell  Passo (cm)\\cell  Peso (kg)");
+                                  "Pos.\\cell Num.pioli\\cell Diam.(mm)\\cell Passo (cm)\\cell Peso (kg)");
     for (const RigaPioli& r : righe) {
-        s += "\\intbl  " + TrimStr(r.Zona + 1) + Cella + Str(r.Pioli) + Cella + SegnoDiametro + " " +
+        s += "\\intbl " + TrimStr(r.Zona + 1) + Cella + TrimStr(r.Pioli) + Cella + SegnoDiametro + " " +
              TrimStr(r.Diametro) + Cella + FormatNumVar(r.Passo, 1) + " x " + FormatNumVar(r.Passo2, 1) + Cella +
              FormatNum(r.Peso, 1) + FineRiga;
     }
@@ -118,10 +118,10 @@ std::string TestoPioli(const std::vector<RigaPioli>& righe) {
 std::string TestoPunz(const std::vector<RigaPunz>& righe) {
     std::string s = "\\par Armatura a punzonamento:\\par " +
                     InizioTabella({1050, 2100, 3400, 4700, 6000},
-                                  "Pilastro\\cell  Num.listelli\\cell  Pioli x listello\\cell  Diam.(mm)\\cell  Peso (kg)");
+                                  "Pilastro\\cell Num.listelli\\cell Pioli x listello\\cell Diam.(mm)\\cell Peso (kg)");
     for (const RigaPunz& r : righe) {
-        const std::string etichetta = (r.Pilastro ? " P" : " N") + TrimStr(r.Numero);
-        s += "\\intbl  " + etichetta + Cella + TrimStr(r.Listelli) + Cella + TrimStr(r.PioliListello) + Cella +
+        const std::string etichetta = (r.Pilastro ? "P" : "N") + TrimStr(r.Numero);
+        s += "\\intbl " + etichetta + Cella + TrimStr(r.Listelli) + Cella + TrimStr(r.PioliListello) + Cella +
              SegnoDiametro + " " + TrimStr(r.Diametro) + Cella + FormatNum(r.Peso, 1) + FineRiga;
     }
     return s + FineTabella;

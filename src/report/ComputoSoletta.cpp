@@ -51,15 +51,15 @@ void CalcolaDistanziatori(ComputoSoletta& c, const Modello& m) {
 
 std::string TestoDiffusa(const ComputoSoletta& c) {
     std::string s = TestoNero("Armatura diffusa:", 20, 0, 0) + "\\par ";
-    const char* aperture[4] = {"\\intbl  sup.\\cell  1", "\\intbl  sup.\\cell  2", "\\intbl  inf.\\cell  1",
-                               "\\intbl  inf.\\cell  2"};
-    const char* apertureUnica[2] = {"\\intbl  1", "\\intbl  2"};
+    const char* aperture[4] = {"\\intbl sup.\\cell 1", "\\intbl sup.\\cell 2", "\\intbl inf.\\cell 1",
+                               "\\intbl inf.\\cell 2"};
+    const char* apertureUnica[2] = {"\\intbl 1", "\\intbl 2"};
     if (!c.MagliaUnica) {
         s += InizioTabella({1050, 2100, 3400, 4700, 6000, 7300},
-                           "Lato\\cell  Dir.\\cell  Diam.(mm)\\cell  Passo (cm)\\cell  L.tot.(cm)\\cell  Peso (kg)");
+                           "Lato\\cell Dir.\\cell Diam.(mm)\\cell Passo (cm)\\cell L.tot.(cm)\\cell Peso (kg)");
     } else {
         s += InizioTabella({1400, 2700, 4000, 5300, 6600},
-                           "Dir.\\cell  Diam.(mm)\\cell  Passo (cm)\\cell  L.tot. (cm)\\cell  Peso (kg)");
+                           "Dir.\\cell Diam.(mm)\\cell Passo (cm)\\cell L.tot. (cm)\\cell Peso (kg)");
     }
     for (size_t i = 0; i < c.Diffusa.size() && i < (c.MagliaUnica ? 2u : 4u); ++i) {
         const RigaDiffusa& r = c.Diffusa[i];
@@ -74,17 +74,17 @@ std::string TestoIntegrative(const ComputoSoletta& c) {
     std::string s = "\\par Armatura integrativa:\\par ";
     if (!c.MagliaUnica) {
         s += InizioTabella({700, 1400, 2100, 3400, 4700, 6000, 7300},
-                           "Pos.\\cell  Lato\\cell  Dir.\\cell  Diam.(mm)\\cell  Passo (cm)\\cell  L.tot. (cm)\\cell  Peso (kg)");
+                           "Pos.\\cell Lato\\cell Dir.\\cell Diam.(mm)\\cell Passo (cm)\\cell L.tot. (cm)\\cell Peso (kg)");
     } else {
         s += InizioTabella({700, 1400, 2700, 4000, 5300, 6600},
-                           "Pos.\\cell  Dir.\\cell  Diam.(mm)\\cell  Passo (cm)\\cell  L.tot. (cm)\\cell  Peso (kg)");
+                           "Pos.\\cell Dir.\\cell Diam.(mm)\\cell Passo (cm)\\cell L.tot. (cm)\\cell Peso (kg)");
     }
     for (const RigaIntegrativa& r : c.Integrative) {
-        s += "\\intbl  " + TrimStr(r.Zona + 1);
-        if (!c.MagliaUnica) s += r.Tipo == 0 ? "\\cell  sup." : "\\cell  inf.";
+        s += "\\intbl " + TrimStr(r.Zona + 1);
+        if (!c.MagliaUnica) s += r.Tipo == 0 ? "\\cell sup." : "\\cell inf.";
         // The two-mesh table drops a spacing's zero decimal, the central-mesh one keeps it.
         const std::string passo = c.MagliaUnica ? FormatNum(r.Passo, 1) : FormatNumVar(r.Passo, 1);
-        s += Cella + Str(r.Direzione + 1) + Cella + SegnoDiametro + " " + TrimStr(r.Diametro) + Cella + passo + Cella +
+        s += Cella + TrimStr(r.Direzione + 1) + Cella + SegnoDiametro + " " + TrimStr(r.Diametro) + Cella + passo + Cella +
              FormatNum(r.LungTotale, 1) + Cella + FormatNum(r.Peso, 1) + FineRiga;
     }
     return s + FineTabella;

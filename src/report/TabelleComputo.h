@@ -45,12 +45,13 @@ inline int UltimaZonaValida(const ZoneArmatura& za) {
 inline std::string InizioTabella(std::initializer_list<int> bordi, const std::string& intestazione) {
     std::string s = "\\fs18 " + InizioRiga();
     for (int b : bordi) s += BordoCella(b);
-    return s + "\\intbl\\nowidctlpar  " + intestazione + "\\cell\\row ";
+    return s + "\\intbl\\nowidctlpar " + intestazione + "\\cell\\row ";
 }
 
 // A row closes its last cell before the row mark, so that every reader keeps the last column.
 inline constexpr const char* FineRiga = "\\cell\\row ";
 inline constexpr const char* FineTabella = "\\pard\\fs20 ";
-inline constexpr const char* Cella = "\\cell  ";
+// The blank ends the control word: a cell's text starts at its first character.
+inline constexpr const char* Cella = "\\cell ";
 
 }  // namespace vilmor::computo

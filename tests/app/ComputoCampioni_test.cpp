@@ -42,10 +42,10 @@ TEST_F(ComputoCampioni, Solaio1) {
     // The diffuse totals are those of the program's own layout of the sample.
     ContieneInOrdine(r.TestoRtf, {
         "Soletta in c.a. n. 1\\par ",
-        "\\intbl  sup.\\cell  1\\cell  " + D(10) + "\\cell  20.0\\cell  57152.0\\cell  352.4\\cell\\row ",
-        "\\intbl  sup.\\cell  2\\cell  " + D(10) + "\\cell  25.0\\cell  45448.0\\cell  280.2\\cell\\row ",
-        "\\intbl  inf.\\cell  1\\cell  " + D(12) + "\\cell  25.0\\cell  46872.0\\cell  416.1\\cell\\row ",
-        "\\intbl  inf.\\cell  2\\cell  " + D(10) + "\\cell  20.0\\cell  56810.0\\cell  350.3\\cell\\row \\pard\\fs20 ",
+        "\\intbl sup.\\cell 1\\cell " + D(10) + "\\cell 20.0\\cell 57152.0\\cell 352.4\\cell\\row ",
+        "\\intbl sup.\\cell 2\\cell " + D(10) + "\\cell 25.0\\cell 45448.0\\cell 280.2\\cell\\row ",
+        "\\intbl inf.\\cell 1\\cell " + D(12) + "\\cell 25.0\\cell 46872.0\\cell 416.1\\cell\\row ",
+        "\\intbl inf.\\cell 2\\cell " + D(10) + "\\cell 20.0\\cell 56810.0\\cell 350.3\\cell\\row \\pard\\fs20 ",
         // 900 x 900 + 300 x 600 less the opening of 100 x 150; chairs 2 x 24 + 18 + 2 x 17.
         "\\par Distanziatori " + std::string(SegnoDiametro) +
             "12, L = 100.0 cm\\par 1/50 dir.1,  1/50 dir.2\\par Superficie soletta = 97.5 mq\\par Peso totale "
@@ -66,8 +66,8 @@ TEST_F(ComputoCampioni, PunzonamentoDelFileDatiProgetto) {
     // 5). The node's record has no studs per rail, the last column no rails: no rows.
     const std::string t = r.TestoRtf;
     ContieneInOrdine(t, {"\\par Armatura a punzonamento:\\par ",
-                         "\\intbl   P1\\cell  8\\cell  6\\cell  " + D(12) + "\\cell  6.4\\cell\\row ",
-                         "\\intbl   P2\\cell  8\\cell  5\\cell  " + D(12) + "\\cell  5.3\\cell\\row \\pard\\fs20 ",
+                         "\\intbl P1\\cell 8\\cell 6\\cell " + D(12) + "\\cell 6.4\\cell\\row ",
+                         "\\intbl P2\\cell 8\\cell 5\\cell " + D(12) + "\\cell 5.3\\cell\\row \\pard\\fs20 ",
                          "\\par Distanziatori "});
-    EXPECT_EQ(Occorrenze(t, "\\intbl   "), 2);
+    EXPECT_EQ(Occorrenze(t, "\\intbl P") + Occorrenze(t, "\\intbl N"), 2);
 }

@@ -254,7 +254,7 @@ TEST_F(DxfProva, ComputoDellaSolettaApertaDallaMemoria) {
     EXPECT_EQ(mostrati, 1);
     const std::string doc = DocumentoFinestraComputo(altra.Percorso());
     EXPECT_TRUE(p.Msg.Visti.empty()) << UltimoMessaggio();
-    const std::string riga = "\\intbl  sup.\\cell  1\\cell  " + std::string(SegnoDiametro) + " ";
+    const std::string riga = "\\intbl sup.\\cell 1\\cell " + std::string(SegnoDiametro) + " ";
     EXPECT_NE(doc.find(riga + "14\\cell"), std::string::npos) << "the open slab as edited";
     EXPECT_NE(doc.find(riga + "10\\cell"), std::string::npos) << "the other slab as saved";
     EXPECT_NE(doc.find("Solette computate: " + Str(2) + "\\par "), std::string::npos);

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "../dxf/EsportazioneProva.h"
 #include "../dxf/LettoriProva.h"
 #include "app/CaricaSoletta.h"
 #include "app/EsportaSoletteDxf.h"
@@ -173,4 +175,94 @@ TEST_F(QuoteTavola, LAnteprimaHaLaDisposizioneDelDisegnoA1a50) {
         std::find_if(schermo.begin(), schermo.end(), [](const auto& t) { return t.first == "Armatura a taglio"; });
     ASSERT_NE(taglio, schermo.end());
     EXPECT_LT(taglio->second, 2 * P + Vista.LimitiPianta[0] - 10);
+}
+
+// One distance, one figure: a chain whose pieces end in a tenth of a centimetre reads the same
+// figures on the screen, in every panel of the R12 sheet and in every DXF 2000 dimension (its
+// text and its block's), at either scale, wherever the panel stands; and the chain's figures
+// add up to its overall dimension.
+TEST_F(QuoteTavola, UnaDistanzaUnaFiguraInOgniPannello) {
+    Modello m = campione;
+    SezioniQuote& sq = m.SezQuote;
+    sq.Quote.clear();
+    auto quota = [&](float x1, float x2, float y) {
+        Quota q;
+        q.X1 = q.XP1 = x1, q.X2 = q.XP2 = x2;
+        q.Y1 = q.Y2 = q.YP1 = q.YP2 = y;
+        q.Pianta = -1;
+        sq.Quote.push_back(q);
+    };
+    const float catena[] = {200, 215.9f, 600, 1164.9f};
+    for (int i = 0; i < 3; ++i) quota(catena[i], catena[i + 1], -100);
+    quota(catena[0], catena[3], -130);
+    sq.UltimaQuota = static_cast<int>(sq.Quote.size()) - 1;
+    EXPECT_DOUBLE_EQ(15.9 + 384.1 + 564.9, 964.9);
+    // Five panels (the four plans of the faces and the shear plan), each with the four figures.
+    const std::map<std::string, int> attese = {{"15.9", 5}, {"384.1", 5}, {"564.9", 5}, {"964.9", 5}};
+
+    SettaLimiti(m, Vista);
+    Vista.PiantaCorrente = 5;
+    Vista.CodiceVista = 17;
+    Ridisegna(m, 0);
+    std::map<std::string, int> schermo;
+    for (const Entita& e : p.SinkVideo.Entita_)
+        if (e.Tipo == "Testo" && e.Num[3] == 18) ++schermo[e.Testo];
+    EXPECT_EQ(schermo, attese);
+
+    for (const int scala50 : {1, 0}) {
+        SCOPED_TRACE(scala50);
+        // R12: the figures are the texts of the dimensions' text layer.
+        Imp.ScalaDxf50 = scala50;
+        Imp.UnitaPerCm = 1;
+        Imp.FattoreDxf = scala50 ? 2.0f : 1.0f;
+        EsportaDxf.FormatoR12 = 1;
+        const std::string r12 = dir / ("r12-" + std::to_string(scala50) + ".dxf");
+        ASSERT_TRUE(EsportaModelloDxf(m, r12));
+        std::map<std::string, int> testi;
+        for (const auto& rec : RecordDi(SezioneDi(Voci(LeggiTutto(r12)), "ENTITIES"), "TEXT"))
+            if (Valore(rec, "  8") == Strati.NomiLayer[18]) ++testi[Valore(rec, "  1")];
+        EXPECT_EQ(testi, attese);
+
+        // DXF 2000: each dimension's text, and its block's.
+        const std::string d2000 = Esporta(m, scala50, 1, "2000-" + std::to_string(scala50) + ".dxf");
+        const auto voci = Voci(LeggiTutto(d2000));
+        std::map<std::string, int> gruppi, blocchi;
+        for (const auto& rec : RecordDi(SezioneDi(voci, "ENTITIES"), "DIMENSION")) ++gruppi[Valore(rec, "  1")];
+        for (const auto& rec : RecordDi(SezioneDi(voci, "BLOCKS"), "MTEXT")) ++blocchi[Valore(rec, "  1")];
+        EXPECT_EQ(gruppi, attese);
+        EXPECT_EQ(blocchi, attese);
+    }
+}
+
+// LibreCAD prints the figures of a DXF 2000 sheet's dimensions in the colour the screen gives
+// them, their text layer's, not in the dimension lines' colour; as it prints the R12 sheet.
+TEST_F(QuoteTavola, LibreCadStampaLeMisureNelColoreDelloSchermo) {
+    if (!std::filesystem::exists("/usr/bin/librecad")) GTEST_SKIP() << "LibreCAD non installato";
+    if (!std::filesystem::exists("/usr/bin/pdftoppm")) GTEST_SKIP() << "pdftoppm non installato";
+    // Only the dimensions are drawn: their lines red, their figures blue.
+    Strati.VisLayerDxf.fill(0);
+    Strati.VisLayerDxf[8] = Strati.VisLayerDxf[18] = 1;
+    Strati.AciLayer[8] = 1;
+    Strati.AciLayer[18] = 5;
+    for (const int r12 : {0, 1}) {
+        SCOPED_TRACE(r12);
+        Imp.ScalaDxf50 = 1;
+        Imp.UnitaPerCm = 1;
+        Imp.FattoreDxf = 2;
+        EsportaDxf.FormatoR12 = r12;
+        const std::string file = dir / (std::string("colori") + (r12 ? "12" : "2000") + ".dxf");
+        ASSERT_TRUE(EsportaModelloDxf(campione, file));
+        std::string errore;
+        const std::string ppm = PaginaLibreCad(dir, file, "-scale-to 2400", errore);
+        ASSERT_TRUE(ppm.starts_with("P6")) << errore;
+        long rossi = 0, blu = 0;
+        for (size_t i = InizioPixel(ppm); i + 2 < ppm.size(); i += 3) {
+            const int r = static_cast<unsigned char>(ppm[i]), g = static_cast<unsigned char>(ppm[i + 1]),
+                      b = static_cast<unsigned char>(ppm[i + 2]);
+            rossi += r > g + 80 && r > b + 80;
+            blu += b > r + 80 && b > g + 80;
+        }
+        EXPECT_GT(rossi, 200);
+        EXPECT_GT(blu, 200);
+    }
 }

@@ -338,7 +338,7 @@ TEST_F(RelazioneComputo, LibreOfficeRicalcola) {
     Modello piano = M;
     CalcolaArmature(piano);
     ASSERT_EQ(piano.Zone.Zone[6].Tipo, 3);
-    EXPECT_NE(doc.find("\\intbl  7\\cell  " + Str(piano.Zone.Zone[6].NumBracci) + "\\cell  "), std::string::npos);
+    EXPECT_NE(doc.find("\\intbl 7\\cell " + std::to_string(piano.Zone.Zone[6].NumBracci) + "\\cell "), std::string::npos);
 
     std::string uscita;
     const int stato = Script("verifica_computo.py", dir.Percorso(), "--ricalcolo", uscita);

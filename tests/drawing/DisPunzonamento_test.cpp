@@ -10,6 +10,7 @@
 #include "base/Testo1252.h"
 #include "design/SolettaPunzonamento.h"
 #include "drawing/MappaPunzonamento.h"
+#include "drawing/SpazioTesti.h"
 #include "model/Impostazioni.h"
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
@@ -252,4 +253,52 @@ TEST(DisPunzonamento, ContornoZonaIntatto) {
         EXPECT_EQ(Edit.ContornoZonaCorr[i].Y, prima[i].Y);
     }
     EXPECT_EQ(Edit.UltVertZonaCorr, 2);
+}
+
+// Two columns 300 cm apart, a dimension line 350 cm right of the second: each record's texts keep
+// right of its perimeter where they cover nothing, else turn to its left, below or above it, and
+// no text of the view covers another or the line. At 1:50 both stand as the view puts them; at
+// 1:100, twice as wide, the second's would cross the line.
+TEST(DisPunzonamento, TestiDoveNonCopronoNulla) {
+    for (const int scala50 : {0, 1}) {
+        SCOPED_TRACE(scala50);
+        Banco b;
+        Vista.Scala50Corrente = scala50;
+        Modello m = SolettaPunz();
+        for (const auto& [n, x] : {std::pair{1, 200.0f}, std::pair{2, 500.0f}}) {
+            AggiungiPilastro(m, n, x, 300, {20});
+            AggiungiRecord(m, x, 300, 2, 40, n - 1);
+        }
+        Completa(m);
+        Quota q;
+        q.X1 = q.XP1 = 850, q.X2 = q.XP2 = 850;
+        q.Y1 = q.YP1 = 0, q.Y2 = q.YP2 = 600;
+        m.SezQuote.Quote = {q};
+        m.SezQuote.UltimaQuota = 0;
+        DisPunzonamento(m, 0, 0, 0);
+
+        // The texts as the DXF measures them at the scale of the view.
+        const float h = scala50 ? 12.5f : 25;
+        std::vector<std::pair<Scatola, std::string>> testi;
+        for (const Entita& e : b.Di("Testo"))
+            testi.push_back({RiquadroTestoPiano(static_cast<float>(e.Num[0]), static_cast<float>(e.Num[1]), e.Testo, h,
+                                                0, static_cast<int>(e.Num[4]), static_cast<int>(e.Num[5])),
+                             e.Testo});
+        ASSERT_EQ(testi.size(), 6u);
+        SpazioTesti linea;
+        linea.AggiungiLinea(850, 0, 850, 600);
+        for (size_t i = 0; i < testi.size(); ++i) {
+            EXPECT_TRUE(linea.Libero(testi[i].first)) << testi[i].second;
+            for (size_t j = i + 1; j < testi.size(); ++j)
+                EXPECT_TRUE((SpazioTesti{{testi[j].first}, {}}).Libero(testi[i].first))
+                    << testi[i].second << " / " << testi[j].second;
+        }
+        // P1 right of its perimeter, at its top, as the view puts it.
+        EXPECT_EQ(testi[0].second, "P1");
+        EXPECT_EQ(b.Di("Testo")[0].Num[4], 0);
+        EXPECT_FLOAT_EQ(testi[0].first.XMin, 250);
+        EXPECT_EQ(testi[3].second, "P2");
+        const bool p2Destra = testi[3].first.XMin == 550 && testi[3].first.YMax > 340;
+        EXPECT_EQ(p2Destra, scala50 != 0);
+    }
 }

@@ -238,6 +238,21 @@ TEST(QuotaDxf12, LineeTacchePuntiETesto) {
     EXPECT_TRUE(e.empty());
 }
 
+// The figure of a dimension from its plan length: rounded to a tenth, the tenth written when it
+// is not zero.
+TEST(TestoQuota, DecimoDallaLunghezzaArrotondata) {
+    struct Caso {
+        double lunghezza;
+        const char* testo;
+    } casi[] = {
+        {15.9, "15.9"},         {15.9000015, "15.9"}, {15.8999, "15.9"}, {384.1, "384.1"}, {564.9, "564.9"},
+        {250.04, "250"},        {250.46, "250.5"},    {99.96, "100"},    {12.95, "13"},    {12.9499, "12.9"},
+        {0.04, "0"},            {1000.1, "1000.1"},   {25, "25"},        {-15.9, "15.9"},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(TestoQuota(c.lunghezza), c.testo) << c.lunghezza;
+}
+
+
 TEST(DisSegnoNodo, CroceECerchio) {
     PiattaformaProva p;
     DisSegnoNodo(10, 20, 3, 0);

@@ -74,11 +74,12 @@ inline int VerificaDxf(const CartellaTemp& t, const std::vector<std::string>& vo
     return esito;
 }
 
-// LibreCAD converts `dxf` to PDF in a folder of its own under `t`, and the first page is
-// rendered in grey: the count of its dark pixels, or -1 with the reason in `errore`. With
-// `pagina`, the page's width and height in points (0 when pdfinfo cannot tell).
-inline long PixelScuriLibreCad(const CartellaTemp& t, const std::string& dxf, std::string& errore,
-                               std::pair<double, double>* pagina = nullptr) {
+// LibreCAD converts `dxf` to PDF in a folder of its own under `t`, and pdftoppm renders the first
+// page with `opzioni` (such as "-gray -scale-to 800"): the image file's bytes (PGM or PPM),
+// empty with the reason in `errore`. With `pagina`, the page's width and height in points (0 when
+// pdfinfo cannot tell).
+inline std::string PaginaLibreCad(const CartellaTemp& t, const std::string& dxf, const std::string& opzioni,
+                                  std::string& errore, std::pair<double, double>* pagina = nullptr) {
     const std::string nome = std::filesystem::path(dxf).stem().string();
     const std::string cartella = t / ("librecad-" + nome);
     std::filesystem::create_directories(cartella);
@@ -89,7 +90,7 @@ inline long PixelScuriLibreCad(const CartellaTemp& t, const std::string& dxf, st
     const std::string pdf = cartella + "/" + nome + ".pdf";
     if (Esegui(converti, cartella + "/librecad.txt") != 0 || !LeggiTutto(pdf).starts_with("%PDF")) {
         errore = "LibreCAD: " + LeggiTutto(cartella + "/librecad.txt");
-        return -1;
+        return {};
     }
     if (pagina) {
         *pagina = {0, 0};
@@ -98,25 +99,38 @@ inline long PixelScuriLibreCad(const CartellaTemp& t, const std::string& dxf, st
         if (const size_t i = info.find("Page size:"); i != std::string::npos)
             std::sscanf(info.c_str() + i, "Page size: %lf x %lf", &pagina->first, &pagina->second);
     }
-    if (Esegui("pdftoppm -gray -scale-to 800 -f 1 -l 1 '" + pdf + "' '" + cartella + "/pagina'",
+    if (Esegui("pdftoppm " + opzioni + " -f 1 -l 1 '" + pdf + "' '" + cartella + "/pagina'",
                cartella + "/pdftoppm.txt") != 0) {
         errore = "pdftoppm: " + LeggiTutto(cartella + "/pdftoppm.txt");
-        return -1;
+        return {};
     }
-    std::string pgm;
     for (const auto& e : std::filesystem::directory_iterator(cartella))
-        if (e.path().extension() == ".pgm") pgm = LeggiTutto(e.path().string());
+        if (e.path().extension() == ".pgm" || e.path().extension() == ".ppm") return LeggiTutto(e.path().string());
+    errore = "nessuna pagina";
+    return {};
+}
+
+// Where the pixels of a binary PGM or PPM image start: after its four blank-separated header fields.
+inline size_t InizioPixel(const std::string& immagine) {
+    size_t pos = 0;
+    for (int campo = 0; campo < 4; ++campo) {
+        pos = immagine.find_first_not_of(" \t\r\n", pos);
+        pos = immagine.find_first_of(" \t\r\n", pos);
+    }
+    return pos + 1;
+}
+
+// The first page of LibreCAD's print of `dxf` in grey: the count of its dark pixels, or -1 with
+// the reason in `errore`.
+inline long PixelScuriLibreCad(const CartellaTemp& t, const std::string& dxf, std::string& errore,
+                               std::pair<double, double>* pagina = nullptr) {
+    const std::string pgm = PaginaLibreCad(t, dxf, "-gray -scale-to 800", errore, pagina);
+    if (pgm.empty()) return -1;
     if (!pgm.starts_with("P5")) {
         errore = "nessuna pagina in grigio";
         return -1;
     }
-    // The header is four blank-separated fields; the pixels follow.
-    size_t pos = 0;
-    for (int campo = 0; campo < 4; ++campo) {
-        pos = pgm.find_first_not_of(" \t\r\n", pos);
-        pos = pgm.find_first_of(" \t\r\n", pos);
-    }
-    return std::count_if(pgm.begin() + static_cast<long>(pos) + 1, pgm.end(),
+    return std::count_if(pgm.begin() + static_cast<long>(InizioPixel(pgm)), pgm.end(),
                          [](char c) { return static_cast<unsigned char>(c) < 200; });
 }
 

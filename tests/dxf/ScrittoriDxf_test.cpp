@@ -254,7 +254,7 @@ TEST(ScrittoriDxf, RecordDeiBlocchi) {
                                           {" 30", "0.0"}}));
     EXPECT_EQ(rec[4][0].Valore, "MTEXT");
     EXPECT_EQ(coda(4), (std::vector<Voce>{{"  8", "TESTO_QUOTE"},
-                                          {" 62", "     0"},
+                                          {" 62", "   256"},
                                           {"100", "AcDbMText"},
                                           {" 10", "5.00000000"},
                                           {" 20", "6.00000000"},

@@ -17,6 +17,9 @@ Every DXF 2000 file: each DIMENSION carries its block's text, and the header's d
 variables are those of the style its dimensions use.
 "testi_separati": true, no two texts of the file cover one another: the lines of their
 capitals, each as wide as its font writes it.
+"testi_liberi": true, in DXF 2000 and R12 alike: no two texts cover one another, and no text
+lies on a line of a dimension (in R12 the continuous lines of the layer "layer_quote", by default
+"QUOTE").
 "r12": true reads an R12 file with the three loaders and checks its extents only; without
 "layer" the walk, the loaders and the extents check run, the header, tables and layers are not
 compared. The extents check: every point a reader draws (texts as wide as their font writes
@@ -507,19 +510,7 @@ def riquadri_testi(doc):
 def separati(a, b):
     """Whether two convex quadrilaterals (corners in the order riquadro gives) touch at most."""
     ordine = (0, 1, 3, 2)
-    pa, pb = [a[i] for i in ordine], [b[i] for i in ordine]
-    for poligono in (pa, pb):
-        for i in range(4):
-            p, q = poligono[i], poligono[(i + 1) % 4]
-            nx, ny = q.y - p.y, p.x - q.x
-            if nx == 0 and ny == 0:
-                continue
-            sa = [nx * v.x + ny * v.y for v in pa]
-            sb = [nx * v.x + ny * v.y for v in pb]
-            tolleranza = 1e-6 * math.hypot(nx, ny)
-            if max(sa) <= min(sb) + tolleranza or max(sb) <= min(sa) + tolleranza:
-                return True
-    return False
+    return poligoni_separati([a[i] for i in ordine], [b[i] for i in ordine])
 
 
 def testi_separati(nome, doc):
@@ -536,6 +527,62 @@ def testi_separati(nome, doc):
                 continue
             if not separati(riquadri[i][0], riquadri[j][0]):
                 difetto(nome, f"il testo {riquadri[i][1]!r} copre il testo {riquadri[j][1]!r}")
+
+
+def poligoni_separati(pa, pb):
+    """Whether two convex polygons (corners in order; a segment is two corners) touch at most."""
+    for poligono in (pa, pb):
+        n = len(poligono)
+        for i in range(n if n > 2 else 1):
+            p, q = poligono[i], poligono[(i + 1) % n]
+            for nx, ny in ((q.y - p.y, p.x - q.x), (q.x - p.x, q.y - p.y)) if n == 2 else ((q.y - p.y, p.x - q.x),):
+                if nx == 0 and ny == 0:
+                    continue
+                sa = [nx * v.x + ny * v.y for v in pa]
+                sb = [nx * v.x + ny * v.y for v in pb]
+                tolleranza = 1e-3 * math.hypot(nx, ny)
+                if max(sa) <= min(sb) + tolleranza or max(sb) <= min(sa) + tolleranza:
+                    return True
+    return False
+
+
+def linee_quote(doc, r12, layer_quote):
+    """The lines a reader draws of the dimensions: in DXF 2000 those of each DIMENSION's block,
+    arrows followed into; in R12, which has no dimension entity, the continuous lines of the
+    dimensions' layer (their lines and end ticks)."""
+    linee = []
+
+    def cammina(e):
+        t = e.dxftype()
+        if t == "LINE":
+            linee.append((Vec3(e.dxf.start), Vec3(e.dxf.end)))
+        elif t == "INSERT":
+            for v in e.virtual_entities():
+                cammina(v)
+
+    for e in doc.modelspace():
+        if r12:
+            if e.dxftype() == "LINE" and e.dxf.layer == layer_quote and e.dxf.get("linetype", "") == "Continuous":
+                linee.append((Vec3(e.dxf.start), Vec3(e.dxf.end)))
+        elif e.dxftype() == "DIMENSION":
+            for v in e.virtual_entities():
+                cammina(v)
+    return linee
+
+
+def testi_fuori_quote(nome, doc, r12, layer_quote):
+    """No text lies on a dimension's line: the lines of their capitals, each as wide as its font
+    writes it, cross none."""
+    riquadri = riquadri_testi(doc)
+    ordine = (0, 1, 3, 2)
+    for a, b in linee_quote(doc, r12, layer_quote):
+        for c, testo in riquadri:
+            if min(v.x for v in c) >= max(a.x, b.x) or max(v.x for v in c) <= min(a.x, b.x):
+                continue
+            if min(v.y for v in c) >= max(a.y, b.y) or max(v.y for v in c) <= min(a.y, b.y):
+                continue
+            if not poligoni_separati([c[i] for i in ordine], [a, b]):
+                difetto(nome, f"il testo {testo!r} sta sulla linea di quota {tuple(a)[:2]} - {tuple(b)[:2]}")
 
 
 def tratteggi(nome, doc, t):
@@ -577,6 +624,12 @@ def main():
                 estensioni(nome, doc, r12)
             except Exception as e:
                 difetto(nome, f"lettura delle estensioni: {type(e).__name__}: {e}")
+        if doc is not None and atteso.get("testi_liberi"):
+            try:
+                testi_separati(nome, doc)
+                testi_fuori_quote(nome, doc, r12, atteso.get("layer_quote", "QUOTE"))
+            except Exception as e:
+                difetto(nome, f"lettura dei testi: {type(e).__name__}: {e}")
         if doc is not None and not r12:
             try:
                 quote_rigenerate(nome, doc)

@@ -87,14 +87,14 @@ TEST(ComputoCordoli, Testo) {
     const float pesoSt3 = PesoProva(10, 24 * 114.0f);
     const std::string atteso =
         "x\\par Cordoli, ferri correnti:\\par " + righe +
-        "\\intbl\\nowidctlpar  Pos.\\cell  Num.\\cell  Diam.(mm)\\cell  Lungh.(cm)\\cell  L.tot. (cm)\\cell  Peso (kg)\\cell\\row " +
-        "\\intbl  1\\cell  2+2\\cell  " + d + "14\\cell  500.0\\cell  2000.0\\cell  24.2\\cell\\row " +
-        "\\intbl  3\\cell  4+4\\cell  " + d + "16\\cell  300.0\\cell  2400.0\\cell  " + FormatNum(peso3, 1) + "\\cell\\row " +
+        "\\intbl\\nowidctlpar Pos.\\cell Num.\\cell Diam.(mm)\\cell Lungh.(cm)\\cell L.tot. (cm)\\cell Peso (kg)\\cell\\row " +
+        "\\intbl 1\\cell 2+2\\cell " + d + "14\\cell 500.0\\cell 2000.0\\cell 24.2\\cell\\row " +
+        "\\intbl 3\\cell 4+4\\cell " + d + "16\\cell 300.0\\cell 2400.0\\cell " + FormatNum(peso3, 1) + "\\cell\\row " +
         "\\pard\\fs20 " + "\\par Cordoli, staffe:\\par " + righe +
-        "\\intbl\\nowidctlpar  Pos.\\cell  Num.\\cell  Diam.(mm)\\cell  Lungh.St (cm)\\cell  L.tot. (cm)\\cell  Peso (kg)\\cell\\row " +
-        "\\intbl  1\\cell  25\\cell  St. " + d + "8\\cell  118.0\\cell  2950.0\\cell  " +
-        FormatNum(PesoProva(8, 2950), 1) + "\\cell\\row " + "\\intbl  3\\cell  24\\cell  St. " + d +
-        "10\\cell  114.0\\cell  2736.0\\cell  " + FormatNum(pesoSt3, 1) + "\\cell\\row " + "\\pard\\fs20 ";
+        "\\intbl\\nowidctlpar Pos.\\cell Num.\\cell Diam.(mm)\\cell Lungh.St (cm)\\cell L.tot. (cm)\\cell Peso (kg)\\cell\\row " +
+        "\\intbl 1\\cell 25\\cell St. " + d + "8\\cell 118.0\\cell 2950.0\\cell " +
+        FormatNum(PesoProva(8, 2950), 1) + "\\cell\\row " + "\\intbl 3\\cell 24\\cell St. " + d +
+        "10\\cell 114.0\\cell 2736.0\\cell " + FormatNum(pesoSt3, 1) + "\\cell\\row " + "\\pard\\fs20 ";
     EXPECT_EQ(r.TestoRtf, atteso);
     EXPECT_NEAR(r.PesoSoletta, 1 + PesoProva(14, 2000) + peso3 + PesoProva(8, 2950) + pesoSt3, 1e-3);
 }

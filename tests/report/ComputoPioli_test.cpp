@@ -17,11 +17,11 @@ namespace {
 const std::string IntestPioli =
     "\\par Armatura a taglio:\\par \\fs18 " + InizioRiga() + BordoCella(1050) + BordoCella(2100) + BordoCella(3400) +
     BordoCella(4700) + BordoCella(6000) +
-    "\\intbl\\nowidctlpar  Pos.\\cell  Num.pioli\\cell  Diam.(mm)\\cell  Passo (cm)\\cell  Peso (kg)\\cell\\row ";
+    "\\intbl\\nowidctlpar Pos.\\cell Num.pioli\\cell Diam.(mm)\\cell Passo (cm)\\cell Peso (kg)\\cell\\row ";
 const std::string IntestPunz =
     "\\par Armatura a punzonamento:\\par \\fs18 " + InizioRiga() + BordoCella(1050) + BordoCella(2100) +
     BordoCella(3400) + BordoCella(4700) + BordoCella(6000) +
-    "\\intbl\\nowidctlpar  Pilastro\\cell  Num.listelli\\cell  Pioli x listello\\cell  Diam.(mm)\\cell  Peso (kg)\\cell\\row ";
+    "\\intbl\\nowidctlpar Pilastro\\cell Num.listelli\\cell Pioli x listello\\cell Diam.(mm)\\cell Peso (kg)\\cell\\row ";
 
 Zona ZonaPioli(float passo, float passo2, int direzione = 0) {
     Zona z;
@@ -55,16 +55,16 @@ TEST(ComputoPioli, ContaComeLaPianta) {
     };
     const Caso casi[] = {
         {"200 x 100 a 20/25", Rettangolo(100, 100, 200, 100), ZonaPioli(20, 25), 55,
-         "\\intbl  5\\cell   55\\cell  \xC3\x98 12\\cell  20 x 25\\cell  9.3\\cell\\row "},
+         "\\intbl 5\\cell 55\\cell \xC3\x98 12\\cell 20 x 25\\cell 9.3\\cell\\row "},
         {"200 x 100 a 20/30", Rettangolo(100, 100, 200, 100), ZonaPioli(20, 30), 44,
-         "\\intbl  5\\cell   44\\cell  \xC3\x98 12\\cell  20 x 30\\cell  7.4\\cell\\row "},
+         "\\intbl 5\\cell 44\\cell \xC3\x98 12\\cell 20 x 30\\cell 7.4\\cell\\row "},
         {"110 x 110 a 12.5/12.5", Rettangolo(100, 100, 110, 110), ZonaPioli(12.5f, 12.5f), 81,
-         "\\intbl  5\\cell   81\\cell  \xC3\x98 12\\cell  12.5 x 12.5\\cell  13.7\\cell\\row "},
+         "\\intbl 5\\cell 81\\cell \xC3\x98 12\\cell 12.5 x 12.5\\cell 13.7\\cell\\row "},
         // The L reaches over the slab's opening: the studs there are off the slab.
         {"a L", ZonaL, ZonaPioli(20, 20), 138, ""},
         {"a L in direzione 2", ZonaL, ZonaPioli(20, 20, 1), 132, ""},
         {"passo nullo", Rettangolo(100, 100, 200, 100), ZonaPioli(0, 25), 0,
-         "\\intbl  5\\cell   0\\cell  \xC3\x98 12\\cell  0 x 25\\cell  0.0\\cell\\row "},
+         "\\intbl 5\\cell 0\\cell \xC3\x98 12\\cell 0 x 25\\cell 0.0\\cell\\row "},
         {"passo trasversale nullo", Rettangolo(100, 100, 200, 100), ZonaPioli(20, 0), 0, ""},
     };
     for (const Caso& c : casi) {
@@ -104,9 +104,9 @@ TEST(ComputoPioli, NelComputoDellaSoletta) {
     AggiungiZonaComputo(m, altra, Rettangolo(100, 100, 200, 100));
     StatoRelazione r;
     ScriviComputo(r, m);
-    ContieneInOrdine(r.TestoRtf, {"Cordoli, staffe:", IntestPioli + "\\intbl  5\\cell   55\\cell ",
+    ContieneInOrdine(r.TestoRtf, {"Cordoli, staffe:", IntestPioli + "\\intbl 5\\cell 55\\cell ",
                                   "\\cell\\row \\pard\\fs20 \\par Distanziatori "});
-    EXPECT_EQ(r.TestoRtf.find("\\intbl  6\\cell "), std::string::npos);
+    EXPECT_EQ(r.TestoRtf.find("\\intbl 6\\cell "), std::string::npos);
     // 1572.0 and the studs' 9.3
     EXPECT_NE(r.TestoRtf.find("Peso totale dei ferri = 1581.3 kg"), std::string::npos);
 }
@@ -121,11 +121,11 @@ TEST(ComputoPunz, Righe) {
     // A record of column index 0 (number 3) over node index 1 (number 57) at (500, 300).
     const Caso casi[] = {
         {"pilastro senza tratti", [](Modello&, Punzonamento&) {},
-         {"\\intbl   P3\\cell  8\\cell  3\\cell  \xC3\x98 12\\cell  4.0\\cell\\row "}},
+         {"\\intbl P3\\cell 8\\cell 3\\cell \xC3\x98 12\\cell 4.0\\cell\\row "}},
         {"nodo", [](Modello&, Punzonamento& p) { p.IndicePilastro = -1; },
-         {"\\intbl   N57\\cell  8\\cell  3\\cell  \xC3\x98 12\\cell  4.0\\cell\\row "}},
+         {"\\intbl N57\\cell 8\\cell 3\\cell \xC3\x98 12\\cell 4.0\\cell\\row "}},
         {"diametro minimo delle impostazioni", [](Modello&, Punzonamento&) { Imp.DiamPioli = 14; },
-         {"\\intbl   P3\\cell  8\\cell  3\\cell  \xC3\x98 14\\cell  5.5\\cell\\row "}},
+         {"\\intbl P3\\cell 8\\cell 3\\cell \xC3\x98 14\\cell 5.5\\cell\\row "}},
         {"un quarto di giro in senso orario, 8 listelli",
          [&](Modello&, Punzonamento& p) {
              p.NumTratti = 1;
@@ -133,7 +133,7 @@ TEST(ComputoPunz, Righe) {
              p.TrattoFine[0] = {600, 300};  // to the right
          },
          // 10.5 cm2 on 2 rails of 3 studs: 1.75 each, 16 mm.
-         {"\\intbl   P3\\cell  2\\cell  3\\cell  \xC3\x98 16\\cell  " + FormatNum(PesoProva(16, 2 * 3 * 19), 1) +
+         {"\\intbl P3\\cell 2\\cell 3\\cell \xC3\x98 16\\cell " + FormatNum(PesoProva(16, 2 * 3 * 19), 1) +
           "\\cell\\row "}},
         {"un quarto di giro, 4 listelli: nessuna riga",
          [&](Modello&, Punzonamento& p) {
@@ -151,7 +151,7 @@ TEST(ComputoPunz, Righe) {
              p.TrattoIniz[1] = {600, 300};
              p.TrattoFine[1] = {700, 300};
          },
-         {"\\intbl   P3\\cell  6\\cell  3\\cell  \xC3\x98 12\\cell  ", "\\intbl   P3\\cell  8\\cell  3\\cell  \xC3\x98 12\\cell  "}},
+         {"\\intbl P3\\cell 6\\cell 3\\cell \xC3\x98 12\\cell ", "\\intbl P3\\cell 8\\cell 3\\cell \xC3\x98 12\\cell "}},
         {"tratti senza pioli per listello", [&](Modello&, Punzonamento& p) {
              p.NumTratti = 1;
              p.PioliListello = 0;
@@ -176,8 +176,8 @@ TEST(ComputoPunz, Righe) {
              p.TrattoFine[0] = {500, 200};
          },
          // Half a turn, then the two stored stretches left at (0, 0): a full turn each.
-         {"\\intbl   P3\\cell  4\\cell  3\\cell  \xC3\x98 12\\cell  ", "\\intbl   P3\\cell  8\\cell  ",
-          "\\intbl   P3\\cell  8\\cell  "}},
+         {"\\intbl P3\\cell 4\\cell 3\\cell \xC3\x98 12\\cell ", "\\intbl P3\\cell 8\\cell ",
+          "\\intbl P3\\cell 8\\cell "}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -207,7 +207,7 @@ TEST(ComputoPunz, Righe) {
         const std::string t = ComputaPunz(r, m);
         EXPECT_TRUE(t.starts_with(IntestPunz));
         EXPECT_TRUE(t.ends_with("\\pard\\fs20 "));
-        EXPECT_EQ(Occorrenze(t, "\\intbl  "), static_cast<int>(c.righe.size())) << t;
+        EXPECT_EQ(Occorrenze(t, "\\intbl "), static_cast<int>(c.righe.size())) << t;
         ContieneInOrdine(t, c.righe);
         float peso = 0;
         for (const RigaPunz& riga : RighePunz(m)) peso += riga.Peso;
@@ -241,7 +241,7 @@ TEST(ComputoPunz, NelComputoDellaSoletta) {
         ScriviComputo(r, m);
         ContieneInOrdine(r.TestoRtf, {"Armatura diffusa:", IntestPunz});
         EXPECT_EQ(r.TestoRtf.find("Armatura integrativa"), std::string::npos);
-        EXPECT_EQ(Occorrenze(r.TestoRtf, "\\intbl   P3\\cell "), tipo == 0 ? 2 : 0);
+        EXPECT_EQ(Occorrenze(r.TestoRtf, "\\intbl P3\\cell "), tipo == 0 ? 2 : 0);
     }
 }
 
@@ -271,8 +271,8 @@ TEST(ComputoPunz, SoloGliStatiDisegnati) {
     EXPECT_EQ(righe[1].Numero, 14);
     StatoRelazione r;
     const std::string t = ComputaPunz(r, m);
-    EXPECT_EQ(Occorrenze(t, "\\intbl  "), 2) << t;
-    ContieneInOrdine(t, {"\\intbl   P13\\cell  11\\cell ", "\\intbl   P14\\cell  12\\cell "});
+    EXPECT_EQ(Occorrenze(t, "\\intbl "), 2) << t;
+    ContieneInOrdine(t, {"\\intbl P13\\cell 11\\cell ", "\\intbl P14\\cell 12\\cell "});
     EXPECT_FLOAT_EQ(r.PesoSoletta, righe[0].Peso + righe[1].Peso);
 
     // The whole report: the total weight differs from the report without the drawn records by

@@ -22,13 +22,13 @@ using namespace vilmor::prova;
 namespace {
 
 const std::string IntestDiffusa =
-    "\\intbl\\nowidctlpar  Lato\\cell  Dir.\\cell  Diam.(mm)\\cell  Passo (cm)\\cell  L.tot.(cm)\\cell  Peso (kg)\\cell\\row ";
+    "\\intbl\\nowidctlpar Lato\\cell Dir.\\cell Diam.(mm)\\cell Passo (cm)\\cell L.tot.(cm)\\cell Peso (kg)\\cell\\row ";
 const std::string IntestDiffusaUnica =
-    "\\intbl\\nowidctlpar  Dir.\\cell  Diam.(mm)\\cell  Passo (cm)\\cell  L.tot. (cm)\\cell  Peso (kg)\\cell\\row ";
+    "\\intbl\\nowidctlpar Dir.\\cell Diam.(mm)\\cell Passo (cm)\\cell L.tot. (cm)\\cell Peso (kg)\\cell\\row ";
 const std::string IntestIntegr =
-    "\\intbl\\nowidctlpar  Pos.\\cell  Lato\\cell  Dir.\\cell  Diam.(mm)\\cell  Passo (cm)\\cell  L.tot. (cm)\\cell  Peso (kg)\\cell\\row ";
+    "\\intbl\\nowidctlpar Pos.\\cell Lato\\cell Dir.\\cell Diam.(mm)\\cell Passo (cm)\\cell L.tot. (cm)\\cell Peso (kg)\\cell\\row ";
 const std::string IntestIntegrUnica =
-    "\\intbl\\nowidctlpar  Pos.\\cell  Dir.\\cell  Diam.(mm)\\cell  Passo (cm)\\cell  L.tot. (cm)\\cell  Peso (kg)\\cell\\row ";
+    "\\intbl\\nowidctlpar Pos.\\cell Dir.\\cell Diam.(mm)\\cell Passo (cm)\\cell L.tot. (cm)\\cell Peso (kg)\\cell\\row ";
 
 std::string Celle(std::initializer_list<int> bordi) {
     std::string s = "\\fs18 " + InizioRiga();
@@ -56,18 +56,18 @@ TEST(ComputoSoletta, EsempioCompleto) {
     ContieneInOrdine(t, {
         "prima" + TestoNero("Soletta in c.a. n. 7", 24, 0, 1) + "\\par " + TestoNero("Armatura diffusa:", 20, 0, 0) +
             "\\par " + Celle({1050, 2100, 3400, 4700, 6000, 7300}) + IntestDiffusa,
-        "\\intbl  sup.\\cell  1\\cell  " + D(12) + "\\cell  20.0\\cell  31500.0\\cell  279.7\\cell\\row ",
-        "\\intbl  sup.\\cell  2\\cell  " + D(12) + "\\cell  20.0\\cell  30300.0\\cell  269.0\\cell\\row ",
-        "\\intbl  inf.\\cell  1\\cell  " + D(14) + "\\cell  20.0\\cell  31500.0\\cell  380.7\\cell\\row ",
-        "\\intbl  inf.\\cell  2\\cell  " + D(12) + "\\cell  20.0\\cell  30300.0\\cell  269.0\\cell\\row \\pard\\fs20 ",
+        "\\intbl sup.\\cell 1\\cell " + D(12) + "\\cell 20.0\\cell 31500.0\\cell 279.7\\cell\\row ",
+        "\\intbl sup.\\cell 2\\cell " + D(12) + "\\cell 20.0\\cell 30300.0\\cell 269.0\\cell\\row ",
+        "\\intbl inf.\\cell 1\\cell " + D(14) + "\\cell 20.0\\cell 31500.0\\cell 380.7\\cell\\row ",
+        "\\intbl inf.\\cell 2\\cell " + D(12) + "\\cell 20.0\\cell 30300.0\\cell 269.0\\cell\\row \\pard\\fs20 ",
         "\\par Armatura integrativa:\\par " + Celle({700, 1400, 2100, 3400, 4700, 6000, 7300}) + IntestIntegr,
-        "\\intbl  2\\cell  sup.\\cell   1\\cell  " + D(16) + "\\cell  20\\cell  4800.0\\cell  75.8\\cell\\row ",
-        "\\intbl  4\\cell  sup.\\cell   2\\cell  " + D(12) + "\\cell  25\\cell  2000.0\\cell  17.8\\cell\\row ",
-        "\\intbl  1\\cell  inf.\\cell   2\\cell  " + D(14) + "\\cell  22.5\\cell  3600.0\\cell  43.5\\cell\\row \\pard\\fs20 ",
+        "\\intbl 2\\cell sup.\\cell 1\\cell " + D(16) + "\\cell 20\\cell 4800.0\\cell 75.8\\cell\\row ",
+        "\\intbl 4\\cell sup.\\cell 2\\cell " + D(12) + "\\cell 25\\cell 2000.0\\cell 17.8\\cell\\row ",
+        "\\intbl 1\\cell inf.\\cell 2\\cell " + D(14) + "\\cell 22.5\\cell 3600.0\\cell 43.5\\cell\\row \\pard\\fs20 ",
         "\\par Cordoli, ferri correnti:\\par ",
-        "\\intbl  3\\cell  2+2\\cell  " + D(14) + "\\cell  500.0\\cell  2000.0\\cell  24.2\\cell\\row \\pard\\fs20 ",
+        "\\intbl 3\\cell 2+2\\cell " + D(14) + "\\cell 500.0\\cell 2000.0\\cell 24.2\\cell\\row \\pard\\fs20 ",
         "\\par Cordoli, staffe:\\par ",
-        "\\intbl  3\\cell  25\\cell  St. " + D(8) + "\\cell  108.0\\cell  2700.0\\cell  10.7\\cell\\row \\pard\\fs20 ",
+        "\\intbl 3\\cell 25\\cell St. " + D(8) + "\\cell 108.0\\cell 2700.0\\cell 10.7\\cell\\row \\pard\\fs20 ",
         "\\par Distanziatori " + std::string(SegnoDiametro) +
             "12, L = 98.0 cm\\par 1/50 dir.1,  1/50 dir.2\\par Superficie soletta = 58.0 mq\\par Peso totale "
             "distanziatori = 201.9 kg\\par ",
@@ -119,8 +119,8 @@ TEST(ComputoSoletta, TabellePerGenereDiSoletta) {
              m.Progetto.MagliaUnica = -1;
          },
          {Celle({1400, 2700, 4000, 5300, 6600}) + IntestDiffusaUnica,
-          "\\intbl  1\\cell  " + D(14) + "\\cell  20.0\\cell  31500.0\\cell  380.7\\cell\\row ",
-          "\\intbl  2\\cell  " + D(12) + "\\cell  20.0\\cell  30300.0\\cell  269.0\\cell\\row \\pard\\fs20 ",
+          "\\intbl 1\\cell " + D(14) + "\\cell 20.0\\cell 31500.0\\cell 380.7\\cell\\row ",
+          "\\intbl 2\\cell " + D(12) + "\\cell 20.0\\cell 30300.0\\cell 269.0\\cell\\row \\pard\\fs20 ",
           "\\par Peso totale dei ferri = 649.7 kg\\par "},
          {"sup.", "Distanziatori", "Superficie soletta"}},
         {"maglia unica: una zona superiore dà intestazione senza righe",
@@ -131,7 +131,7 @@ TEST(ComputoSoletta, TabellePerGenereDiSoletta) {
          },
          {"\\par Armatura integrativa:\\par " + Celle({700, 1400, 2700, 4000, 5300, 6600}) + IntestIntegrUnica +
           "\\pard\\fs20 "},
-         {"\\intbl  1\\cell   "}},
+         {"\\intbl 1\\cell 1\\cell "}},
         {"maglia unica: passo con un decimale",
          [&](Modello& m) {
              senzaZone(m);
@@ -140,9 +140,9 @@ TEST(ComputoSoletta, TabellePerGenereDiSoletta) {
              AggiungiZonaComputo(m, ZonaFerri(1, 1, 14, 20, 3600), Rettangolo(0, 0, 100, 100));
              AggiungiZonaComputo(m, ZonaFerri(1, 0, 14, 22.5f, 3600), Rettangolo(0, 0, 100, 100));
          },
-         {IntestIntegrUnica, "\\intbl  2\\cell   2\\cell  " + D(14) + "\\cell  20.0\\cell  3600.0\\cell  43.5\\cell\\row ",
-          "\\intbl  3\\cell   1\\cell  " + D(14) + "\\cell  22.5\\cell  3600.0\\cell  43.5\\cell\\row \\pard\\fs20 "},
-         {"\\intbl  1\\cell   "}},
+         {IntestIntegrUnica, "\\intbl 2\\cell 2\\cell " + D(14) + "\\cell 20.0\\cell 3600.0\\cell 43.5\\cell\\row ",
+          "\\intbl 3\\cell 1\\cell " + D(14) + "\\cell 22.5\\cell 3600.0\\cell 43.5\\cell\\row \\pard\\fs20 "},
+         {"\\intbl 1\\cell 1\\cell "}},
         {"due maglie: zone superiori prima, in ordine di zona",
          [&](Modello& m) {
              senzaZone(m);
@@ -150,9 +150,9 @@ TEST(ComputoSoletta, TabellePerGenereDiSoletta) {
                                    ZonaFerri(1, 0, 12, 20, 1000), ZonaFerri(2, 0, 0, 0, 0), ZonaFerri(0, 1, 12, 22.5f, 1000)};
              for (const Zona& z : zone) AggiungiZonaComputo(m, z, StrisciaCordolo(100));
          },
-         {IntestIntegr, "\\intbl  1\\cell  sup.\\cell   1\\cell  " + D(12) + "\\cell  20\\cell ",
-          "\\intbl  6\\cell  sup.\\cell   2\\cell  " + D(12) + "\\cell  22.5\\cell ",
-          "\\intbl  4\\cell  inf.\\cell   1\\cell  " + D(12) + "\\cell  20\\cell ", "\\pard\\fs20 \\par Cordoli"},
+         {IntestIntegr, "\\intbl 1\\cell sup.\\cell 1\\cell " + D(12) + "\\cell 20\\cell ",
+          "\\intbl 6\\cell sup.\\cell 2\\cell " + D(12) + "\\cell 22.5\\cell ",
+          "\\intbl 4\\cell inf.\\cell 1\\cell " + D(12) + "\\cell 20\\cell ", "\\pard\\fs20 \\par Cordoli"},
          {}},
         {"distanziatori di 8 mm: piede 16, testa 12",
          [&](Modello& m) {
@@ -184,6 +184,8 @@ TEST(ComputoSoletta, TabellePerGenereDiSoletta) {
         ContieneInOrdine(t, c.inOrdine);
         for (const std::string& a : c.assenti) EXPECT_EQ(t.find(a), std::string::npos) << a;
         EXPECT_EQ(Occorrenze(t, "\\row "), Occorrenze(t, "\\cell\\row "));
+        // No cell's text starts with a blank: the control word's own ends it.
+        for (const char* w : {"\\intbl  ", "\\cell  ", "\\nowidctlpar  "}) EXPECT_EQ(t.find(w), std::string::npos) << w;
     }
 }
 
@@ -212,7 +214,7 @@ TEST(ComputoSoletta, VolumeNulloSenzaIncidenza) {
         // Heights inside a slab thinner than its covers count as 0: chairs of feet and top only,
         // stirrups of width and hooks only, and no weight below 0.
         EXPECT_NE(r.TestoRtf.find(", L = 66.0 cm\\par "), std::string::npos);
-        EXPECT_NE(r.TestoRtf.find("St. " + D(8) + "\\cell  76.0\\cell "), std::string::npos);
+        EXPECT_NE(r.TestoRtf.find("St. " + D(8) + "\\cell 76.0\\cell "), std::string::npos);
         EXPECT_GT(r.PesoSoletta, 0);
     }
     // No outline at all.
@@ -261,7 +263,7 @@ TEST(ComputoSoletta, CopuRTFSulModelloRicevuto) {
     ScriviComputo(r2, atteso);
     EXPECT_EQ(r.TestoRtf, r2.TestoRtf);
     EXPECT_NE(r.TestoRtf.find("Soletta in c.a. n. 3"), std::string::npos);
-    EXPECT_NE(r.TestoRtf.find("\\intbl  1\\cell  inf.\\cell   2\\cell  " + D(16) + "\\cell  20\\cell  " +
+    EXPECT_NE(r.TestoRtf.find("\\intbl 1\\cell inf.\\cell 2\\cell " + D(16) + "\\cell 20\\cell " +
                               FormatNum(altro.Zone.Zone[0].LungTotale, 1)),
               std::string::npos);
     M = vecchio;

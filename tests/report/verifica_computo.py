@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Opens a saved quantities report (computo.rtf of a folder) with LibreOffice, to PDF and to
 HTML, and checks what a reader gets: the conversion succeeds, every table of the document is
-there with its header and its rows, every row has as many cells as its header, and the totals
-are written.
+there with its header and its rows, every row has as many cells as its header, no cell's text
+starts with a blank, and the totals are written.
 
 With --ricalcolo the figures of the report of the slab in tests/data/computo are computed again
 from LibreOffice's HTML alone and the slab's own data (below): every weight from the cells of
@@ -139,6 +139,9 @@ def tabelle_rtf(percorso):
             continue
         celle = [piano(c) for c in intestazione.group(1).split("\\cell ")]
         dati = len(re.findall(r"\\intbl (?!\\nowidctlpar)", blocco))
+        # A cell's text starts right after the control word's blank, with no blank of its own.
+        for vuoto in re.findall(r"\\(?:intbl|nowidctlpar|cell) [ \t]+[^\\]*", blocco):
+            controlla(False, f"cella che comincia con uno spazio: {vuoto!r}")
         risultato.append((celle, dati))
     return risultato
 

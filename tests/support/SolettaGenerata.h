@@ -1,9 +1,10 @@
-// A large slab file generated for the tests and benchmarks: version 4, results in the file, on a
-// square grid of nodes 37.5 cm apart, with the small outline of the sample.
+// Slab files generated for the tests and benchmarks: a large one with its results in the file,
+// and flat slabs on a grid of columns with their design-data file and computed punching.
 #pragma once
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tools/StampaModello.h"
 
@@ -48,6 +49,113 @@ inline std::string SolettaInGriglia(int n, int lato, double dx = 0, double dy = 
     riga("25");
     riga("\"SOL.DAT\"");
     return s;
+}
+
+// A flat slab on a grid of square columns `LatoPilastro` cm wide, `CampateX` x `CampateY` bays of
+// `InterasseX` x `InterasseY` cm between column centres, the slab reaching `Fascia` cm beyond the
+// outer columns' centres. Its origin is written at `OrigineX`, `OrigineY`.
+struct SolettaPiana {
+    int CampateX = 3, CampateY = 2;
+    float InterasseX = 500, InterasseY = 500;
+    float Fascia = 50;
+    float LatoPilastro = 30;
+    float Spessore = 28, Copriferro = 3;
+    float OrigineX = 1000, OrigineY = 500;
+};
+
+// The slab file (version 3, results in the design-data file it names) of a flat slab: outline,
+// columns numbered row by row from the bottom left, thickness.
+inline std::string FileSolettaPiana(const SolettaPiana& s, const std::string& nomeDati) {
+    std::string t;
+    auto riga = [&](const std::string& r) { t += r + "\r\n"; };
+    auto punto = [&](double x, double y) { riga(dump::Num(x + s.OrigineX) + "," + dump::Num(y + s.OrigineY)); };
+    const double L = 2.0 * s.Fascia + s.CampateX * static_cast<double>(s.InterasseX);
+    const double H = 2.0 * s.Fascia + s.CampateY * static_cast<double>(s.InterasseY);
+    riga("3");
+    riga("1");
+    riga("0");
+    riga(dump::Num(s.OrigineX) + "," + dump::Num(s.OrigineY));
+    riga("4");
+    punto(0, 0);
+    punto(0, H);
+    punto(L, H);
+    punto(L, 0);
+    riga("-1");
+    const double r = s.LatoPilastro / 2.0;
+    int numero = 0;
+    for (int j = 0; j <= s.CampateY; ++j)
+        for (int i = 0; i <= s.CampateX; ++i) {
+            const double x = s.Fascia + i * static_cast<double>(s.InterasseX);
+            const double y = s.Fascia + j * static_cast<double>(s.InterasseY);
+            riga("4");
+            riga(std::to_string(++numero) + ",0");
+            punto(x, y);
+            punto(x - r, y + r);
+            punto(x + r, y + r);
+            punto(x + r, y - r);
+            punto(x - r, y - r);
+        }
+    riga("-1");
+    riga("-1");
+    riga("-1");
+    riga(dump::Num(s.Spessore));
+    riga("\"" + nomeDati + "\"");
+    return t;
+}
+
+// Its design-data file: the analysis mesh on the column lines and the bays' middles and edges,
+// a little steel required everywhere, and at every column a computed radial punching record,
+// its studs differing from column to column.
+inline std::string FileDatiSolettaPiana(const SolettaPiana& s) {
+    std::string t;
+    auto riga = [&](const std::string& r) { t += r + "\r\n"; };
+    riga("DATIPROG 3");
+    for (const char* r : {"1, Combinazioni", "0, Non usato", "0, Non usato"}) riga(r);
+    riga(dump::Num(s.Copriferro) + ", Copriferro");
+    for (const char* r : {"20, Passo sup. 1", "10, Diametro sup. 1", "25, Passo sup. 2", "10, Diametro sup. 2",
+                          "14, Integrativa 1", "0, Integrativa 2", "0, Angolo dir. 1", "90, Angolo dir. 2",
+                          "10,10,14,12,10,0", "20,25,25,20"})
+        riga(r);
+    riga("Elem  Nodo  X  Y  Z  Ai1  Ai2  As1  As2  T1  T2  Coeff  Atot  Apiolo  Pioli  Listelli  Tipo  Stato");
+    riga("-----");
+    auto linee = [&](int campate, float interasse) {
+        std::vector<double> v = {0};
+        for (int i = 0; i <= campate; ++i) {
+            v.push_back(s.Fascia + i * static_cast<double>(interasse));
+            if (i < campate) v.push_back(s.Fascia + (i + 0.5) * interasse);
+        }
+        v.push_back(2.0 * s.Fascia + campate * static_cast<double>(interasse));
+        return v;
+    };
+    const std::vector<double> xs = linee(s.CampateX, s.InterasseX), ys = linee(s.CampateY, s.InterasseY);
+    const int nx = static_cast<int>(xs.size());
+    int colonna = 0;
+    std::vector<int> pilastro(xs.size() * ys.size(), -1);
+    for (size_t j = 1; j + 1 < ys.size(); j += 2)
+        for (size_t i = 1; i + 1 < xs.size(); i += 2) pilastro[j * xs.size() + i] = colonna++;
+    int elemento = 0;
+    for (size_t j = 0; j + 1 < ys.size(); ++j)
+        for (size_t i = 0; i + 1 < xs.size(); ++i) {
+            ++elemento;
+            const size_t angoli[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
+            for (const auto& a : angoli) {
+                const size_t n = a[1] * static_cast<size_t>(nx) + a[0];
+                std::string r = std::to_string(elemento) + "," + std::to_string(n + 1) + "," +
+                                dump::Num(xs[a[0]] + s.OrigineX) + "," + dump::Num(ys[a[1]] + s.OrigineY) +
+                                ",0,1.2,0.8,2.7,1.1,0.3,0.2,";
+                const int c = pilastro[n];
+                if (c >= 0) {
+                    // Studs of 5 to 7 a rail, 12 or 8 rails, a total area that grows with them.
+                    const int pioli = 5 + c % 3, listelli = c % 2 ? 12 : 8;
+                    r += "1.5," + dump::Num(0.75 * pioli * listelli + 0.1 * (c % 5)) + ",1.13," +
+                         std::to_string(pioli) + "," + std::to_string(listelli) + ",0,2 ;";
+                } else {
+                    r += "0,0,0,0,0,0,0 ;";
+                }
+                riga(r);
+            }
+        }
+    return t;
 }
 
 }  // namespace vilmor::prova

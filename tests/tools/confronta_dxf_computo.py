@@ -24,7 +24,7 @@ def dal_dxf(percorso):
 def dal_computo(percorso):
     with open(percorso, encoding="cp1252") as f:
         testo = f.read()
-    righe = re.findall(r"\\intbl  (?:sup|inf)\.\\cell  [12]\\cell  \\'d8 (\d+)\\cell  ([\d.]+)\\cell", testo)
+    righe = re.findall(r"\\intbl (?:sup|inf)\.\\cell [12]\\cell \\'d8 (\d+)\\cell ([\d.]+)\\cell", testo)
     return [(int(d), float(p)) for d, p in righe]
 
 

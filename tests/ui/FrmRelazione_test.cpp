@@ -94,7 +94,7 @@ TEST_F(FrmRelazioneProva, ChiudiEOgniAperturaRicostruisce) {
     M.Diffusa.DiamDiffSup1 = 16;
     FrmRelazione g;
     EXPECT_NE(g.TestoRtf(), prima);
-    EXPECT_NE(g.TestoRtf().find("\\intbl  sup.\\cell  1\\cell  \xC3\x98 16\\cell  "), std::string::npos);
+    EXPECT_NE(g.TestoRtf().find("\\intbl sup.\\cell 1\\cell \xC3\x98 16\\cell "), std::string::npos);
     EXPECT_EQ(f.TestoRtf(), prima);
 }
 

@@ -1,0 +1,117 @@
+#include "drawing/SpazioTesti.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <tuple>
+
+#include "base/LarghezzeFont.h"
+
+namespace vilmor {
+namespace {
+
+// Boxes that share less than this (cm) only touch.
+constexpr float Tocco = 0.01f;
+
+bool Coprono(const Scatola& a, const Scatola& b) {
+    return a.XMin < b.XMax - Tocco && b.XMin < a.XMax - Tocco && a.YMin < b.YMax - Tocco && b.YMin < a.YMax - Tocco;
+}
+
+// Whether the segment passes through the inside of the box (Liang-Barsky on the box shrunk by
+// the touching margin).
+bool TrattoNellaScatola(float X1, float Y1, float X2, float Y2, const Scatola& r) {
+    const double x0 = r.XMin + Tocco, x1 = r.XMax - Tocco, y0 = r.YMin + Tocco, y1 = r.YMax - Tocco;
+    if (x0 >= x1 || y0 >= y1) return false;
+    const double dx = static_cast<double>(X2) - X1, dy = static_cast<double>(Y2) - Y1;
+    double t0 = 0, t1 = 1;
+    auto taglia = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    return taglia(-dx, X1 - x0) && taglia(dx, x1 - X1) && taglia(-dy, Y1 - y0) && taglia(dy, y1 - Y1) && t0 < t1;
+}
+
+// The moves of the search, nearest first: (i along, j forwards) with |i| and j up to n.
+const std::vector<std::pair<int, int>>& Mosse(int n) {
+    thread_local std::vector<std::pair<int, int>> mosse;
+    thread_local int fatte = -1;
+    if (fatte != n) {
+        mosse.clear();
+        for (int j = 0; j <= n; ++j)
+            for (int i = -n; i <= n; ++i) mosse.push_back({i, j});
+        std::stable_sort(mosse.begin(), mosse.end(), [](const auto& a, const auto& b) {
+            return std::make_tuple(a.first * a.first + a.second * a.second, a.second, std::abs(a.first), a.first < 0) <
+                   std::make_tuple(b.first * b.first + b.second * b.second, b.second, std::abs(b.first), b.first < 0);
+        });
+        fatte = n;
+    }
+    return mosse;
+}
+
+}  // namespace
+
+void Scatola::Unisci(const Scatola& r) {
+    XMin = std::min(XMin, r.XMin), YMin = std::min(YMin, r.YMin);
+    XMax = std::max(XMax, r.XMax), YMax = std::max(YMax, r.YMax);
+}
+
+Scatola RiquadroTestoPiano(float x, float y, const std::string& testo, float altezza, float gradi, int oriz,
+                            int vert) {
+    // A top-aligned text stands 2 cm lower in its own frame, as the DXF writes it.
+    if (vert == 2) {
+        const double a = static_cast<double>(gradi) * 3.14159265358979323846 / 180;
+        x += static_cast<float>(2 * std::sin(a)), y -= static_cast<float>(2 * std::cos(a));
+    }
+    return RiquadroTestoDxf(x, y, testo, altezza, gradi, oriz, vert + 1);
+}
+
+Scatola RiquadroTestoDxf(float x, float y, const std::string& testo, float altezza, float gradi, int oriz,
+                          int vert) {
+    const auto angoli = RiquadroTesto(x, y, testo, altezza, gradi, oriz, vert);
+    Scatola r{angoli[0].X, angoli[0].Y, angoli[0].X, angoli[0].Y};
+    for (const Punto& p : angoli) r.Unisci({p.X, p.Y, p.X, p.Y});
+    return r;
+}
+
+bool SpazioTesti::Libero(const Scatola& r, bool linee, int proprie) const {
+    for (const Scatola& t : Testi)
+        if (Coprono(r, t)) return false;
+    if (linee)
+        for (const Tratto& l : Linee)
+            if ((proprie < 0 || l.Gruppo != proprie) && TrattoNellaScatola(l.X1, l.Y1, l.X2, l.Y2, r)) return false;
+    return true;
+}
+
+bool SpazioTesti::TrattoLibero(float X1, float Y1, float X2, float Y2) const {
+    for (const Scatola& t : Testi)
+        if (TrattoNellaScatola(X1, Y1, X2, Y2, t)) return false;
+    return true;
+}
+
+SceltaPosto CercaPosto(const SpazioTesti& spazio, const std::vector<PostoTesto>& posti, float passo, int passi,
+                       const std::function<bool(const SceltaPosto&, const Scatola&)>& accetta, int proprie) {
+    if (posti.empty()) return {};
+    if (!(passo > 0) || !std::isfinite(passo)) passi = 0;
+    const auto& mosse = Mosse(std::max(passi, 0));
+    for (const bool linee : {true, false}) {
+        for (const auto& [i, j] : mosse) {
+            for (size_t k = 0; k < posti.size(); ++k) {
+                const PostoTesto& p = posti[k];
+                SceltaPosto s{static_cast<int>(k), (i * p.LX + j * p.FX) * passo, (i * p.LY + j * p.FY) * passo};
+                const Scatola r = p.Box.Spostato(s.DX, s.DY);
+                if (spazio.Libero(r, linee, proprie) && (!accetta || accetta(s, r))) return s;
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace vilmor

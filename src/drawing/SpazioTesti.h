@@ -1,0 +1,72 @@
+// Room for the texts a drawer places on a view: the boxes of the texts already there and the
+// dimension lines, in plan centimetres, and the search of the nearest free place for a new one.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vilmor {
+
+// An axis-parallel box, plan cm.
+struct Scatola {
+    float XMin = 0, YMin = 0, XMax = 0, YMax = 0;
+    Scatola Spostato(float dx, float dy) const { return {XMin + dx, YMin + dy, XMax + dx, YMax + dy}; }
+    void Unisci(const Scatola& r);
+};
+
+// The box a text covers as the DXF draws it: as wide as the drawings' font writes it, its
+// capitals `altezza` high, from its descenders' foot to above its capitals, turned by `gradi`
+// about its point. Horizontal 0 left, 1 centre, 2 right; vertical 0 bottom, 1 middle, 2 top,
+// as the drawing primitives take them.
+Scatola RiquadroTestoPiano(float x, float y, const std::string& testo, float altezza, float gradi, int oriz,
+                            int vert);
+// The same for a DXF TEXT at (x, y): vertical 0 baseline, 1 bottom, 2 middle, 3 top.
+Scatola RiquadroTestoDxf(float x, float y, const std::string& testo, float altezza, float gradi, int oriz,
+                          int vert);
+
+class SpazioTesti {
+public:
+    std::vector<Scatola> Testi;
+    // Dimension lines: a text stands on none.
+    struct Tratto {
+        float X1, Y1, X2, Y2;
+        int Gruppo;  // what it belongs to, -1 nothing in particular
+    };
+    std::vector<Tratto> Linee;
+
+    void AggiungiTesto(const Scatola& r) { Testi.push_back(r); }
+    void AggiungiLinea(float X1, float Y1, float X2, float Y2, int gruppo = -1) {
+        Linee.push_back({X1, Y1, X2, Y2, gruppo});
+    }
+    // Whether the box covers no text and, with `linee`, no dimension line but those of group
+    // `proprie` (touching is not covering).
+    bool Libero(const Scatola& r, bool linee = true, int proprie = -1) const;
+    // Whether the segment crosses no text.
+    bool TrattoLibero(float X1, float Y1, float X2, float Y2) const;
+};
+
+// A place to try for a text: its box where it would stand, and the two directions (unit
+// vectors) it may move along: `Lungo` either way, `Fuori` only forwards.
+struct PostoTesto {
+    Scatola Box;
+    float LX = 1, LY = 0;
+    float FX = 0, FY = 1;
+};
+
+struct SceltaPosto {
+    int Posto = 0;          // index of the place taken
+    float DX = 0, DY = 0;  // its move
+};
+
+// The nearest free place: each place as it stands first, in their order, then moved by whole
+// steps `passo` along its two directions, the smaller moves first, as far as `passi` steps. A
+// place is free when the room has it free (the lines of group `proprie` aside) and `accetta`
+// (when given) takes it. Where none is
+// free of texts and lines, the nearest free of texts alone; where none is, the first place as
+// it stands.
+SceltaPosto CercaPosto(const SpazioTesti& spazio, const std::vector<PostoTesto>& posti, float passo, int passi,
+                       const std::function<bool(const SceltaPosto&, const Scatola&)>& accetta = {},
+                       int proprie = -1);
+
+}  // namespace vilmor
