@@ -2,12 +2,18 @@
 // No routine depends on the locale: the decimal separator is always a point.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace vilmor {
 
 // n decimals (none for n <= 0); the float's exact value rounds half away from zero.
 std::string FormatNum(float valore, int n);
+// The same text written into buf, which holds at least DimFormatNum characters; returns its
+// end. Decimals beyond MaxDecimaliFormatNum count as that many.
+inline constexpr int MaxDecimaliFormatNum = 300;
+inline constexpr size_t DimFormatNum = 48 + MaxDecimaliFormatNum;
+char* FormatNum(char* buf, float valore, int n);
 // As FormatNum, but without decimals when the fraction above the floor is below 1 / (10 n).
 std::string FormatNumVar(float valore, int n);
 // Right-aligned in 6 characters.
