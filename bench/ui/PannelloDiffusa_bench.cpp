@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <random>
 #include <vector>
 
 #include "Memoria.h"
@@ -40,27 +39,6 @@ public:
     }
 };
 
-Modello Soletta300Zone() {
-    Modello m = bench::SolettaGrande();
-    bench::NodiInGriglia(m, 100000, 15, 16, 6);
-    std::mt19937 g(5);
-    std::uniform_real_distribution<float> richiesta(2, 12);
-    for (Nodo& n : m.Analisi.Nodi) n.RichSup1 = richiesta(g), n.RichSup2 = richiesta(g), n.RichInf1 = richiesta(g), n.RichInf2 = richiesta(g);
-    std::uniform_real_distribution<float> x(100, 5500), y(100, 3500), lato(100, 400);
-    for (int k = 0; k < 300; ++k) {
-        Zona z;
-        const float x0 = x(g), y0 = y(g), w = lato(g), h = lato(g);
-        z.Tipo = k % 2, z.Direzione = (k / 2) % 2;
-        z.Diametro = 12, z.Passo = 20;
-        z.XMin = x0, z.YMin = y0, z.XMax = x0 + w, z.YMax = y0 + h;
-        z.Angoli = {Punto{x0, y0 + h}, Punto{x0 + w, y0 + h}, Punto{x0 + w, y0}, Punto{x0, y0}};
-        m.Zone.Zone.push_back(z);
-        m.Zone.VerticiZone[static_cast<size_t>(k)] = {z.Angoli.begin(), z.Angoli.end()};
-    }
-    m.Zone.UltimaZona = 299;
-    return m;
-}
-
 // The slab in the plan of the upper diffuse mesh, where a load leaves it, drawn once on the plan
 // picture. Made once and never
 // destroyed: its picture must not outlive the application.
@@ -76,7 +54,7 @@ struct Banco {
         video.Installa();
         Piatt.SinkVideo = &sink;
         Piatt.Msg = &muti;
-        M = Soletta300Zone();
+        M = bench::Soletta300Zone();
         SettaLimiti();
         Vista.VistaScelta = 0;
         Vista.CodiceVista = 0;

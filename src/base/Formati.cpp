@@ -185,19 +185,19 @@ float Angolo90(float a) {
 }
 
 namespace {
-void Ruota(float X, float Y, float& Xr, float& Yr, double a) {
-    double c = std::cos(a), s = std::sin(a);
-    if (std::fabs(static_cast<float>(c)) < 0.000001f) c = 0;
-    if (std::fabs(static_cast<float>(s)) < 0.000001f) s = 0;
-    Xr = static_cast<float>(c * X + s * Y);
-    Yr = static_cast<float>(c * Y - s * X);
+Rotazione Ruota(double a) {
+    Rotazione r{std::cos(a), std::sin(a)};
+    if (std::fabs(static_cast<float>(r.C)) < 0.000001f) r.C = 0;
+    if (std::fabs(static_cast<float>(r.S)) < 0.000001f) r.S = 0;
+    return r;
 }
 }  // namespace
 
-void RuotaPunto(float X, float Y, float& Xr, float& Yr, float a) { Ruota(X, Y, Xr, Yr, a); }
+Rotazione RotazionePunto(float a) { return Ruota(a); }
+Rotazione RotazionePuntoInv(float a) { return Ruota(6.28318530717959 - static_cast<double>(a)); }
 
-void RuotaPuntoInv(float X, float Y, float& Xr, float& Yr, float a) {
-    Ruota(X, Y, Xr, Yr, 6.28318530717959 - static_cast<double>(a));
-}
+void RuotaPunto(float X, float Y, float& Xr, float& Yr, float a) { RotazionePunto(a).Applica(X, Y, Xr, Yr); }
+
+void RuotaPuntoInv(float X, float Y, float& Xr, float& Yr, float a) { RotazionePuntoInv(a).Applica(X, Y, Xr, Yr); }
 
 }  // namespace vilmor

@@ -35,5 +35,15 @@ float Angolo90(float a);
 // The point in axes turned by a (turns it by -a); RuotaPuntoInv undoes it.
 void RuotaPunto(float X, float Y, float& Xr, float& Yr, float a);
 void RuotaPuntoInv(float X, float Y, float& Xr, float& Yr, float a);
+// One of those turns made once for many points, with the same figures point by point.
+struct Rotazione {
+    double C = 1, S = 0;
+    void Applica(float X, float Y, float& Xr, float& Yr) const {
+        Xr = static_cast<float>(C * X + S * Y);
+        Yr = static_cast<float>(C * Y - S * X);
+    }
+};
+Rotazione RotazionePunto(float a);     // as RuotaPunto
+Rotazione RotazionePuntoInv(float a);  // as RuotaPuntoInv
 
 }  // namespace vilmor
