@@ -26,7 +26,7 @@ int32_t ColoreNodo(float b, float r) {
     const bool tollerato = Imp.ModoTolleranza == 0
                                ? Imp.TolleranzaPerc > 0 && b - Imp.TolleranzaPerc * r / 100 <= 0
                                : Imp.TolleranzaFissa > 0 && b - Imp.TolleranzaFissa <= 0;
-    return tollerato ? ColorePalette(7) : ColorePalette(12);
+    return tollerato ? ColorePalette(7) : ColoreNodoNonVerificato();
 }
 
 // The pieces of a map on the plan picture, in pixels rounded half to even.
@@ -317,10 +317,11 @@ private:
 
 // Every node's marker: on the missing-steel maps its state's colour, a black dot elsewhere.
 //
-// Markers closer on the screen than three marker widths bury the map's bands. Where a node has
+// Markers closer on the screen than five marker widths bury the map's bands. Where a node has
 // another that close, the missing-steel maps mark it only when it falls short, and then one node
-// to a square of three marker widths, the other maps not at all; the legend says so. Zoomed in
-// until no two crowd, every node is marked.
+// to a square of five marker widths, the other maps not at all; the legend says so. Markers so
+// kept never cover more than about a twentieth of the slab. Zoomed in until no two crowd, every
+// node is marked.
 //
 // Only the nodes that can count on the picture are looked at: those whose marker falls on it
 // and those near enough to change which of them is marked.
@@ -364,7 +365,7 @@ void Marcatori(const Modello& m, const FasceMappa& f, GenereMappa genere, int st
         const int32_t colore = carenza ? ColoreNodo(f.Grezzo(i), RichiestaNodo(m, strato, i)) : 0;
         if (affollato[k]) {
             diradati = diradati || (x + 2 >= 0 && x - 1 < W && y + 2 >= 0 && y - 1 < H);
-            const bool nonVerificato = colore == ColorePalette(12);
+            const bool nonVerificato = colore == ColoreNodoNonVerificato();
             if (!carenza || !nonVerificato) continue;
             uint8_t& s = segnato[static_cast<size_t>((quadro(x) - qx0) * righe + (quadro(y) - qy0))];
             if (s) continue;

@@ -19,7 +19,7 @@ namespace vilmor {
 void DisegnaMappaColori(Modello& m);
 
 // Markers closer on the screen than this many marker widths bury the map's bands.
-inline constexpr int LarghezzeAffollamento = 3;
+inline constexpr int LarghezzeAffollamento = 5;
 
 // A node's place on the picture, in whole pixels.
 struct PixelNodo {

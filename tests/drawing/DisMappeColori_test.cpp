@@ -386,11 +386,13 @@ TEST(MappeColori, MarcatoriDeiNodi) {
         float perc, fissa;
         int32_t colore;
     } casi[] = {
-        {0.5f, 0, 5, 0, ColorePalette(7)},     {0.5f, 0, 4, 0, ColorePalette(12)},
-        {0.5f, 0, 0, 0, ColorePalette(12)},    {0.0089f, 0, 5, 0, Rgb(88, 88, 88)},
+        {0.5f, 0, 5, 0, ColorePalette(7)},     {0.5f, 0, 4, 0, ColorePalette(13)},
+        {0.5f, 0, 0, 0, ColorePalette(13)},    {0.0089f, 0, 5, 0, Rgb(88, 88, 88)},
         {0.0089f, 0, 0, 0, Rgb(88, 88, 88)},   {0.5f, 1, 0, 0.5f, ColorePalette(7)},
-        {0.5f, 1, 0, 0.4f, ColorePalette(12)}, {0.5f, 1, 5, 0, ColorePalette(12)},
+        {0.5f, 1, 0, 0.4f, ColorePalette(13)}, {0.5f, 1, 5, 0, ColorePalette(13)},
     };
+    // Not verified in magenta: no band has it.
+    for (int k = -1; k <= 10; ++k) EXPECT_NE(ColoreNodoNonVerificato(), ColoreFascia(k)) << k;
     for (const auto& c : casi) {
         SCOPED_TRACE(testing::Message() << c.b << " " << c.modo << " " << c.perc << " " << c.fissa);
         Banco b;
@@ -432,9 +434,9 @@ TEST(MappeColori, MarcatoriDeiNodi) {
     EXPECT_EQ(r[1].Num[1], Alto - 30);
 }
 
-// Markers closer than three marker widths (12 pixels on the missing-steel maps, 6 on the others)
+// Markers closer than five marker widths (20 pixels on the missing-steel maps, 10 on the others)
 // bury the map: there the missing-steel maps keep the nodes that fall short, one to a square of
-// 12 pixels, the others none, and the legend says so. Apart, every node is marked.
+// 20 pixels, the others none, and the legend says so. Apart, every node is marked.
 TEST(MappeColori, MarcatoriFittiDiradati) {
     constexpr float NV = 2, OK = -1;  // balances: falls short, satisfied
     struct Caso {
@@ -444,12 +446,12 @@ TEST(MappeColori, MarcatoriFittiDiradati) {
         std::vector<double> segnati;  // x of the nodes marked, in order
         bool nota;
     } casi[] = {
-        {"carenza, 11 px", 5, {{0, 0, OK}, {11, 0, NV}, {100, 0, OK}}, {11, 100}, true},
-        {"carenza, 12 px", 5, {{0, 0, OK}, {12, 0, NV}, {100, 0, OK}}, {0, 12, 100}, false},
-        {"carenza, in diagonale", 5, {{0, 0, OK}, {8, 8, OK}}, {}, true},
-        {"carenza, uno per quadrato", 5, {{0, 0, NV}, {1, 0, NV}, {2, 0, NV}, {13, 0, NV}, {14, 0, NV}}, {0, 13}, true},
-        {"richiesta, 5 px", 0, {{0, 0, 1}, {5, 0, 1}, {50, 0, 1}}, {50}, false},
-        {"richiesta, 6 px", 0, {{0, 0, 1}, {6, 0, 1}}, {0, 6}, false},
+        {"carenza, 19 px", 5, {{0, 0, OK}, {19, 0, NV}, {100, 0, OK}}, {19, 100}, true},
+        {"carenza, 20 px", 5, {{0, 0, OK}, {20, 0, NV}, {100, 0, OK}}, {0, 20, 100}, false},
+        {"carenza, in diagonale", 5, {{0, 0, OK}, {14, 14, OK}}, {}, true},
+        {"carenza, uno per quadrato", 5, {{0, 0, NV}, {1, 0, NV}, {2, 0, NV}, {21, 0, NV}, {22, 0, NV}}, {0, 21}, true},
+        {"richiesta, 9 px", 0, {{0, 0, 1}, {9, 0, 1}, {50, 0, 1}}, {50}, false},
+        {"richiesta, 10 px", 0, {{0, 0, 1}, {10, 0, 1}}, {0, 10}, false},
         {"eccedenza, 3 px", 10, {{0, 0, -1}, {3, 0, -1}}, {}, false},
         {"taglio, 4 px", 9, {{0, 0, NV}, {4, 0, OK}}, {0}, true},
     };
