@@ -260,3 +260,40 @@ TEST(VisoreRTF, MostraESalvaGliStessiByte) {
     EXPECT_TRUE(Tabelle(*v.document()).empty());
     EXPECT_EQ(v.toPlainText(), "\n");
 }
+
+// The same bytes again leave the document shown as it is; new bytes a new document, the old
+// one gone. A box not shown reads its bytes when it is shown, or when its document is asked for.
+TEST(VisoreRTF, UnDocumentoSoloQuandoCambiaESiVede) {
+    VisoreRTF v;
+    const std::string uno = InizioRTF() + TestoNero("uno", 18, 0, 0) + FineRTF();
+    const std::string due = InizioRTF() + TestoNero("due", 18, 0, 1) + FineRTF();
+    v.ImpostaTestoRTF(uno);
+    const QTextDocument* primo = v.document();
+    EXPECT_EQ(v.toPlainText(), "uno\n");
+    v.ImpostaTestoRTF(uno);
+    EXPECT_EQ(v.document(), primo);
+
+    // Hidden: nothing read until it shows.
+    v.ImpostaTestoRTF(due);
+    EXPECT_EQ(v.QTextEdit::document(), primo);
+    EXPECT_EQ(v.toPlainText(), "uno\n");
+    v.show();
+    EXPECT_EQ(v.toPlainText(), "due\n");
+    EXPECT_TRUE(v.document()->find("due").charFormat().font().bold());
+    // Or when its document is asked for.
+    v.hide();
+    v.ImpostaTestoRTF(uno);
+    EXPECT_EQ(v.document()->toPlainText(), "uno\n");
+
+    // Shown: read at once, the old documents gone; what was set on the box's document holds.
+    v.show();
+    QTextOption opzione = v.document()->defaultTextOption();
+    opzione.setAlignment(Qt::AlignJustify);
+    v.document()->setDefaultTextOption(opzione);
+    for (int i = 0; i < 20; ++i) {
+        v.ImpostaTestoRTF(i % 2 ? uno : due);
+        EXPECT_EQ(v.QTextEdit::document()->toPlainText(), i % 2 ? "uno\n" : "due\n");
+    }
+    EXPECT_EQ(v.findChildren<QTextDocument*>().size(), 1);
+    EXPECT_EQ(v.document()->defaultTextOption().alignment(), Qt::AlignJustify);
+}
