@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Condivisi.h"
 #include "SolettaGrande.h"
 #include "app/BarreComandi.h"
 #include "app/PannelloDiffusa.h"
@@ -33,14 +34,6 @@ using namespace vilmor;
 
 namespace {
 
-// The warning of a base-mesh change must not stop the edit.
-class MessaggiMuti : public Messaggi {
-public:
-    RispostaMsg Mostra(const std::string&, IconaMsg, PulsantiMsg, const std::string&) override {
-        return RispostaMsg::Ok;
-    }
-};
-
 // Everything the window has to show after an event: the queued update of its controls and
 // panels, then its repaint.
 void Mostra() {
@@ -51,7 +44,7 @@ void Mostra() {
 // The window with the slab open, as a load leaves it, settings in a folder of their own. Made
 // once and never destroyed: the window must not outlive the application.
 struct Finestra {
-    MessaggiMuti muti;
+    bench::MessaggiMuti muti;
     std::unique_ptr<FrmMain> f;
     QAction* annulla = nullptr;
     Finestra() {
@@ -106,11 +99,6 @@ BENCHMARK(FinestraModificaEAnnulla)->Unit(benchmark::kMillisecond);
 // The floor: one sort of the 100,000 nodes' requirements of one layer.
 static void BM_OrdinaNodi100000(benchmark::State& s) {
     F();
-    std::vector<float> r(M.Analisi.Nodi.size());
-    for (auto _ : s) {
-        for (size_t i = 0; i < r.size(); ++i) r[i] = M.Analisi.Nodi[i].RichSup1;
-        std::sort(r.begin(), r.end());
-        benchmark::DoNotOptimize(r.data());
-    }
+    bench::OrdinaRichieste(s, M);
 }
 BENCHMARK(BM_OrdinaNodi100000)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Condivisi.h"
 #include "Memoria.h"
 #include "SolettaGrande.h"
 #include "app/MouseVideo.h"
@@ -38,14 +39,6 @@ namespace {
 constexpr int LarghezzaPiano = 1277, AltezzaPiano = 933;
 constexpr int LarghezzaColonna = 300, AltezzaInfo = 261;
 
-// The warning of a base-mesh change must not stop the edit.
-class MessaggiMuti : public Messaggi {
-public:
-    RispostaMsg Mostra(const std::string&, IconaMsg, PulsantiMsg, const std::string&) override {
-        return RispostaMsg::Ok;
-    }
-};
-
 // The window's information panel: the summary goes there after every edit, as in the window.
 class FinestraInfo : public FinestraPrincipale {
 public:
@@ -71,7 +64,7 @@ public:
 struct Banco {
     CtrlVid video;
     SinkVideo sink;
-    MessaggiMuti muti;
+    bench::MessaggiMuti muti;
     FinestraInfo finestra;
     Modello fuori;  // the slab while the other is the project
     explicit Banco(float gradi) {
@@ -151,12 +144,7 @@ BENCHMARK(ModificaPannello300ZoneRuotata)->Unit(benchmark::kMillisecond);
 // The floor: one sort of the 100,000 nodes' requirements of one layer.
 static void BM_OrdinaNodi100000(benchmark::State& s) {
     B();
-    std::vector<float> r(M.Analisi.Nodi.size());
-    for (auto _ : s) {
-        for (size_t i = 0; i < r.size(); ++i) r[i] = M.Analisi.Nodi[i].RichSup1;
-        std::sort(r.begin(), r.end());
-        benchmark::DoNotOptimize(r.data());
-    }
+    bench::OrdinaRichieste(s, M);
 }
 BENCHMARK(BM_OrdinaNodi100000)->Unit(benchmark::kMillisecond);
 
