@@ -28,40 +28,28 @@ void PixelLinea(double x1, double y1, double x2, double y2, int larghezza, int a
         if (x >= 0 && x < larghezza && y >= 0 && y < altezza) pixel(static_cast<int>(x), static_cast<int>(y));
         return;
     }
-    // Cut to the picture grown by one pixel, x first, then y.
-    const double xmin = -1, xmax = larghezza + 1.0, ymin = -1, ymax = altezza + 1.0;
-    if (x1 < xmin) {
-        if (x2 <= xmin) return;
-        y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
-        x1 = xmin;
-    } else if (x1 > xmax) {
-        if (x2 >= xmax) return;
-        y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
-        x1 = xmax;
-    }
-    if (x2 < xmin) {
-        y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
-        x2 = xmin;
-    } else if (x2 > xmax) {
-        y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
-        x2 = xmax;
-    }
-    if (y1 < ymin) {
-        if (y2 <= ymin) return;
-        x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
-        y1 = ymin;
-    } else if (y1 > ymax) {
-        if (y2 >= ymax) return;
-        x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
-        y1 = ymax;
-    }
-    if (y2 < ymin) {
-        x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
-        y2 = ymin;
-    } else if (y2 > ymax) {
-        x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
-        y2 = ymax;
-    }
+    // Cut to the picture grown by one pixel along a (x, then y), b following: false when the
+    // line lies wholly beyond.
+    auto taglia = [](double& a1, double& b1, double& a2, double& b2, double lo, double hi) {
+        if (a1 < lo) {
+            if (a2 <= lo) return false;
+            b1 += (b2 - b1) / (a2 - a1) * (lo - a1);
+            a1 = lo;
+        } else if (a1 > hi) {
+            if (a2 >= hi) return false;
+            b1 += (b2 - b1) / (a2 - a1) * (hi - a1);
+            a1 = hi;
+        }
+        if (a2 < lo) {
+            b2 += (b2 - b1) / (a2 - a1) * (lo - a2);
+            a2 = lo;
+        } else if (a2 > hi) {
+            b2 += (b2 - b1) / (a2 - a1) * (hi - a2);
+            a2 = hi;
+        }
+        return true;
+    };
+    if (!taglia(x1, y1, x2, y2, -1, larghezza + 1.0) || !taglia(y1, x1, y2, x2, -1, altezza + 1.0)) return;
     if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))) return;
 
     // 26.6 fixed point, cut toward zero.
