@@ -24,18 +24,12 @@ import tempfile
 
 RADICE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
+# The sample's writer gives the numbers their text, as in the sample's slab file.
+sys.path.insert(0, os.path.join(RADICE, "samples"))
+from make_sample import row as riga  # noqa: E402
+
 
 # --- the generated slab ----------------------------------------------------
-
-def num(v):
-    v = round(float(v), 4)
-    if v == int(v):
-        return str(int(v))
-    return ("%.4f" % v).rstrip("0")
-
-
-def riga(*vals):
-    return ",".join(num(v) for v in vals)
 
 
 def soletta_generata(colonne=160, righe=125, passo=40.0):
