@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "Condivisi.h"
+
 #include <algorithm>
 #include <random>
 #include <vector>
@@ -14,14 +16,6 @@
 using namespace vilmor;
 
 namespace {
-
-// The failure messages of the longest case must not reach the terminal.
-class MessaggiMuti : public Messaggi {
-public:
-    RispostaMsg Mostra(const std::string&, IconaMsg, PulsantiMsg, const std::string&) override {
-        return RispostaMsg::Ok;
-    }
-};
 
 // 100,000 nodes needing more than the densest default pair gives in every layer.
 Modello ModelloGrande() {
@@ -46,7 +40,7 @@ void MagliaIniziale(Modello& m) {
 
 // The longest case of the design: every layer fails after every pair of the default limits.
 static void ProgettaDiffusaCasoPeggiore(benchmark::State& st) {
-    MessaggiMuti muti;
+    bench::MessaggiMuti muti;
     Messaggi* vecchio = Piatt.Msg;
     Piatt.Msg = &muti;
     Modello m = ModelloGrande();

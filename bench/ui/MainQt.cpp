@@ -9,7 +9,12 @@
 
 int main(int argc, char** argv) {
     vilmor::bench::MemoriaRiusata();
+#ifdef VILMOR_SCHERMO_BENCH
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", VILMOR_SCHERMO_BENCH);
+#else
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,8 +1,9 @@
 // The colour maps of a 100,000-element mesh on the Qt plan picture, beside a plain QPainter
 // filling the same triangles once each in one colour into an image of the same size: on a
 // smooth field, on one ten times finer and on one whose neighbouring nodes alternate between
-// the ends of the scale. Goal: a map, on any of them, takes no more than 1.5 times the plain
-// fill.
+// the ends of the scale; the slab fitted to the picture (argument 1) and zoomed 4, 16 and 64
+// times about its centre. Goal: a map, on any of them, takes no more than 1.5 times the plain
+// fill at the same zoom.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -84,11 +85,17 @@ struct Ambiente {
         vid.resize(1600, 1000);
         vid.show();
         Piatt.Ctrl_Vid = &vid;
-        Vista.FinestraVista = {-50, 2550, -50, 4050};
-        Vista.Scala = 0.38f;
+        Ingrandisci(1);
         Vista.AltezzaVideo = 1000;
         Mappa.ScalaMin = 0;
         Mappa.ScalaMax = 10;
+    }
+    // The view fitted to the slab, then `volte` times closer about its centre.
+    static void Ingrandisci(int volte) {
+        const float cx = 2000, cy = 1250, mezzaL = 2050.0f / static_cast<float>(volte),
+                    mezzaH = 1300.0f / static_cast<float>(volte);
+        Vista.FinestraVista = {cy - mezzaH, cy + mezzaH, cx - mezzaL, cx + mezzaL};
+        Vista.Scala = 0.38f * static_cast<float>(volte);
     }
 };
 
@@ -101,6 +108,7 @@ Ambiente& Amb() {
 void Mappa(benchmark::State& state, int tipo, Campo campo = Campo::Liscio) {
     Ambiente& a = Amb();
     Modello& m = campo == Campo::Liscio ? a.m : campo == Campo::Fine ? a.fine : a.alternato;
+    Ambiente::Ingrandisci(static_cast<int>(state.range(0)));
     Vista.TipoMappa = tipo;
     long long prima = 0, dopo = 0;
     bench::ContaPagine pagine(state);
@@ -116,20 +124,21 @@ void Mappa(benchmark::State& state, int tipo, Campo campo = Campo::Liscio) {
 }
 
 void BM_MappaRichiesta(benchmark::State& state) { Mappa(state, 0); }
-BENCHMARK(BM_MappaRichiesta)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MappaRichiesta)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 
 void BM_MappaRichiestaFine(benchmark::State& state) { Mappa(state, 0, Campo::Fine); }
-BENCHMARK(BM_MappaRichiestaFine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MappaRichiestaFine)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 
 void BM_MappaRichiestaAlternata(benchmark::State& state) { Mappa(state, 0, Campo::Alternato); }
-BENCHMARK(BM_MappaRichiestaAlternata)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MappaRichiestaAlternata)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 
 void BM_MappaCarenza(benchmark::State& state) { Mappa(state, 5); }
-BENCHMARK(BM_MappaCarenza)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MappaCarenza)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 
 // The same triangles, four per element about its centre, each filled once in one colour.
 void BM_QPainterStessiTriangoli(benchmark::State& state) {
     Ambiente& a = Amb();
+    Ambiente::Ingrandisci(static_cast<int>(state.range(0)));
     std::vector<QPointF> punti;
     const auto& nodi = a.m.Analisi.Nodi;
     for (const Elemento& e : a.m.Analisi.Elementi) {
@@ -157,6 +166,6 @@ void BM_QPainterStessiTriangoli(benchmark::State& state) {
     state.counters["triangoli"] = static_cast<double>(punti.size() / 3);
     state.counters["allocazioni_per_triangolo"] = static_cast<double>(dopo - prima) / static_cast<double>(punti.size() / 3);
 }
-BENCHMARK(BM_QPainterStessiTriangoli)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QPainterStessiTriangoli)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 
 }  // namespace

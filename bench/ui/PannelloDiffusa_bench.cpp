@@ -1,15 +1,17 @@
 // One accepted edit of the diffuse mesh in the main panel, and the update after a confirmed zone,
 // on a slab of 100,000 nodes with 300 zones, painted on the plan picture at the size it has in
-// the main window at its start on a 1600 x 1000 screen; beside each stage they run timed alone
-// (each must cost little more than the sum of its stages) and beside one sort of the nodes'
-// values. Goal: the edit, undo snapshot and pixels included, within one frame (16 ms) and no
-// more than 3 times the sort.
+// the main window at its start on a 1600 x 1000 screen, with its directions at 0 and 90 degrees
+// and with direction 1 at 20 degrees (`...Ruotata`); beside each stage they run timed alone (each
+// must cost little more than the sum of its stages) and beside one sort of the nodes' values.
+// Goal: the edit, undo snapshot, summary and pixels shown included, no more than twice the sort.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "Condivisi.h"
 #include "Memoria.h"
 #include "SolettaGrande.h"
 #include "app/MouseVideo.h"
@@ -23,60 +25,69 @@
 #include "drawing/Zoom.h"
 #include "model/Resource.h"
 #include "model/Statistiche.h"
+#include "app/EseguiComandi.h"
+#include "app/InfoArmature.h"
 #include "ui/CtrlVid.h"
+#include "ui/VisoreRTF.h"
 
 using namespace vilmor;
 
 namespace {
 
-// The plan picture of the main window at its start on the 1600 x 1000 screen of the tests.
+// The plan picture and the information panel of the main window at its start on the 1600 x 1000
+// screen of the tests.
 constexpr int LarghezzaPiano = 1277, AltezzaPiano = 933;
+constexpr int LarghezzaColonna = 300, AltezzaInfo = 261;
 
-// The warning of a base-mesh change must not stop the edit.
-class MessaggiMuti : public Messaggi {
+// The window's information panel: the summary goes there after every edit, as in the window.
+class FinestraInfo : public FinestraPrincipale {
 public:
-    RispostaMsg Mostra(const std::string&, IconaMsg, PulsantiMsg, const std::string&) override {
-        return RispostaMsg::Ok;
-    }
+    VisoreRTF Info;
+    void ImpostaTitolo(const std::string&) override {}
+    void SelezionaLato(int) override {}
+    void MostraLati(bool) override {}
+    void MostraMagliaUnica(bool) override {}
+    void MostraFrame1(bool) override {}
+    void ImpostaPrompt(const std::string&) override {}
+    void Chiudi() override {}
+    void MostraInformazioni() override {}
+    void MostraComputo() override {}
+    void MostraFrmAggiuntiva() override {}
+    void MostraFrmCordoli() override {}
+    void MostraInfoRtf(const std::string& rtf) override { Info.ImpostaTestoRTF(rtf); }
 };
 
-Modello Soletta300Zone() {
-    Modello m = bench::SolettaGrande();
-    bench::NodiInGriglia(m, 100000, 15, 16, 6);
-    std::mt19937 g(5);
-    std::uniform_real_distribution<float> richiesta(2, 12);
-    for (Nodo& n : m.Analisi.Nodi) n.RichSup1 = richiesta(g), n.RichSup2 = richiesta(g), n.RichInf1 = richiesta(g), n.RichInf2 = richiesta(g);
-    std::uniform_real_distribution<float> x(100, 5500), y(100, 3500), lato(100, 400);
-    for (int k = 0; k < 300; ++k) {
-        Zona z;
-        const float x0 = x(g), y0 = y(g), w = lato(g), h = lato(g);
-        z.Tipo = k % 2, z.Direzione = (k / 2) % 2;
-        z.Diametro = 12, z.Passo = 20;
-        z.XMin = x0, z.YMin = y0, z.XMax = x0 + w, z.YMax = y0 + h;
-        z.Angoli = {Punto{x0, y0 + h}, Punto{x0 + w, y0 + h}, Punto{x0 + w, y0}, Punto{x0, y0}};
-        m.Zone.Zone.push_back(z);
-        m.Zone.VerticiZone[static_cast<size_t>(k)] = {z.Angoli.begin(), z.Angoli.end()};
-    }
-    m.Zone.UltimaZona = 299;
-    return m;
-}
-
-// The slab in the plan of the upper diffuse mesh, where a load leaves it, drawn once on the plan
-// picture. Made once and never
-// destroyed: its picture must not outlive the application.
+// The slab with direction 1 at `gradi` degrees in the plan of the upper diffuse mesh, where a
+// load leaves it, drawn once on the plan picture, its summary in the information panel beside
+// it. Made once and never destroyed: its widgets must not outlive the application. One slab is
+// the project at a time: each benchmark makes its own the one in memory.
 struct Banco {
     CtrlVid video;
     SinkVideo sink;
-    MessaggiMuti muti;
-    Banco() {
+    bench::MessaggiMuti muti;
+    FinestraInfo finestra;
+    Modello fuori;  // the slab while the other is the project
+    explicit Banco(float gradi) {
         ImpostaDefault();
         ImpostaColori();
         video.resize(LarghezzaPiano, AltezzaPiano);
         video.show();
+        finestra.Info.resize(LarghezzaColonna, AltezzaInfo);
+        finestra.Info.show();
+        fuori = bench::Soletta300Zone(gradi);
+        Entra();
+    }
+    // This slab the project, drawn and summed up as the load leaves it.
+    void Entra() {
+        static Banco* attivo = nullptr;
+        if (attivo == this) return;
+        if (attivo) std::swap(M, attivo->fuori);
+        std::swap(M, fuori);
+        attivo = this;
         video.Installa();
         Piatt.SinkVideo = &sink;
         Piatt.Msg = &muti;
-        M = Soletta300Zone();
+        Piatt.Finestra = &finestra;
         SettaLimiti();
         Vista.VistaScelta = 0;
         Vista.CodiceVista = 0;
@@ -87,39 +98,53 @@ struct Banco {
         ZoomEstensione();
         CalcolaArmature();
         Ridisegna(0);
-        video.Immagine();
+        InfoArm();
+        video.repaint();
+        finestra.Info.repaint();
+    }
+    // What the window shows of an edit: the panel's summary and both pictures painted.
+    void Mostra() {
+        AggiornaPannelli();
+        video.repaint();
+        finestra.Info.repaint();
     }
 };
 Banco& B() {
-    static Banco* b = new Banco;
+    static Banco* b = new Banco(0);
+    b->Entra();
+    return *b;
+}
+// Direction 1 at 20 degrees, as on most slabs: the bars are turned lines.
+Banco& BR() {
+    static Banco* b = new Banco(20);
+    b->Entra();
     return *b;
 }
 
-}  // namespace
-
 // A new spacing typed, and the old one again: each edit is stored, recorded as an undo step and
-// brought up to date, pixels included.
-static void ModificaPannello300Zone(benchmark::State& s) {
-    Banco& b = B();
+// brought up to date, the summary and the pixels shown included.
+void Modifica(benchmark::State& s, Banco& b) {
     bool altro = false;
     bench::ContaPagine pagine(s);
     for (auto _ : s) {
         altro = !altro;
         PropertyGrid1_AfterEdit(IdPassoDiffSup1, altro ? "11" : "10");
-        benchmark::DoNotOptimize(b.video.Immagine().constBits());
+        b.Mostra();
     }
 }
+
+}  // namespace
+
+static void ModificaPannello300Zone(benchmark::State& s) { Modifica(s, B()); }
 BENCHMARK(ModificaPannello300Zone)->Unit(benchmark::kMillisecond);
+
+static void ModificaPannello300ZoneRuotata(benchmark::State& s) { Modifica(s, BR()); }
+BENCHMARK(ModificaPannello300ZoneRuotata)->Unit(benchmark::kMillisecond);
 
 // The floor: one sort of the 100,000 nodes' requirements of one layer.
 static void BM_OrdinaNodi100000(benchmark::State& s) {
     B();
-    std::vector<float> r(M.Analisi.Nodi.size());
-    for (auto _ : s) {
-        for (size_t i = 0; i < r.size(); ++i) r[i] = M.Analisi.Nodi[i].RichSup1;
-        std::sort(r.begin(), r.end());
-        benchmark::DoNotOptimize(r.data());
-    }
+    bench::OrdinaRichieste(s, M);
 }
 BENCHMARK(BM_OrdinaNodi100000)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <new>
@@ -50,7 +51,7 @@ void SegnalaErroreLettura(const std::string& percorso, const ErroreLettura& e) {
     Avviso(MessaggioLettura(percorso, e));
 }
 
-std::optional<std::string> LeggiFileIntero(const std::string& percorso) {
+std::optional<ByteFile> LeggiFileIntero(const std::string& percorso) {
     const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct Chiudi {
@@ -58,46 +59,55 @@ std::optional<std::string> LeggiFileIntero(const std::string& percorso) {
         ~Chiudi() { ::close(fd); }
     } chiudi{fd};
     // A file too large for memory cannot be read: never an abort, never a part of it.
-    try {
-        // The bytes go straight into one buffer of the file's size, written once; a file whose
-        // size is not known beforehand (or that grows meanwhile) goes on in blocks.
-        struct stat st {};
-        size_t attesi = 0;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) attesi = static_cast<size_t>(st.st_size);
-        std::string byte;
-        byte.reserve(attesi);
-        PagineGrandi(byte.data(), byte.capacity());
-        byte.resize(attesi);
-        auto leggi = [fd](char* dove, size_t quanti) {
-            ssize_t r;
-            do r = ::read(fd, dove, quanti);
-            while (r < 0 && errno == EINTR);
-            return r;
-        };
-        size_t letti = 0;
-        while (letti < attesi) {
-            const ssize_t r = leggi(byte.data() + letti, attesi - letti);
-            if (r < 0) return std::nullopt;
-            if (r == 0) break;
-            letti += static_cast<size_t>(r);
-        }
-        byte.resize(letti);
+    // The bytes go straight into one buffer of the file's size, written once by the reads; a
+    // file whose size is not known beforehand (or that grows meanwhile) goes on in blocks.
+    struct stat st {};
+    size_t attesi = 0;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) attesi = static_cast<size_t>(st.st_size);
+    ByteFile f;
+    size_t capacita = std::max<size_t>(attesi, 1);
+    f.dati_.reset(static_cast<char*>(std::malloc(capacita)));
+    if (!f.dati_) return std::nullopt;
+    PagineGrandi(f.dati_.get(), capacita);
+    auto leggi = [fd](char* dove, size_t quanti) {
+        ssize_t r;
+        do r = ::read(fd, dove, quanti);
+        while (r < 0 && errno == EINTR);
+        return r;
+    };
+    size_t letti = 0;
+    while (letti < capacita) {
+        const ssize_t r = leggi(f.dati_.get() + letti, capacita - letti);
+        if (r < 0) return std::nullopt;
+        if (r == 0) break;
+        letti += static_cast<size_t>(r);
+    }
+    // Full: whatever follows comes in blocks.
+    if (letti == capacita) {
         char blocco[1 << 16];
         for (;;) {
             const ssize_t r = leggi(blocco, sizeof blocco);
             if (r < 0) return std::nullopt;
             if (r == 0) break;
-            byte.append(blocco, static_cast<size_t>(r));
+            const size_t n = static_cast<size_t>(r);
+            if (letti + n > capacita) {
+                if (capacita > std::numeric_limits<size_t>::max() / 2) return std::nullopt;
+                const size_t nuova = std::max(capacita * 2, letti + n);
+                char* p = static_cast<char*>(std::realloc(f.dati_.get(), nuova));
+                if (!p) return std::nullopt;
+                f.dati_.release();
+                f.dati_.reset(p);
+                capacita = nuova;
+            }
+            std::memcpy(f.dati_.get() + letti, blocco, n);
+            letti += n;
         }
-        return byte;
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    } catch (const std::length_error&) {
-        return std::nullopt;
     }
+    f.dimensione_ = letti;
+    return f;
 }
 
-std::optional<std::string> ApriFileIntero(const std::string& percorso, const std::string& nome) {
+std::optional<ByteFile> ApriFileIntero(const std::string& percorso, const std::string& nome) {
     auto byte = LeggiFileIntero(percorso);
     if (!byte) Avviso("Impossibile aprire il file:\n" + (nome.empty() ? percorso : nome));
     return byte;

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,11 +39,32 @@ std::string MessaggioLettura(const std::string& percorso, const ErroreLettura& e
 // Shows that message with the exclamation icon and the title "Attenzione!".
 void SegnalaErroreLettura(const std::string& percorso, const ErroreLettura& e);
 
+// The bytes of a whole file, read straight into memory of their own that nothing filled
+// before: a slab file runs to tens of MB, and clearing them first would cost as much as the
+// reading. Read as a string_view.
+class ByteFile {
+public:
+    ByteFile() = default;
+    const char* data() const { return dati_.get(); }
+    size_t size() const { return dimensione_; }
+    bool empty() const { return dimensione_ == 0; }
+    operator std::string_view() const { return {dati_.get(), dimensione_}; }
+    friend bool operator==(const ByteFile& a, std::string_view b) { return std::string_view(a) == b; }
+
+private:
+    friend std::optional<ByteFile> LeggiFileIntero(const std::string& percorso);
+    struct Libera {
+        void operator()(char* p) const noexcept { std::free(p); }
+    };
+    std::unique_ptr<char, Libera> dati_;
+    size_t dimensione_ = 0;
+};
+
 // Whole file as bytes; no value when it cannot be opened.
-std::optional<std::string> LeggiFileIntero(const std::string& percorso);
+std::optional<ByteFile> LeggiFileIntero(const std::string& percorso);
 // The same, but a file that cannot be opened is reported ("Impossibile aprire il file:" and
 // the path `nome`, which defaults to the path read).
-std::optional<std::string> ApriFileIntero(const std::string& percorso, const std::string& nome = {});
+std::optional<ByteFile> ApriFileIntero(const std::string& percorso, const std::string& nome = {});
 
 // Reads values one after another. An item read skips blanks and line ends, takes one value,
 // then skips blanks and consumes one comma or one line end that follows; a line read takes

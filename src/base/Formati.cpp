@@ -1,5 +1,6 @@
 #include "base/Formati.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -8,13 +9,6 @@
 
 namespace vilmor {
 namespace {
-
-// Decimal digits of v with n decimals, rounded half to even on the exact binary value.
-std::string FissoEsatto(double v, int n) {
-    char buf[400];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, n);
-    return std::string(buf, r.ptr);
-}
 
 // True when the float's exact value lies exactly halfway between two n-decimal numbers.
 bool Pareggio(float x, int n) {
@@ -31,44 +25,83 @@ bool Pareggio(float x, int n) {
     return zeri == -k;
 }
 
-// Adds one unit in the last place to a string of digits with an optional point.
-std::string IncrementaUltima(std::string s) {
-    int i = static_cast<int>(s.size()) - 1;
-    while (i >= 0) {
-        if (s[i] == '.') {
-            --i;
-            continue;
-        }
-        if (s[i] == '9') {
-            s[i] = '0';
-            --i;
-        } else {
-            ++s[i];
-            return s;
-        }
+}  // namespace
+
+namespace {
+
+// FormatNum of the values most drawings and files hold, |x| below 2^31 with up to 9 decimals,
+// in whole numbers: x = m 2^e exactly, so x 10^n is m 10^n 2^e, whose rounding to a whole
+// number is exact too. Null for any other value.
+char* FormatNumIntero(char* buf, float valore, int n) {
+    static constexpr uint64_t Dieci[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    if (n > 9 || !(std::fabs(valore) < 2147483648.0f)) return nullptr;
+    int esp = 0;
+    const float f = std::frexp(std::fabs(valore), &esp);
+    const uint64_t m = static_cast<uint64_t>(std::ldexp(f, 24));  // |x| = m 2^(esp - 24)
+    const int e = esp - 24;
+    uint64_t q = m * Dieci[n];  // below 2^24 10^9 < 2^54
+    if (e >= 0) {
+        q <<= e;  // e <= 7
+    } else {
+        const int k = -e;
+        if (k > 62) return nullptr;
+        const uint64_t resto = q & ((uint64_t{1} << k) - 1), meta = uint64_t{1} << (k - 1);
+        q >>= k;
+        // Halves away from zero, as the exact value's rounding.
+        if (resto >= meta) ++q;
     }
-    return "1" + s;
+    char* p = buf;
+    if (valore < 0 && q != 0) *p++ = '-';
+    p = std::to_chars(p, p + 24, q / Dieci[n]).ptr;
+    if (n > 0) {
+        *p++ = '.';
+        uint64_t frazione = q % Dieci[n];
+        for (int i = n - 1; i >= 0; --i) {
+            p[i] = static_cast<char>('0' + frazione % 10);
+            frazione /= 10;
+        }
+        p += n;
+    }
+    return p;
 }
 
 }  // namespace
 
-std::string FormatNum(float valore, int n) {
-    if (n < 0) n = 0;
-    if (!std::isfinite(valore)) return "0";
-    double v = std::fabs(static_cast<double>(valore));
-    std::string s;
+char* FormatNum(char* buf, float valore, int n) {
+    n = std::clamp(n, 0, MaxDecimaliFormatNum);
+    if (!std::isfinite(valore)) {
+        *buf = '0';
+        return buf + 1;
+    }
+    if (char* fine = FormatNumIntero(buf, valore, n)) return fine;
+    const double v = std::fabs(static_cast<double>(valore));
+    // Room before the digits for a carry and a sign.
+    char* const cifre = buf + 2;
+    char* const limite = buf + DimFormatNum;
+    char* inizio = cifre;
+    char* fine;
     if (Pareggio(valore, n)) {
         // The exact value ends in 5 at decimal n + 1: drop it and round away from zero.
-        s = FissoEsatto(v, n + 1);
-        s.pop_back();
-        if (!s.empty() && s.back() == '.') s.pop_back();
-        s = IncrementaUltima(s);
+        fine = std::to_chars(cifre, limite, v, std::chars_format::fixed, n + 1).ptr - 1;
+        if (fine > cifre && fine[-1] == '.') --fine;
+        char* p = fine - 1;
+        while (p >= cifre && (*p == '.' || *p == '9')) {
+            if (*p == '9') *p = '0';
+            --p;
+        }
+        if (p >= cifre) ++*p;
+        else *--inizio = '1';
     } else {
-        s = FissoEsatto(v, n);
+        fine = std::to_chars(cifre, limite, v, std::chars_format::fixed, n).ptr;
     }
-    bool zero = s.find_first_not_of("0.") == std::string::npos;
-    if (valore < 0 && !zero) s.insert(s.begin(), '-');
-    return s;
+    const bool zero = std::all_of(inizio, fine, [](char c) { return c == '0' || c == '.'; });
+    if (valore < 0 && !zero) *--inizio = '-';
+    return std::copy(inizio, fine, buf);
+}
+
+std::string FormatNum(float valore, int n) {
+    char buf[DimFormatNum];
+    return std::string(buf, FormatNum(buf, valore, n));
 }
 
 std::string FormatNumVar(float valore, int n) {
@@ -152,19 +185,19 @@ float Angolo90(float a) {
 }
 
 namespace {
-void Ruota(float X, float Y, float& Xr, float& Yr, double a) {
-    double c = std::cos(a), s = std::sin(a);
-    if (std::fabs(static_cast<float>(c)) < 0.000001f) c = 0;
-    if (std::fabs(static_cast<float>(s)) < 0.000001f) s = 0;
-    Xr = static_cast<float>(c * X + s * Y);
-    Yr = static_cast<float>(c * Y - s * X);
+Rotazione Ruota(double a) {
+    Rotazione r{std::cos(a), std::sin(a)};
+    if (std::fabs(static_cast<float>(r.C)) < 0.000001f) r.C = 0;
+    if (std::fabs(static_cast<float>(r.S)) < 0.000001f) r.S = 0;
+    return r;
 }
 }  // namespace
 
-void RuotaPunto(float X, float Y, float& Xr, float& Yr, float a) { Ruota(X, Y, Xr, Yr, a); }
+Rotazione RotazionePunto(float a) { return Ruota(a); }
+Rotazione RotazionePuntoInv(float a) { return Ruota(6.28318530717959 - static_cast<double>(a)); }
 
-void RuotaPuntoInv(float X, float Y, float& Xr, float& Yr, float a) {
-    Ruota(X, Y, Xr, Yr, 6.28318530717959 - static_cast<double>(a));
-}
+void RuotaPunto(float X, float Y, float& Xr, float& Yr, float a) { RotazionePunto(a).Applica(X, Y, Xr, Yr); }
+
+void RuotaPuntoInv(float X, float Y, float& Xr, float& Yr, float a) { RotazionePuntoInv(a).Applica(X, Y, Xr, Yr); }
 
 }  // namespace vilmor

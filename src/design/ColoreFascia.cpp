@@ -24,4 +24,6 @@ int32_t ColoreFascia(int indice) {
     return Rgb(c[0], c[1], c[2]);
 }
 
+int32_t ColoreNodoNonVerificato() { return ColorePalette(13); }
+
 }  // namespace vilmor

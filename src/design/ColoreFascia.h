@@ -10,4 +10,8 @@ namespace vilmor {
 // below the first and above the last level, repeat 0 and 9; any other index is black.
 int32_t ColoreFascia(int indice);
 
+// The marker of a node that falls short on the missing-steel maps: magenta, which no band has,
+// so that it stands out wherever it lies.
+int32_t ColoreNodoNonVerificato();
+
 }  // namespace vilmor

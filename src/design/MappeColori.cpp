@@ -186,13 +186,21 @@ void FasceMappa::Elemento(const vilmor::Elemento& e, bool piatto) {
     std::array<VerticeMappa, 4> c{};
     std::array<Punto, 4> pos{};
     std::array<float, 4> r{};
+    bool fuori[4] = {true, true, true, true};  // wholly left, below, right, above the box
     for (size_t k = 0; k < static_cast<size_t>(quanti); ++k) {
         const int i = e.NodoIdx[k];
         if (i < 0 || i >= nodi_) return;
         const Nodo& n = m_.Analisi.Nodi[static_cast<size_t>(i)];
         pos[k] = {n.X, n.Y};
-        r[k] = grezzi_[static_cast<size_t>(i)];
-        c[k] = {n.X, n.Y, Valore(r[k])};
+        fuori[0] = fuori[0] && n.X < riquadro_[0];
+        fuori[1] = fuori[1] && n.Y < riquadro_[1];
+        fuori[2] = fuori[2] && n.X > riquadro_[2];
+        fuori[3] = fuori[3] && n.Y > riquadro_[3];
+    }
+    if (fuori[0] || fuori[1] || fuori[2] || fuori[3]) return;
+    for (size_t k = 0; k < static_cast<size_t>(quanti); ++k) {
+        r[k] = grezzi_[static_cast<size_t>(e.NodoIdx[k])];
+        c[k] = {pos[k].X, pos[k].Y, Valore(r[k])};
     }
     auto dipingi = [&](const VerticeMappa& a, const VerticeMappa& b, const VerticeMappa& d) {
         if (piatto) uscita_->Intero(a, b, d);

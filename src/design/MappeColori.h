@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -96,6 +97,14 @@ public:
         U_ = U;
     }
 
+    // Only the elements that reach the box (plan cm) from now on: those wholly beyond it are
+    // passed over. A box whose sides are not numbers, or that is empty, passes over none.
+    void Riquadro(float xmin, float ymin, float xmax, float ymax) {
+        const bool valido = xmin <= xmax && ymin <= ymax;
+        riquadro_ = valido ? std::array<float, 4>{xmin, ymin, xmax, ymax}
+                           : std::array<float, 4>{-INFINITY, -INFINITY, INFINITY, INFINITY};
+    }
+
     // Every element in index order: whole in band 0 when `piatto`, otherwise cut to the range
     // and along `livelli` (the eleven levels times 100).
     void Maglia(bool piatto, const std::array<double, 21>& livelli, UscitaFasce& uscita);
@@ -114,6 +123,7 @@ private:
     float L_ = 0, U_ = 0;
     int nodi_ = 0;
     std::vector<float> grezzi_;
+    std::array<float, 4> riquadro_{-INFINITY, -INFINITY, INFINITY, INFINITY};  // xmin, ymin, xmax, ymax
     // The pass under way.
     const std::array<double, 21>* livelli_ = nullptr;
     UscitaFasce* uscita_ = nullptr;

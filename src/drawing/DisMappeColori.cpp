@@ -26,7 +26,7 @@ int32_t ColoreNodo(float b, float r) {
     const bool tollerato = Imp.ModoTolleranza == 0
                                ? Imp.TolleranzaPerc > 0 && b - Imp.TolleranzaPerc * r / 100 <= 0
                                : Imp.TolleranzaFissa > 0 && b - Imp.TolleranzaFissa <= 0;
-    return tollerato ? ColorePalette(7) : ColorePalette(12);
+    return tollerato ? ColorePalette(7) : ColoreNodoNonVerificato();
 }
 
 // The pieces of a map on the plan picture, in pixels rounded half to even.
@@ -317,80 +317,59 @@ private:
 
 // Every node's marker: on the missing-steel maps its state's colour, a black dot elsewhere.
 //
-// Markers closer on the screen than three marker widths bury the map's bands. Where a node has
+// Markers closer on the screen than five marker widths bury the map's bands. Where a node has
 // another that close, the missing-steel maps mark it only when it falls short, and then one node
-// to a square of three marker widths, the other maps not at all; the legend says so. Zoomed in
-// until no two crowd, every node is marked.
+// to a square of five marker widths, the other maps not at all; the legend says so. Markers so
+// kept never cover more than about a twentieth of the slab. Zoomed in until no two crowd, every
+// node is marked.
+//
+// Only the nodes that can count on the picture are looked at: those whose marker falls on it
+// and those near enough to change which of them is marked.
 void Marcatori(const Modello& m, const FasceMappa& f, GenereMappa genere, int strato) {
     SuperficieVideo* video = Piatt.Ctrl_Vid;
     if (!video) return;
     const bool carenza = genere == GenereMappa::Carenza;
-    const int64_t passo = 3 * (carenza ? 4 : 2);
-    const size_t n = static_cast<size_t>(f.Nodi());
-
-    // Each node's pixel, and the nodes sorted by the square of `passo` pixels they fall in.
-    // Pixels beyond any picture are held at a distance, where they crowd only each other.
-    std::vector<std::array<int64_t, 2>> px(n);
-    std::vector<std::pair<uint64_t, size_t>> ordine(n);  // square, node
+    const int64_t larghezza = carenza ? 4 : 2;
+    const int64_t passo = LarghezzeAffollamento * larghezza;
+    const int64_t W = video->Larghezza(), H = video->Altezza();
+    if (W <= 0 || H <= 0) return;
+    // A node's marker spans x - 1 .. x + 2 at most; a square's first marked node lies within one
+    // square of it, and what crowds that node within one more.
+    const int64_t margine = 2 * passo + larghezza;
     auto quadro = [passo](int64_t v) { return v >= 0 ? v / passo : -((-v + passo - 1) / passo); };
-    auto chiave = [](int64_t cx, int64_t cy) {
-        return (static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32) | static_cast<uint32_t>(cy);
-    };
-    for (size_t i = 0; i < n; ++i) {
-        const Nodo& nodo = m.Analisi.Nodi[i];
-        for (size_t k = 0; k < 2; ++k) {
+
+    std::vector<PixelNodo> px;
+    std::vector<int> indice;
+    const int n = f.Nodi();
+    for (int i = 0; i < n; ++i) {
+        const Nodo& nodo = m.Analisi.Nodi[static_cast<size_t>(i)];
+        PixelNodo p;
+        for (int k = 0; k < 2; ++k) {
             const double v = std::nearbyint(k == 0 ? XSchermo(nodo.X) : YSchermo(nodo.Y));
-            px[i][k] = static_cast<int64_t>(std::isnan(v) ? 0.0 : std::clamp(v, -1e9, 1e9));
+            (k == 0 ? p.X : p.Y) = static_cast<int64_t>(std::isnan(v) ? 0.0 : std::clamp(v, -1e9, 1e9));
         }
-        ordine[i] = {chiave(quadro(px[i][0]), quadro(px[i][1])), i};
+        if (p.X < -margine || p.X > W + margine || p.Y < -margine || p.Y > H + margine) continue;
+        px.push_back(p);
+        indice.push_back(i);
     }
-    std::sort(ordine.begin(), ordine.end());
+    const std::vector<uint8_t> affollato = NodiAffollati(px, passo);
 
-    // A node crowds when another lies closer than `passo`: in its square or one about it.
-    std::vector<bool> affollato(n);
-    std::vector<size_t> quadrato(n);  // where its square begins in `ordine`
-    for (size_t a = 0; a < n;) {
-        size_t b = a;
-        while (b < n && ordine[b].first == ordine[a].first) ++b;
-        const size_t i0 = ordine[a].second;
-        const int64_t cx = quadro(px[i0][0]), cy = quadro(px[i0][1]);
-        std::array<std::pair<size_t, size_t>, 9> vicini{};
-        size_t nv = 0;
-        for (int64_t dx = -1; dx <= 1; ++dx)
-            for (int64_t dy = -1; dy <= 1; ++dy) {
-                const uint64_t k = chiave(cx + dx, cy + dy);
-                const auto r = std::equal_range(ordine.begin(), ordine.end(), std::pair<uint64_t, size_t>{k, 0},
-                                                [](const auto& x, const auto& y) { return x.first < y.first; });
-                if (r.first != r.second)
-                    vicini[nv++] = {static_cast<size_t>(r.first - ordine.begin()),
-                                    static_cast<size_t>(r.second - ordine.begin())};
-            }
-        for (size_t q = a; q < b; ++q) {
-            const size_t i = ordine[q].second;
-            quadrato[i] = a;
-            bool trovato = false;
-            for (size_t v = 0; v < nv && !trovato; ++v)
-                for (size_t t = vicini[v].first; t < vicini[v].second && !trovato; ++t) {
-                    const size_t j = ordine[t].second;
-                    const int64_t dx = px[j][0] - px[i][0], dy = px[j][1] - px[i][1];
-                    trovato = j != i && dx * dx + dy * dy < passo * passo;
-                }
-            affollato[i] = trovato;
-        }
-        a = b;
-    }
-
+    // The squares about the picture that already have a marker of a crowded node.
+    const int64_t qx0 = quadro(-margine), qy0 = quadro(-margine);
+    const int64_t righe = quadro(H + margine) - qy0 + 1;
+    std::vector<uint8_t> segnato(static_cast<size_t>((quadro(W + margine) - qx0 + 1) * righe));
     bool diradati = false;
-    std::vector<bool> segnato(n);  // a square that already has a marker of a crowded node
-    for (size_t i = 0; i < n; ++i) {
-        const int x = static_cast<int>(px[i][0]), y = static_cast<int>(px[i][1]);
-        const int ii = static_cast<int>(i);
-        const int32_t colore = carenza ? ColoreNodo(f.Grezzo(ii), RichiestaNodo(m, strato, ii)) : 0;
-        if (affollato[i]) {
-            diradati = true;
-            const bool nonVerificato = colore == ColorePalette(12);
-            if (!carenza || !nonVerificato || segnato[quadrato[i]]) continue;
-            segnato[quadrato[i]] = true;
+    for (size_t k = 0; k < px.size(); ++k) {
+        const int x = static_cast<int>(px[k].X), y = static_cast<int>(px[k].Y);
+        const int i = indice[k];
+        const int32_t colore = carenza ? ColoreNodo(f.Grezzo(i), RichiestaNodo(m, strato, i)) : 0;
+        if (affollato[k]) {
+            diradati = diradati || (x + 2 >= 0 && x - 1 < W && y + 2 >= 0 && y - 1 < H);
+            const bool nonVerificato = colore == ColoreNodoNonVerificato();
+            if (!carenza || !nonVerificato) continue;
+            uint8_t& s = segnato[static_cast<size_t>((quadro(x) - qx0) * righe + (quadro(y) - qy0))];
+            if (s) continue;
+            s = 1;
         }
         if (carenza)
             video->RettangoloPienoRgb(x - 1, y - 1, x + 2, y + 2, colore);
@@ -402,6 +381,52 @@ void Marcatori(const Modello& m, const FasceMappa& f, GenereMappa genere, int st
 
 }  // namespace
 
+std::vector<uint8_t> NodiAffollati(const std::vector<PixelNodo>& px, int64_t passo) {
+    const size_t n = px.size();
+    std::vector<uint8_t> affollato(n);
+    if (n < 2 || passo <= 0) return affollato;
+    int64_t xmin = px[0].X, xmax = xmin, ymin = px[0].Y, ymax = ymin;
+    for (const PixelNodo& p : px) {
+        xmin = std::min(xmin, p.X), xmax = std::max(xmax, p.X);
+        ymin = std::min(ymin, p.Y), ymax = std::max(ymax, p.Y);
+    }
+    // Squares at least `passo` wide, as many as there are nodes or a few more: whatever crowds a
+    // node lies in its square or one about it.
+    int64_t lato = passo;
+    const double massimo = 4.0 * static_cast<double>(n) + 1024;
+    while ((static_cast<double>(xmax - xmin) / lato + 1) * (static_cast<double>(ymax - ymin) / lato + 1) > massimo)
+        lato *= 2;
+    const int64_t colonne = (xmax - xmin) / lato + 1, righe = (ymax - ymin) / lato + 1;
+    auto quadrato = [&](const PixelNodo& p) { return ((p.X - xmin) / lato) * righe + (p.Y - ymin) / lato; };
+    // The nodes square by square.
+    std::vector<int> inizio(static_cast<size_t>(colonne * righe) + 1), nodi(n);
+    for (const PixelNodo& p : px) ++inizio[static_cast<size_t>(quadrato(p)) + 1];
+    for (size_t q = 1; q < inizio.size(); ++q) inizio[q] += inizio[q - 1];
+    {
+        std::vector<int> posto(inizio.begin(), inizio.end() - 1);
+        for (size_t i = 0; i < n; ++i) nodi[static_cast<size_t>(posto[static_cast<size_t>(quadrato(px[i]))]++)] = static_cast<int>(i);
+    }
+    const int64_t soglia = passo * passo;
+    for (size_t i = 0; i < n; ++i) {
+        if (affollato[i]) continue;
+        const PixelNodo& p = px[i];
+        const int64_t cx = (p.X - xmin) / lato, cy = (p.Y - ymin) / lato;
+        for (int64_t qx = std::max<int64_t>(cx - 1, 0); qx <= std::min(cx + 1, colonne - 1) && !affollato[i]; ++qx)
+            for (int64_t qy = std::max<int64_t>(cy - 1, 0); qy <= std::min(cy + 1, righe - 1) && !affollato[i]; ++qy) {
+                const size_t q = static_cast<size_t>(qx * righe + qy);
+                for (int k = inizio[q]; k < inizio[q + 1]; ++k) {
+                    const size_t j = static_cast<size_t>(nodi[static_cast<size_t>(k)]);
+                    const int64_t dx = px[j].X - p.X, dy = px[j].Y - p.Y;
+                    if (j != i && dx * dx + dy * dy < soglia) {
+                        affollato[i] = affollato[j] = 1;
+                        break;
+                    }
+                }
+            }
+    }
+    return affollato;
+}
+
 void DisegnaMappaColori(Modello& m) {
     const VoceMappa* voce = VoceMappaDi(Vista.TipoMappa);
     if (!voce) return;
@@ -412,6 +437,12 @@ void DisegnaMappaColori(Modello& m) {
     }
 
     FasceMappa f(m, genere, voce->Strato);
+    // Only what falls on the picture is banded: the plan under it, two pixels more all round.
+    if (SuperficieVideo* v = Piatt.Ctrl_Vid; v && Vista.Scala > 0) {
+        const float x0 = XDaSchermo(-2), x1 = XDaSchermo(static_cast<float>(v->Larghezza()) + 2);
+        const float y0 = YDaSchermo(static_cast<float>(v->Altezza()) + 2), y1 = YDaSchermo(-2);
+        if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)) f.Riquadro(x0, y0, x1, y1);
+    }
     float L = Mappa.ScalaMin, U = Mappa.ScalaMax;
     if (genere == GenereMappa::Carenza) f.LimitiCarenza(L, U);
     f.Campo(L, U);

@@ -3,7 +3,9 @@
 // the map's legend on the legend panel.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "drawing/MappaPunzonamento.h"
 #include "model/definizioni.h"
@@ -15,6 +17,18 @@ namespace vilmor {
 // 10 .. 14 take their range from `Mappa.ScalaMin` .. `Mappa.ScalaMax`, the missing-steel types
 // 5 .. 9 from the nodes; type 4 hands the whole picture to `DisegnaMappaPunz`.
 void DisegnaMappaColori(Modello& m);
+
+// Markers closer on the screen than this many marker widths bury the map's bands.
+inline constexpr int LarghezzeAffollamento = 5;
+
+// A node's place on the picture, in whole pixels.
+struct PixelNodo {
+    int64_t X = 0, Y = 0;
+};
+
+// Which of the nodes at `px` crowd: another one lies closer than `passo` pixels. Each node is
+// compared only with those of its square of the node grid and of the eight about it.
+std::vector<uint8_t> NodiAffollati(const std::vector<PixelNodo>& px, int64_t passo);
 
 // The punching map: range, title, output selector. Nothing is drawn for type 4 while it is null.
 inline void (*DisegnaMappaPunz)(Modello& m, float inferiore, float superiore, const std::string& titolo,

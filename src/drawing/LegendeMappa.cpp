@@ -71,7 +71,7 @@ void LegendaMappa(const Modello& m, float superiore, float inferiore, const std:
         ScalaColori(*p, superiore, inferiore);
         if (Vista.TipoMappa >= 5 && Vista.TipoMappa <= 9) {
             p->StileRiempimento(1);
-            const int32_t colori[3] = {ColorePalette(12), ColorePalette(7), Rgb(88, 88, 88)};
+            const int32_t colori[3] = {ColoreNodoNonVerificato(), ColorePalette(7), Rgb(88, 88, 88)};
             const char* testi[3] = {"Nodo N.V.", "Nodo entro tolleranza", "Nodo OK"};
             for (int i = 0; i < 3; ++i) {
                 const float y = Px(42.0f + 20.0f * static_cast<float>(i));

@@ -83,7 +83,8 @@ void GruppoIntDxf(std::ostream& os, int codice, int valore) {
 }
 
 void GruppoRealeDxf(std::ostream& os, int codice, float valore) {
-    GruppoDxf(os, codice, FormatNum(valore, 8));
+    char buf[DimFormatNum];
+    GruppoDxf(os, codice, std::string_view(buf, static_cast<size_t>(FormatNum(buf, valore, 8) - buf)));
 }
 
 namespace {

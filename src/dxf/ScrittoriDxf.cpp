@@ -379,6 +379,46 @@ void LineaDxf12(ContestoDxf& c, float x1, float y1, float x2, float y2, int stil
     GruppoDxf(os, 31, "0.0");
 }
 
+void LineeBloccoDxf(ContestoDxf& c, bool r12, const std::vector<float>& x, const std::vector<float>& y, int stile,
+                    int perBlocco, const std::string& layer, const std::string& owner) {
+    if (!c.Blocchi) return;
+    // What every line repeats after its head, made once: the layer's name as the tables write
+    // it and the groups between it and the coordinates.
+    std::string comune = "  8\r\n";
+    if (SoloAscii(layer)) {
+        comune += layer;
+    } else {
+        std::string nome = AWindows1252(layer);
+        for (char& ch : nome)
+            if (ch == '\r' || ch == '\n') ch = ' ';
+        comune += nome;
+    }
+    comune += "\r\n";
+    if (perBlocco != 0) comune += r12 ? " 62\r\n     0\r\n" : " 62\r\n     0\r\n370\r\n    -2\r\n";
+    if (!r12) comune += "100\r\nAcDbLine\r\n";
+    if (const char* tipo = TipoLinea(stile)) comune += std::string("  6\r\n") + tipo + "\r\n";
+    Record r;
+    char buf[DimFormatNum];
+    auto numero = [&](const char* codice, float v) {
+        r << codice << std::string_view(buf, static_cast<size_t>(FormatNum(buf, v, 8) - buf)) << "\r\n";
+    };
+    const size_t n = std::min(x.size(), y.size()) / 2;
+    for (size_t k = 0; k < n; ++k) {
+        const float x1 = x[2 * k], y1 = y[2 * k], x2 = x[2 * k + 1], y2 = y[2 * k + 1];
+        if (!Finiti("LINE", {x1, y1, x2, y2})) continue;
+        r << "  0\r\nLINE\r\n";
+        if (!r12) r << "  5\r\n" << NuovoHandle(c) << "\r\n330\r\n" << owner << "\r\n100\r\nAcDbEntity\r\n";
+        r << comune;
+        numero(" 10\r\n", x1);
+        numero(" 20\r\n", y1);
+        r << " 30\r\n0.0\r\n";
+        numero(" 11\r\n", x2);
+        numero(" 21\r\n", y2);
+        r << " 31\r\n0.0\r\n";
+    }
+    r.Scrivi(*c.Blocchi);
+}
+
 void ScrittoreDxf::LineaDxf(float X1, float Y1, float X2, float Y2, const std::string& layer,
                             int stile) {
     vilmor::LineaDxf(c_, X1, Y1, X2, Y2, layer, stile, r12_);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "base/Punto.h"
@@ -65,6 +66,11 @@ void BloccoDxf12(ContestoDxf& c, const std::string& nome);
 void FineBloccoDxf12(ContestoDxf& c);
 void LineaDxf12(ContestoDxf& c, float x1, float y1, float x2, float y2, int stile, int perBlocco,
                 const std::string& layer);
+
+// Many lines of one block on one layer, each as LineaBloccoDxf (or, with `r12`, LineaDxf12)
+// writes it, in one write: line k from (x[2k], y[2k]) to (x[2k + 1], y[2k + 1]).
+void LineeBloccoDxf(ContestoDxf& c, bool r12, const std::vector<float>& x, const std::vector<float>& y, int stile,
+                    int perBlocco, const std::string& layer, const std::string& owner);
 
 // The entity writers behind the DXF drawing sink.
 class ScrittoreDxf : public UscitaDxf {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <istream>
 #include <ostream>
+#include <unordered_map>
+#include <utility>
 
 #include "base/Formati.h"
 #include "base/Piattaforma.h"
@@ -51,12 +54,13 @@ ScrittoreDxf* ScrittoreCorrente() {
 bool LineeTratteggio(const std::vector<Punto>& poligono, float angolo, float passo,
                      std::vector<PezzoTratteggio>& pezzi) {
     if (!PassoValido(passo)) return false;
-    // The polygon turned so that the hatch direction becomes the x axis.
+    // The polygon turned so that the hatch direction becomes the x axis, and the lines back.
+    const Rotazione avanti = RotazionePunto(angolo), indietro = RotazionePuntoInv(angolo);
     std::vector<Punto> PoligonoTratteggio(poligono.size());
     double yMin = INFINITY, yMax = -INFINITY;
     for (size_t i = 0; i < poligono.size(); ++i) {
         Punto& r = PoligonoTratteggio[i];
-        RuotaPunto(poligono[i].X, poligono[i].Y, r.X, r.Y, angolo);
+        avanti.Applica(poligono[i].X, poligono[i].Y, r.X, r.Y);
         if (std::isfinite(r.X) && std::isfinite(r.Y)) {
             yMin = std::min(yMin, static_cast<double>(r.Y));
             yMax = std::max(yMax, static_cast<double>(r.Y));
@@ -75,8 +79,8 @@ bool LineeTratteggio(const std::vector<Punto>& poligono, float angolo, float pas
         for (const Tratto& t : tratti) {
             if (!(t.X1 - t.X0 > 0.01)) continue;
             PezzoTratteggio p;
-            RuotaPuntoInv(static_cast<float>(t.X0), static_cast<float>(y), p.X1, p.Y1, angolo);
-            RuotaPuntoInv(static_cast<float>(t.X1), static_cast<float>(y), p.X2, p.Y2, angolo);
+            indietro.Applica(static_cast<float>(t.X0), static_cast<float>(y), p.X1, p.Y1);
+            indietro.Applica(static_cast<float>(t.X1), static_cast<float>(y), p.X2, p.Y2);
             pezzi.push_back(p);
         }
     }
@@ -85,10 +89,33 @@ bool LineeTratteggio(const std::vector<Punto>& poligono, float angolo, float pas
 
 bool PezziTratteggio(const std::vector<Punto>& poligono, float passo, float angolo, int incrociato,
                      std::vector<PezzoTratteggio>& pezzi) {
+    // A sheet hatches each column's shape twice where it stands, measured and then written: its
+    // pieces are worked out once, kept by the exact figures of the polygon and the hatch.
+    struct Esito {
+        bool Valido;
+        std::vector<PezzoTratteggio> Pezzi;
+    };
+    static std::unordered_map<std::string, Esito> memoria;
+    std::string chiave(sizeof passo + sizeof angolo + sizeof incrociato + poligono.size() * sizeof(Punto), '\0');
+    char* k = chiave.data();
+    for (const auto& [dato, dim] : {std::pair<const void*, size_t>{&passo, sizeof passo},
+                                    {&angolo, sizeof angolo},
+                                    {&incrociato, sizeof incrociato},
+                                    {poligono.data(), poligono.size() * sizeof(Punto)}}) {
+        if (dim) std::memcpy(k, dato, dim);
+        k += dim;
+    }
+    if (const auto trovato = memoria.find(chiave); trovato != memoria.end()) {
+        pezzi = trovato->second.Pezzi;
+        return trovato->second.Valido;
+    }
     pezzi.clear();
-    if (!LineeTratteggio(poligono, GradiRadianti(angolo), passo, pezzi)) return false;
-    if (incrociato == -1) LineeTratteggio(poligono, GradiRadianti(Angolo90(angolo)), passo, pezzi);
-    return true;
+    bool valido = LineeTratteggio(poligono, GradiRadianti(angolo), passo, pezzi);
+    if (valido && incrociato == -1) LineeTratteggio(poligono, GradiRadianti(Angolo90(angolo)), passo, pezzi);
+    // The shapes of a few sheets at most.
+    if (memoria.size() >= 4096) memoria.clear();
+    memoria.emplace(std::move(chiave), Esito{valido, pezzi});
+    return valido;
 }
 
 Punto BaricentroTratteggio(const std::vector<Punto>& poligono) {
@@ -126,13 +153,18 @@ void TratteggioBloccoDxf(ContestoDxf& c, bool r12, const std::vector<Punto>& pol
     // Where a reader puts the lines: the block's, moved to the INSERT's point.
     const float gx = DxfX(g.X), gy = DxfY(g.Y);
     c.Estensione.Aggiungi(gx, gy);
+    // The block's lines written at once: what they share is made once for the shape.
+    std::vector<float> xs, ys;
+    xs.reserve(2 * pezzi.size());
+    ys.reserve(2 * pezzi.size());
     for (const PezzoTratteggio& p : pezzi) {
         const float x1 = (p.X1 - g.X) * F, y1 = (p.Y1 - g.Y) * F, x2 = (p.X2 - g.X) * F, y2 = (p.Y2 - g.Y) * F;
         c.Estensione.Aggiungi(x1 + gx, y1 + gy);
         c.Estensione.Aggiungi(x2 + gx, y2 + gy);
-        if (r12) LineaDxf12(c, x1, y1, x2, y2, stile, 0, layer);
-        else LineaBloccoDxf(c, x1, y1, x2, y2, stile, 0, layer, record);
+        xs.insert(xs.end(), {x1, x2});
+        ys.insert(ys.end(), {y1, y2});
     }
+    LineeBloccoDxf(c, r12, xs, ys, stile, 0, layer, record);
     if (r12) FineBloccoDxf12(c);
     else FineBloccoDxf(c, record);
     InserisciTratteggio(c, r12, nome, layer, g);

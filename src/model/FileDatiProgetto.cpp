@@ -281,7 +281,7 @@ bool LeggiDatiProgetto(Modello& m) { return LeggiDatiProgetto(m, TrovaDatiProget
 bool LeggiDatiProgetto(Modello& m, const std::string& trovato) {
     ErroreOperazione = 0;
     const std::string& percorso = m.Progetto.PercorsoDatiProgetto;
-    std::optional<std::string> byte = ApriFileIntero(trovato.empty() ? percorso : trovato, percorso);
+    std::optional<ByteFile> byte = ApriFileIntero(trovato.empty() ? percorso : trovato, percorso);
     if (!byte) return Rifiuta();
     return LeggiDatiProgettoDaByte(*byte, percorso, m);
 }

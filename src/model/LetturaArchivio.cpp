@@ -235,7 +235,7 @@ bool LeggiSezioni(LettoreTesto& r, int versione, ArchivioPilastri& a) {
 void LeggiArchivio(const std::string& percorsoSoletta, ArchivioPilastri& archivio) {
     ErroreOperazione = 0;
     std::string percorso = TrovaFileCompagno(CartellaDaPercorso(percorsoSoletta), NomeFileArchivio);
-    std::optional<std::string> byte;
+    std::optional<ByteFile> byte;
     if (!percorso.empty()) byte = LeggiFileIntero(percorso);
     if (!byte) {
         Avviso("File archivio 'ARCHIMPA.AI0' non trovato.");

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/LineaPixel.h"
 #include "base/TriangoloPixel.h"
 #include "drawing/Zoom.h"
 #include "model/definizioni.h"
@@ -141,6 +142,16 @@ template <class F> void CtrlVid::Disegna(F&& f) {
 
 template <class F> void CtrlVid::DisegnaPixel(F&& f) {
     if (persistente_) FineSpostamento();
+    if (persistente_ && volatile_.isNull() && immagine_.isDetached()) {
+        // The painter of the pass, if one is open, paints into these very pixels, one drawing
+        // after the other: it stays open.
+        f(immagine_);
+        if (!ridisegnoChiesto_) {
+            ridisegnoChiesto_ = true;
+            update();
+        }
+        return;
+    }
     // The painter writes into the same image: it ends first.
     FinePittore();
     if (!persistente_) {
@@ -185,6 +196,18 @@ void CtrlVid::RettangoloPieno(int x1, int y1, int x2, int y2, int colore) {
 }
 
 void CtrlVid::Linea(float x1, float y1, float x2, float y2, int32_t rgb, bool punteggiata) {
+    if (!punteggiata && spessore_ == 1 && immagine_.format() == QImage::Format_RGB32) {
+        // A solid line of one pixel, as the painter would paint it, at a cost of its length
+        // alone: a plan's bars are thousands of lines at any angle.
+        const auto c = static_cast<uint32_t>(rgb);
+        const uint32_t argb = 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+        DisegnaPixel([&](QImage& img) {
+            auto* bits = reinterpret_cast<uint32_t*>(img.bits());
+            const ptrdiff_t riga = img.bytesPerLine() / 4;
+            PixelLinea(x1, y1, x2, y2, img.width(), img.height(), [&](int x, int y) { bits[riga * y + x] = argb; });
+        });
+        return;
+    }
     Disegna([&](QPainter& p) {
         QPen pen(Colore(rgb), spessore_);
         pen.setStyle(punteggiata ? Qt::DotLine : Qt::SolidLine);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace vilmor;
 
@@ -16,8 +17,17 @@ TEST(FormatNum, Casi) {
         {7, 3, "7.000"},       {1.5f, -1, "2"},    {-0.001f, 2, "0.00"}, {-2.5f, 0, "-3"},
         {0.5f, 0, "1"},        {12.5f, 3, "12.500"}, {-3, 3, "-3.000"},  {9.995f, 2, "9.99"},
         {99.5f, 0, "100"},     {0, 2, "0.00"},     {1234567.0f, 5, "1234567.00000"},
+        // Beyond 2^31 and beyond 9 decimals, where whole numbers no longer hold the digits.
+        {2147483520.0f, 1, "2147483520.0"}, {4294967296.0f, 0, "4294967296"}, {-3e9f, 2, "-3000000000.00"},
+        {0.5f, 10, "0.5000000000"}, {-0.00048828125f, 11, "-0.00048828125"}, {-0.00048828125f, 10, "-0.0004882813"},
+        // Exact halves at the last decimal, and the smallest values.
+        {0.00048828125f, 10, "0.0004882813"}, {-0.001953125f, 8, "-0.00195313"}, {1e-45f, 8, "0.00000000"},
+        {-1e-45f, 8, "0.00000000"}, {0.99999994f, 4, "1.0000"}, {-9.5f, 0, "-10"},
     };
     for (const auto& c : casi) EXPECT_EQ(FormatNum(c.v, c.n), c.atteso) << c.v << " " << c.n;
+    // Into a buffer, the same text.
+    char buf[DimFormatNum];
+    for (const auto& c : casi) EXPECT_EQ(std::string(buf, FormatNum(buf, c.v, c.n)), c.atteso) << c.v << " " << c.n;
 }
 
 TEST(FormatNumVar, Casi) {

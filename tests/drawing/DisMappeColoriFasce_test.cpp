@@ -45,10 +45,10 @@ TEST(MappeColori, PitturaPerFasce) {
         GlobaliProva stato;
         PiattaformaProva p;
         ImpostaDefault();
-        // Plan (x, y) cm at pixel (x, -y) times 1.5: the pieces' corners fall between pixels.
+        // Plan (x, y) cm at pixel (x, 300 - y) times 1.5: the pieces' corners fall between pixels.
         Vista.Scala = 1.5f;
         Vista.FinestraVista = {0, 0, 0, 0};
-        Vista.AltezzaVideo = 0;
+        Vista.AltezzaVideo = 300;
         Vista.TipoMappa = 0;
         Mappa.ScalaMin = 0;
         Mappa.ScalaMax = 10;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -78,7 +79,9 @@ struct ChiamataPunz {
 std::vector<ChiamataPunz> chiamatePunz;
 void PunzRegistrata(Modello&, float a, float b, const std::string& t, int u) { chiamatePunz.push_back({a, b, t, u}); }
 
-// The picture maps plan (x, y) to pixel (x, -y) times the scale.
+// The picture maps plan (x, y) to pixel (x, Alto - y) times the scale: what the tests draw lies
+// on the picture. The pixels below are read back as (x, -y) times the scale.
+constexpr float Alto = 300;
 struct Banco {
     GlobaliProva stato;
     PiattaformaProva p;
@@ -88,7 +91,7 @@ struct Banco {
         ImpostaDefault();
         Vista.Scala = scala;
         Vista.FinestraVista = {0, 0, 0, 0};
-        Vista.AltezzaVideo = 0;
+        Vista.AltezzaVideo = Alto;
         Vista.TwipsPerPixel = 15;
         chiamatePunz.clear();
         DisegnaMappaPunz = PunzRegistrata;
@@ -110,7 +113,7 @@ struct Banco {
         std::vector<Poligono> r;
         for (const auto& c : p.Video.Di("PoligonoPieno")) {
             Poligono q{static_cast<int32_t>(c.Num[0]), {}};
-            for (size_t i = 1; i + 1 < c.Num.size(); i += 2) q.pt.push_back({c.Num[i], c.Num[i + 1]});
+            for (size_t i = 1; i + 1 < c.Num.size(); i += 2) q.pt.push_back({c.Num[i], c.Num[i + 1] - Alto});
             r.push_back(q);
         }
         return r;
@@ -128,6 +131,13 @@ struct Banco {
 };
 
 bool Contiene(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+// A rectangle's corners and colour, its y read back as -y.
+std::vector<double> Letto(std::vector<double> r) {
+    r[1] -= Alto;
+    r[3] -= Alto;
+    return r;
+}
 
 }  // namespace
 
@@ -226,7 +236,7 @@ TEST(MappeColori, MappaPiatta) {
     ASSERT_EQ(marcatori.size(), 7u);
     for (size_t i = 0; i < 7; ++i) {
         const Nodo& n = m.Analisi.Nodi[i];
-        EXPECT_EQ(marcatori[i].Num, (std::vector<double>{n.X - 1, -n.Y - 1, n.X + 2, -n.Y + 2, double(Rgb(88, 88, 88))}));
+        EXPECT_EQ(Letto(marcatori[i].Num), (std::vector<double>{n.X - 1, -n.Y - 1, n.X + 2, -n.Y + 2, double(Rgb(88, 88, 88))}));
     }
     EXPECT_TRUE(Contiene(b.Testi(), "L'armatura soddisfa"));
 
@@ -376,11 +386,13 @@ TEST(MappeColori, MarcatoriDeiNodi) {
         float perc, fissa;
         int32_t colore;
     } casi[] = {
-        {0.5f, 0, 5, 0, ColorePalette(7)},     {0.5f, 0, 4, 0, ColorePalette(12)},
-        {0.5f, 0, 0, 0, ColorePalette(12)},    {0.0089f, 0, 5, 0, Rgb(88, 88, 88)},
+        {0.5f, 0, 5, 0, ColorePalette(7)},     {0.5f, 0, 4, 0, ColorePalette(13)},
+        {0.5f, 0, 0, 0, ColorePalette(13)},    {0.0089f, 0, 5, 0, Rgb(88, 88, 88)},
         {0.0089f, 0, 0, 0, Rgb(88, 88, 88)},   {0.5f, 1, 0, 0.5f, ColorePalette(7)},
-        {0.5f, 1, 0, 0.4f, ColorePalette(12)}, {0.5f, 1, 5, 0, ColorePalette(12)},
+        {0.5f, 1, 0, 0.4f, ColorePalette(13)}, {0.5f, 1, 5, 0, ColorePalette(13)},
     };
+    // Not verified in magenta: no band has it.
+    for (int k = -1; k <= 10; ++k) EXPECT_NE(ColoreNodoNonVerificato(), ColoreFascia(k)) << k;
     for (const auto& c : casi) {
         SCOPED_TRACE(testing::Message() << c.b << " " << c.modo << " " << c.perc << " " << c.fissa);
         Banco b;
@@ -394,7 +406,7 @@ TEST(MappeColori, MarcatoriDeiNodi) {
         DisegnaMappaColori(m);
         const auto r = b.p.Video.Di("RettangoloPienoRgb");
         ASSERT_EQ(r.size(), 1u);
-        EXPECT_EQ(r[0].Num, (std::vector<double>{29, -41, 32, -38, double(c.colore)}));
+        EXPECT_EQ(Letto(r[0].Num), (std::vector<double>{29, -41, 32, -38, double(c.colore)}));
     }
     // Other maps: a black dot of 2 x 2 pixels.
     for (int tipo : {0, 3, 10, 14}) {
@@ -406,7 +418,7 @@ TEST(MappeColori, MarcatoriDeiNodi) {
         DisegnaMappaColori(m);
         const auto r = b.p.Video.Di("Rettangolo");
         ASSERT_EQ(r.size(), 1u) << tipo;
-        EXPECT_EQ(r[0].Num, (std::vector<double>{30, -40, 31, -39, 0})) << tipo;
+        EXPECT_EQ(Letto(r[0].Num), (std::vector<double>{30, -40, 31, -39, 0})) << tipo;
         EXPECT_TRUE(b.p.Video.Di("RettangoloPienoRgb").empty());
     }
     // Pixels rounded half to even.
@@ -417,14 +429,14 @@ TEST(MappeColori, MarcatoriDeiNodi) {
     const auto r = b.p.Video.Di("Rettangolo");
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].Num[0], 30);
-    EXPECT_EQ(r[0].Num[1], -42);
+    EXPECT_EQ(r[0].Num[1], Alto - 42);
     EXPECT_EQ(r[1].Num[0], 42);
-    EXPECT_EQ(r[1].Num[1], -30);
+    EXPECT_EQ(r[1].Num[1], Alto - 30);
 }
 
-// Markers closer than three marker widths (12 pixels on the missing-steel maps, 6 on the others)
+// Markers closer than five marker widths (20 pixels on the missing-steel maps, 10 on the others)
 // bury the map: there the missing-steel maps keep the nodes that fall short, one to a square of
-// 12 pixels, the others none, and the legend says so. Apart, every node is marked.
+// 20 pixels, the others none, and the legend says so. Apart, every node is marked.
 TEST(MappeColori, MarcatoriFittiDiradati) {
     constexpr float NV = 2, OK = -1;  // balances: falls short, satisfied
     struct Caso {
@@ -434,12 +446,12 @@ TEST(MappeColori, MarcatoriFittiDiradati) {
         std::vector<double> segnati;  // x of the nodes marked, in order
         bool nota;
     } casi[] = {
-        {"carenza, 11 px", 5, {{0, 0, OK}, {11, 0, NV}, {100, 0, OK}}, {11, 100}, true},
-        {"carenza, 12 px", 5, {{0, 0, OK}, {12, 0, NV}, {100, 0, OK}}, {0, 12, 100}, false},
-        {"carenza, in diagonale", 5, {{0, 0, OK}, {8, 8, OK}}, {}, true},
-        {"carenza, uno per quadrato", 5, {{0, 0, NV}, {1, 0, NV}, {2, 0, NV}, {13, 0, NV}, {14, 0, NV}}, {0, 13}, true},
-        {"richiesta, 5 px", 0, {{0, 0, 1}, {5, 0, 1}, {50, 0, 1}}, {50}, false},
-        {"richiesta, 6 px", 0, {{0, 0, 1}, {6, 0, 1}}, {0, 6}, false},
+        {"carenza, 19 px", 5, {{0, 0, OK}, {19, 0, NV}, {100, 0, OK}}, {19, 100}, true},
+        {"carenza, 20 px", 5, {{0, 0, OK}, {20, 0, NV}, {100, 0, OK}}, {0, 20, 100}, false},
+        {"carenza, in diagonale", 5, {{0, 0, OK}, {14, 14, OK}}, {}, true},
+        {"carenza, uno per quadrato", 5, {{0, 0, NV}, {1, 0, NV}, {2, 0, NV}, {21, 0, NV}, {22, 0, NV}}, {0, 21}, true},
+        {"richiesta, 9 px", 0, {{0, 0, 1}, {9, 0, 1}, {50, 0, 1}}, {50}, false},
+        {"richiesta, 10 px", 0, {{0, 0, 1}, {10, 0, 1}}, {0, 10}, false},
         {"eccedenza, 3 px", 10, {{0, 0, -1}, {3, 0, -1}}, {}, false},
         {"taglio, 4 px", 9, {{0, 0, NV}, {4, 0, OK}}, {0}, true},
     };
@@ -463,6 +475,45 @@ TEST(MappeColori, MarcatoriFittiDiradati) {
             segnati.push_back(r.Num[0] + (carenza ? 1 : 0));
         EXPECT_EQ(segnati, c.segnati);
         EXPECT_EQ(Contiene(b.Testi(), "Nodi: solo quelli carenti"), c.nota);
+    }
+}
+
+// The crowding of the markers, without a picture: a node crowds when another lies closer than
+// the step, whatever the spread of the nodes; on many nodes the grid finds what comparing every
+// pair finds.
+TEST(NodiAffollati, CasiEConfrontoConTutteLeCoppie) {
+    struct Caso {
+        const char* nome;
+        std::vector<PixelNodo> px;
+        int64_t passo;
+        std::vector<uint8_t> atteso;
+    } casi[] = {
+        {"nessuno", {}, 10, {}},
+        {"uno solo", {{5, 5}}, 10, {0}},
+        {"sotto il passo", {{0, 0}, {9, 0}}, 10, {1, 1}},
+        {"al passo", {{0, 0}, {10, 0}}, 10, {0, 0}},
+        {"in diagonale", {{0, 0}, {7, 7}, {30, 30}}, 10, {1, 1, 0}},
+        {"sovrapposti", {{3, -4}, {3, -4}}, 10, {1, 1}},
+        {"negativi", {{-25, -25}, {-16, -25}, {-5, -25}}, 10, {1, 1, 0}},
+        {"lontanissimi", {{0, 0}, {5, 0}, {1000000000, -1000000000}, {-1000000000, 1000000000}}, 10, {1, 1, 0, 0}},
+        {"passo nullo", {{0, 0}, {0, 0}}, 0, {0, 0}},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(NodiAffollati(c.px, c.passo), c.atteso) << c.nome;
+
+    std::mt19937 g(3);
+    for (int spazio : {40, 400, 4000000}) {
+        std::uniform_int_distribution<int64_t> d(-spazio, spazio);
+        std::vector<PixelNodo> px(3000);
+        for (PixelNodo& p : px) p = {d(g), d(g)};
+        for (int64_t passo : {1, 6, 12, 50}) {
+            std::vector<uint8_t> atteso(px.size());
+            for (size_t i = 0; i < px.size(); ++i)
+                for (size_t j = 0; j < px.size(); ++j) {
+                    const int64_t dx = px[i].X - px[j].X, dy = px[i].Y - px[j].Y;
+                    if (i != j && dx * dx + dy * dy < passo * passo) atteso[i] = 1;
+                }
+            EXPECT_EQ(NodiAffollati(px, passo), atteso) << spazio << " " << passo;
+        }
     }
 }
 

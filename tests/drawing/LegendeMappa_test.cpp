@@ -123,7 +123,8 @@ TEST(LegendaMappa, MappaSoddisfattaEMarcatori) {
         LegendaMappa(b.m, 3, 0, "Carenza", 0, tipo == 9 ? 2 : 0);
         const auto box = b.p.Legenda.Di("RettangoloPieno");
         ASSERT_EQ(box.size(), 13u);
-        const int32_t colori[3] = {Rgb(255, 0, 0), Rgb(192, 192, 192), Rgb(88, 88, 88)};
+        // Not verified in magenta, a colour no band has.
+        const int32_t colori[3] = {Rgb(255, 0, 255), Rgb(192, 192, 192), Rgb(88, 88, 88)};
         const char* testi[3] = {"Nodo N.V.", "Nodo entro tolleranza", "Nodo OK"};
         for (int i = 0; i < 3; ++i) {
             const double y = 630 + 300 * i;

@@ -199,6 +199,26 @@ TEST(ScrittoriDxf, IlLayerComeLoScrivonoLeTabelle) {
     }
 }
 
+// The lines of a hatch written at once are, byte for byte, the lines written one by one: both
+// forms, by block or not, every linetype, a layer that is not plain ASCII.
+TEST(ScrittoriDxf, LineeDiUnBloccoComeUnaAllaVolta) {
+    const std::vector<float> x = {0, 15.25f, -3.125f, 1e6f, 7, 7}, y = {0, -1, 2.5f, 0.1f, 8, 9};
+    for (bool r12 : {false, true})
+        for (int perBlocco : {0, -1})
+            for (int stile : {0, 1, 2, 3})
+                for (const std::string layer : {"TRATTEGGI", "PILASTRI_\xC3\x98_citt\xC3\xA0", "A\rB"}) {
+                    SCOPED_TRACE(testing::Message() << r12 << " " << perBlocco << " " << stile << " " << layer);
+                    Flussi uno, tutte;
+                    for (size_t k = 0; k + 1 < x.size(); k += 2) {
+                        if (r12) LineaDxf12(uno.c, x[k], y[k], x[k + 1], y[k + 1], stile, perBlocco, layer);
+                        else LineaBloccoDxf(uno.c, x[k], y[k], x[k + 1], y[k + 1], stile, perBlocco, layer, "2A");
+                    }
+                    LineeBloccoDxf(tutte.c, r12, x, y, stile, perBlocco, layer, "2A");
+                    EXPECT_EQ(tutte.b.str(), uno.b.str());
+                    EXPECT_EQ(tutte.c.HandleBasso, uno.c.HandleBasso);
+                }
+}
+
 TEST(ScrittoriDxf, RecordDeiBlocchi) {
     Flussi f;
     BloccoDxf(f.c, 1, "*D0", "QUOTE", "2A");

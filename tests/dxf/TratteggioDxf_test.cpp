@@ -235,6 +235,27 @@ TEST(LineeTratteggio, IncrociatoAggiungeLeRigheA90Gradi) {
     EXPECT_EQ(tutti.size(), 16u);
 }
 
+// A shape hatched again, after others and after the same shape moved by a hair, gets the pieces
+// it gets afresh: what is kept of a shape answers only for those exact figures.
+TEST(LineeTratteggio, LaStessaFormaDiNuovoGliStessiPezzi) {
+    auto spostata = Quadrato;
+    spostata.back().X = std::nextafter(spostata.back().X, 1e9f);
+    for (int giro = 0; giro < 2; ++giro)
+        for (const auto& poligono : {Quadrato, spostata, Elle, Quadrato}) {
+            std::vector<PezzoTratteggio> tenuti, nuovi;
+            ASSERT_TRUE(PezziTratteggio(poligono, 5, 45, -1, tenuti));
+            ASSERT_TRUE(LineeTratteggio(poligono, GradiRadianti(45), 5, nuovi));
+            ASSERT_TRUE(LineeTratteggio(poligono, GradiRadianti(135), 5, nuovi));
+            ASSERT_EQ(tenuti.size(), nuovi.size());
+            for (size_t i = 0; i < nuovi.size(); ++i) {
+                EXPECT_EQ(tenuti[i].X1, nuovi[i].X1);
+                EXPECT_EQ(tenuti[i].Y1, nuovi[i].Y1);
+                EXPECT_EQ(tenuti[i].X2, nuovi[i].X2);
+                EXPECT_EQ(tenuti[i].Y2, nuovi[i].Y2);
+            }
+        }
+}
+
 TEST(LineeTratteggio, PassoNonPositivoNonDisegnaNulla) {
     GlobaliProva stato;
     PiattaformaProva p;

@@ -1,14 +1,16 @@
-// The colour maps of a generated slab of 100,000 nodes as the engineer sees them on a laptop's
-// plan picture: at "Vista totale" the bands show over at least 80 % of the slab on every map;
-// zoomed in on one element, every node has its marker.
+// The colour maps of generated slabs as the engineer sees them on the plan picture of a laptop's
+// and of a desktop's screen: at "Vista totale" the bands show over at least 95 % of the slab on
+// every map, slabs of 5,000 to 100,000 nodes; zoomed in on one element, every node has its marker.
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/AccessoriNodi.h"
@@ -28,26 +30,26 @@ using namespace vilmor::prova;
 
 namespace {
 
-constexpr int Colonne = 400, Righe = 250;  // nodes
-constexpr float Passo = 10;                // cm
-constexpr float Lungo = (Colonne - 1) * Passo, Largo = (Righe - 1) * Passo;
+constexpr float Passo = 10;  // cm
 
-// A rectangular slab meshed in squares, with smooth fields on every layer: requirement 0 .. 10,
-// balance -5 .. 5, so that half of the slab lacks steel and the bands run across it.
-Modello Soletta() {
+// A rectangular slab of `colonne` x `righe` nodes meshed in squares, with smooth fields on every
+// layer: requirement 0 .. 10, balance -5 .. 5, so that half of the slab lacks steel and the
+// bands run across it.
+Modello Soletta(int colonne = 400, int righe = 250) {
+    const float lungo = static_cast<float>(colonne - 1) * Passo, largo = static_cast<float>(righe - 1) * Passo;
     Modello m;
-    m.Soletta.Contorno = {{0, 0}, {0, Largo}, {Lungo, Largo}, {Lungo, 0}, {0, 0}};
+    m.Soletta.Contorno = {{0, 0}, {0, largo}, {lungo, largo}, {lungo, 0}, {0, 0}};
     m.Soletta.NumVertContorno = 4;
-    m.Soletta.LimitiContorno = {0, 0, Lungo, Largo};
-    for (int j = 0; j < Righe; ++j)
-        for (int i = 0; i < Colonne; ++i) {
+    m.Soletta.LimitiContorno = {0, 0, lungo, largo};
+    for (int j = 0; j < righe; ++j)
+        for (int i = 0; i < colonne; ++i) {
             Nodo n;
-            n.Numero = j * Colonne + i + 1;
+            n.Numero = j * colonne + i + 1;
             n.X = static_cast<float>(i) * Passo;
             n.Y = static_cast<float>(j) * Passo;
             for (int s = 0; s < NumStrati; ++s) {
-                const float a = 6.2831853f * static_cast<float>(s + 2) * n.X / Lungo + static_cast<float>(s);
-                const float v = 5 + 5 * std::sin(a) * std::cos(3.1415927f * static_cast<float>(s + 1) * n.Y / Largo);
+                const float a = 6.2831853f * static_cast<float>(s + 2) * n.X / lungo + static_cast<float>(s);
+                const float v = 5 + 5 * std::sin(a) * std::cos(3.1415927f * static_cast<float>(s + 1) * n.Y / largo);
                 if (s == 4) n.RichTaglio1 = v;
                 else n.*TabellaStrati[static_cast<size_t>(s)].Richiesta = v;
                 n.*TabellaStrati[static_cast<size_t>(s)].Residuo = v - 5;
@@ -55,11 +57,11 @@ Modello Soletta() {
             m.Analisi.Nodi.push_back(n);
         }
     m.Analisi.NumNodi = static_cast<int>(m.Analisi.Nodi.size());
-    for (int j = 0; j + 1 < Righe; ++j)
-        for (int i = 0; i + 1 < Colonne; ++i) {
+    for (int j = 0; j + 1 < righe; ++j)
+        for (int i = 0; i + 1 < colonne; ++i) {
             Elemento e;
-            const int a = j * Colonne + i;
-            e.NodoIdx = {a, a + 1, a + Colonne + 1, a + Colonne};
+            const int a = j * colonne + i;
+            e.NodoIdx = {a, a + 1, a + colonne + 1, a + colonne};
             m.Analisi.Elementi.push_back(e);
         }
     m.Analisi.NumElementi = static_cast<int>(m.Analisi.Elementi.size());
@@ -80,17 +82,18 @@ public:
     }
 };
 
-// The plan picture of a 1366 x 768 window and its legend.
+// The plan picture of the main window on a 1366 x 768 screen (or of the size given) and its
+// legend, over a slab of that many nodes a row and rows.
 struct Piano {
     GlobaliProva stato;
     PianoSegnato vid;
     LegendaQt legenda;
     SinkVideo sink;
-    Modello m = Soletta();
-    Piano() {
+    Modello m;
+    explicit Piano(int colonne = 400, int righe = 250, QSize dimensione = QSize(1050, 680)) : m(Soletta(colonne, righe)) {
         ImpostaDefault();
         ImpostaColori();
-        vid.resize(1050, 680);
+        vid.resize(dimensione);
         vid.show();
         legenda.resize(300, 201);
         legenda.show();
@@ -116,36 +119,44 @@ constexpr int Mappe[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 }  // namespace
 
 TEST(MappeGrandi, VistaTotaleMostraLeFasce) {
-    Piano p;
-    ASSERT_EQ(p.m.Analisi.NumNodi, 100000);
-    ZoomEstensione(p.m);
+    // Nodes a row and rows; the plan picture of the main window on a 1366 x 768 and on a
+    // 1600 x 1000 screen.
+    const std::pair<int, int> solette[] = {{100, 50}, {200, 100}, {400, 250}};
+    const QSize schermi[] = {QSize(1050, 680), QSize(1277, 933)};
     std::set<QRgb> bande;
     for (int k = -1; k <= 10; ++k) bande.insert(CtrlVid::Colore(ColoreFascia(k)).rgb());
-    // The slab's pixels, within its outline's lines.
-    const QRect soletta(QPoint(X(0) + 2, Y(Largo) + 2), QPoint(X(Lungo) - 2, Y(0) - 2));
-    ASSERT_GT(soletta.width(), 800);
-    for (int tipo : Mappe) {
-        SCOPED_TRACE(tipo);
-        p.Disegna(tipo);
-        const QImage img = p.vid.Immagine();
-        std::vector<bool> segnato(static_cast<size_t>(img.width() * img.height()));
-        for (const QRect& r : p.vid.Segni)
-            for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
-                for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x)
-                    segnato[static_cast<size_t>(y * img.width() + x)] = true;
-        long fascia = 0, tutti = 0;
-        for (int y = soletta.top(); y <= soletta.bottom(); ++y)
-            for (int x = soletta.left(); x <= soletta.right(); ++x) {
-                ++tutti;
-                fascia += !segnato[static_cast<size_t>(y * img.width() + x)] && bande.count(img.pixel(x, y)) > 0;
+    for (const auto& [colonne, righe] : solette)
+        for (const QSize& schermo : schermi) {
+            SCOPED_TRACE(testing::Message() << colonne * righe << " nodi, " << schermo.width() << " x " << schermo.height());
+            Piano p(colonne, righe, schermo);
+            ZoomEstensione(p.m);
+            const float lungo = static_cast<float>(colonne - 1) * Passo, largo = static_cast<float>(righe - 1) * Passo;
+            // The slab's pixels, within its outline's lines.
+            const QRect soletta(QPoint(X(0) + 2, Y(largo) + 2), QPoint(X(lungo) - 2, Y(0) - 2));
+            ASSERT_GT(soletta.width(), 800);
+            for (int tipo : Mappe) {
+                SCOPED_TRACE(tipo);
+                p.Disegna(tipo);
+                const QImage img = p.vid.Immagine();
+                std::vector<bool> segnato(static_cast<size_t>(img.width() * img.height()));
+                for (const QRect& r : p.vid.Segni)
+                    for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
+                        for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x)
+                            segnato[static_cast<size_t>(y * img.width() + x)] = true;
+                long fascia = 0, tutti = 0;
+                for (int y = soletta.top(); y <= soletta.bottom(); ++y)
+                    for (int x = soletta.left(); x <= soletta.right(); ++x) {
+                        ++tutti;
+                        fascia += !segnato[static_cast<size_t>(y * img.width() + x)] && bande.count(img.pixel(x, y)) > 0;
+                    }
+                const double quota = static_cast<double>(fascia) / static_cast<double>(tutti);
+                EXPECT_GE(quota, 0.95);
+                if (colonne * righe == 100000 && schermo.width() == 1050 && (tipo == 0 || tipo == 5)) {
+                    SalvaPng(img, "mappa_100000_nodi_" + std::to_string(tipo));
+                    SalvaPng(p.legenda.Mostrata(), "legenda_100000_nodi_" + std::to_string(tipo));
+                }
             }
-        const double quota = static_cast<double>(fascia) / static_cast<double>(tutti);
-        EXPECT_GE(quota, 0.8);
-        if (tipo == 0 || tipo == 5) {
-            SalvaPng(img, "mappa_100000_nodi_" + std::to_string(tipo));
-            SalvaPng(p.legenda.Mostrata(), "legenda_100000_nodi_" + std::to_string(tipo));
         }
-    }
 }
 
 TEST(MappeGrandi, IngranditaSuUnElementoOgniNodoSegnato) {

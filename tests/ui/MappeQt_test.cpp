@@ -225,7 +225,7 @@ TEST(MappeQt, PannelloDellaLegenda) {
     // Each box's middle pixel, from the top, and the node markers.
     auto controlla = [](const QImage& img) {
         for (int i = 0; i < 10; ++i) EXPECT_EQ(img.pixelColor(37, 31 + 15 * i), Colore(ColoreFascia(9 - i))) << i;
-        EXPECT_EQ(img.pixelColor(122, 42), QColor(255, 0, 0));
+        EXPECT_EQ(img.pixelColor(122, 42), QColor(255, 0, 255));
         EXPECT_EQ(img.pixelColor(122, 62), QColor(192, 192, 192));
         EXPECT_EQ(img.pixelColor(122, 82), QColor(88, 88, 88));
         // Some text was written in black beside the scale.

@@ -3,11 +3,18 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPointF>
 #include <cstdlib>
 
 #include "app/CaricaProgetto.h"
 #include "base/Piattaforma.h"
+#include "base/Formati.h"
+#include "design/BarreDiffuse.h"
+#include "design/ContorniArmatura.h"
 #include "drawing/Ridisegna.h"
+#include "model/Estensioni.h"
 #include "drawing/SinkVideo.h"
 #include "model/Poligoni.h"
 #include "model/Resource.h"
@@ -17,6 +24,7 @@
 #include "support/UscitaDxfRegistrata.h"
 #include "ui/CtrlVid.h"
 #include "ui/FrmMain.h"
+#include "ui/Banco.h"
 #include "ui/PixelProva.h"
 
 using namespace vilmor;
@@ -97,6 +105,54 @@ TEST(RidisegnaQt, ContornoForoESetto) {
     s.vid.Pulisci();
     EXPECT_EQ(s.vid.Mostrata(), img);
     EXPECT_EQ(s.vid.Immagine(), img);
+}
+
+// The bars of a slab whose direction 1 lies at 20 degrees, drawn on the plan picture, are the
+// pixels the painter's own one-pixel lines give for the same lines, pixel for pixel, at the fitted
+// view and zoomed in with bars running off the picture.
+TEST(RidisegnaQt, BarreRuotateComeLeLineeDelPittore) {
+    Schermo s;
+    Modello m = SolettaConForo();
+    m.Progetto.Spessore = 25;
+    m.Progetto.Copriferro = 3;
+    m.Progetto.AngoloDir1 = GradiRadianti(20);
+    m.Progetto.AngoloDir2 = GradiRadianti(90);
+    CalcolaDirezioni(m);
+    CalcolaContornoArmatura(m);
+    m.Diffusa.DiamDiffSup1 = m.Diffusa.DiamDiffSup2 = 10;
+    m.Diffusa.PassoDiffSup1 = 7;
+    m.Diffusa.PassoDiffSup2 = 11;
+    ImpostaColori();
+    Strati.VisLayerCorr = Strati.VisLayerVideo;
+    for (float scala : {0.7f, 4.3f}) {
+        SCOPED_TRACE(scala);
+        Vista.Scala = scala;
+        s.vid.DisegnoPersistente(true);
+        s.vid.Pulisci();
+        ComputaDiffusa(m, 0, 0, 0, 0);
+        const QImage nostra = s.vid.Immagine();
+
+        VideoRegistrato registrato;
+        Piatt.Ctrl_Vid = &registrato;
+        ComputaDiffusa(m, 0, 0, 0, 0);
+        Piatt.Ctrl_Vid = &s.vid;
+        QImage pittore(nostra.size(), QImage::Format_RGB32);
+        pittore.fill(Qt::black);
+        QPainter p(&pittore);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        int linee = 0;
+        for (const ChiamataVideo& c : registrato.Chiamate) {
+            ASSERT_EQ(c.Op, "Linea");
+            ASSERT_EQ(c.Num[5], 0);  // solid
+            p.setPen(QPen(CtrlVid::Colore(static_cast<int32_t>(c.Num[4])), 1));
+            p.drawLine(QPointF(static_cast<float>(c.Num[0]), static_cast<float>(c.Num[1])),
+                       QPointF(static_cast<float>(c.Num[2]), static_cast<float>(c.Num[3])));
+            ++linee;
+        }
+        p.end();
+        EXPECT_GT(linee, 100);
+        EXPECT_EQ(QuotaDiversi(nostra, pittore), 0.0);
+    }
 }
 
 TEST(RidisegnaQt, TestoConLarghezzaEForme) {

@@ -260,3 +260,88 @@ TEST(VisoreRTF, MostraESalvaGliStessiByte) {
     EXPECT_TRUE(Tabelle(*v.document()).empty());
     EXPECT_EQ(v.toPlainText(), "\n");
 }
+
+// The same bytes again leave the document shown as it is; new bytes a new document, the old
+// one gone. A box not shown reads its bytes when it is shown, or when its document is asked for.
+TEST(VisoreRTF, UnDocumentoSoloQuandoCambiaESiVede) {
+    VisoreRTF v;
+    const std::string uno = InizioRTF() + TestoNero("uno", 18, 0, 0) + FineRTF();
+    const std::string due = InizioRTF() + TestoNero("due", 18, 0, 1) + FineRTF();
+    v.ImpostaTestoRTF(uno);
+    const QTextDocument* primo = v.document();
+    EXPECT_EQ(v.toPlainText(), "uno\n");
+    v.ImpostaTestoRTF(uno);
+    EXPECT_EQ(v.document(), primo);
+
+    // Hidden: nothing read until it shows.
+    v.ImpostaTestoRTF(due);
+    EXPECT_EQ(v.QTextEdit::document(), primo);
+    EXPECT_EQ(v.toPlainText(), "uno\n");
+    v.show();
+    EXPECT_EQ(v.toPlainText(), "due\n");
+    EXPECT_TRUE(v.document()->find("due").charFormat().font().bold());
+    // Or when its document is asked for.
+    v.hide();
+    v.ImpostaTestoRTF(uno);
+    EXPECT_EQ(v.document()->toPlainText(), "uno\n");
+
+    // Shown: read at once, the old documents gone; what was set on the box's document holds.
+    v.show();
+    QTextOption opzione = v.document()->defaultTextOption();
+    opzione.setAlignment(Qt::AlignJustify);
+    v.document()->setDefaultTextOption(opzione);
+    for (int i = 0; i < 20; ++i) {
+        v.ImpostaTestoRTF(i % 2 ? uno : due);
+        EXPECT_EQ(v.QTextEdit::document()->toPlainText(), i % 2 ? "uno\n" : "due\n");
+    }
+    EXPECT_EQ(v.findChildren<QTextDocument*>().size(), 1);
+    EXPECT_EQ(v.document()->defaultTextOption().alignment(), Qt::AlignJustify);
+}
+
+// A document that differs from the one shown in a few paragraphs only: those are rewritten in
+// place, and the box holds what a box given the new bytes afresh holds, run by run; one with
+// other paragraphs, or most of them changed, takes the old one's place.
+TEST(VisoreRTF, SoloIParagrafiCambiati) {
+    auto documento = [](int passo, bool rosso, int righe) {
+        std::string s = InizioRTF() + TestoNero(" Aree armatura (cmq/m):\\par ", 18, 0, 1) + " Armatura diffusa:" +
+                        TestoNero("\\par ", 18, 0, 0);
+        s += " Lato sup dir 1:\\tab 1\xC3\x98 12/" + std::to_string(passo) + "  (Af=5.7)\\par ";
+        s += rosso ? TestoRosso(" - mancanti: ", 18, 0, 1) : TestoBlu(" - presenti: ", 18, 0, 1);
+        s += "1,50 cmq/m" + TestoGrigio("\\par ", 18, 0, 0);
+        for (int i = 0; i < righe; ++i) s += " Pos. " + std::to_string(i + 1) + " dir  1:\\tab 1\xC3\x98 12/20\\par ";
+        return s + FineRTF();
+    };
+    auto uguali = [](QTextDocument& a, QTextDocument& b) {
+        ASSERT_EQ(a.blockCount(), b.blockCount());
+        for (QTextBlock x = a.begin(), y = b.begin(); x.isValid(); x = x.next(), y = y.next()) {
+            SCOPED_TRACE(x.blockNumber());
+            EXPECT_EQ(x.text(), y.text());
+            EXPECT_EQ(x.blockFormat(), y.blockFormat());
+            EXPECT_EQ(x.charFormat(), y.charFormat());
+            QTextBlock::iterator i = x.begin(), j = y.begin();
+            for (; !i.atEnd() && !j.atEnd(); ++i, ++j) {
+                EXPECT_EQ(i.fragment().text(), j.fragment().text());
+                EXPECT_EQ(i.fragment().charFormat(), j.fragment().charFormat());
+            }
+            EXPECT_TRUE(i.atEnd() && j.atEnd());
+        }
+    };
+    VisoreRTF v;
+    v.show();
+    v.ImpostaTestoRTF(documento(20, false, 40));
+    const QTextDocument* primo = v.document();
+    for (const auto& [passo, rosso] : {std::pair{25, false}, {25, true}, {20, false}}) {
+        SCOPED_TRACE(testing::Message() << passo << " " << rosso);
+        v.ImpostaTestoRTF(documento(passo, rosso, 40));
+        EXPECT_EQ(v.document(), primo);
+        VisoreRTF nuovo;
+        nuovo.ImpostaTestoRTF(documento(passo, rosso, 40));
+        uguali(*v.document(), *nuovo.document());
+    }
+    // One paragraph more: a document of its own.
+    v.ImpostaTestoRTF(documento(20, false, 41));
+    EXPECT_NE(v.document(), primo);
+    VisoreRTF nuovo;
+    nuovo.ImpostaTestoRTF(documento(20, false, 41));
+    uguali(*v.document(), *nuovo.document());
+}
