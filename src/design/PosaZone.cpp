@@ -185,23 +185,31 @@ bool Soletta(const Modello& m, const Origine& o, cl::Paths& dentro, cl::Paths& f
     return true;
 }
 
+// Region `zona` (about o) on the slab of m: Intera when no more than the arithmetic of cutting
+// lies off it (or there is no slab to lay it on), Fuori when less than a square centimetre lies
+// on it, else Parziale with the part on it in `parte`.
+StatoPosa SullaSoletta(const Modello& m, const Origine& o, const cl::Path& zona, cl::PolyTree& parte) {
+    cl::Paths dentro, fuori;
+    if (!Soletta(m, o, dentro, fuori)) return StatoPosa::Intera;
+    double areaZona = 0, areaParte = 0;
+    if (!Taglia(zona, dentro, fuori, parte, areaZona, areaParte)) return StatoPosa::Intera;
+    const double tolleranza = std::max(AreaMinima, FasciaTrascurabile * Unita * Perimetro(zona));
+    if (areaZona - areaParte <= tolleranza) return StatoPosa::Intera;
+    if (areaParte < AreaMinima) return StatoPosa::Fuori;
+    return StatoPosa::Parziale;
+}
+
 // A face or stud zone: its outline on the slab.
 StatoPosa PosaArea(const Modello& m, const std::vector<Punto>& V, int n, std::vector<Punto>& anello) {
     if (n < 3) return StatoPosa::Intera;  // no area, no steel: nothing to cut
     for (int k = 0; k < n; ++k)
         if (!Finito(V[static_cast<size_t>(k)])) return StatoPosa::Fuori;
     const Origine o{std::floor(static_cast<double>(V[0].X)), std::floor(static_cast<double>(V[0].Y))};
-    cl::Paths dentro, fuori;
-    if (!Soletta(m, o, dentro, fuori)) return StatoPosa::Intera;  // no slab to lay it on: as stored
     cl::Path zona;
     for (int k = 0; k < n; ++k) zona.push_back(o.Intero(V[static_cast<size_t>(k)]));
-
     cl::PolyTree parte;
-    double areaZona = 0, areaParte = 0;
-    if (!Taglia(zona, dentro, fuori, parte, areaZona, areaParte)) return StatoPosa::Intera;
-    const double tolleranza = std::max(AreaMinima, FasciaTrascurabile * Unita * Perimetro(zona));
-    if (areaZona - areaParte <= tolleranza) return StatoPosa::Intera;
-    if (areaParte < AreaMinima) return StatoPosa::Fuori;
+    const StatoPosa stato = SullaSoletta(m, o, zona, parte);
+    if (stato != StatoPosa::Parziale) return stato;
     anello = Anello(parte, o);
     return anello.size() >= 3 ? StatoPosa::Parziale : StatoPosa::Fuori;
 }
@@ -237,18 +245,12 @@ StatoPosa PosaCordolo(const Modello& m, const Zona& z, const std::vector<Punto>&
                            std::min(ts, te) < L;
     if (!lungoLato) return StatoPosa::Fuori;
 
-    // The slab: the outline less the openings.
     const Origine o{std::floor(static_cast<double>(S.X)), std::floor(static_cast<double>(S.Y))};
     cl::Path striscia;
     for (int k = 0; k < 4; ++k) striscia.push_back(o.Intero(V[static_cast<size_t>(k)]));
-    cl::Paths dentro, fuori;
-    if (!Soletta(m, o, dentro, fuori)) return StatoPosa::Intera;
     cl::PolyTree parte;
-    double areaZona = 0, areaParte = 0;
-    if (!Taglia(striscia, dentro, fuori, parte, areaZona, areaParte)) return StatoPosa::Intera;
-    const double tolleranza = std::max(AreaMinima, FasciaTrascurabile * Unita * Perimetro(striscia));
-    if (areaZona - areaParte <= tolleranza) return StatoPosa::Intera;
-    if (areaParte < AreaMinima) return StatoPosa::Fuori;
+    const StatoPosa stato = SullaSoletta(m, o, striscia, parte);
+    if (stato != StatoPosa::Parziale) return stato;
 
     // The stretch along S-E that the part on the slab spans.
     const double vx = ex / LS, vy = ey / LS;

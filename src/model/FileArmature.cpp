@@ -102,6 +102,18 @@ void LeggiTutto(LettoreTesto& l, DatiArmatura& d, bool solettaSenzaContorno) {
     }
 }
 
+// Elements 0 .. ultima of `v` that `tiene` refuses leave the list; their indices go to `via`.
+template <class T, class F> void Tralascia(std::vector<T>& v, int& ultima, F tiene, std::vector<int>& via) {
+    std::vector<T> tenuti;
+    for (int i = 0; i <= ultima; ++i) {
+        if (tiene(v[static_cast<size_t>(i)])) tenuti.push_back(v[static_cast<size_t>(i)]);
+        else via.push_back(i);
+    }
+    if (via.empty()) return;
+    v = std::move(tenuti);
+    ultima = static_cast<int>(v.size()) - 1;
+}
+
 // Work placed where no work stands on slab `g` never makes the file unreadable: labels and marks
 // come to the edge of the area of work, as a drag would take them; a section, a dimension or an
 // edited outline beyond it is left out, and said so. Zones stay as stored: their steel is laid
@@ -113,24 +125,8 @@ void Colloca(DatiArmatura& d, const GeometriaSoletta& g, ArmatureTralasciate& t)
         z.XRif = rif.X, z.YRif = rif.Y;
         z.XMarca = marca.X, z.YMarca = marca.Y;
     }
-    std::vector<Sezione> sezioni;
-    for (int i = 0; i <= d.UltimaSezione; ++i) {
-        if (SezioneNellArea(g, d.Sezioni[static_cast<size_t>(i)])) sezioni.push_back(d.Sezioni[static_cast<size_t>(i)]);
-        else t.Sezioni.push_back(i);
-    }
-    if (!t.Sezioni.empty()) {
-        d.Sezioni = std::move(sezioni);
-        d.UltimaSezione = static_cast<int>(d.Sezioni.size()) - 1;
-    }
-    std::vector<Quota> quote;
-    for (int i = 0; i <= d.UltimaQuota; ++i) {
-        if (QuotaNellArea(g, d.Quote[static_cast<size_t>(i)])) quote.push_back(d.Quote[static_cast<size_t>(i)]);
-        else t.Quote.push_back(i);
-    }
-    if (!t.Quote.empty()) {
-        d.Quote = std::move(quote);
-        d.UltimaQuota = static_cast<int>(d.Quote.size()) - 1;
-    }
+    Tralascia(d.Sezioni, d.UltimaSezione, [&g](const Sezione& s) { return SezioneNellArea(g, s); }, t.Sezioni);
+    Tralascia(d.Quote, d.UltimaQuota, [&g](const Quota& q) { return QuotaNellArea(g, q); }, t.Quote);
     if (d.HaContorno && d.NumVertContorno > 0 &&
         !ContornoNellArea(g, std::vector<Punto>(d.Contorno.begin(), d.Contorno.begin() + d.NumVertContorno))) {
         d.HaContorno = false;
