@@ -9,6 +9,7 @@
 #include "base/Testo1252.h"
 #include "design/AccessoriNodi.h"
 #include "design/AreeCordolo.h"
+#include "design/PosaZone.h"
 #include "report/Mod_RTF.h"
 
 namespace vilmor {
@@ -31,6 +32,9 @@ std::string LineaDiffusa(const char* prefisso, int diam, float passo, float area
     return std::string(prefisso) + Str(diam) + "/" + Str(passo) + "  (Af=" + FormatNum(area, 1) + ")\\par ";
 }
 
+// A zone with nothing on the slab is listed, so that it is not lost, and said to be off it.
+std::string FuoriSoletta(const Modello& m, int z) { return SullaSoletta(m, z) ? "" : " (fuori dalla soletta)"; }
+
 void GruppoIntegrative(std::string& s, const Modello& m, const char* titolo, int tipo) {
     s += Nero(titolo, 1) + Nero("\\par ", 0);
     bool trovata = false;
@@ -41,7 +45,7 @@ void GruppoIntegrative(std::string& s, const Modello& m, const char* titolo, int
         s += " Pos." + Str(i + 1) + " dir " + Str(z.Direzione + 1) + ":\\tab 1" + Phi + Str(z.Diametro) + "/" +
              FormatNumVar(z.Passo, 1);
         if (Divisore(z.Passo)) s += "  (Af=" + FormatNum(AreaBarra(z.Diametro) * 100 / z.Passo, 1) + ")";
-        s += "\\par ";
+        s += FuoriSoletta(m, i) + "\\par ";
     }
     if (!trovata) s += " non presente\\par ";
 }
@@ -57,7 +61,7 @@ void Cordoli(std::string& s, const Modello& m) {
         const AreeCordolo aree = CalcolaAreeCordolo(m.Progetto, z);
         const bool quattro = aree.Bracci > 2;
         s += " Cordolo" + Str(i + 1) + ":\\tab " + (quattro ? "4+4" : "2+2") + " " + Phi + Str(z.Diametro2) + ", " +
-             (quattro ? "2" : "") + "St. " + Phi + Str(z.Diametro) + "/" + Str(z.Passo) + "\\par ";
+             (quattro ? "2" : "") + "St. " + Phi + Str(z.Diametro) + "/" + Str(z.Passo) + FuoriSoletta(m, i) + "\\par ";
         if (aree.Dir1 > 0.00001f) s += "\\tab\\tab (A sup/inf dir.1=" + FormatNum(aree.Dir1, 2) + ")\\par ";
         if (aree.Dir2 > 0.00001f) s += "\\tab\\tab (A sup/inf dir.2=" + FormatNum(aree.Dir2, 2) + ")\\par ";
         if (aree.Staffe) s += "\\tab\\tab (A.St=" + FormatNum(*aree.Staffe, 2) + ")\\par ";
@@ -76,7 +80,7 @@ void Pioli(std::string& s, const Modello& m) {
              FormatNumVar(z.Passo2, 1);
         if (Divisore(z.Passo) && Divisore(z.Passo2))
             s += "  (Af=" + FormatNum(AreaBarra(z.Diametro) * (100 / z.Passo) * (100 / z.Passo2), 1) + ")";
-        s += "\\par ";
+        s += FuoriSoletta(m, i) + "\\par ";
     }
     if (!trovato) s += " non presente\\par ";
 }

@@ -219,3 +219,18 @@ TEST(InfoNodo, VaNelPannello) {
     InfoArm();
     EXPECT_TRUE(Ha(p.Finestra.InfoRtf, "Aree armatura"));
 }
+
+// A zone with nothing on the slab stays listed, said to be off it.
+TEST(InfoArm, ZonaFuoriDallaSoletta) {
+    Modello m = DueMaglie();
+    m.Soletta.Contorno = {{0, 0}, {0, 600}, {1000, 600}, {1000, 0}, {0, 0}};
+    m.Soletta.NumVertContorno = 4;
+    for (float x : {2000.0f, 100.0f}) {
+        Zona& z = Aggiungi(m, 0);
+        z.UltVertice = 3;
+        m.Zone.VerticiZone[static_cast<size_t>(m.Zone.UltimaZona)] = {{x, 300}, {x + 200, 300}, {x + 200, 100}, {x, 100}};
+    }
+    const std::string s = TestoInfoArm(m);
+    EXPECT_TRUE(Ha(s, " Pos. 1 dir  1:\\tab 1\xC3\x98 12/20  (Af=5.7) (fuori dalla soletta)\\par "));
+    EXPECT_TRUE(Ha(s, " Pos. 2 dir  1:\\tab 1\xC3\x98 12/20  (Af=5.7)\\par "));
+}
