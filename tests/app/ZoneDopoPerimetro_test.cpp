@@ -57,6 +57,11 @@ TEST_F(EseguiProva, ModificaDelPerimetro) {
     // As saved and opened again, so that the undo's file gives back every figure exactly.
     ASSERT_TRUE(ScriviArmature(NomeFileArmature(a), M));
     ASSERT_EQ(CaricaProgetto(a), 0);
+    // The label of the zone across x = 1000 dragged off its bar line.
+    {
+        Zona& z = M.Zone.Zone[static_cast<size_t>(Cerca(M, 0, 1050, 200))];
+        z.XRif = 1010, z.YRif = 333;
+    }
     const std::string prima = dump::StampaModello(M);
     const int passi = Undo.UndoUltimo;
 
@@ -82,6 +87,8 @@ TEST_F(EseguiProva, ModificaDelPerimetro) {
     ASSERT_GE(attraverso, 0);
     ASSERT_GE(pioli, 0);
     ASSERT_GE(latoPerso, 0);
+    EXPECT_EQ(M.Zone.Zone[static_cast<size_t>(attraverso)].XRif, 1010) << "the label keeps both coordinates";
+    EXPECT_EQ(M.Zone.Zone[static_cast<size_t>(attraverso)].YRif, 333);
     // The automatic dimensions that measured the cut wing's corners.
     std::string quote;
     for (int q = 0; q <= M.SezQuote.UltimaQuota; ++q) {
