@@ -15,7 +15,7 @@
 #include "drawing/DisMappeColori.h"
 #include "drawing/LegendeMappa.h"
 #include "drawing/LegendaDiffusa.h"
-#include "drawing/QuotaturaAutomatica.h"
+#include "app/QuotaturaAutomatica.h"
 #include "drawing/Ridisegna.h"
 #include "drawing/Zoom.h"
 #include "dxf/TratteggioDxf.h"

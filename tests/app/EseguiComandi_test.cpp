@@ -17,7 +17,7 @@
 #include "app/SceltaVista.h"
 #include "app/Undo.h"
 #include "design/ArchivioZone.h"
-#include "drawing/QuotaturaAutomatica.h"
+#include "app/QuotaturaAutomatica.h"
 #include "drawing/Ridisegna.h"
 #include "drawing/Zoom.h"
 #include "base/Formati.h"

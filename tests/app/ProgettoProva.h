@@ -11,7 +11,7 @@
 
 #include "app/CaricaProgetto.h"
 #include "app/Undo.h"
-#include "drawing/QuotaturaAutomatica.h"
+#include "app/QuotaturaAutomatica.h"
 #include "drawing/Ridisegna.h"
 #include "drawing/Zoom.h"
 #include "model/ModuloDir.h"
