@@ -12,6 +12,7 @@
 #include "app/Evidenzia.h"
 #include "app/SezioniQuoteMouse.h"
 #include "app/InfoArmature.h"
+#include "app/SceltaVista.h"
 #include "app/Undo.h"
 #include "app/ZonePilastri.h"
 #include "base/Piattaforma.h"
@@ -471,8 +472,11 @@ void ImpostaPan(void (*mossa)(int dx, int dy), void (*fine)()) {
 
 void Picture1_MouseDown(int Button, float X, float Y) {
     if (Button == 2) {
+        // Only a command the view offers: a zone drawn where its face is not shown would be
+        // stored on a face the user does not see.
         if (Vista.ModoComando == Modo::EditZona) ChiudiPoliAgg();
-        else if (Vista.UltimoComando != 0) ComandiRipetibili(Vista.UltimoComando);
+        else if (Vista.UltimoComando != 0 && ComandoDisponibile(Vista.UltimoComando))
+            ComandiRipetibili(Vista.UltimoComando);
         return;
     }
     Vista.XClic = X;
