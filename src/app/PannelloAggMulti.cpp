@@ -122,6 +122,13 @@ bool PannelloAggMulti::Ok() {
         VoceRifiutata = dir == 0 ? IdMultiLung1 : IdMultiLung2;
         return false;
     }
+    if (VerificaPosa) {
+        int32_t voce = -1;
+        if (!VerificaPosa(voce)) {
+            VoceRifiutata = voce;
+            return false;
+        }
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "base/Piattaforma.h"
@@ -31,9 +32,11 @@ public:
     void ValoreCambiato(int32_t id, int valore);
     // "Ok" with no direction on counts as a cancel. Bars not longer than their two anchorages
     // are refused with a message, the dialog kept and VoceRifiutata their length's item: false.
+    // Then `VerificaPosa`, when set, has the last word, with the item it names.
     // "Annulla" (also Escape and the close box).
     bool Ok();
     int32_t VoceRifiutata = -1;
+    std::function<bool(int32_t& voce)> VerificaPosa;
     void Annulla();
 
 private:

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "app/PannelloAggMulti.h"
@@ -19,6 +21,8 @@ class FrmAggMulti : public QDialog {
 public:
     explicit FrmAggMulti(QWidget* parent = nullptr);
     ~FrmAggMulti() override;
+    // What "Ok" asks last (DialogoAggMulti::Verifica).
+    void ImpostaVerifica(std::function<bool(int32_t& voce)> verifica);
 
     PannelloQt* PropertyGrid1() const { return griglia_; }
     QPushButton* Command1(int indice) const { return indice == 1 ? ok_ : annulla_; }
