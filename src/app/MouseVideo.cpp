@@ -129,8 +129,9 @@ void ZoneSuFinestra(int kind) {
 void EliminaZonaSotto(float X, float Y) {
     const int z = TrovaZona(X, Y);
     if (z < 0) return;
+    // Enter and Escape keep the zone: only a deliberate Sì deletes it.
     if (MostraMessaggio("Vuoi cancellare la pos. n. " + std::to_string(z + 1) + " ?", IconaMsg::Domanda,
-                        PulsantiMsg::SiNo, "Attenzione!") == RispostaMsg::Si) {
+                        PulsantiMsg::SiNo, "Attenzione!", RispostaMsg::No) == RispostaMsg::Si) {
         SalvaStatoUndo();
         CancellaZona(z);
     }
