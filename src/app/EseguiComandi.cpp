@@ -92,6 +92,9 @@ void EntraModo(int modo, bool spegniInfo, bool azzeraEvidenziato) {
 // A zone command's own kind and direction, those of the view it starts in (and again when the
 // view changes under it): no redraw alters them. The view's active face stays the view's.
 void NuovaZona(int tipo, int direzione) {
+    // A clean record: nothing of the zone edited before (a curb's legs and side, a stud count)
+    // goes into the new one or its file line.
+    Edit.ZonaCorrente = Zona{};
     Edit.TipoNuovaZona = tipo;
     Edit.DirezioneNuovaZona = direzione;
     Edit.ZonaCorrente.Tipo = tipo;

@@ -421,3 +421,23 @@ TEST_F(ZoneProva, LaVistaNuovaRicominciaIlComando) {
     EXPECT_EQ(Vista.ModoComando, 430);
     EXPECT_NE(Vista.ModoInfo, 0);
 }
+
+// A new zone takes nothing of a curb made before it.
+TEST_F(ZoneProva, ZonaNuovaDaRecordPulito) {
+    Prepara();
+    Vista3(3, 0, 0);
+    CommandBars_Execute(Comandi.IdCordoli);
+    Premi(0, 450);
+    ASSERT_EQ(M.Zone.UltimaZona, 0);
+    ASSERT_EQ(M.Zone.Zone[0].Tipo, 2);
+    ASSERT_NE(M.Zone.Zone[0].NumBracci, 0);
+    CommandBars_Execute(Comandi.IdInsIntegrativa);
+    Trascina(450, 200, 750, 500);
+    ASSERT_EQ(M.Zone.UltimaZona, 1);
+    const Zona& z = M.Zone.Zone[0].Tipo == 0 ? M.Zone.Zone[0] : M.Zone.Zone[1];
+    EXPECT_EQ(z.Tipo, 0);
+    EXPECT_EQ(z.NumBracci, 0);
+    EXPECT_EQ(z.LatoCordolo, 0);
+    EXPECT_EQ(z.Diametro2, 0);
+    EXPECT_EQ(z.Copriferro, 0);
+}
