@@ -236,8 +236,11 @@ bool TabellaPiena() {
 // asked for both: one undo step.
 void MemorizzaConfermata() {
     EditZone& e = Edit;
+    // The copy's face only: the multiple-insertion dialog keeps its own choice.
+    const int lato = e.LatoMulti;
     e.LatoMulti = e.ZonaCorrente.Tipo == 0 ? 1 : 0;
     MemorizzaZonaConUndo(true);
+    e.LatoMulti = lato;
 }
 
 void FineZona() {

@@ -25,7 +25,9 @@ void PannelloAggMulti::Apri() {
     DatiAggMulti& d = AggMulti;
     d = DatiAggMulti{};
     d.DiamMulti1 = d.DiamMulti2 = M.Zone.DiamIntegrativa;
+    // The face on screen; on the shear side the last one chosen.
     if (M.Progetto.MagliaUnica != 0) Edit.LatoMulti = 1;
+    else if (Vista.LatoScelto == 0 || Vista.LatoScelto == 1) Edit.LatoMulti = Vista.LatoScelto;
     PanelAggMu();
 }
 

@@ -1,6 +1,7 @@
 // The dialog "Inserimento multiplo armature aggiuntive": the bar data of the zones laid around
 // every column or pile of a window, per direction, and the face. Every opening starts from the
-// defaults (the face excepted). The window only shows it; every value and button is here.
+// defaults, and on the face the screen shows ("Lato +" or "Lato -"; the last face chosen on the
+// shear side). The window only shows it; every value and button is here.
 #pragma once
 
 #include <cstdint>

@@ -441,3 +441,15 @@ TEST_F(ZoneProva, ZonaNuovaDaRecordPulito) {
     EXPECT_EQ(z.Diametro2, 0);
     EXPECT_EQ(z.Copriferro, 0);
 }
+
+// Storing a zone leaves alone the face the multiple-insertion dialog last took.
+TEST_F(ZoneProva, LatoDelDialogoDopoUnaZona) {
+    Prepara();
+    Vista3(3, 0, 0);
+    Edit.LatoMulti = 0;
+    CommandBars_Execute(Comandi.IdInsIntegrativa);
+    Trascina(450, 200, 750, 500);
+    ASSERT_EQ(M.Zone.UltimaZona, 0);
+    ASSERT_EQ(M.Zone.Zone[0].Tipo, 0);
+    EXPECT_EQ(Edit.LatoMulti, 0) << "not the face opposite the zone just stored";
+}
