@@ -119,11 +119,9 @@ FrmMain::FrmMain(const std::string& rigaComando, QWidget* parent, ServiziFinestr
     percorsoRigaComando_ = PercorsoSolettaDaRiga(rigaComando);
     ImpostaCartelle();
     RettangoloFinestra r;
-    if (schermo) {
-        const QRect a = schermo->availableGeometry();
-        const int t = Vista.TwipsPerPixel;
-        r = RettangoloIniziale(a.x() * t, a.y() * t, a.width() * t, a.height() * t);
-    }
+    const QRect area = schermo ? schermo->availableGeometry() : QRect();
+    const int t = Vista.TwipsPerPixel;
+    if (schermo) r = RettangoloIniziale(area.x() * t, area.y() * t, area.width() * t, area.height() * t);
     // The regional decimal separator of the panel's figures, read once.
     const QString separatore = QLocale::system().decimalPoint();
     Vista.SeparatoreDecimale = separatore.size() == 1 && separatore[0].unicode() < 128
@@ -147,12 +145,12 @@ FrmMain::FrmMain(const std::string& rigaComando, QWidget* parent, ServiziFinestr
     LeggiRettangoloFinestra(r);
     CreaBarreComandi();
 
-    // The rectangle is the frame's: the client area is what the frame leaves.
+    // The rectangle is the frame's, title bar included, inside the screen's work area: the
+    // client area is what the frame leaves.
+    if (schermo) LimitaRettangolo(r, area.x() * t, area.y() * t, area.width() * t, area.height() * t);
+    rettangolo_ = QRect(Px(r.Left), Px(r.Top), Px(r.Width), Px(r.Height));
     winId();
-    const QMargins bordo = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    setGeometry(Px(r.Left) + bordo.left(), Px(r.Top) + bordo.top(),
-                std::max(1, Px(r.Width) - bordo.left() - bordo.right()),
-                std::max(1, Px(r.Height) - bordo.top() - bordo.bottom()));
+    PosaRettangolo();
     AggiornaTitolo();
 }
 
@@ -323,9 +321,11 @@ void FrmMain::CommandBars_Resize() {
     const int larghezza = LarghezzaColonnaTesti();
     const int hF = std::max(Px(AltezzaFrame2), frame2_->sizeHint().height());
     const int hP = std::max(Px(AltezzaPicture2), altezzaLegenda_);
-    // The property panel keeps at least its least height: below it the window grows no smaller.
+    // The property panel keeps at least its least height and the information panel what it
+    // keeps when it gives way: below that the window grows no smaller, and a laptop's screen
+    // still takes it with the toolbar in several rows.
     client_->setMinimumSize(larghezza + ctrlVid_->minimumWidth(),
-                            hF + hP + Px(AltezzaRichText) + Px(AltezzaMinPannello) + Px(AltezzaLabel1));
+                            hF + hP + Px(AltezzaMinInfo) + Px(AltezzaMinPannello) + Px(AltezzaLabel1));
     const QRect c = client_->rect();
     const DisposizioneColonna d =
         DisponiColonna(c.left(), c.top(), c.left() + c.width(), c.top() + c.height(), larghezza, hF, hP,
@@ -474,6 +474,44 @@ void FrmMain::DisponiBarra() {
 void FrmMain::resizeEvent(QResizeEvent* evento) {
     QMainWindow::resizeEvent(evento);
     DisponiBarra();
+    // The start's view was fitted to the plan before the window manager's frame took its room:
+    // fitted again once the plan has its size.
+    if (std::exchange(rifaVista_, false))
+        QTimer::singleShot(0, this, [] {
+            ZoomEstensione();
+            Ridisegna(0);
+        });
+}
+
+void FrmMain::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    // A window manager tells the frame it draws only after the window is mapped, without an
+    // event of the window's own: it is looked for a short while.
+    if (rettangolo_.isNull()) return;
+    auto* attesa = new QTimer(this);
+    auto volte = std::make_shared<int>(0);
+    connect(attesa, &QTimer::timeout, this, [this, attesa, volte] {
+        CorniceNota();
+        if (rettangolo_.isNull() || ++*volte >= 60) attesa->deleteLater();
+    });
+    attesa->start(50);
+}
+
+void FrmMain::PosaRettangolo() {
+    const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    margini_ = m;
+    const QRect& r = rettangolo_;
+    setGeometry(r.left() + m.left(), r.top() + m.top(), std::max(1, r.width() - m.left() - m.right()),
+                std::max(1, r.height() - m.top() - m.bottom()));
+    // Placed with its frame known: from now on the window is where the user puts it.
+    if (!m.isNull()) rettangolo_ = QRect();
+}
+
+void FrmMain::CorniceNota() {
+    if (rettangolo_.isNull() || !windowHandle() || !isVisible()) return;
+    if (windowHandle()->frameMargins() == margini_) return;
+    rifaVista_ = true;
+    PosaRettangolo();
 }
 
 QList<QAction*> FrmMain::Azioni(int32_t id) const {

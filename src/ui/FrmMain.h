@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -115,6 +117,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
@@ -137,6 +140,13 @@ private:
     int LarghezzaColonnaTesti() const;
     void Comando(int32_t id);
     int Px(int twips) const;
+    // The start: the frame's rectangle (pixels) and the frame margins the window was placed with.
+    // Placed again once when a window manager reports its frame after the window is shown.
+    QRect rettangolo_;
+    QMargins margini_;
+    bool rifaVista_ = false;
+    void PosaRettangolo();
+    void CorniceNota();
 
     QWidget* client_ = nullptr;
     QPointer<FrmPolig> frmPolig_;
