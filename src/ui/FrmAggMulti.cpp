@@ -53,7 +53,9 @@ void FrmAggMulti::reject() {
 void FinestraAggMulti::Mostra() {
     FrmAggMulti d(padre_);
     d.ImpostaVerifica(Verifica);
+    if (zona_) posto_.Posa(d, zona_());
     d.exec();
+    if (zona_) posto_.Ricorda(d);
 }
 
 }  // namespace vilmor

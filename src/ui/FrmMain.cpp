@@ -53,6 +53,7 @@
 #include "model/ModuloDir.h"
 #include "model/Resource.h"
 #include "model/Titolo.h"
+#include "model/Vista.h"
 #include "model/definizioni.h"
 #include "ui/FrmSplash.h"
 #include "ui/Icone.h"
@@ -107,7 +108,7 @@ FrmMain::FrmMain(const std::string& rigaComando, QWidget* parent, ServiziFinestr
     dialoghiUsati_ = servizi.Dialoghi ? servizi.Dialoghi : dialoghi_.get();
     Piatt.Dialoghi = dialoghiUsati_;
     Piatt.SinkVideo = &sinkVideo_;
-    aggMulti_ = std::make_unique<FinestraAggMulti>(this);
+    aggMulti_ = std::make_unique<FinestraAggMulti>(this, [this] { return ZonaSulPiano(); });
     Piatt.FrmAggMulti = aggMulti_.get();
     Disegno.Ridisegna = [](int uscita) { Ridisegna(uscita); };
     Disegno.ZoomEstensione = [] { ZoomEstensione(); };
@@ -636,9 +637,34 @@ void FrmMain::MostraComputo() {
     f.exec();
 }
 
+QRect FrmMain::ZonaSulPiano() const {
+    // The window of the zones around columns while it is drawn, else the zone being edited.
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    const int modo = Vista.ModoComando;
+    if (modo == Modo::ZonePilastri2 || modo == Modo::ZonePali2) {
+        const RettangoloTrascina& t = Vista.RettTrascina;
+        x0 = static_cast<float>(std::min(t.X0, t.X1)), x1 = static_cast<float>(std::max(t.X0, t.X1));
+        y0 = static_cast<float>(std::min(t.Y0, t.Y1)), y1 = static_cast<float>(std::max(t.Y0, t.Y1));
+    } else {
+        const auto& a = Edit.ZonaCorrente.Angoli;
+        x0 = x1 = XSchermo(a[0].X), y0 = y1 = YSchermo(a[0].Y);
+        for (const Punto& p : a) {
+            const float x = XSchermo(p.X), y = YSchermo(p.Y);
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    // What of it the plan shows.
+    auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1.0e6f, 1.0e6f)); };
+    const QRect r = QRect(QPoint(pixel(x0), pixel(y0)), QPoint(pixel(x1), pixel(y1))) & ctrlVid_->rect();
+    if (r.isEmpty()) return QRect(ctrlVid_->mapToGlobal(ctrlVid_->rect().center()), QSize(1, 1));
+    return QRect(ctrlVid_->mapToGlobal(r.topLeft()), r.size());
+}
+
 void FrmMain::MostraFrmAggiuntiva() {
     FrmAggiuntiva dialogo(this);
+    postoAggiuntiva_.Posa(dialogo, ZonaSulPiano());
     dialogo.exec();
+    postoAggiuntiva_.Ricorda(dialogo);
 }
 
 void FrmMain::MostraForm2() {
@@ -691,7 +717,9 @@ void FrmMain::MostraFrmProg() {
 
 void FrmMain::MostraFrmCordoli() {
     FrmCordoli dialogo(this);
+    postoCordoli_.Posa(dialogo, ZonaSulPiano());
     dialogo.exec();
+    postoCordoli_.Ricorda(dialogo);
 }
 
 }  // namespace vilmor

@@ -21,6 +21,7 @@
 #include "ui/LegendaQt.h"
 #include "ui/MessaggiQt.h"
 #include "ui/PannelloQt.h"
+#include "ui/PostoDialogo.h"
 #include "ui/VisoreRTF.h"
 
 class QAction;
@@ -100,6 +101,9 @@ public:
     void MostraFrmPolig() override;
     void ChiudiFrmPolig() override;
     void MostraFrmPropQuote() override;
+    // What the zone dialogs define on the plan, in global pixels: the window of the zones around
+    // columns while it is drawn, else the zone being edited; the part the plan shows.
+    QRect ZonaSulPiano() const;
     // The outline editor while it is open, else null.
     FrmPolig* EditorPerimetro() const;
     // The text of the prompt line `Label1`.
@@ -181,6 +185,7 @@ private:
     std::vector<int> righeGruppi_;
     SinkVideo sinkVideo_;
     std::unique_ptr<DialogoAggMulti> aggMulti_;
+    PostoDialogo postoAggiuntiva_, postoCordoli_;
     std::unique_ptr<MessaggiQt> messaggi_;
     std::unique_ptr<DialoghiQt> dialoghi_;
     Messaggi* msg_ = nullptr;  // the ones installed: the window's own or those it was given
