@@ -378,7 +378,7 @@ TEST_F(ZoneProva, IlComandoSegueLaVista) {
 }
 
 // What was under way on the old view starts again on the new one: a zone being reshaped is
-// dropped, a half-drawn window or dimension loses its first point, a zoom window its anchor.
+// dropped, a half-drawn window, dimension or zoom window loses its first point.
 TEST_F(ZoneProva, LaVistaNuovaRicominciaIlComando) {
     const IdentificatoriComandi& c = Comandi;
     Prepara();
@@ -392,25 +392,23 @@ TEST_F(ZoneProva, LaVistaNuovaRicominciaIlComando) {
     EXPECT_EQ(Edit.TipoNuovaZona, 1);
     EXPECT_EQ(M.Zone.UltimaZona, -1);
 
-    CommandBars_Execute(c.IdArmPilastri);
-    Premi(100, 100);
-    ASSERT_EQ(Vista.ModoComando, 491);
-    Vista3(3, 0, 1);
-    EXPECT_EQ(Vista.ModoComando, 490);
-    EXPECT_EQ(Vista.RettTrascina.X0, -1);
-
-    CommandBars_Execute(c.IdQuotaOrizz);
-    Clic(0, 0);  // a corner of the slab
-    ASSERT_EQ(Vista.ModoComando, 2001);
-    Vista3(1, 1, 0);
-    EXPECT_EQ(Vista.ModoComando, 2000);
-
-    CommandBars_Execute(c.IdZoom);
-    Clic(100, 100);
-    ASSERT_EQ(Vista.ModoComando, 3);
-    Vista3(1, 0, 0);
-    EXPECT_EQ(Vista.ModoComando, 2);
-    EXPECT_EQ(Vista.RettTrascina.X0, -1);
+    // The first point given, then another view: the command waits for its first point again.
+    struct Caso {
+        int32_t comando;
+        Punto primo;  // a corner of the slab for the dimension's snap
+        int modo;     // after the first point
+        std::array<int, 3> vista;
+    };
+    for (const Caso& k : {Caso{c.IdArmPilastri, {100, 100}, 491, {3, 0, 1}},
+                          Caso{c.IdQuotaOrizz, {0, 0}, 2001, {1, 1, 0}}, Caso{c.IdZoom, {100, 100}, 3, {1, 0, 0}}}) {
+        SCOPED_TRACE(k.modo);
+        CommandBars_Execute(k.comando);
+        Clic(k.primo.X, k.primo.Y);
+        ASSERT_EQ(Vista.ModoComando, k.modo);
+        Vista3(k.vista[0], k.vista[1], k.vista[2]);
+        EXPECT_EQ(Vista.ModoComando, k.modo - 1);
+        EXPECT_EQ(Vista.RettTrascina.X0, -1);
+    }
 
     // The information mode turned on during a command stays on.
     CommandBars_Execute(c.IdCopia);

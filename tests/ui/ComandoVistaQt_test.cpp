@@ -23,10 +23,7 @@ using namespace vilmor::prova;
 
 namespace {
 
-struct Finestra : FinestraProva {
-    CartellaTemp dir;
-    ~Finestra() { f.reset(); }  // before its folder goes
-    void Avvia() { FinestraProva::Avvia(CopiaCampione(dir.Percorso())); }
+struct Finestra : FinestraCampione {
     void Lato(int lato, int direzione = -1) {
         QTest::mouseClick(f->OpzioneLato(lato), Qt::LeftButton);
         if (direzione >= 0) QTest::mouseClick(f->OpzioneDirezione(direzione), Qt::LeftButton);
@@ -34,12 +31,6 @@ struct Finestra : FinestraProva {
     }
 };
 
-void Trascina(QWidget* w, float x0, float y0, float x1, float y1) {
-    Premi(w, x0, y0);
-    Muovi(w, (x0 + x1) / 2, (y0 + y1) / 2, Qt::LeftButton);
-    Muovi(w, x1, y1, Qt::LeftButton);
-    Rilascia(w, x1, y1);
-}
 
 // How many pixels differ between the two pictures inside the plan box (x0, y0)-(x1, y1).
 int Diversi(const QImage& a, const QImage& b, float x0, float y0, float x1, float y1) {

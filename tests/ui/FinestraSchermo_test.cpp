@@ -9,10 +9,6 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "model/FileImpostazioni.h"
-#include "model/Impostazioni.h"
-#include "model/Resource.h"
-#include "model/ModuloDir.h"
 #include "ui/Banco.h"
 #include "ui/FrmMain.h"
 
@@ -24,17 +20,10 @@ namespace {
 // What a desktop panel and a title bar leave of the work area's height.
 constexpr int PannelloETitolo = 68;
 
-struct Finestra : FinestraProva {
-    CartellaTemp dir;
-    ~Finestra() { f.reset(); }
+struct Finestra : FinestraCampione {
     void Avvia(int grandi) {
-        ImpostaCartelle();
-        ImpostaDefault();
-        ImpostaColori();
-        Imp.IconeGrandi = grandi;
-        ASSERT_TRUE(SalvaIni());
-        Imp.IconeGrandi = 0;
-        FinestraProva::Avvia(CopiaCampione(dir.Percorso()));
+        ASSERT_TRUE(SalvaIniConIcone(grandi));
+        FinestraCampione::Avvia();
     }
 };
 

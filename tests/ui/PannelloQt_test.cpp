@@ -427,6 +427,14 @@ std::vector<std::string> AvvisiDi(const std::function<void()>& azione) {
     return avvisi;
 }
 
+// The main window on the sample, shown and settled.
+FrmMain& Aperta(prova::FinestraCampione& w) {
+    w.Avvia();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.f.get()));
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    return *w.f;
+}
+
 void Clic(PannelloQt& p, int32_t id, int colonna = PannelloQt::ColonnaValore) {
     QTest::mouseClick(p.viewport(), Qt::LeftButton, {}, Cella(p, id, colonna));
 }
@@ -490,12 +498,8 @@ TEST(PannelloQt, UnClicApreIlValore) {
 
 // In the main window: one click on "Passo dir. 1 sup." opens it, Enter stores the spacing.
 TEST(PannelloQt, UnClicNellaFinestra) {
-    prova::CartellaTemp dir;
-    prova::FinestraProva w;
-    w.Avvia(prova::CopiaCampione(dir.Percorso()));
-    FrmMain& f = *w.f;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    prova::FinestraCampione w;
+    FrmMain& f = Aperta(w);
     ASSERT_EQ(M.Progetto.MagliaUnica, 0);
     PannelloQt& p = *f.Pannello();
     ASSERT_EQ(p.Voce(IdPassoDiffSup1)->text(0), "Passo dir. 1 sup.");
@@ -547,12 +551,8 @@ TEST(PannelloQt, UnaRigaDopoLAltraNellaFinestra) {
 // closed the second row's editor is open and takes the keys; Escape there puts its value back
 // and stores nothing.
 TEST(PannelloQt, UnaRigaDopoLAltraConLAvviso) {
-    prova::CartellaTemp dir;
-    prova::FinestraProva w;
-    w.Avvia(prova::CopiaCampione(dir.Percorso()));
-    FrmMain& f = *w.f;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    prova::FinestraCampione w;
+    FrmMain& f = Aperta(w);
     ASSERT_EQ(M.Progetto.MagliaUnica, 0);
     MessaggiQt veri(&f);
     Piatt.Msg = &veri;

@@ -50,18 +50,8 @@ TEST(PostoDialogo, AccantoAllaZona) {
 
 namespace {
 
-struct Finestra : FinestraProva {
-    CartellaTemp dir;
-    ~Finestra() { f.reset(); }
-    void Avvia() { FinestraProva::Avvia(CopiaCampione(dir.Percorso())); }
-};
+using Finestra = FinestraCampione;
 
-void Trascina(QWidget* w, float x0, float y0, float x1, float y1) {
-    Premi(w, x0, y0);
-    Muovi(w, (x0 + x1) / 2, (y0 + y1) / 2, Qt::LeftButton);
-    Muovi(w, x1, y1, Qt::LeftButton);
-    Rilascia(w, x1, y1);
-}
 
 void Clic(QWidget* w, float x, float y) {
     Premi(w, x, y);
