@@ -7,6 +7,8 @@ pacchetti=(build-essential cmake g++ qt6-base-dev libgtest-dev libgmock-dev libb
 # Qt's own buttons and dialogs in Italian ("qtbase_it").
 pacchetti+=(qt6-translations-l10n)
 mancanti=()
+# A window manager and the X tools with which a test places the main window on a desktop.
+pacchetti+=(openbox x11-utils)
 # Office readers that open the report's RTF files in the tests.
 pacchetti+=(unrtf libreoffice-writer-nogui)
 for p in "${pacchetti[@]}"; do

@@ -146,13 +146,22 @@ void LeggiRettangoloFinestra(RettangoloFinestra& r) {
     leggi("MainHeight", r.Height);
 }
 
+void LimitaRettangolo(RettangoloFinestra& r, int areaLeft, int areaTop, int areaWidth, int areaHeight) {
+    if (areaWidth <= 0 || areaHeight <= 0) return;
+    r.Width = std::clamp(r.Width, 1, areaWidth);
+    r.Height = std::clamp(r.Height, 1, areaHeight);
+    r.Left = std::clamp(r.Left, areaLeft, areaLeft + areaWidth - r.Width);
+    r.Top = std::clamp(r.Top, areaTop, areaTop + areaHeight - r.Height);
+}
+
 DisposizioneColonna DisponiColonna(int L, int T, int R, int B, int larghezza, int hF, int hP, int hR, int hL,
                                    int minPannello, int altezzaVoci, int minInfo) {
     DisposizioneColonna d;
     const int x = R - larghezza;
     int hG = (B - T) - hF - hP - hR - hL;
-    if (altezzaVoci > 0 && hG < altezzaVoci) {
-        const int ceduta = std::clamp(altezzaVoci - hG, 0, std::max(0, hR - minInfo));
+    const int voluta = std::max(minPannello, altezzaVoci);
+    if (hG < voluta) {
+        const int ceduta = std::clamp(voluta - hG, 0, std::max(0, hR - minInfo));
         hR -= ceduta;
         hG += ceduta;
     }

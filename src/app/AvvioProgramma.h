@@ -42,6 +42,8 @@ RettangoloFinestra RettangoloIniziale(int schermoLeft, int schermoTop, int scher
 // "MainLeft", "MainTop", "MainWidth", "MainHeight" of the key "Vilmor\Settings", each over its
 // value when present and a number; never written.
 void LeggiRettangoloFinestra(RettangoloFinestra& r);
+// The rectangle inside the area (the screen's work area): no larger than it, moved in.
+void LimitaRettangolo(RettangoloFinestra& r, int areaLeft, int areaTop, int areaWidth, int areaHeight);
 
 // ---- The right-hand column (twips) ----
 inline constexpr int LarghezzaColonna = 3795;  // the property panel's width
@@ -60,8 +62,9 @@ struct DisposizioneColonna {
 };
 // The column at the right of the client rectangle (L, T, R, B), in whatever unit the numbers
 // are given; the plan takes the rest. The property panel gets what the fixed panels leave,
-// never less than `minPannello`; when that is less than the height of its rows (`altezzaVoci`),
-// the information panel gives up what it has beyond `minInfo` until the rows show.
+// never less than `minPannello`; when that is less than its least height or the height of its
+// rows (`altezzaVoci`), the information panel gives up what it has beyond `minInfo` until they
+// show, so that a low window keeps the whole column.
 DisposizioneColonna DisponiColonna(int L, int T, int R, int B, int larghezza, int hF, int hP, int hR, int hL,
                                    int minPannello, int altezzaVoci = 0, int minInfo = 0);
 

@@ -2,7 +2,7 @@
 
 #include "app/Undo.h"
 #include "base/Piattaforma.h"
-#include "drawing/QuotaturaAutomatica.h"
+#include "app/QuotaturaAutomatica.h"
 #include "drawing/Ridisegna.h"
 #include "model/definizioni.h"
 

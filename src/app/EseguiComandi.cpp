@@ -6,6 +6,7 @@
 #include "app/ComandiFile.h"
 #include "app/ComandiQuote.h"
 #include "app/InfoArmature.h"
+#include "app/MouseVideo.h"
 #include "app/PannelloDiffusa.h"
 #include "app/RelazioneComputo.h"
 #include "app/SceltaVista.h"
@@ -88,13 +89,54 @@ void EntraModo(int modo, bool spegniInfo, bool azzeraEvidenziato) {
     if (azzeraEvidenziato) Vista.ElementoEvidenziato = -1;
 }
 
-// A zone command's own kind and direction: the zones it makes get them whatever the view shows
-// meanwhile. The view's active face stays the view's.
+// A zone command's own kind and direction, those of the view it starts in (and again when the
+// view changes under it): no redraw alters them. The view's active face stays the view's.
 void NuovaZona(int tipo, int direzione) {
+    // A clean record: nothing of the zone edited before (a curb's legs and side, a stud count)
+    // goes into the new one or its file line.
+    Edit.ZonaCorrente = Zona{};
     Edit.TipoNuovaZona = tipo;
     Edit.DirezioneNuovaZona = direzione;
     Edit.ZonaCorrente.Tipo = tipo;
     Edit.ZonaCorrente.Direzione = direzione;
+}
+
+// The command whose operation mode `modo` is (a zone reshaped: the zone command that led there,
+// when there is one); 0 for none.
+int32_t ComandoDelModo(int modo) {
+    const IdentificatoriComandi& c = Comandi;
+    switch (modo) {
+        case Modo::NuovaIntegrativa: case Modo::RettIntegrativa: return c.IdInsIntegrativa;
+        case Modo::NuovaTaglio: case Modo::RettTaglio: return c.IdArmTaglio;
+        case Modo::Cordoli: return c.IdCordoli;
+        case Modo::ZonePilastri: case Modo::ZonePilastri2: return c.IdArmPilastri;
+        case Modo::ZonePali: case Modo::ZonePali2: return c.IdArmPali;
+        case Modo::SpostaRif: case Modo::SpostaRifLibero: case Modo::SpostaRifDir: return c.IdRiferimento;
+        case Modo::NuovaSez1: return c.IdSezione1;
+        case Modo::NuovaSez2: return c.IdSezione2;
+        case Modo::PosaSez: return Vista.DirezioneSezione == 0 ? c.IdSezione1 : c.IdSezione2;
+        case Modo::EliminaSez: return c.IdCancellaSez;
+        case Modo::SpostaSez: case Modo::PosaSezSpostata: return c.IdSpostaSez;
+        case Modo::EliminaZona: return c.IdCancellaArm;
+        case Modo::CopiaZona: return c.IdCopia;
+        case Modo::SpostaZona: return c.IdSposta;
+        case Modo::CopiaZonaFaccia: return c.IdCopiaLato;
+        case Modo::QuotaCatena: case Modo::QuotaCatenaPunto: return c.IdQuotaContinua;
+        case Modo::EliminaQuota: return c.IdCancellaQuota;
+        case Modo::SpostaQuota: case Modo::PosaQuotaSpostata: return c.IdSpostaQuota;
+        case Modo::VisibilitaQuota: return c.IdVisQuota;
+        case Modo::EditZona: case Modo::AngoloZona: case Modo::CentroZona: {
+            const int32_t u = Vista.UltimoComando;
+            for (int32_t id : {c.IdInsIntegrativa, c.IdArmTaglio, c.IdCopia, c.IdSposta, c.IdCopiaLato})
+                if (u == id) return u;
+            return 0;
+        }
+        default: break;
+    }
+    if (modo >= Modo::QuotaOrizz && modo <= Modo::QuotaOrizz + 2) return c.IdQuotaOrizz;
+    if (modo >= Modo::QuotaVert && modo <= Modo::QuotaVert + 2) return c.IdQuotaVert;
+    if (modo >= Modo::QuotaAllineata && modo <= Modo::QuotaAllineata + 2) return c.IdQuotaAllin;
+    return 0;
 }
 
 void ZonaPilastri(int modo, const char* prompt) {
@@ -289,6 +331,28 @@ void ComandoDiretto(int32_t Id) {
     } else if (Id == c.IdEccedenza) {
         ScegliVista(5);
     }
+}
+
+void ComandoNellaVista() {
+    StatoVista& v = Vista;
+    const int modo = v.ModoComando;
+    if (modo == Modo::Idle || modo == Modo::ZoomFinestra || modo == Modo::Pan) return;
+    // Points picked on the old view are pixels of a picture that has gone.
+    v.RettTrascina = RettangoloTrascina{-1, 0, 0, 0};
+    v.RettFocus = RECT{};
+    v.MostraManiglie = 0;
+    if (modo == Modo::ZoomSecondoAngolo) {
+        v.ModoComando = Modo::ZoomFinestra;
+        return;
+    }
+    const int32_t id = ComandoDelModo(modo);
+    const int info = v.ModoInfo;
+    if (id != 0 && ComandoDisponibile(id) && ComandiRipetibili(id)) {
+        v.ModoInfo = info;
+        return;
+    }
+    v.ModoComando = Modo::Idle;
+    Prompt("");
 }
 
 void AzzeraStatoInterazione() {

@@ -16,6 +16,13 @@ bool SottoGruppoMenuFile(int32_t Id);
 // clears `UltimoComando` and returns false.
 bool ComandiRipetibili(int32_t Id);
 
+// After the view, side or direction changed (the codes already set): the command under way goes
+// on in the new view as if it had been started there (the kind, face and direction of its new
+// zones those the view shows, nothing picked, drawn or edited before kept), or ends, with its
+// prompt, when the new view does not offer it. A zoom window half drawn starts again. The
+// information mode stays as it was.
+void ComandoNellaVista();
+
 // The commands that are neither: undo and redo, zoom, views, dialogs, information mode,
 // automatic dimensioning. An identifier that matches none does nothing.
 void ComandoDiretto(int32_t Id);

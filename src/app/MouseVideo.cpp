@@ -12,6 +12,7 @@
 #include "app/Evidenzia.h"
 #include "app/SezioniQuoteMouse.h"
 #include "app/InfoArmature.h"
+#include "app/SceltaVista.h"
 #include "app/Undo.h"
 #include "app/ZonePilastri.h"
 #include "base/Piattaforma.h"
@@ -128,8 +129,9 @@ void ZoneSuFinestra(int kind) {
 void EliminaZonaSotto(float X, float Y) {
     const int z = TrovaZona(X, Y);
     if (z < 0) return;
+    // Enter and Escape keep the zone: only a deliberate Sì deletes it.
     if (MostraMessaggio("Vuoi cancellare la pos. n. " + std::to_string(z + 1) + " ?", IconaMsg::Domanda,
-                        PulsantiMsg::SiNo, "Attenzione!") == RispostaMsg::Si) {
+                        PulsantiMsg::SiNo, "Attenzione!", RispostaMsg::No) == RispostaMsg::Si) {
         SalvaStatoUndo();
         CancellaZona(z);
     }
@@ -234,8 +236,11 @@ bool TabellaPiena() {
 // asked for both: one undo step.
 void MemorizzaConfermata() {
     EditZone& e = Edit;
+    // The copy's face only: the multiple-insertion dialog keeps its own choice.
+    const int lato = e.LatoMulti;
     e.LatoMulti = e.ZonaCorrente.Tipo == 0 ? 1 : 0;
     MemorizzaZonaConUndo(true);
+    e.LatoMulti = lato;
 }
 
 void FineZona() {
@@ -471,8 +476,11 @@ void ImpostaPan(void (*mossa)(int dx, int dy), void (*fine)()) {
 
 void Picture1_MouseDown(int Button, float X, float Y) {
     if (Button == 2) {
+        // Only a command the view offers: a zone drawn where its face is not shown would be
+        // stored on a face the user does not see.
         if (Vista.ModoComando == Modo::EditZona) ChiudiPoliAgg();
-        else if (Vista.UltimoComando != 0) ComandiRipetibili(Vista.UltimoComando);
+        else if (Vista.UltimoComando != 0 && ComandoDisponibile(Vista.UltimoComando))
+            ComandiRipetibili(Vista.UltimoComando);
         return;
     }
     Vista.XClic = X;

@@ -25,7 +25,9 @@ void PannelloAggMulti::Apri() {
     DatiAggMulti& d = AggMulti;
     d = DatiAggMulti{};
     d.DiamMulti1 = d.DiamMulti2 = M.Zone.DiamIntegrativa;
+    // The face on screen; on the shear side the last one chosen.
     if (M.Progetto.MagliaUnica != 0) Edit.LatoMulti = 1;
+    else if (Vista.LatoScelto == 0 || Vista.LatoScelto == 1) Edit.LatoMulti = Vista.LatoScelto;
     PanelAggMu();
 }
 
@@ -121,6 +123,13 @@ bool PannelloAggMulti::Ok() {
         Avviso(MsgLunghezzaCorta(dir + 1, lung, A));
         VoceRifiutata = dir == 0 ? IdMultiLung1 : IdMultiLung2;
         return false;
+    }
+    if (VerificaPosa) {
+        int32_t voce = -1;
+        if (!VerificaPosa(voce)) {
+            VoceRifiutata = voce;
+            return false;
+        }
     }
     return true;
 }

@@ -1,9 +1,11 @@
 // The dialog "Inserimento multiplo armature aggiuntive": the bar data of the zones laid around
 // every column or pile of a window, per direction, and the face. Every opening starts from the
-// defaults (the face excepted). The window only shows it; every value and button is here.
+// defaults, and on the face the screen shows ("Lato +" or "Lato -"; the last face chosen on the
+// shear side). The window only shows it; every value and button is here.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "base/Piattaforma.h"
@@ -31,9 +33,11 @@ public:
     void ValoreCambiato(int32_t id, int valore);
     // "Ok" with no direction on counts as a cancel. Bars not longer than their two anchorages
     // are refused with a message, the dialog kept and VoceRifiutata their length's item: false.
+    // Then `VerificaPosa`, when set, has the last word, with the item it names.
     // "Annulla" (also Escape and the close box).
     bool Ok();
     int32_t VoceRifiutata = -1;
+    std::function<bool(int32_t& voce)> VerificaPosa;
     void Annulla();
 
 private:

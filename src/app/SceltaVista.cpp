@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/EseguiComandi.h"
 #include "app/InfoArmature.h"
 #include "app/MouseVideo.h"
 #include "app/ValoriGriglia.h"
@@ -126,6 +127,8 @@ void AggiornaVisulalizzazione() {
     // changes nothing a command reads.
     const VoceMappa* voce = v.VistaScelta >= 3 ? VoceMappaDi(v.TipoMappa) : nullptr;
     if (voce) v.DirezioneAttiva = voce->Direzione, v.TipoZonaAttivo = voce->Lato;
+    // A command under way works on what is shown from now on.
+    ComandoNellaVista();
     ZoomEstensione();
     Ridisegna(0);
     if (v.VistaScelta >= 4) MostraRange();
@@ -170,6 +173,8 @@ void TastoInvio() {
     if (LeggiBox(1, Mappa.ScalaMin, v)) Mappa.ScalaMin = v;
     Ridisegna(0);
 }
+
+bool ComandoDisponibile(int32_t Id) { return CommandBars_Update(Id).Abilitato.value_or(true); }
 
 StatoComando CommandBars_Update(int32_t Id) {
     const IdentificatoriComandi& c = Comandi;

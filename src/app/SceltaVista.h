@@ -34,5 +34,7 @@ struct StatoComando {
 // command is unavailable, and clears the outline-editor flag when no slab is loaded or the
 // view is the integrative shear view or the sheet.
 StatoComando CommandBars_Update(int32_t Id);
+// Whether command Id is offered in the current state (enabled, or without a rule).
+bool ComandoDisponibile(int32_t Id);
 
 }  // namespace vilmor

@@ -5,6 +5,7 @@
 
 #include "app/AgganciaOggetti.h"
 #include "app/MouseVideo.h"
+#include "app/PosaQuote.h"
 #include "app/PosaSezioni.h"
 #include "app/Undo.h"
 #include "base/Geometria.h"

@@ -240,8 +240,8 @@ struct EditZone {
     float RichiestaMediaSel = 0;  // mean balance of the nodes inside the selection (may be negative)
     int DescrizioneCompleta = 0;
     int ZonaConfermata = 0;  // -1: the zone dialog was confirmed and its checks passed
-    // The kind and bar direction the zone command under way gives a new zone, fixed when the
-    // command starts: no redraw or view change alters them.
+    // The kind and bar direction the zone command under way gives a new zone: those of the view
+    // it started in, set again when the view changes under it; no redraw alters them.
     int TipoNuovaZona = 0;
     int DirezioneNuovaZona = 0;
     std::vector<Punto> PoligonoLavoro;  // scratch: holds nothing between operations

@@ -1,6 +1,7 @@
 #include "ui/FrmAggMulti.h"
 
 #include <QPushButton>
+#include <utility>
 
 #include "ui/PannelloQt.h"
 
@@ -40,6 +41,10 @@ FrmAggMulti::FrmAggMulti(QWidget* parent) : QDialog(parent) {
 
 FrmAggMulti::~FrmAggMulti() = default;
 
+void FrmAggMulti::ImpostaVerifica(std::function<bool(int32_t& voce)> verifica) {
+    logica_->VerificaPosa = std::move(verifica);
+}
+
 void FrmAggMulti::reject() {
     logica_->Annulla();
     QDialog::reject();
@@ -47,7 +52,10 @@ void FrmAggMulti::reject() {
 
 void FinestraAggMulti::Mostra() {
     FrmAggMulti d(padre_);
+    d.ImpostaVerifica(Verifica);
+    if (zona_) posto_.Posa(d, zona_());
     d.exec();
+    if (zona_) posto_.Ricorda(d);
 }
 
 }  // namespace vilmor

@@ -3,10 +3,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/PannelloAggMulti.h"
 #include "app/ZonePilastri.h"
+#include "ui/PostoDialogo.h"
 
 class QPushButton;
 
@@ -19,6 +24,8 @@ class FrmAggMulti : public QDialog {
 public:
     explicit FrmAggMulti(QWidget* parent = nullptr);
     ~FrmAggMulti() override;
+    // What "Ok" asks last (DialogoAggMulti::Verifica).
+    void ImpostaVerifica(std::function<bool(int32_t& voce)> verifica);
 
     PannelloQt* PropertyGrid1() const { return griglia_; }
     QPushButton* Command1(int indice) const { return indice == 1 ? ok_ : annulla_; }
@@ -33,13 +40,17 @@ private:
 };
 
 // What the engine shows for the zones around columns and piles: the dialog, modal.
+// It opens beside what `zona` gives (global pixels), or where the user last left it.
 class FinestraAggMulti : public DialogoAggMulti {
 public:
-    explicit FinestraAggMulti(QWidget* padre) : padre_(padre) {}
+    explicit FinestraAggMulti(QWidget* padre, std::function<QRect()> zona = {})
+        : padre_(padre), zona_(std::move(zona)) {}
     void Mostra() override;
 
 private:
     QWidget* padre_;
+    std::function<QRect()> zona_;
+    PostoDialogo posto_;
 };
 
 }  // namespace vilmor

@@ -15,7 +15,7 @@
 #include "drawing/DisMappeColori.h"
 #include "drawing/LegendeMappa.h"
 #include "drawing/LegendaDiffusa.h"
-#include "drawing/QuotaturaAutomatica.h"
+#include "app/QuotaturaAutomatica.h"
 #include "drawing/Ridisegna.h"
 #include "drawing/Zoom.h"
 #include "dxf/TratteggioDxf.h"
@@ -53,6 +53,7 @@
 #include "model/ModuloDir.h"
 #include "model/Resource.h"
 #include "model/Titolo.h"
+#include "model/Vista.h"
 #include "model/definizioni.h"
 #include "ui/FrmSplash.h"
 #include "ui/Icone.h"
@@ -107,7 +108,7 @@ FrmMain::FrmMain(const std::string& rigaComando, QWidget* parent, ServiziFinestr
     dialoghiUsati_ = servizi.Dialoghi ? servizi.Dialoghi : dialoghi_.get();
     Piatt.Dialoghi = dialoghiUsati_;
     Piatt.SinkVideo = &sinkVideo_;
-    aggMulti_ = std::make_unique<FinestraAggMulti>(this);
+    aggMulti_ = std::make_unique<FinestraAggMulti>(this, [this] { return ZonaSulPiano(); });
     Piatt.FrmAggMulti = aggMulti_.get();
     Disegno.Ridisegna = [](int uscita) { Ridisegna(uscita); };
     Disegno.ZoomEstensione = [] { ZoomEstensione(); };
@@ -119,11 +120,9 @@ FrmMain::FrmMain(const std::string& rigaComando, QWidget* parent, ServiziFinestr
     percorsoRigaComando_ = PercorsoSolettaDaRiga(rigaComando);
     ImpostaCartelle();
     RettangoloFinestra r;
-    if (schermo) {
-        const QRect a = schermo->availableGeometry();
-        const int t = Vista.TwipsPerPixel;
-        r = RettangoloIniziale(a.x() * t, a.y() * t, a.width() * t, a.height() * t);
-    }
+    const QRect area = schermo ? schermo->availableGeometry() : QRect();
+    const int t = Vista.TwipsPerPixel;
+    if (schermo) r = RettangoloIniziale(area.x() * t, area.y() * t, area.width() * t, area.height() * t);
     // The regional decimal separator of the panel's figures, read once.
     const QString separatore = QLocale::system().decimalPoint();
     Vista.SeparatoreDecimale = separatore.size() == 1 && separatore[0].unicode() < 128
@@ -147,12 +146,12 @@ FrmMain::FrmMain(const std::string& rigaComando, QWidget* parent, ServiziFinestr
     LeggiRettangoloFinestra(r);
     CreaBarreComandi();
 
-    // The rectangle is the frame's: the client area is what the frame leaves.
+    // The rectangle is the frame's, title bar included, inside the screen's work area: the
+    // client area is what the frame leaves.
+    if (schermo) LimitaRettangolo(r, area.x() * t, area.y() * t, area.width() * t, area.height() * t);
+    rettangolo_ = QRect(Px(r.Left), Px(r.Top), Px(r.Width), Px(r.Height));
     winId();
-    const QMargins bordo = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    setGeometry(Px(r.Left) + bordo.left(), Px(r.Top) + bordo.top(),
-                std::max(1, Px(r.Width) - bordo.left() - bordo.right()),
-                std::max(1, Px(r.Height) - bordo.top() - bordo.bottom()));
+    PosaRettangolo();
     AggiornaTitolo();
 }
 
@@ -323,9 +322,11 @@ void FrmMain::CommandBars_Resize() {
     const int larghezza = LarghezzaColonnaTesti();
     const int hF = std::max(Px(AltezzaFrame2), frame2_->sizeHint().height());
     const int hP = std::max(Px(AltezzaPicture2), altezzaLegenda_);
-    // The property panel keeps at least its least height: below it the window grows no smaller.
+    // The property panel keeps at least its least height and the information panel what it
+    // keeps when it gives way: below that the window grows no smaller, and a laptop's screen
+    // still takes it with the toolbar in several rows.
     client_->setMinimumSize(larghezza + ctrlVid_->minimumWidth(),
-                            hF + hP + Px(AltezzaRichText) + Px(AltezzaMinPannello) + Px(AltezzaLabel1));
+                            hF + hP + Px(AltezzaMinInfo) + Px(AltezzaMinPannello) + Px(AltezzaLabel1));
     const QRect c = client_->rect();
     const DisposizioneColonna d =
         DisponiColonna(c.left(), c.top(), c.left() + c.width(), c.top() + c.height(), larghezza, hF, hP,
@@ -474,6 +475,44 @@ void FrmMain::DisponiBarra() {
 void FrmMain::resizeEvent(QResizeEvent* evento) {
     QMainWindow::resizeEvent(evento);
     DisponiBarra();
+    // The start's view was fitted to the plan before the window manager's frame took its room:
+    // fitted again once the plan has its size.
+    if (std::exchange(rifaVista_, false))
+        QTimer::singleShot(0, this, [] {
+            ZoomEstensione();
+            Ridisegna(0);
+        });
+}
+
+void FrmMain::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    // A window manager tells the frame it draws only after the window is mapped, without an
+    // event of the window's own: it is looked for a short while.
+    if (rettangolo_.isNull()) return;
+    auto* attesa = new QTimer(this);
+    auto volte = std::make_shared<int>(0);
+    connect(attesa, &QTimer::timeout, this, [this, attesa, volte] {
+        CorniceNota();
+        if (rettangolo_.isNull() || ++*volte >= 60) attesa->deleteLater();
+    });
+    attesa->start(50);
+}
+
+void FrmMain::PosaRettangolo() {
+    const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    margini_ = m;
+    const QRect& r = rettangolo_;
+    setGeometry(r.left() + m.left(), r.top() + m.top(), std::max(1, r.width() - m.left() - m.right()),
+                std::max(1, r.height() - m.top() - m.bottom()));
+    // Placed with its frame known: from now on the window is where the user puts it.
+    if (!m.isNull()) rettangolo_ = QRect();
+}
+
+void FrmMain::CorniceNota() {
+    if (rettangolo_.isNull() || !windowHandle() || !isVisible()) return;
+    if (windowHandle()->frameMargins() == margini_) return;
+    rifaVista_ = true;
+    PosaRettangolo();
 }
 
 QList<QAction*> FrmMain::Azioni(int32_t id) const {
@@ -598,9 +637,34 @@ void FrmMain::MostraComputo() {
     f.exec();
 }
 
+QRect FrmMain::ZonaSulPiano() const {
+    // The window of the zones around columns while it is drawn, else the zone being edited.
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    const int modo = Vista.ModoComando;
+    if (modo == Modo::ZonePilastri2 || modo == Modo::ZonePali2) {
+        const RettangoloTrascina& t = Vista.RettTrascina;
+        x0 = static_cast<float>(std::min(t.X0, t.X1)), x1 = static_cast<float>(std::max(t.X0, t.X1));
+        y0 = static_cast<float>(std::min(t.Y0, t.Y1)), y1 = static_cast<float>(std::max(t.Y0, t.Y1));
+    } else {
+        const auto& a = Edit.ZonaCorrente.Angoli;
+        x0 = x1 = XSchermo(a[0].X), y0 = y1 = YSchermo(a[0].Y);
+        for (const Punto& p : a) {
+            const float x = XSchermo(p.X), y = YSchermo(p.Y);
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    // What of it the plan shows.
+    auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1.0e6f, 1.0e6f)); };
+    const QRect r = QRect(QPoint(pixel(x0), pixel(y0)), QPoint(pixel(x1), pixel(y1))) & ctrlVid_->rect();
+    if (r.isEmpty()) return QRect(ctrlVid_->mapToGlobal(ctrlVid_->rect().center()), QSize(1, 1));
+    return QRect(ctrlVid_->mapToGlobal(r.topLeft()), r.size());
+}
+
 void FrmMain::MostraFrmAggiuntiva() {
     FrmAggiuntiva dialogo(this);
+    postoAggiuntiva_.Posa(dialogo, ZonaSulPiano());
     dialogo.exec();
+    postoAggiuntiva_.Ricorda(dialogo);
 }
 
 void FrmMain::MostraForm2() {
@@ -653,7 +717,9 @@ void FrmMain::MostraFrmProg() {
 
 void FrmMain::MostraFrmCordoli() {
     FrmCordoli dialogo(this);
+    postoCordoli_.Posa(dialogo, ZonaSulPiano());
     dialogo.exec();
+    postoCordoli_.Ricorda(dialogo);
 }
 
 }  // namespace vilmor

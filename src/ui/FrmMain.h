@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -19,6 +21,7 @@
 #include "ui/LegendaQt.h"
 #include "ui/MessaggiQt.h"
 #include "ui/PannelloQt.h"
+#include "ui/PostoDialogo.h"
 #include "ui/VisoreRTF.h"
 
 class QAction;
@@ -98,6 +101,9 @@ public:
     void MostraFrmPolig() override;
     void ChiudiFrmPolig() override;
     void MostraFrmPropQuote() override;
+    // What the zone dialogs define on the plan, in global pixels: the window of the zones around
+    // columns while it is drawn, else the zone being edited; the part the plan shows.
+    QRect ZonaSulPiano() const;
     // The outline editor while it is open, else null.
     FrmPolig* EditorPerimetro() const;
     // The text of the prompt line `Label1`.
@@ -115,6 +121,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
@@ -137,6 +144,13 @@ private:
     int LarghezzaColonnaTesti() const;
     void Comando(int32_t id);
     int Px(int twips) const;
+    // The start: the frame's rectangle (pixels) and the frame margins the window was placed with.
+    // Placed again once when a window manager reports its frame after the window is shown.
+    QRect rettangolo_;
+    QMargins margini_;
+    bool rifaVista_ = false;
+    void PosaRettangolo();
+    void CorniceNota();
 
     QWidget* client_ = nullptr;
     QPointer<FrmPolig> frmPolig_;
@@ -171,6 +185,7 @@ private:
     std::vector<int> righeGruppi_;
     SinkVideo sinkVideo_;
     std::unique_ptr<DialogoAggMulti> aggMulti_;
+    PostoDialogo postoAggiuntiva_, postoCordoli_;
     std::unique_ptr<MessaggiQt> messaggi_;
     std::unique_ptr<DialoghiQt> dialoghi_;
     Messaggi* msg_ = nullptr;  // the ones installed: the window's own or those it was given

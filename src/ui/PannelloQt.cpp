@@ -100,6 +100,13 @@ void PannelloQt::mousePressEvent(QMouseEvent* evento) {
     QTreeWidgetItem* v = itemAt(evento->position().toPoint());
     premuta_ = evento->button() == Qt::LeftButton && EVoce(v) ? v->data(ColonnaTitolo, RuoloId) : QVariant();
     QTreeWidget::mousePressEvent(evento);
+    // The press closed an editor and its value waits to be handed on: the handler may show a
+    // message before the release comes, and the release would go to the message. The click is
+    // the press's.
+    if (premuta_.isValid() && sospeso_) {
+        const int32_t id = std::exchange(premuta_, QVariant()).toInt();
+        if (QTreeWidgetItem* w = Voce(id)) ClicSuVoce(w);
+    }
 }
 
 void PannelloQt::mouseDoubleClickEvent(QMouseEvent* evento) {
@@ -138,6 +145,10 @@ void PannelloQt::ApriEditore(int32_t id, std::optional<QString> testo) {
         this,
         [p, id, testo] {
             if (!p || p->state() == EditingState) return;
+            if (p->consegna_) {
+                p->apriDopo_ = Apertura{id, testo};
+                return;
+            }
             QTreeWidgetItem* voce = p->Voce(id);
             if (!voce) return;
             p->AggiornaModificabile(voce);
@@ -403,8 +414,13 @@ void PannelloQt::ModificaVoce(int32_t id, const std::string& testo) {
     // The handler may clear and refill the panel: the item is looked up again afterwards.
     // A handler removed while the editor was open: the cell keeps what the model holds.
     if (!DopoModifica) return;
+    QPointer<PannelloQt> p(this);
+    consegna_ = true;
     const std::string risposta = DopoModifica(id, testo);
+    if (!p) return;
+    consegna_ = false;
     ImpostaValore(id, risposta);
+    if (const std::optional<Apertura> a = std::exchange(apriDopo_, std::nullopt)) ApriEditore(a->Id, a->Testo);
 }
 
 void PannelloQt::CambiaValore(int32_t id, int valore) {

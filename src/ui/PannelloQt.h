@@ -99,6 +99,16 @@ private:
     };
     std::optional<Sospeso> sospeso_;
     bool ricostruzione_ = false;
+    // While an edit is handed on: the handler may show a modal message, whose own event loop
+    // must not open the next editor (the message would take its focus, and the editor close
+    // handing its unchanged text on as a second edit). The editor asked for meanwhile opens
+    // once the handler has returned.
+    bool consegna_ = false;
+    struct Apertura {
+        int32_t Id;
+        std::optional<QString> Testo;
+    };
+    std::optional<Apertura> apriDopo_;
 };
 
 // A dialog laid out by hand around its panel grows by what the panel needs to show every text

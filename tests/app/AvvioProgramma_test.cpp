@@ -138,6 +138,26 @@ TEST(Finestra, TwipsERettangoloIniziale) {
     EXPECT_EQ(s.Top, 400);
 }
 
+// A rectangle from the keys comes inside the work area: moved in, made no larger than it.
+TEST(Finestra, RettangoloNellArea) {
+    struct Caso {
+        RettangoloFinestra r, atteso;
+    } casi[] = {
+        {{100, 500, 6000, 3000}, {100, 500, 6000, 3000}},
+        {{-500, -300, 6000, 3000}, {0, 450, 6000, 3000}},
+        {{20000, 11000, 6000, 3000}, {14000, 9000, 6000, 3000}},
+        {{100, 100, 30000, 20000}, {0, 450, 20000, 11550}},
+    };
+    for (const Caso& c : casi) {
+        RettangoloFinestra r = c.r;
+        LimitaRettangolo(r, 0, 450, 20000, 11550);
+        EXPECT_EQ(r.Left, c.atteso.Left);
+        EXPECT_EQ(r.Top, c.atteso.Top);
+        EXPECT_EQ(r.Width, c.atteso.Width);
+        EXPECT_EQ(r.Height, c.atteso.Height);
+    }
+}
+
 TEST_F(AvvioProva, RettangoloDalleChiavi) {
     const RettangoloFinestra base{100, 100, 23800, 14800};
     RettangoloFinestra r = base;
@@ -177,10 +197,16 @@ TEST(Finestra, ColonnaADestra) {
     EXPECT_EQ(d.Piano.Width, 1027);
     EXPECT_EQ(d.Piano.Height, 700);
 
+    // Too low for the whole column: the information panel gives way first, the panel never
+    // goes below its least height.
     d = DisponiColonna(0, 30, 600, 500, 253, 73, 201, 261, 53, 27);
     EXPECT_EQ(d.Frame2.Top, 30);
+    EXPECT_EQ(d.PropertyGrid1.Height, 27);
+    EXPECT_EQ(d.RichTextBox1.Height, 261 - 145);
+    EXPECT_EQ(d.Label1.Top + d.Label1.Height, 500);
+    d = DisponiColonna(0, 30, 600, 300, 253, 73, 201, 261, 53, 27, 0, 60);
+    EXPECT_EQ(d.RichTextBox1.Height, 60);
     EXPECT_EQ(d.PropertyGrid1.Height, 27) << "never below its least height";
-    EXPECT_EQ(d.Label1.Top, 30 + 73 + 201 + 261 + 27);
 
     // Rows of 180 pixels: the information panel gives what it has beyond its 60; below that
     // the panel scrolls, at least 27 high.

@@ -8,7 +8,7 @@
 
 #include "app/CaricaProgetto.h"
 #include "app/Undo.h"
-#include "drawing/QuotaturaAutomatica.h"
+#include "app/QuotaturaAutomatica.h"
 #include "model/FileArmature.h"
 #include "model/FileRecenti.h"
 #include "model/Impostazioni.h"

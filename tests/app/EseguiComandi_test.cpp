@@ -17,7 +17,7 @@
 #include "app/SceltaVista.h"
 #include "app/Undo.h"
 #include "design/ArchivioZone.h"
-#include "drawing/QuotaturaAutomatica.h"
+#include "app/QuotaturaAutomatica.h"
 #include "drawing/Ridisegna.h"
 #include "drawing/Zoom.h"
 #include "base/Formati.h"
@@ -554,7 +554,8 @@ TEST_F(EseguiProva, DoppioClicSullaZona) {
     EXPECT_EQ(Vista.TipoZonaAttivo, 0);
 }
 
-// Deleting a zone by its mark: asked first, one undo step on Yes; either answer ends the command.
+// Deleting a zone by its mark: asked first (No the default), one undo step on Yes; either answer
+// ends the command.
 TEST_F(EseguiProva, CancellaZonaColMouse) {
     ASSERT_EQ(CaricaProgetto(a), 0);
     AggiungiZona(M, 0, 150, 220, 350, 380);
@@ -573,6 +574,7 @@ TEST_F(EseguiProva, CancellaZonaColMouse) {
         ASSERT_FALSE(p.Msg.Visti.empty());
         EXPECT_EQ(p.Msg.Visti.back().Testo, "Vuoi cancellare la pos. n. 2 ?");
         EXPECT_EQ(p.Msg.Visti.back().Icona, IconaMsg::Domanda);
+        EXPECT_EQ(p.Msg.Visti.back().Predefinita, RispostaMsg::No) << "Enter keeps the zone";
     }
     EXPECT_EQ(M.Zone.UltimaZona, 0);
     EXPECT_EQ(Undo.UndoUltimo, ultimo + 1);

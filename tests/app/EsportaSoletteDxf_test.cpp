@@ -18,7 +18,7 @@
 #include "../dxf/EsportazioneProva.h"
 #include "../dxf/LettoriProva.h"
 #include "base/FileTesto.h"
-#include "drawing/QuotaturaAutomatica.h"
+#include "app/QuotaturaAutomatica.h"
 #include "dxf/FileDxf12.h"
 #include "dxf/NomiLayerDxf.h"
 #include "app/CaricaProgetto.h"

@@ -74,7 +74,15 @@ TEST_F(MouseVideo, RightPressRepeatsTheLastCommand) {
     Clic(2, 100, 100);
     EXPECT_EQ(Vista.ModoComando, 0);
 
+    // Only a command the view offers: copying a zone wants a slab and a view of zones.
     Vista.UltimoComando = Comandi.IdCopia;
+    Clic(2, 100, 100);
+    EXPECT_EQ(Vista.ModoComando, 0) << "no slab";
+    M.Soletta.NumVertContorno = 4;
+    Vista.CodiceVista = 17;  // the sheet
+    Clic(2, 100, 100);
+    EXPECT_EQ(Vista.ModoComando, 0) << "the sheet";
+    Vista.CodiceVista = 6;
     Clic(2, 100, 100);
     EXPECT_EQ(Vista.ModoComando, 430);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/definizioni.h"
@@ -53,6 +54,17 @@ TEST_F(AggMultiProva, AperturaEDirezioni) {
     d.Apri();
     EXPECT_EQ(Edit.LatoMulti, 1);
     for (const VoceVista& v : griglia.Voci) EXPECT_NE(v.Id, IdMultiLato);
+}
+
+// "Applica al lato:" starts on the face on screen; on the shear side it keeps the last choice.
+TEST_F(AggMultiProva, LatoDelloSchermo) {
+    PannelloAggMulti d(griglia);
+    for (const auto& [lato, prima, atteso] : {std::tuple{1, 0, 1}, {0, 1, 0}, {2, 1, 1}, {2, 0, 0}}) {
+        Vista.LatoScelto = lato;
+        Edit.LatoMulti = prima;
+        d.Apri();
+        EXPECT_EQ(Edit.LatoMulti, atteso) << lato << " " << prima;
+    }
 }
 
 TEST_F(AggMultiProva, Valori) {

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "app/CaricaProgetto.h"
-#include "app/ZonePilastri.h"
+#include "app/QuotaturaAutomatica.h"
 #include "app/Undo.h"
+#include "app/ZonePilastri.h"
 #include "design/ArchivioZone.h"
 #include "design/ContornoZona.h"
 #include "design/SelezioneZona.h"
 #include "design/StrisciaCordolo.h"
-#include "drawing/QuotaturaAutomatica.h"
 #include "drawing/Ridisegna.h"
 #include "drawing/Zoom.h"
 #include "model/ModuloDir.h"

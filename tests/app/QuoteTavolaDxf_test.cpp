@@ -14,7 +14,7 @@
 #include "app/CaricaSoletta.h"
 #include "app/EsportaSoletteDxf.h"
 #include "app/PosaSezioni.h"
-#include "drawing/QuotaturaAutomatica.h"
+#include "app/QuotaturaAutomatica.h"
 #include "drawing/Ridisegna.h"
 #include "model/Estensioni.h"
 #include "model/Impostazioni.h"

@@ -11,7 +11,7 @@
 #include "app/DialogoPropQuote.h"
 #include "app/MouseVideo.h"
 #include "app/Undo.h"
-#include "drawing/Quote.h"
+#include "app/PosaQuote.h"
 #include "drawing/Ridisegna.h"
 #include "drawing/Zoom.h"
 #include "model/ModuloDir.h"

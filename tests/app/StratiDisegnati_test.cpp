@@ -20,7 +20,7 @@
 #include "app/EsportaSoletteDxf.h"
 #include "app/PosaSezioni.h"
 #include "base/Piattaforma.h"
-#include "drawing/QuotaturaAutomatica.h"
+#include "app/QuotaturaAutomatica.h"
 #include "drawing/Ridisegna.h"
 #include "drawing/SinkVideo.h"
 #include "model/Estensioni.h"

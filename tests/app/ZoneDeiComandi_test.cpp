@@ -4,6 +4,7 @@
 // column-zone prompt ends with its command.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <regex>
@@ -311,4 +312,142 @@ TEST_F(ZoneProva, PromptDeiPilastri) {
     ASSERT_GE(M.Zone.UltimaZona, 0);
     EXPECT_EQ(Vista.ModoComando, 0);
     EXPECT_EQ(p.Finestra.Prompt, "");
+}
+
+// A side, direction or view chosen while a command is under way: the command goes on in the new
+// view (its zones on the face and direction shown, the dialog saying so) or ends where the view
+// does not offer it; what was picked on the old view is dropped.
+TEST_F(ZoneProva, IlComandoSegueLaVista) {
+    enum Genere { Rettangolo, Cordolo, Nessuno };
+    struct Caso {
+        const char* nome;
+        int32_t comando;
+        std::array<int, 3> prima, dopo;  // view, side, direction
+        int modo;                        // after the change
+        Genere genere;
+        int tipo, direzione;  // of the zone made; tipo -1: none
+        const char* faccia;   // what the dialog says of it
+    };
+    const IdentificatoriComandi& c = Comandi;
+    const Caso casi[] = {
+        {"integrativa da inf. dir. 2 a sup. dir. 1", c.IdInsIntegrativa, {3, 1, 1}, {3, 0, 0}, 32, Rettangolo, 0, 0,
+         "lato sup., dir.1"},
+        {"integrativa da sup. dir. 1 a inf. dir. 2", c.IdInsIntegrativa, {3, 0, 0}, {3, 1, 1}, 32, Rettangolo, 1, 1,
+         "lato inf., dir.2"},
+        {"integrativa sulla mappa della richiesta", c.IdInsIntegrativa, {3, 0, 0}, {4, 0, 0}, 0, Rettangolo, -1, 0, ""},
+        {"integrativa sul taglio", c.IdInsIntegrativa, {3, 0, 1}, {3, 2, 0}, 0, Rettangolo, -1, 0, ""},
+        {"pioli sul lato superiore", c.IdArmTaglio, {3, 2, 0}, {3, 0, 0}, 0, Rettangolo, -1, 0, ""},
+        {"cordolo da inf. dir. 2 a sup. dir. 1", c.IdCordoli, {3, 1, 1}, {3, 0, 0}, 42, Cordolo, 2, 0, ""},
+        {"cordolo sul taglio", c.IdCordoli, {3, 0, 0}, {3, 2, 0}, 42, Cordolo, 2, 0, ""},
+        {"cordolo sulla tavola", c.IdCordoli, {3, 0, 0}, {2, 0, 0}, 0, Cordolo, -1, 0, ""},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        Prepara();
+        std::string info;
+        p.Finestra.CopioneAggiuntiva = [&] {
+            DialogoAggiuntiva d(griglia);
+            d.MostraInfo = [&](const std::string& rtf) { info = rtf; };
+            d.Apri();
+            d.Ok();
+        };
+        Vista3(k.prima[0], k.prima[1], k.prima[2]);
+        CommandBars_Execute(k.comando);
+        Vista3(k.dopo[0], k.dopo[1], k.dopo[2]);
+        EXPECT_EQ(Vista.ModoComando, k.modo);
+        if (k.modo == 0) {
+            EXPECT_EQ(p.Finestra.Prompt, "") << "the prompt goes with the command";
+        }
+        if (k.genere == Rettangolo) Trascina(450, 200, 750, 500);
+        else Premi(0, 450);
+        if (k.tipo < 0) {
+            EXPECT_EQ(M.Zone.UltimaZona, -1) << "nothing stored on a view not shown";
+            continue;
+        }
+        ASSERT_EQ(M.Zone.UltimaZona, 0);
+        const Zona& z = M.Zone.Zone[0];
+        EXPECT_EQ(z.Tipo, k.tipo);
+        if (k.tipo < 2) {
+            EXPECT_EQ(z.Direzione, k.direzione);
+            EXPECT_NE(info.find(k.faccia), std::string::npos) << info;
+            // The view shows it: its bars are on the map of that face and direction.
+            EXPECT_EQ(Vista.TipoZonaAttivo, z.Tipo);
+            EXPECT_EQ(Vista.DirezioneAttiva, z.Direzione);
+        }
+    }
+}
+
+// What was under way on the old view starts again on the new one: a zone being reshaped is
+// dropped, a half-drawn window, dimension or zoom window loses its first point.
+TEST_F(ZoneProva, LaVistaNuovaRicominciaIlComando) {
+    const IdentificatoriComandi& c = Comandi;
+    Prepara();
+    Vista3(3, 0, 0);
+    CommandBars_Execute(c.IdInsIntegrativa);
+    Vista.ModoComando = Modo::EditZona;
+    Vista.MostraManiglie = -1;
+    Vista3(3, 1, 0);
+    EXPECT_EQ(Vista.ModoComando, 32);
+    EXPECT_EQ(Vista.MostraManiglie, 0);
+    EXPECT_EQ(Edit.TipoNuovaZona, 1);
+    EXPECT_EQ(M.Zone.UltimaZona, -1);
+
+    // The first point given, then another view: the command waits for its first point again.
+    struct Caso {
+        int32_t comando;
+        Punto primo;  // a corner of the slab for the dimension's snap
+        int modo;     // after the first point
+        std::array<int, 3> vista;
+    };
+    for (const Caso& k : {Caso{c.IdArmPilastri, {100, 100}, 491, {3, 0, 1}},
+                          Caso{c.IdQuotaOrizz, {0, 0}, 2001, {1, 1, 0}}, Caso{c.IdZoom, {100, 100}, 3, {1, 0, 0}}}) {
+        SCOPED_TRACE(k.modo);
+        CommandBars_Execute(k.comando);
+        Clic(k.primo.X, k.primo.Y);
+        ASSERT_EQ(Vista.ModoComando, k.modo);
+        Vista3(k.vista[0], k.vista[1], k.vista[2]);
+        EXPECT_EQ(Vista.ModoComando, k.modo - 1);
+        EXPECT_EQ(Vista.RettTrascina.X0, -1);
+    }
+
+    // The information mode turned on during a command stays on.
+    CommandBars_Execute(c.IdCopia);
+    Vista3(3, 0, 0);
+    CommandBars_Execute(c.IdInfoNodi);
+    ASSERT_NE(Vista.ModoInfo, 0);
+    Vista3(3, 1, 1);
+    EXPECT_EQ(Vista.ModoComando, 430);
+    EXPECT_NE(Vista.ModoInfo, 0);
+}
+
+// A new zone takes nothing of a curb made before it.
+TEST_F(ZoneProva, ZonaNuovaDaRecordPulito) {
+    Prepara();
+    Vista3(3, 0, 0);
+    CommandBars_Execute(Comandi.IdCordoli);
+    Premi(0, 450);
+    ASSERT_EQ(M.Zone.UltimaZona, 0);
+    ASSERT_EQ(M.Zone.Zone[0].Tipo, 2);
+    ASSERT_NE(M.Zone.Zone[0].NumBracci, 0);
+    CommandBars_Execute(Comandi.IdInsIntegrativa);
+    Trascina(450, 200, 750, 500);
+    ASSERT_EQ(M.Zone.UltimaZona, 1);
+    const Zona& z = M.Zone.Zone[0].Tipo == 0 ? M.Zone.Zone[0] : M.Zone.Zone[1];
+    EXPECT_EQ(z.Tipo, 0);
+    EXPECT_EQ(z.NumBracci, 0);
+    EXPECT_EQ(z.LatoCordolo, 0);
+    EXPECT_EQ(z.Diametro2, 0);
+    EXPECT_EQ(z.Copriferro, 0);
+}
+
+// Storing a zone leaves alone the face the multiple-insertion dialog last took.
+TEST_F(ZoneProva, LatoDelDialogoDopoUnaZona) {
+    Prepara();
+    Vista3(3, 0, 0);
+    Edit.LatoMulti = 0;
+    CommandBars_Execute(Comandi.IdInsIntegrativa);
+    Trascina(450, 200, 750, 500);
+    ASSERT_EQ(M.Zone.UltimaZona, 0);
+    ASSERT_EQ(M.Zone.Zone[0].Tipo, 0);
+    EXPECT_EQ(Edit.LatoMulti, 0) << "not the face opposite the zone just stored";
 }

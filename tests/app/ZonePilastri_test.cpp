@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
+
+#include "app/PannelloAggMulti.h"
 
 #include "app/Undo.h"
 #include "base/Geometria.h"
@@ -22,12 +25,16 @@ namespace {
 
 const Anello Soletta1000x500 = {{0, 0}, {0, 500}, {1000, 500}, {1000, 0}};
 
-// The dialog: scripted values, or a cancel.
+// The dialog: scripted values, or a cancel. Its "Ok" asks the caller's check, as the window's
+// does; refused, the values are corrected by the next of `Correzioni`, or the dialog is cancelled
+// when none is left.
 class DialogoProva : public DialogoAggMulti {
 public:
     int Chiamate = 0;
     bool Annulla = false;
     DatiAggMulti Valori;
+    std::vector<DatiAggMulti> Correzioni;
+    std::vector<int32_t> Rifiutate;  // the item each refusal selected
     int Lato = 0;
     void Mostra() override {
         ++Chiamate;
@@ -38,6 +45,16 @@ public:
         AggMulti = Valori;
         Edit.LatoMulti = Lato;
         ErroreOperazione = 0;
+        size_t prossima = 0;
+        int32_t voce = -1;
+        while (Verifica && !Verifica(voce)) {
+            Rifiutate.push_back(voce);
+            if (prossima == Correzioni.size()) {
+                ErroreOperazione = -1;
+                return;
+            }
+            AggMulti = Correzioni[prossima++];
+        }
     }
 };
 
@@ -288,28 +305,70 @@ TEST_F(ZonePilastri, DialogoAnnullato) {
     EXPECT_FALSE(Snapshot());
 }
 
-TEST_F(ZonePilastri, PilastroFuoriDallaSoletta) {
-    Colonne({{1200, 250}, {500, 250}, {800, 250}});
-    InserisciZonePilastri(0, 0, 1500, 500, 0);
-    // The others get their zones; the one outside gets none and is counted once.
-    ASSERT_EQ(M.Zone.UltimaZona, 3);
-    for (int z = 0; z <= 3; ++z) EXPECT_LT(M.Zone.Zone[z].XMarca, 1000) << z;
-    EXPECT_EQ(Testi(), std::vector<std::string>{"Pilastri senza armatura aggiuntiva: 1.\n"
-                                                "La zona cade fuori dalla soletta o risulta divisa in più parti."});
-    EXPECT_EQ(Undo.UndoCorrente, 1);
-
-    // All outside: no zone, no snapshot, the count of piles.
-    pp.Msg.Visti.clear();
-    M.Zone = ZoneArmatura{};
-    Undo = StatoUndo{};
-    std::remove((CartellaUndo() + "/" + NomeFileUndo(0)).c_str());
-    Pali({{1200, 250}, {1400, 250}});
-    InserisciZonePilastri(0, 0, 1500, 500, 1);
-    EXPECT_EQ(M.Zone.UltimaZona, -1);
-    EXPECT_EQ(Testi(), std::vector<std::string>{"Pali senza armatura aggiuntiva: 2.\n"
-                                                "La zona cade fuori dalla soletta o risulta divisa in più parti."});
-    EXPECT_EQ(Undo.UndoCorrente, 0);
+// One zone that cannot be placed stops them all: nothing is stored, the dialog stays open
+// naming the element and direction, with the length to correct selected; corrected, every zone
+// goes in as one undo step; the same again doubles none.
+TEST_F(ZonePilastri, TutteLeZoneONessuna) {
+    Colonne({{500, 250}, {800, 250}});
+    M.Soletta.Pilastri[1].Numero = 17;
+    // Work stands within 1000 + 200 cm of the slab file's extent.
+    M.Soletta.EstensioneFile.Aggiungi(0, 0);
+    M.Soletta.EstensioneFile.Aggiungi(1000, 500);
+    const std::string prima = dump::StampaModello(M);
+    dlg.Valori.LungMulti2 = 9000;
+    InserisciZonePilastri(0, 0, 1000, 500, 0);
+    EXPECT_EQ(Testi(), std::vector<std::string>{MsgZonaNonPosata(0, 1, 2, "si estende troppo oltre la soletta")});
+    EXPECT_EQ(Testi()[0], "La zona del pilastro n. 1 in direzione 2 si estende troppo oltre la soletta.\n"
+                          "Correggere i valori o annullare.");
+    EXPECT_EQ(dlg.Rifiutate, std::vector<int32_t>{IdMultiLung2});
+    EXPECT_EQ(dump::StampaModello(M), prima) << "not even direction 1";
     EXPECT_FALSE(Snapshot());
+
+    pp.Msg.Visti.clear();
+    dlg.Rifiutate.clear();
+    dlg.Correzioni = {ValoriBase()};
+    InserisciZonePilastri(0, 0, 1000, 500, 0);
+    EXPECT_EQ(dlg.Rifiutate.size(), 1u);
+    EXPECT_EQ(M.Zone.UltimaZona, 3);
+    EXPECT_EQ(Undo.UndoCorrente, 1);
+    EXPECT_EQ(Testi().size(), 1u) << "the refusal only";
+
+    // The same window and values again: nothing new, said so, no undo step.
+    pp.Msg.Visti.clear();
+    dlg.Valori = ValoriBase();
+    const std::string fatte = dump::StampaModello(M);
+    InserisciZonePilastri(0, 0, 1000, 500, 0);
+    EXPECT_EQ(dump::StampaModello(M), fatte);
+    EXPECT_EQ(Testi(), std::vector<std::string>{MsgZoneRipetute(4)});
+    EXPECT_EQ(Undo.UndoCorrente, 1);
+    // Another length is another zone: only those are added.
+    pp.Msg.Visti.clear();
+    dlg.Valori.ApplicaDirMulti = {true, false};
+    dlg.Valori.LungMulti1 = 300;
+    InserisciZonePilastri(0, 0, 1000, 500, 0);
+    EXPECT_EQ(M.Zone.UltimaZona, 5);
+    EXPECT_TRUE(Testi().empty());
+    EXPECT_EQ(Undo.UndoCorrente, 2);
+
+    // An element off the slab is named by its number, a pile by its place.
+    struct Caso {
+        int kind;
+        const char* messaggio;
+    } casi[] = {
+        {0, "La zona del pilastro n. 17 in direzione 1 cade fuori dalla soletta.\nCorreggere i valori o annullare."},
+        {1, "La zona del palo n. 2 in direzione 1 cade fuori dalla soletta.\nCorreggere i valori o annullare."},
+    };
+    M.Soletta.Pilastri[1].X = 1400;
+    Pali({{500, 250}, {1400, 250}});
+    for (const Caso& c : casi) {
+        pp.Msg.Visti.clear();
+        dlg.Correzioni.clear();
+        dlg.Valori = ValoriBase();
+        const std::string ora = dump::StampaModello(M);
+        InserisciZonePilastri(0, 0, 1600, 500, c.kind);
+        EXPECT_EQ(Testi(), std::vector<std::string>{c.messaggio});
+        EXPECT_EQ(dump::StampaModello(M), ora);
+    }
 }
 
 TEST_F(ZonePilastri, LunghezzaNonOltreDueAncoraggi) {

@@ -18,7 +18,7 @@
 #include "app/RelazioneComputo.h"
 #include "base/Piattaforma.h"
 #include "design/BarreZone.h"
-#include "drawing/QuotaturaAutomatica.h"
+#include "app/QuotaturaAutomatica.h"
 #include "model/FileArmature.h"
 #include "model/FileImpostazioni.h"
 #include "model/FileRecenti.h"

@@ -19,6 +19,8 @@
 #include <fstream>
 
 #include "app/BarreComandi.h"
+#include "model/FileImpostazioni.h"
+#include "model/Resource.h"
 #include "model/Vista.h"
 #include "ui/FrmMain.h"
 
@@ -69,6 +71,16 @@ std::string CopiaCampione(const std::string& cartella, const std::string& nome) 
     return cartella + "/" + nome;
 }
 
+bool SalvaIniConIcone(int grandi) {
+    ImpostaCartelle();
+    ImpostaDefault();
+    ImpostaColori();
+    Imp.IconeGrandi = grandi;
+    const bool scritto = SalvaIni();
+    Imp.IconeGrandi = 0;
+    return scritto;
+}
+
 QPointF PixelPiano(float x, float y) { return QPointF(XSchermo(x), YSchermo(y)); }
 
 namespace {
@@ -92,6 +104,13 @@ void Muovi(QWidget* w, float x, float y, Qt::MouseButtons tenuti, Qt::KeyboardMo
 
 void Rilascia(QWidget* w, float x, float y, Qt::MouseButton b, Qt::KeyboardModifiers m) {
     Mouse(w, QEvent::MouseButtonRelease, x, y, b, Qt::NoButton, m);
+}
+
+void Trascina(QWidget* w, float x0, float y0, float x1, float y1) {
+    Premi(w, x0, y0);
+    Muovi(w, (x0 + x1) / 2, (y0 + y1) / 2, Qt::LeftButton);
+    Muovi(w, x1, y1, Qt::LeftButton);
+    Rilascia(w, x1, y1);
 }
 
 void DoppioClic(QWidget* w, float x, float y, Qt::MouseButton b, Qt::KeyboardModifiers m) {
@@ -182,6 +201,13 @@ void FinestraProva::Avvia(const std::string& riga) {
     f->Avvia();
     QCoreApplication::processEvents();
     QTest::qWait(10);
+}
+
+FinestraCampione::~FinestraCampione() { f.reset(); }
+
+void FinestraCampione::Avvia() {
+    soletta = CopiaCampione(dir.Percorso());
+    FinestraProva::Avvia(soletta);
 }
 
 QAction* FinestraProva::Voce(const char* titolo) const {

@@ -102,6 +102,19 @@ struct FinestraProva {
 // Copies the sample slab (slab file and archive) into the folder; returns the slab's path.
 std::string CopiaCampione(const std::string& cartella, const std::string& nome = "SOL1.QVR");
 
+// The main window on a copy of the sample slab (`soletta`) in a folder of its own, which goes
+// after the window.
+struct FinestraCampione : FinestraProva {
+    CartellaTemp dir;
+    std::string soletta;
+    ~FinestraCampione();
+    void Avvia();
+};
+
+// Writes a settings file of the defaults with 24-pixel icons (grandi 1) or 16-pixel ones, for a
+// window to start on; the process keeps 16-pixel icons. False when it could not be written.
+bool SalvaIniConIcone(int grandi);
+
 // ---- Input at plan points (cm), through the plan picture's transform ----
 // The picture pixel of a plan point, as a float.
 QPointF PixelPiano(float x, float y);
@@ -109,6 +122,8 @@ void Premi(QWidget* w, float x, float y, Qt::MouseButton b = Qt::LeftButton, Qt:
 // A move with the buttons held (none for a plain hover).
 void Muovi(QWidget* w, float x, float y, Qt::MouseButtons tenuti = {}, Qt::KeyboardModifiers m = {});
 void Rilascia(QWidget* w, float x, float y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {});
+// A left-button drag from one plan point to another, through their middle.
+void Trascina(QWidget* w, float x0, float y0, float x1, float y1);
 // What a platform sends for a double click: press, release, double click, release.
 void DoppioClic(QWidget* w, float x, float y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {});
 // One wheel step is 120 (positive away from the user).

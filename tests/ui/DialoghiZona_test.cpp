@@ -16,6 +16,7 @@
 #include "app/DialogoAggiuntiva.h"
 #include "app/DialogoCordoli.h"
 #include "app/PannelloAggMulti.h"
+#include "app/ZonePilastri.h"
 #include "design/ArchivioZone.h"
 #include "design/SoletteBarre.h"
 #include "model/Vista.h"
@@ -422,4 +423,46 @@ TEST_F(DialoghiZona, OkRifiutatoTieneIlDialogo) {
     EXPECT_EQ(ErroreOperazione, 0);
     EXPECT_EQ(AggMulti.NumFerriMulti1, 8);
     EXPECT_FLOAT_EQ(AggMulti.LungMulti1, 300);
+}
+
+// The multiple insertion over two columns, one direction too long for the slab: "Ok" stores
+// nothing and keeps the dialog with every value as typed, the column and direction named and the
+// length selected; corrected, both directions of both columns go in as one undo step.
+TEST_F(DialoghiZona, ZonePilastriTutteONessuna) {
+    for (const Punto c : {Punto{300, 300}, Punto{700, 300}}) {
+        Pilastro p;
+        p.X = c.X, p.Y = c.Y, p.Numero = static_cast<int>(c.X) / 100;
+        M.Soletta.Pilastri.push_back(p);
+    }
+    M.Soletta.NumPilastri = 2;
+    M.Soletta.EstensioneFile.Aggiungi(0, 0);
+    M.Soletta.EstensioneFile.Aggiungi(1000, 600);
+    M.Zone.DiamIntegrativa = 12;
+    const std::string prima = dump::StampaModello(M);
+    bool fatto = false;
+    QuandoAperto<FrmAggMulti>(
+        [&](FrmAggMulti& d) {
+            PannelloQt& p = *d.PropertyGrid1();
+            Scrivi(p, IdMultiNum1, "8");
+            Scrivi(p, IdMultiLung2, "9000");
+            QTest::mouseClick(d.Command1(1), Qt::LeftButton);
+            Attendi();
+            EXPECT_TRUE(d.isVisible());
+            ASSERT_EQ(messaggi.Visti.size(), 1u);
+            EXPECT_EQ(messaggi.Visti[0].Testo,
+                      "La zona del pilastro n. 3 in direzione 2 si estende troppo oltre la soletta.\n"
+                      "Correggere i valori o annullare.");
+            EXPECT_EQ(p.currentItem(), p.Voce(IdMultiLung2));
+            EXPECT_EQ(Cella(p, IdMultiNum1), "8");
+            EXPECT_EQ(Cella(p, IdMultiLung2), "9000");
+            EXPECT_EQ(dump::StampaModello(M), prima) << "direction 1 is not stored either";
+            Scrivi(p, IdMultiLung2, "240");
+            QTest::mouseClick(d.Command1(1), Qt::LeftButton);
+        },
+        &fatto);
+    InserisciZonePilastri(0, 0, 1000, 600, 0);
+    EXPECT_TRUE(fatto);
+    ASSERT_EQ(M.Zone.UltimaZona, 3);
+    EXPECT_EQ(Undo.UndoCorrente, 1);
+    EXPECT_EQ(messaggi.Visti.size(), 1u);
 }

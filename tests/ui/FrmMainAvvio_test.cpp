@@ -129,7 +129,13 @@ TEST(FrmMainAvvio, RettangoloDalleChiaviDellUtente) {
                 "Vilmor\\Settings\\MainLeft=1500", "Vilmor\\Settings\\MainTop=750"},
                QRect(100, 50, 1000, 800)},
           Caso{{"Vilmor\\Settings\\MainWidth=abc", "Vilmor\\Settings\\MainHeight=abc"}, QRect(7, 7, 1587, 987)},
-          Caso{{"Vilmor\\Settings\\MainWidth=15000", "Vilmor\\Settings\\MainHeight=9000"}, QRect(7, 7, 1000, 0)}}) {
+          Caso{{"Vilmor\\Settings\\MainWidth=15000", "Vilmor\\Settings\\MainHeight=6000"}, QRect(7, 7, 1000, 0)},
+          // Beyond the screen's work area: brought inside it.
+          Caso{{"Vilmor\\Settings\\MainLeft=-3000", "Vilmor\\Settings\\MainTop=20000",
+                "Vilmor\\Settings\\MainWidth=15000", "Vilmor\\Settings\\MainHeight=12000"},
+               QRect(0, 200, 1000, 800)},
+          Caso{{"Vilmor\\Settings\\MainWidth=60000", "Vilmor\\Settings\\MainHeight=60000"},
+               QRect(0, 0, 1600, 1000)}}) {
         SCOPED_TRACE(c.Chiavi.empty() ? "" : c.Chiavi[0]);
         StatoProcesso stato;
         ConfigProva config;
@@ -142,10 +148,12 @@ TEST(FrmMainAvvio, RettangoloDalleChiaviDellUtente) {
         if (c.Telaio.height() > 0) {
             EXPECT_NEAR(t.height(), c.Telaio.height(), 2);
         } else {
-            // 600 pixels leave the property panel less than its least height: the window
-            // stops at the height that gives it that.
-            EXPECT_GT(t.height(), 600);
+            // 400 pixels leave the column too little: the information panel gives way down to
+            // what it keeps, and the window stops at the height that gives the property panel
+            // its least height.
+            EXPECT_GT(t.height(), 400);
             EXPECT_EQ(a.f->Pannello()->height(), 27);
+            EXPECT_EQ(a.f->RichTextBox1()->height(), 60);
         }
         EXPECT_FALSE(std::filesystem::exists(config.Cartella() + "/Vilmor.ini"));
     }

@@ -114,12 +114,7 @@ TEST(FrmMainBarre, BarraStandard) {
     for (int grandi : {0, 1}) {
         SCOPED_TRACE(grandi);
         Finestra w;
-        ImpostaCartelle();
-        ImpostaDefault();
-        ImpostaColori();
-        Imp.IconeGrandi = grandi;
-        ASSERT_TRUE(SalvaIni());
-        Imp.IconeGrandi = 0;
+        ASSERT_TRUE(SalvaIniConIcone(grandi));
         w.Avvia();
         FrmMain& f = *w.f;
         const int lato = grandi ? 24 : 16;
@@ -210,12 +205,7 @@ TEST(FrmMainBarre, RigheSuFinestraStretta) {
     for (int grandi : {0, 1}) {
         SCOPED_TRACE(grandi);
         Finestra w;
-        ImpostaCartelle();
-        ImpostaDefault();
-        ImpostaColori();
-        Imp.IconeGrandi = grandi;
-        ASSERT_TRUE(SalvaIni());
-        Imp.IconeGrandi = 0;
+        ASSERT_TRUE(SalvaIniConIcone(grandi));
         w.Avvia();
         FrmMain& f = *w.f;
         auto barre = [&] { return f.findChildren<QToolBar*>(); };

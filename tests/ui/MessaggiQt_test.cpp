@@ -1,4 +1,5 @@
-// The message box: a question whose caller names the safe answer takes it on Enter.
+// The message box: a question whose caller names the safe answer takes it on Enter; Escape is
+// No.
 #include "ui/MessaggiQt.h"
 
 #include <gtest/gtest.h>
@@ -38,4 +39,13 @@ TEST(MessaggiQt, InvioSceglieIlPulsantePredefinito) {
                   c.Predefinita);
         EXPECT_TRUE(predefinito);
     }
+}
+
+// Escape on a Yes/No question is No.
+TEST(MessaggiQt, EscapeEIlNo) {
+    MessaggiQt msg(nullptr);
+    SuModale([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(msg.MostraConPredefinito("Vuoi cancellare la pos. n. 1 ?", IconaMsg::Domanda, PulsantiMsg::SiNo,
+                                       "Attenzione!", RispostaMsg::No),
+              RispostaMsg::No);
 }

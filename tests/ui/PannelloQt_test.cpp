@@ -15,12 +15,14 @@
 #include <vector>
 
 #include "app/PannelloDiffusa.h"
+#include "base/Formati.h"
 #include "model/ModuloDir.h"
 #include "model/definizioni.h"
 #include "support/Registrazioni.h"
 #include "ui/Banco.h"
 #include "ui/CtrlVid.h"
 #include "ui/FrmMain.h"
+#include "ui/MessaggiQt.h"
 #include "ui/TestiInteri.h"
 
 using namespace vilmor;
@@ -425,6 +427,14 @@ std::vector<std::string> AvvisiDi(const std::function<void()>& azione) {
     return avvisi;
 }
 
+// The main window on the sample, shown and settled.
+FrmMain& Aperta(prova::FinestraCampione& w) {
+    w.Avvia();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.f.get()));
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    return *w.f;
+}
+
 void Clic(PannelloQt& p, int32_t id, int colonna = PannelloQt::ColonnaValore) {
     QTest::mouseClick(p.viewport(), Qt::LeftButton, {}, Cella(p, id, colonna));
 }
@@ -488,12 +498,8 @@ TEST(PannelloQt, UnClicApreIlValore) {
 
 // In the main window: one click on "Passo dir. 1 sup." opens it, Enter stores the spacing.
 TEST(PannelloQt, UnClicNellaFinestra) {
-    prova::CartellaTemp dir;
-    prova::FinestraProva w;
-    w.Avvia(prova::CopiaCampione(dir.Percorso()));
-    FrmMain& f = *w.f;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    prova::FinestraCampione w;
+    FrmMain& f = Aperta(w);
     ASSERT_EQ(M.Progetto.MagliaUnica, 0);
     PannelloQt& p = *f.Pannello();
     ASSERT_EQ(p.Voce(IdPassoDiffSup1)->text(0), "Passo dir. 1 sup.");
@@ -538,6 +544,50 @@ TEST(PannelloQt, UnaRigaDopoLAltraNellaFinestra) {
     EXPECT_EQ(p.currentItem(), p.Voce(IdPassoDiffSup2));
     EXPECT_EQ(e->text(), QString::fromStdString(Valore(p, IdPassoDiffSup2)));
     QTest::keyClick(e, Qt::Key_Escape);
+}
+
+// In the main window with the real warning of a changed mesh, a modal box: from one open
+// editor straight to another row the value is stored once, as one undo step, and once the box is
+// closed the second row's editor is open and takes the keys; Escape there puts its value back
+// and stores nothing.
+TEST(PannelloQt, UnaRigaDopoLAltraConLAvviso) {
+    prova::FinestraCampione w;
+    FrmMain& f = Aperta(w);
+    ASSERT_EQ(M.Progetto.MagliaUnica, 0);
+    MessaggiQt veri(&f);
+    Piatt.Msg = &veri;
+    PannelloQt& p = *f.Pannello();
+    const float passo2 = M.Diffusa.PassoDiffSup2;
+    Clic(p, IdPassoDiffSup1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EditorAperto(p) != nullptr; }, 1000));
+    EditorAperto(p)->selectAll();
+    QTest::keyClicks(EditorAperto(p), QStringLiteral("15"));
+    // With a real window system the release comes while the box is up and goes to no panel: the
+    // press alone.
+    int avvisi = 0;
+    prova::SuModale([&](QWidget* box) {
+        ++avvisi;
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    const int passi = Undo.UndoUltimo;
+    QTest::mousePress(p.viewport(), Qt::LeftButton, {}, Cella(p, IdPassoDiffSup2));
+    QTest::qWait(300);
+    EXPECT_EQ(avvisi, 1);
+    EXPECT_EQ(M.Diffusa.PassoDiffSup1, 15.0f);
+    EXPECT_EQ(Undo.UndoUltimo, passi + 1) << "one undo step";
+    QLineEdit* e = EditorAperto(p);
+    ASSERT_NE(e, nullptr) << "the second row's editor is open";
+    EXPECT_EQ(p.currentItem(), p.Voce(IdPassoDiffSup2));
+    EXPECT_EQ(f.focusWidget(), e) << "the keys go to it";
+    e->selectAll();
+    QTest::keyClicks(e, QStringLiteral("33"));
+    EXPECT_EQ(e->text(), "33");
+    QTest::keyClick(e, Qt::Key_Escape);
+    QTest::qWait(100);
+    EXPECT_EQ(M.Diffusa.PassoDiffSup2, passo2);
+    EXPECT_EQ(Valore(p, IdPassoDiffSup2), FormatNum(passo2, 1));
+    EXPECT_EQ(Undo.UndoUltimo, passi + 1);
+    Piatt.Msg = &w.msg;
 }
 
 // A dialog laid out by hand grows with its panel until every caption shows whole; its buttons

@@ -23,22 +23,8 @@ using namespace vilmor::prova;
 
 namespace {
 
-struct Finestra : FinestraProva {
-    CartellaTemp dir;
-    std::string soletta;
-    ~Finestra() { f.reset(); }  // before its folder goes
-    void Avvia() {
-        soletta = CopiaCampione(dir.Percorso());
-        FinestraProva::Avvia(soletta);
-    }
-};
+using Finestra = FinestraCampione;
 
-void Trascina(QWidget* w, float x0, float y0, float x1, float y1) {
-    Premi(w, x0, y0);
-    Muovi(w, (x0 + x1) / 2, (y0 + y1) / 2, Qt::LeftButton);
-    Muovi(w, x1, y1, Qt::LeftButton);
-    Rilascia(w, x1, y1);
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "base/Piattaforma.h"
+#include "app/PosaQuote.h"
 #include "drawing/Quote.h"
 #include "drawing/SinkVideo.h"
 #include "model/Resource.h"

@@ -1,4 +1,4 @@
-#include "drawing/QuotaturaAutomatica.h"
+#include "app/QuotaturaAutomatica.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "drawing/QuotaturaAutomatica.h"
+#include "app/QuotaturaAutomatica.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "drawing/Quote.h"
+#include "app/PosaQuote.h"
 
 namespace vilmor {
 namespace {
