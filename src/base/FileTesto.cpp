@@ -67,7 +67,15 @@ std::optional<ByteFile> LeggiFileIntero(const std::string& percorso) {
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) attesi = static_cast<size_t>(st.st_size);
     ByteFile f;
     size_t capacita = std::max<size_t>(attesi, 1);
-    f.dati_.reset(static_cast<char*>(std::malloc(capacita)));
+    constexpr size_t Grande = size_t{2} << 20;
+    if (capacita >= Grande && capacita <= std::numeric_limits<size_t>::max() - Grande) {
+        capacita = (capacita + Grande - 1) / Grande * Grande;
+        void* p = nullptr;
+        if (::posix_memalign(&p, Grande, capacita) != 0) return std::nullopt;
+        f.dati_.reset(static_cast<char*>(p));
+    } else {
+        f.dati_.reset(static_cast<char*>(std::malloc(capacita)));
+    }
     if (!f.dati_) return std::nullopt;
     PagineGrandi(f.dati_.get(), capacita);
     auto leggi = [fd](char* dove, size_t quanti) {
