@@ -2,7 +2,7 @@
 // exported to DXF 2000 at 1:50 and at 1:100: its panels are placed from a measuring pass of
 // their own before they are drawn, which must not cost more than the drawing itself. And the
 // export of the editing benchmarks' slab with hatched columns beside the bare writes of the
-// same bytes.
+// same bytes, and beside the same bytes written as the program writes any file.
 #include <benchmark/benchmark.h>
 
 #include "SolettaGrande.h"
@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/EsportaSoletteDxf.h"
+#include "base/FileTesto.h"
 #include "design/BarreZone.h"
 #include "design/Residui.h"
 #include "drawing/Ridisegna.h"
@@ -79,22 +80,29 @@ void EsportaModelloDxfPilastri(benchmark::State& s) {
 }
 BENCHMARK(EsportaModelloDxfPilastri)->Unit(benchmark::kMillisecond);
 
-// The floor: the bytes of that export written again, in blocks of 64 KiB, to a file of their own.
-// Goal: the export no more than twice this.
-void ScritturaNudaDxfPilastri(benchmark::State& s) {
+// The bytes of that export; none, the benchmark skipped, when it fails.
+std::string ByteEsportati(benchmark::State& s) {
     Modello& m = SolettaConPilastri();
     ImpostaDefault();
     const std::string file = FileTemporaneo("vilmor-bench-pilastri.dxf");
-    const std::string copia = FileTemporaneo("vilmor-bench-pilastri-nudo.dxf");
-    if (!EsportaModelloDxf(m, file)) {
-        s.SkipWithError("esportazione fallita");
-        return;
-    }
     std::string byte;
-    {
+    if (EsportaModelloDxf(m, file)) {
         std::ifstream f(file, std::ios::binary);
         byte.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    } else {
+        s.SkipWithError("esportazione fallita");
     }
+    std::filesystem::remove(file);
+    s.counters["MB"] = static_cast<double>(byte.size()) / 1e6;
+    return byte;
+}
+
+// The floor: the bytes of that export written again, in blocks of 64 KiB, to a file of their own.
+// Goal: the export no more than twice this.
+void ScritturaNudaDxfPilastri(benchmark::State& s) {
+    const std::string byte = ByteEsportati(s);
+    if (byte.empty()) return;
+    const std::string copia = FileTemporaneo("vilmor-bench-pilastri-nudo.dxf");
     for (auto _ : s) {
         std::FILE* f = std::fopen(copia.c_str(), "wb");
         if (!f) {
@@ -105,10 +113,20 @@ void ScritturaNudaDxfPilastri(benchmark::State& s) {
             std::fwrite(byte.data() + i, 1, std::min(byte.size() - i, size_t{1} << 16), f);
         std::fclose(f);
     }
-    s.counters["MB"] = static_cast<double>(byte.size()) / 1e6;
-    std::filesystem::remove(file);
     std::filesystem::remove(copia);
 }
 BENCHMARK(ScritturaNudaDxfPilastri)->Unit(benchmark::kMillisecond);
+
+// The same bytes written as the program writes every file: into a temporary file beside the
+// target, flushed to the disk, renamed over it. What the export itself cannot go below.
+void ScritturaAtomicaDxfPilastri(benchmark::State& s) {
+    const std::string byte = ByteEsportati(s);
+    if (byte.empty()) return;
+    const std::string copia = FileTemporaneo("vilmor-bench-pilastri-atomico.dxf");
+    for (auto _ : s)
+        if (!ScriviFileAtomico(copia, byte, false)) s.SkipWithError("scrittura fallita");
+    std::filesystem::remove(copia);
+}
+BENCHMARK(ScritturaAtomicaDxfPilastri)->Unit(benchmark::kMillisecond);
 
 }  // namespace

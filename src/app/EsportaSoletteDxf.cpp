@@ -67,13 +67,15 @@ namespace {
 
 // The sheet of one slab at the current offset, in a view state of the export's own made from
 // `base`; the next sheet goes to its right. A sheet that would reach within 200 cm of what the
-// sheets before it drew (`destra`, their right edge) moves right until it is that far.
-void DisegnaTavola(Modello& m, const StatoVista& base, std::optional<float>& destra) {
+// sheets before it drew (`destra`, their right edge) moves right until it is that far. The
+// sheet is measured first only where that matters: after another sheet, or when another may
+// follow (`altre`).
+void DisegnaTavola(Modello& m, const StatoVista& base, std::optional<float>& destra, bool altre) {
     StatoVista v = base;
     SettaLimiti(m, v);
     v.PiantaCorrente = 5;
     Vista = v;
-    const Ingombro b = MisuraDisegnoDxf(m);
+    const Ingombro b = destra || altre ? MisuraDisegnoDxf(m) : Ingombro{};
     if (destra && !b.Vuoto) EsportaDxf.OffsetDxfX = std::max(EsportaDxf.OffsetDxfX, *destra + 200 - b.XMin);
     Ridisegna(m, 1);
     const float o = EsportaDxf.OffsetDxfX;
@@ -90,12 +92,12 @@ int DisegnaSoletteDxf(const std::vector<std::string>& nomi, const std::string& c
     EsportaDxf.OffsetDxfY = 0;
     int disegnate = 0;
     std::optional<float> destra;
-    for (const std::string& nome : nomi) {
+    for (size_t i = 0; i < nomi.size(); ++i) {
         // One slab in memory at a time beside the open project.
         std::unique_ptr<Modello> caricato;
-        Modello* m = SolettaElencata(cartella + "/" + nome, aperto, caricato);
+        Modello* m = SolettaElencata(cartella + "/" + nomi[i], aperto, caricato);
         if (!m) continue;
-        DisegnaTavola(*m, base, destra);
+        DisegnaTavola(*m, base, destra, i + 1 < nomi.size());
         ++disegnate;
     }
     return disegnate;
@@ -108,7 +110,7 @@ int DisegnaModelloDxf(Modello& m) {
     EsportaDxf.OffsetDxfX = 0;
     EsportaDxf.OffsetDxfY = 0;
     std::optional<float> destra;
-    DisegnaTavola(m, base, destra);
+    DisegnaTavola(m, base, destra, false);
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,7 +67,15 @@ std::optional<ByteFile> LeggiFileIntero(const std::string& percorso) {
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) attesi = static_cast<size_t>(st.st_size);
     ByteFile f;
     size_t capacita = std::max<size_t>(attesi, 1);
-    f.dati_.reset(static_cast<char*>(std::malloc(capacita)));
+    constexpr size_t Grande = size_t{2} << 20;
+    if (capacita >= Grande && capacita <= std::numeric_limits<size_t>::max() - Grande) {
+        capacita = (capacita + Grande - 1) / Grande * Grande;
+        void* p = nullptr;
+        if (::posix_memalign(&p, Grande, capacita) != 0) return std::nullopt;
+        f.dati_.reset(static_cast<char*>(p));
+    } else {
+        f.dati_.reset(static_cast<char*>(std::malloc(capacita)));
+    }
     if (!f.dati_) return std::nullopt;
     PagineGrandi(f.dati_.get(), capacita);
     auto leggi = [fd](char* dove, size_t quanti) {
@@ -550,6 +559,57 @@ bool FileInSostituzione::Scrivi(std::string_view byte) {
     return true;
 }
 
+namespace {
+
+// `n` bytes of `da` from `inizio` written at the position of `a`: copy_file_range, sendfile
+// where the two files lie on different file systems, reads and writes where neither copies.
+// 0, or the errno of the failure; EIO when `da` ends first.
+int CopiaTraFile(int da, uint64_t inizio, int a, uint64_t n) {
+    off_t pos = static_cast<off_t>(inizio);
+    enum { Intervallo, Invio, Blocchi } via = Intervallo;
+    std::vector<char> buf;
+    while (n > 0) {
+        const size_t k = static_cast<size_t>(std::min<uint64_t>(n, uint64_t{1} << 30));
+        ssize_t r;
+        if (via == Intervallo) {
+            r = ::copy_file_range(da, &pos, a, nullptr, k, 0);
+            if (r < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                via = Invio;
+                continue;
+            }
+        } else if (via == Invio) {
+            r = ::sendfile(a, da, &pos, k);
+            if (r < 0 && (errno == EINVAL || errno == ENOSYS)) {
+                via = Blocchi;
+                continue;
+            }
+        } else {
+            if (buf.empty()) buf.resize(size_t{1} << 16);
+            r = ::pread(da, buf.data(), std::min(k, buf.size()), pos);
+            for (ssize_t scritti = 0; r > 0 && scritti < r;) {
+                const ssize_t w = ::write(a, buf.data() + scritti, static_cast<size_t>(r - scritti));
+                if (w < 0 && errno == EINTR) continue;
+                if (w <= 0) return w < 0 ? errno : EIO;
+                scritti += w;
+            }
+            if (r > 0) pos += r;
+        }
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return errno;
+        if (r == 0) return EIO;
+        n -= static_cast<uint64_t>(r);
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool FileInSostituzione::Accoda(int fd, uint64_t inizio, uint64_t n) {
+    if (fd_ < 0) return Guasto(errore_);
+    if (const int err = CopiaTraFile(fd, inizio, fd_, n); err != 0) return Guasto(err);
+    return true;
+}
+
 void FileInSostituzione::MantieniTempi(const struct timespec& accesso, const struct timespec& modifica) {
     accesso_ = accesso;
     modifica_ = modifica;
@@ -638,7 +698,7 @@ bool ScriviFileAtomico(const std::string& percorso, std::string_view byte, bool 
 
 namespace {
 // A write-only stream buffer over the temporary file of a replacement.
-class BufferSostituzione : public std::streambuf {
+class BufferSostituzione : public BufferFile {
 public:
     explicit BufferSostituzione(FileInSostituzione& f) : f_(f), buf_(1 << 18) { Riparti(); }
 
@@ -662,6 +722,9 @@ protected:
     }
     int sync() override { return Svuota() ? 0 : -1; }
 
+public:
+    bool AccodaFile(int fd, uint64_t inizio, uint64_t n) override { return Svuota() && f_.Accoda(fd, inizio, n); }
+
 private:
     void Riparti() { setp(buf_.data(), buf_.data() + buf_.size()); }
     bool Svuota() {
@@ -673,6 +736,25 @@ private:
     std::vector<char> buf_;
 };
 }  // namespace
+
+bool AccodaFile(std::ostream& os, int fd, uint64_t inizio, uint64_t n) {
+    bool ok = static_cast<bool>(os);
+    if (ok && n > 0) {
+        if (auto* file = dynamic_cast<BufferFile*>(os.rdbuf())) {
+            ok = file->AccodaFile(fd, inizio, n);
+        } else {
+            std::vector<char> buf(static_cast<size_t>(std::min<uint64_t>(n, uint64_t{1} << 16)));
+            for (off_t pos = static_cast<off_t>(inizio); ok && n > 0;) {
+                const ssize_t r = ::pread(fd, buf.data(), static_cast<size_t>(std::min<uint64_t>(n, buf.size())), pos);
+                if (r < 0 && errno == EINTR) continue;
+                ok = r > 0 && os.write(buf.data(), r);
+                if (ok) pos += r, n -= static_cast<uint64_t>(r);
+            }
+        }
+    }
+    if (!ok) os.setstate(std::ios::badbit);
+    return ok;
+}
 
 bool ScriviFileAtomicoFlusso(const std::string& percorso,
                              const std::function<bool(std::ostream&)>& scrivi, bool avvisa,

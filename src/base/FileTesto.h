@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -165,6 +166,9 @@ public:
     bool Apri(const std::string& percorso, unsigned modoNuovo = 0666);
     // Appends bytes to the temporary file.
     bool Scrivi(std::string_view byte);
+    // Appends `n` bytes of the open file `fd` from its offset `inizio`, copied by the kernel;
+    // the position of `fd` stays where it was.
+    bool Accoda(int fd, uint64_t inizio, uint64_t n);
     // Times of last access and change the file gets once written (a copy keeps its source's).
     void MantieniTempi(const struct timespec& accesso, const struct timespec& modifica);
     // Flushes the bytes to disk and closes the temporary file: the file is written.
@@ -232,8 +236,22 @@ bool ConfermaFileAtomico(FileInSostituzione& f, bool avvisa = true);
 // write never destroys the old file. Shows MessaggioScrittura on failure.
 bool ScriviFileAtomico(const std::string& percorso, std::string_view byte, bool avvisa = true);
 
+// The stream buffer of a file being written, which can also take a stretch of another open
+// file whole: the kernel copies it, and its bytes never pass through the program.
+class BufferFile : public std::streambuf {
+public:
+    // Appends `n` bytes of the file `fd` from its offset `inizio`, after what is buffered; the
+    // position of `fd` stays where it was. False when the copy failed.
+    virtual bool AccodaFile(int fd, uint64_t inizio, uint64_t n) = 0;
+};
+
+// `n` bytes of the open file `fd` from its offset `inizio` appended to `os`: copied by the
+// kernel when `os` writes a file (a BufferFile), else read and written in blocks. False, with
+// `os` failed, when the copy failed or the file holds fewer bytes.
+bool AccodaFile(std::ostream& os, int fd, uint64_t inizio, uint64_t n);
+
 // The same for a file too large to build in memory: `scrivi` prints it to the stream it is
-// given and returns false when it could not produce it. Any failure shows the message and
+// given and returns false when it could not produce it. The stream's buffer is a BufferFile. Any failure shows the message and
 // returns false; the target stays as it was. An exception from `scrivi` passes through and
 // leaves the target and no temporary file behind.
 // `errore`, when given, receives the errno of a failed file operation, 0 when none failed.

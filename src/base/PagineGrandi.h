@@ -7,9 +7,11 @@
 
 namespace vilmor {
 
-// Asks for large pages over the whole 2 MiB stretches of [inizio, inizio + byte), before they
-// are first written; a block too small to hold one, or a system without them, is left as it is.
-// Only advice: the memory stays the caller's, its contents and its release unchanged.
+// For a block about to be written whole: asks for large pages over the whole 2 MiB stretches
+// of [inizio, inizio + byte), then has the system make all its pages at once, instead of one
+// fault at each first touch. A block too small to hold one large page, or a system without
+// them, is left as it is. Only advice: the memory stays the caller's, its contents and its
+// release unchanged.
 void PagineGrandi(const void* inizio, size_t byte);
 
 }  // namespace vilmor

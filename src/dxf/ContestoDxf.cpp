@@ -7,6 +7,8 @@
 #include <istream>
 #include <ostream>
 
+#include "base/FileTesto.h"
+#include "base/FlussoTemporaneo.h"
 #include "base/Formati.h"
 #include "base/Testo1252.h"
 
@@ -87,36 +89,15 @@ void GruppoRealeDxf(std::ostream& os, int codice, float valore) {
     GruppoDxf(os, codice, std::string_view(buf, static_cast<size_t>(FormatNum(buf, valore, 8) - buf)));
 }
 
-namespace {
-// High bit set in each byte of w equal to the byte repeated in c, no other bit.
-uint64_t ByteUguali(uint64_t w, uint64_t c) {
-    const uint64_t x = w ^ c, m = 0x7F7F7F7F7F7F7F7FULL;
-    return ~(((x & m) + m) | x | m);
-}
-
-// True when some LF of the block has no CR before it. Eight bytes at a time: the blocks this
-// program writes pass whole, unscanned line by line.
-bool LfSenzaCr(const char* p, size_t n, bool crPrima) {
-    if (n == 0) return false;
-    if (p[0] == '\n' && !crPrima) return true;
-    size_t i = 1;
-    uint64_t nudi = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t w, prima;
-        std::memcpy(&w, p + i, 8);
-        std::memcpy(&prima, p + i - 1, 8);
-        nudi |= ByteUguali(w, 0x0A0A0A0A0A0A0A0AULL) & ~ByteUguali(prima, 0x0D0D0D0D0D0D0D0DULL);
-    }
-    if (nudi) return true;
-    for (; i < n; ++i)
-        if (p[i] == '\n' && p[i - 1] != '\r') return true;
-    return false;
-}
-}  // namespace
-
 void CopiaRigheDxf(std::iostream* da, std::ostream& a) {
     if (!da) return;
     da->flush();
+    // A temporary file of whole lines is the copy already: it goes as it is, copied by the
+    // kernel into a file, never read back through the program.
+    if (auto* t = dynamic_cast<FlussoTemporaneo*>(da); t && !t->bad() && t->RigheIntere()) {
+        AccodaFile(a, t->Descrittore(), 0, t->Scritti());
+        return;
+    }
     // A stream that failed while written or read stays failed, so that a partial copy is
     // never taken for the whole.
     const bool guasto = da->bad();

@@ -5,10 +5,10 @@
 #include <ostream>
 
 #include "base/FileTesto.h"
+#include "base/FlussoTemporaneo.h"
 #include "base/Piattaforma.h"
 #include "drawing/SinkDxf.h"
 #include "drawing/VociDisegno.h"
-#include "dxf/FileDxf2000.h"
 #include "dxf/IntestazioneDxf.h"
 #include "dxf/ScrittoriDxf.h"
 #include "dxf/SezioniDxf.h"

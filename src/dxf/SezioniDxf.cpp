@@ -3,6 +3,7 @@
 #include <array>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "dxf/BlocchiFissiDxf.h"
@@ -114,8 +115,6 @@ void BlocchiDxf(ContestoDxf& c) {
     GruppoDxf(os, 100, "AcDbBlockEnd");
 
     BlocchiFissiDxf(c, "0");
-    CopiaRigheDxf(c.Blocchi, os);
-    GruppoDxf(os, 0, "ENDSEC");
 }
 
 void EntitaDxf(ContestoDxf& c) {
@@ -248,7 +247,9 @@ bool AssemblaDxf2000(ContestoDxf& c, int numLayer, const StratiDisegno& strati,
     c.ColoreTestoQuote = aci >= 1 && aci <= 255 ? aci : 0;
     TabelleDxf(c, numLayer, strati, unitaPerCm);
     BlocchiDxf(c);
-    EntitaDxf(c);
+    // A few kB whatever the drawing.
+    std::ostringstream coda;
+    c.Sezione = &coda;
     OggettiDxf(c);
     FineFileDxf(c);
     const bool corpoScritto = static_cast<bool>(corpo);
@@ -256,6 +257,10 @@ bool AssemblaDxf2000(ContestoDxf& c, int numLayer, const StratiDisegno& strati,
     HeaderDxf(c, unitaPerCm);
     ClassiDxf(c);
     CopiaRigheDxf(&corpo, destinazione);
+    CopiaRigheDxf(c.Blocchi, destinazione);
+    GruppoDxf(destinazione, 0, "ENDSEC");
+    EntitaDxf(c);
+    destinazione << coda.view();
     destinazione.flush();
     const bool letti = !(c.Entita && c.Entita->bad()) && !(c.Blocchi && c.Blocchi->bad());
     return corpoScritto && letti && !corpo.bad() && static_cast<bool>(destinazione);

@@ -9,7 +9,8 @@
 
 namespace vilmor {
 
-// Layout blocks, fixed blocks, then every line of the block stream.
+// The BLOCKS section's start: its layout blocks and fixed blocks. The block stream and the
+// section's end follow it when the file is assembled.
 void BlocchiDxf(ContestoDxf& c);
 // Every line of the entity stream inside the ENTITIES section.
 void EntitaDxf(ContestoDxf& c);
@@ -17,11 +18,12 @@ void EntitaDxf(ContestoDxf& c);
 void OggettiDxf(ContestoDxf& c);
 void FineFileDxf(ContestoDxf& c);
 
-// Writes the file once the drawing pass has filled the entity and block streams: the body
-// (tables, blocks, entities, objects, end of file) goes to `corpo` first, so that the handle
-// seed of the header counts every handle; then header and classes go to `destinazione`,
-// followed by the body. Leaves the section stream on `destinazione`. False when a stream
-// failed.
+// Writes the file once the drawing pass has filled the entity and block streams. What lies
+// around those streams is made first, so that the handle seed of the header counts every
+// handle: the tables and the start of the blocks in `corpo`, the objects and the end of file in
+// memory. Then `destinazione` receives header and classes, `corpo`, the block stream, the
+// entities section around the entity stream, the objects: each stream copied once, by the
+// kernel where it can. Leaves the section stream on `destinazione`. False when a stream failed.
 bool AssemblaDxf2000(ContestoDxf& c, int numLayer, const StratiDisegno& strati,
                      float unitaPerCm, std::iostream& corpo, std::ostream& destinazione);
 

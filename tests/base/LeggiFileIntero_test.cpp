@@ -28,7 +28,9 @@ std::string Byte(size_t n) {
 // and the large pages the reading uses.
 TEST(LeggiFileIntero, OgniByteDelFile) {
     CartellaTemp dir;
-    for (size_t n : {size_t{0}, size_t{1}, size_t{5000}, (size_t{1} << 16) + 3, (size_t{5} << 20) + 17}) {
+    const size_t M2 = size_t{2} << 20;
+    for (size_t n : {size_t{0}, size_t{1}, size_t{5000}, (size_t{1} << 16) + 3, M2 - 1, M2, M2 + 1, 2 * M2,
+                     (size_t{5} << 20) + 17}) {
         SCOPED_TRACE(n);
         const std::string atteso = Byte(n);
         ScriviTutto(dir / "f.bin", atteso);

@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/FileTesto.h"
+#include "base/FlussoTemporaneo.h"
+#include "support/Registrazioni.h"
 
 using namespace vilmor;
 
@@ -61,27 +68,15 @@ TEST(ContestoDxf, FormaDelleRighe) {
               "2\r\nriga  spezzata\r\n");
 }
 
+// The same lines whatever the copy goes from and to: a stream in memory or a temporary file,
+// read back or handed whole to the kernel, into memory or into a file.
 TEST(ContestoDxf, CopiaDiUnFlusso) {
-    struct {
-        const char* dentro;
-        const char* fuori;
-    } casi[] = {
+    std::vector<std::pair<std::string, std::string>> casi = {
         {"", ""},
         {"  0\r\nLINE\r\n", "  0\r\nLINE\r\n"},
         {"  0\nLINE\n 10\n1.5", "  0\r\nLINE\r\n 10\r\n1.5\r\n"},
         {"\r\n  8\r\n\xD8\r\n", "\r\n  8\r\n\xD8\r\n"},  // bytes already in the code page stay
     };
-    for (const auto& k : casi) {
-        std::stringstream da;
-        da << k.dentro;
-        std::ostringstream a;
-        CopiaRigheDxf(&da, a);
-        EXPECT_EQ(a.str(), k.fuori) << k.dentro;
-    }
-    std::ostringstream a;
-    CopiaRigheDxf(nullptr, a);
-    EXPECT_EQ(a.str(), "");
-
     // Lines across the blocks the copy reads: a CR LF split between two blocks, bare LFs and
     // a last line ending in a lone CR.
     std::string dentro = std::string(65535, 'x') + "\r\n", fuori = dentro;
@@ -90,13 +85,38 @@ TEST(ContestoDxf, CopiaDiUnFlusso) {
         dentro += riga + (i % 3 ? "\r\n" : "\n");
         fuori += riga + "\r\n";
     }
-    dentro += "coda\r";
-    fuori += "coda\r\n";
-    std::stringstream da(dentro);
-    std::ostringstream lunga;
-    CopiaRigheDxf(&da, lunga);
-    EXPECT_EQ(lunga.str(), fuori);
-    EXPECT_FALSE(da.bad());
+    casi.push_back({fuori, fuori});
+    casi.push_back({dentro + "coda\r", fuori + "coda\r\n"});
+
+    prova::CartellaTemp t;
+    for (const auto& [dentro, fuori] : casi) {
+        SCOPED_TRACE(dentro.substr(0, 40));
+        for (bool temporaneo : {false, true}) {
+            for (bool file : {false, true}) {
+                std::stringstream memoria(dentro);
+                FlussoTemporaneo flusso("vilmor-prova-");
+                flusso.write(dentro.data(), static_cast<std::streamsize>(dentro.size()));
+                std::iostream& da = temporaneo ? static_cast<std::iostream&>(flusso) : memoria;
+                std::string uscita;
+                if (file) {
+                    ASSERT_TRUE(ScriviFileAtomicoFlusso(t / "copia.dxf", [&](std::ostream& a) {
+                        CopiaRigheDxf(&da, a);
+                        return true;
+                    }));
+                    uscita = prova::LeggiTutto(t / "copia.dxf");
+                } else {
+                    std::ostringstream a;
+                    CopiaRigheDxf(&da, a);
+                    uscita = a.str();
+                }
+                EXPECT_EQ(uscita, fuori) << temporaneo << file;
+                EXPECT_FALSE(da.bad());
+            }
+        }
+    }
+    std::ostringstream a;
+    CopiaRigheDxf(nullptr, a);
+    EXPECT_EQ(a.str(), "");
 
     // A stream that failed stays failed.
     std::stringstream guasto("  0\r\nLINE\r\n");
