@@ -369,9 +369,11 @@ TEST_F(ValoriProva, LavoroOltreLAreaDellaSoletta) {
         const std::string salvato = LeggiTutto(percorso);
         // What is kept is written as read: the zone's values (its legs, width and outline); its
         // label and mark where they came to.
-        for (const Sostituzione& v : c.Valori)
-            if (v.Riga >= 10 && v.Riga <= 27 && v.Riga != 16 && v.Riga != 17)
+        for (const Sostituzione& v : c.Valori) {
+            if (v.Riga >= 10 && v.Riga <= 27 && v.Riga != 16 && v.Riga != 17) {
                 EXPECT_EQ(ValoreDelFile(salvato, v.Riga, v.K), std::stod(v.Valore)) << v.Riga;
+            }
+        }
         // A file the program writes reads back to the same model, and is written again alike.
         const std::string modello = TestoArmature(M);
         p.Msg.Visti.clear();
