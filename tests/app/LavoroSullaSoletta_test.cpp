@@ -25,14 +25,6 @@ using namespace vilmor::prova;
 
 namespace {
 
-// The sheet of m as the DXF export writes it.
-std::string Tavola(Modello& m, const std::string& file) {
-    SettaLimiti(m, Vista);
-    Vista.PiantaCorrente = 5;
-    EXPECT_TRUE(SalvaDxf2000(file, [&] { Ridisegna(m, 1); }));
-    return LeggiTutto(file);
-}
-
 // The sample slab written again by its generator, moved and scaled, into `cartella`.
 std::string SolettaSpostata(const std::string& cartella, float dx, float dy, float scala) {
     const std::string comando = "/usr/bin/python3 " + std::string(VILMOR_ESEMPI) + "/make_sample.py --out '" +
@@ -76,7 +68,7 @@ TEST_F(EseguiProva, ZonaOltreIlPerimetroDelFile) {
     Modello senza = M;
     ASSERT_TRUE(CancellaZona(senza.Zone, 1));
     EXPECT_EQ(PrimaDifferenza(DocumentoComputo(M), DocumentoComputo(senza)), "");
-    EXPECT_EQ(PrimaDifferenza(Tavola(M, dir / "con.dxf"), Tavola(senza, dir / "senza.dxf")), "");
+    EXPECT_EQ(PrimaDifferenza(TavolaDxf(M, dir / "con.dxf"), TavolaDxf(senza, dir / "senza.dxf")), "");
 
     // Saved, the zone stays in the file as it was.
     ASSERT_TRUE(SalvaArmature(a, M));

@@ -19,6 +19,8 @@
 #include "design/StrisciaCordolo.h"
 #include "drawing/Ridisegna.h"
 #include "drawing/Zoom.h"
+#include "dxf/FileDxf2000.h"
+#include "model/Estensioni.h"
 #include "model/ModuloDir.h"
 #include "model/Resource.h"
 #include "model/definizioni.h"
@@ -99,6 +101,14 @@ inline std::string PrimaDifferenza(const std::string& a, const std::string& b) {
     const size_t da = a.rfind('\n', i > 200 ? i - 200 : 0);
     return "at byte " + std::to_string(i) + ":\n" + a.substr(da == std::string::npos ? 0 : da, 400) + "\n---\n" +
            b.substr(da == std::string::npos ? 0 : da, 400);
+}
+
+// The sheet of m as the DXF export writes it, read back from `file`.
+inline std::string TavolaDxf(Modello& m, const std::string& file) {
+    SettaLimiti(m, Vista);
+    Vista.PiantaCorrente = 5;
+    EXPECT_TRUE(SalvaDxf2000(file, [&] { Ridisegna(m, 1); }));
+    return LeggiTutto(file);
 }
 
 // The multiple-insertion dialog answered with six bars of 12 at 10 cm, 240 cm long, in both

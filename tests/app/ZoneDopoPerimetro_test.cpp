@@ -35,6 +35,16 @@ int Cerca(const Modello& m, int tipo, float x, float y) {
     return -1;
 }
 
+// Every point of zone z of m moved by dx along x.
+void Trasla(Modello& m, int z, float dx) {
+    Zona& c = m.Zone.Zone[static_cast<size_t>(z)];
+    for (float* x : {&c.XMin, &c.XMax, &c.XBarra1, &c.XBarra2, &c.XRif, &c.XMin1, &c.XMax1, &c.XMin2, &c.XMax2,
+                     &c.XMarca})
+        *x += dx;
+    for (Punto& q : c.Angoli) q.X += dx;
+    for (Punto& q : m.Zone.VerticiZone[static_cast<size_t>(z)]) q.X += dx;
+}
+
 bool StessoContorno(const std::vector<Punto>& a, int na, const std::vector<Punto>& b, int nb) {
     if (na != nb) return false;
     for (int k = 0; k < na; ++k)
@@ -121,6 +131,14 @@ TEST_F(EseguiProva, ModificaDelPerimetro) {
         ASSERT_TRUE(a.ResSup1 == b.ResSup1 && a.ResSup2 == b.ResSup2 && a.ResInf1 == b.ResInf1 &&
                     a.ResInf2 == b.ResInf2 && a.ResTaglio == b.ResTaglio)
             << "node " << i;
+    }
+
+    // The report and the sheet: the zones off the slab are in neither, wherever they are stored.
+    {
+        Modello altrove = M;
+        for (int z : {latoPerso, pioli}) Trasla(altrove, z, 5000);
+        EXPECT_EQ(PrimaDifferenza(DocumentoComputo(M), DocumentoComputo(altrove)), "");
+        EXPECT_EQ(PrimaDifferenza(TavolaDxf(M, dir / "qui.dxf"), TavolaDxf(altrove, dir / "altrove.dxf")), "");
     }
 
     // Every zone still on the slab is what the same zone drawn anew on the changed slab is: its
