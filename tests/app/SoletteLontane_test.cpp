@@ -158,4 +158,13 @@ TEST_F(Lontane, StesseFigureOvunque) {
         EXPECT_EQ(PrimaDifferenza(Campione(), campione), "");
         EXPECT_EQ(PrimaDifferenza(Generata(), generata), "");
     }
+    // Near the end of the plan a 4-byte coordinate has whole centimetres only, so the slab as
+    // read is not quite the slab at the origin; still every command takes its work there, each
+    // mark inside its zone.
+    for (float spostamento : {9.9e6f, -9.9e6f}) {
+        SCOPED_TRACE(spostamento);
+        d = spostamento;
+        Campione();
+        Generata();
+    }
 }
