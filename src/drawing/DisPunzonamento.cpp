@@ -26,6 +26,9 @@ constexpr float LunghezzaRaggio = 100;
 constexpr float RaggioPiolo = 2;
 constexpr int LayerPioli = 6, LayerListelli = 8, LayerPilastri = 14, LayerTesti = 1;
 constexpr float MargineLarghezza = 0.12f;
+// How far, in text heights, a block keeps off dimension lines and other texts all round: a box
+// that only touches a line has its first letter, its capitals or its descenders drawn on it.
+constexpr float Stacco = 0.25f;
 
 // The studs and rail lengths of the slab, cm and mm.
 struct Misure {
@@ -121,8 +124,13 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
         {box.XMin, box.YMin - b0.YMax, 0, 1, 0, 0, -1}, // below
         {box.XMin, box.YMax - b0.YMin, 0, 1, 0, 0, 1},  // above
     };
+    // The places are searched with the block's box grown by its clearance; the leader and the
+    // room taken are those of the texts themselves.
+    const float stacco = Stacco * h_;
+    auto cresci = [](const Scatola& r, float d) { return Scatola{r.XMin - d, r.YMin - d, r.XMax + d, r.YMax + d}; };
     std::vector<PostoTesto> posti;
-    for (const Base& b : basi) posti.push_back({(b.Oriz == 0 ? b0 : b2).Spostato(b.X, b.Y), b.LX, b.LY, b.FX, b.FY});
+    for (const Base& b : basi)
+        posti.push_back({cresci((b.Oriz == 0 ? b0 : b2).Spostato(b.X, b.Y), stacco), b.LX, b.LY, b.FX, b.FY});
     // A block set apart from its box takes a leader, which crosses no text either.
     auto richiamo = [&](const Scatola& r, float& x1, float& y1, float& x2, float& y2) {
         Vicini(box, r, x1, y1, x2, y2);
@@ -130,11 +138,11 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
     };
     const SceltaPosto s = CercaPosto(spazio_, posti, h_ / 2, 40, [&](const SceltaPosto&, const Scatola& r) {
         float x1, y1, x2, y2;
-        return !richiamo(r, x1, y1, x2, y2) || spazio_.TrattoLibero(x1, y1, x2, y2);
+        return !richiamo(cresci(r, -stacco), x1, y1, x2, y2) || spazio_.TrattoLibero(x1, y1, x2, y2);
     });
     const Base& b = basi[s.Posto];
     Posto p{b.X + s.DX, b.Y + s.DY, b.Oriz};
-    const Scatola r = posti[static_cast<size_t>(s.Posto)].Box.Spostato(s.DX, s.DY);
+    const Scatola r = cresci(posti[static_cast<size_t>(s.Posto)].Box.Spostato(s.DX, s.DY), -stacco);
     p.Richiamo = richiamo(r, p.RX1, p.RY1, p.RX2, p.RY2);
     spazio_.AggiungiTesto(r);
     return p;

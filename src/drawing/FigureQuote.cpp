@@ -107,7 +107,10 @@ std::vector<FiguraPosata> FigureQuote(const Modello& m, int Pianta, bool r12, in
             if (!spazio.Libero(f.Box, true, proprie)) {
                 const float nx = -p.Seno, ny = p.Coseno;
                 const float fuori = (p.X - p.XM) * nx + (p.Y - p.YM) * ny;
-                const float spessore = 1.25f * h;
+                // Across the line the text stands on its capitals' side: they keep as far off
+                // the line as its baseline does on its own side, the descenders' quarter of a
+                // height beyond the figure's distance, else they touch the line.
+                const float spessore = 1.5f * h;
                 const float xs = p.XM - (fuori + spessore) * nx, ys = p.YM - (fuori + spessore) * ny;
                 const std::vector<PostoTesto> basi = {
                     {f.Box, p.Coseno, p.Seno, nx, ny},

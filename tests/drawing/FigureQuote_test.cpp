@@ -80,3 +80,27 @@ TEST_F(FigureProva, FiguraCortaLontanaDallaCatenaVicina) {
             EXPECT_FALSE(f[1].Figura.Spostata);
         }
 }
+
+// A figure sent across its line keeps its capitals as far off the line as its baseline stands on
+// its own side, a quarter of its height, in either form and at either scale: it does not touch it.
+TEST_F(FigureProva, FiguraRibaltataStaccataDallaSuaLinea) {
+    // A side's chain with a column at mid-height, and 30 cm outside it the side's overall
+    // dimension, whose figure on its line's middle would cover the column's tick.
+    Quota(400, 0, 400, 250);
+    Quota(400, 250, 400, 500);
+    Quota(430, 0, 430, 500);
+    int ribaltate = 0;
+    for (const bool r12 : {true, false})
+        for (const int scala50 : {1, 0}) {
+            SCOPED_TRACE(std::to_string(r12) + " " + std::to_string(scala50));
+            const auto f = FigureQuote(m, 0, r12, scala50);
+            ASSERT_EQ(f.size(), 3u);
+            // The turned figure's box, from its descenders' foot to its capitals, is 1.25 h across.
+            const Scatola& b = f[2].Box;
+            const float h = (b.XMax - b.XMin) / 1.25f;
+            if (b.XMin < 430) continue;
+            ++ribaltate;
+            EXPECT_GE(b.XMin - 430, 0.24f * h);
+        }
+    EXPECT_GE(ribaltate, 1);
+}

@@ -18,8 +18,8 @@ variables are those of the style its dimensions use.
 "testi_separati": true, no two texts of the file cover one another: the lines of their
 capitals, each as wide as its font writes it.
 "testi_liberi": true, in DXF 2000 and R12 alike: no two texts cover one another, and no text
-lies on a line of a dimension (in R12 the continuous lines of the layer "layer_quote", by default
-"QUOTE").
+lies on or touches a line of a dimension (in R12 the continuous lines of the layer "layer_quote",
+by default "QUOTE").
 "r12": true reads an R12 file with the three loaders and checks its extents only; without
 "layer" the walk, the loaders and the extents check run, the header, tables and layers are not
 compared. The extents check: every point a reader draws (texts as wide as their font writes
@@ -222,12 +222,12 @@ def contenuto(nome, doc, atteso):
             difetto(nome, f"{stile}: dimse1 {d.get('dimse1')}, dimse2 {d.get('dimse2')}")
 
 
-def riquadro(p, testo, altezza, gradi, oriz, vert, maiuscole=False):
+def riquadro(p, testo, altezza, gradi, oriz, vert, maiuscole=False, margine=0.0):
     """The corners of the box a text covers: as wide as the font the files name writes it (the
     advance widths of Liberation Sans, read from the font file, at the height of the capitals),
     from its descenders' foot to above its capitals, or with `maiuscole` from its baseline to the
     top of its capitals; horizontal 0 left, 1 centre, 2 right; vertical 0 baseline, 1 bottom,
-    2 middle, 3 top."""
+    2 middle, 3 top. With `margine` the box grows by that fraction of the height all round."""
     h = abs(altezza)
     w = FONT.larghezza(testo.encode("cp1252", "replace").decode("cp1252")) * h / FONT.altezza_maiuscole
     x0 = {1: -w / 2, 2: -w}.get(oriz, 0)
@@ -235,9 +235,11 @@ def riquadro(p, testo, altezza, gradi, oriz, vert, maiuscole=False):
         y0, y1 = {1: (0.25 * h, 1.25 * h), 2: (-0.5 * h, 0.5 * h), 3: (-h, 0)}.get(vert, (0, h))
     else:
         y0, y1 = {1: (0, 1.25 * h), 2: (-0.6 * h, 0.6 * h), 3: (-1.25 * h, 0)}.get(vert, (-0.25 * h, h))
+    m = margine * h
+    x0, x1, y0, y1 = x0 - m, x0 + w + m, y0 - m, y1 + m
     a = math.radians(gradi)
     c, s = math.cos(a), math.sin(a)
-    return [Vec3(p.x + u * c - v * s, p.y + u * s + v * c) for u in (x0, x0 + w) for v in (y0, y1)]
+    return [Vec3(p.x + u * c - v * s, p.y + u * s + v * c) for u in (x0, x1) for v in (y0, y1)]
 
 
 def punto_testo(e):
@@ -484,20 +486,20 @@ def quote_rigenerate(nome, doc):
             difetto(nome, f"{var} = {h.get(var)!r}, lo stile {stile} ha {valore!r}")
 
 
-def riquadri_testi(doc):
+def riquadri_testi(doc, margine=0.0):
     """(corners, text) of the line of capitals of every text a reader draws in the model space,
-    dimensions' blocks followed into."""
+    dimensions' blocks followed into, grown by `margine` of their height all round."""
     r = []
 
     def cammina(e):
         t = e.dxftype()
         if t == "TEXT":
             r.append((riquadro(punto_testo(e), e.dxf.text, e.dxf.height, e.dxf.rotation, e.dxf.halign,
-                               e.dxf.valign, True), e.dxf.text))
+                               e.dxf.valign, True, margine), e.dxf.text))
         elif t == "MTEXT":
             attacco = e.dxf.get("attachment_point", 1) - 1
             r.append((riquadro(Vec3(e.dxf.insert), e.text, e.dxf.char_height, e.dxf.get("rotation", 0),
-                               attacco % 3, 3 - attacco // 3, True), e.text))
+                               attacco % 3, 3 - attacco // 3, True, margine), e.text))
         elif t == "DIMENSION":
             for v in e.virtual_entities():
                 cammina(v)
@@ -570,10 +572,15 @@ def linee_quote(doc, r12, layer_quote):
     return linee
 
 
+# A text whose capitals come closer than this fraction of their height to a line has the strokes
+# of its first letter or of its capitals drawn on it.
+STACCO_LINEE = 0.04
+
+
 def testi_fuori_quote(nome, doc, r12, layer_quote):
     """No text lies on a dimension's line: the lines of their capitals, each as wide as its font
-    writes it, cross none."""
-    riquadri = riquadri_testi(doc)
+    writes it, cross none nor touch one."""
+    riquadri = riquadri_testi(doc, STACCO_LINEE)
     ordine = (0, 1, 3, 2)
     for a, b in linee_quote(doc, r12, layer_quote):
         for c, testo in riquadri:
