@@ -111,6 +111,37 @@ SceltaPosto CercaPosto(const SpazioTesti& spazio, const std::vector<PostoTesto>&
             }
         }
     }
+    // Nothing free within reach: straight on from each place, past every text if need be,
+    // the nearest that covers no text (taken by `accetta` where one is).
+    if (passi <= 0 || spazio.Testi.empty()) return {};
+    Scatola tutti = spazio.Testi.front();
+    for (const Scatola& t : spazio.Testi) tutti.Unisci(t);
+    for (const bool condizione : {true, false}) {
+        SceltaPosto migliore;
+        double scelto = -1;
+        for (size_t k = 0; k < posti.size(); ++k) {
+            const PostoTesto& p = posti[k];
+            const double f = std::hypot(p.FX, p.FY);
+            if (!(f > 0) || !std::isfinite(f)) continue;
+            // Beyond this many steps the box has left the texts' extent behind.
+            Scatola insieme = tutti;
+            insieme.Unisci(p.Box);
+            const double oltre = std::hypot(static_cast<double>(insieme.XMax) - insieme.XMin,
+                                            static_cast<double>(insieme.YMax) - insieme.YMin) /
+                                     (passo * f) + 1;
+            const int fino = static_cast<int>(std::min(oltre, 1.0e6)) + passi + 1;
+            for (int j = passi + 1; j <= fino; ++j) {
+                if (scelto >= 0 && j * passo * f >= scelto) break;
+                SceltaPosto s{static_cast<int>(k), j * p.FX * passo, j * p.FY * passo};
+                const Scatola r = p.Box.Spostato(s.DX, s.DY);
+                if (spazio.Libero(r, false) && (!condizione || !accetta || accetta(s, r))) {
+                    migliore = s, scelto = j * passo * f;
+                    break;
+                }
+            }
+        }
+        if (scelto >= 0) return migliore;
+    }
     return {};
 }
 

@@ -62,9 +62,9 @@ struct SceltaPosto {
 // The nearest free place: each place as it stands first, in their order, then moved by whole
 // steps `passo` along its two directions, the smaller moves first, as far as `passi` steps. A
 // place is free when the room has it free (the lines of group `proprie` aside) and `accetta`
-// (when given) takes it. Where none is
-// free of texts and lines, the nearest free of texts alone; where none is, the first place as
-// it stands.
+// (when given) takes it. Where none is free of texts and lines, the nearest free of texts
+// alone; where none is within reach, the nearest straight forwards that covers no text, further
+// than `passi` steps if need be. Only without steps to take, the first place as it stands.
 SceltaPosto CercaPosto(const SpazioTesti& spazio, const std::vector<PostoTesto>& posti, float passo, int passi,
                        const std::function<bool(const SceltaPosto&, const Scatola&)>& accetta = {},
                        int proprie = -1);

@@ -49,3 +49,22 @@ TEST(SpazioTesti, CercaIlPostoLiberoPiuVicino) {
     EXPECT_EQ(p.Posto, 0);
     EXPECT_EQ(p.DY, 5);
 }
+
+// A place hemmed in by texts beyond every move within reach: never a place over a text, but
+// the nearest straight forwards past them, whatever `accetta` says when nothing else is left.
+TEST(SpazioTesti, OltreLaPortataMaiSuUnTesto) {
+    SpazioTesti s;
+    for (int i = 0; i < 12; ++i) s.AggiungiTesto({-100, 10.0f * i, 100, 10.0f * i + 10});
+    const std::vector<PostoTesto> posti = {{{0, 0, 10, 5}, 1, 0, 0, 1}};  // along x, forwards up
+    SceltaPosto p = CercaPosto(s, posti, 5, 4);
+    EXPECT_TRUE(s.Libero(posti[0].Box.Spostato(p.DX, p.DY), false));
+    EXPECT_EQ(p.DX, 0);
+    EXPECT_EQ(p.DY, 120);  // just above the last text
+    p = CercaPosto(s, posti, 5, 4, [](const SceltaPosto&, const Scatola& r) { return r.YMin >= 150; });
+    EXPECT_EQ(p.DY, 150);
+    p = CercaPosto(s, posti, 5, 4, [](const SceltaPosto&, const Scatola&) { return false; });
+    EXPECT_EQ(p.DY, 120);
+    // No step to take: the place as it stands.
+    p = CercaPosto(s, posti, 0, 4);
+    EXPECT_EQ(p.DY, 0);
+}
