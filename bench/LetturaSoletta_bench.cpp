@@ -2,8 +2,9 @@
 // where they lie, against a bare scan of the same bytes (split at blanks, commas and line ends,
 // every token through from_chars); and the load of the same file from disk into fresh memory,
 // as a program just started opens it. Goals: the reader runs at no less than 0.6 of the bare
-// scan's speed, and the load from the file at no less than half the reader's; compare the
-// rates of one run.
+// scan's speed, and the load from the file at no less than 0.8 of the reader's: what the load
+// adds to the parse, the file's reading into fresh memory, stays small. Compare the rates of
+// one run.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
