@@ -105,7 +105,8 @@ TEST(ComandoVistaQt, CordoloEPioli) {
     w.Clic(127);  // "Inserisci armatura a taglio"
     EXPECT_EQ(Vista.ModoComando, 52);
     w.Lato(0, 0);
-    EXPECT_EQ(Vista.ModoComando, 0);
+    // Still under way, the rectangle below would open a stud dialog nobody answers.
+    ASSERT_EQ(Vista.ModoComando, 0);
     EXPECT_EQ(w.f->Prompt(), "");
     const Pilastro& c = PilastroCentrale();
     Trascina(w.f->PianoVideo(), c.X - 150, c.Y - 100, c.X + 150, c.Y + 100);
