@@ -18,10 +18,19 @@ namespace {
 
 bool StessoFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// The lock file opened as it is, or made when there is none (`creato`): -1 with errno when
-// neither. Never through a link, never a fifo or a device; one of another user in a shared
-// sticky folder is opened without O_CREAT, which the kernel refuses there.
-int ApriBlocco(const std::string& nome, bool& creato) {
+// The file a write of `percorso` replaces, whose lock is taken.
+std::string FileGuardato(const std::string& percorso) {
+    std::string finale;
+    // A link the writer will not follow: the write stops there, and any name will do.
+    if (DestinazioneScrittura(percorso, finale) != 0) finale = percorso;
+    return finale;
+}
+
+// The lock file opened as it is, or made when there is none (`creato`) with the permission
+// bits `modo` (-1: those the umask leaves): -1 with errno when neither. Never through a link,
+// never a fifo or a device; one of another user in a shared sticky folder is opened without
+// O_CREAT, which the kernel refuses there.
+int ApriBlocco(const std::string& nome, int modo, bool& creato) {
     const int comuni = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
         // Written to, where the file system grants a lock only to a writer (NFS); read otherwise.
@@ -32,6 +41,7 @@ int ApriBlocco(const std::string& nome, bool& creato) {
             fd = ::open(nome.c_str(), O_RDWR | O_CREAT | O_EXCL | comuni, 0666);
             if (fd < 0 && errno == EEXIST) continue;  // another writer made it meanwhile
             creato = fd >= 0;
+            if (creato && modo >= 0) ::fchmod(fd, static_cast<mode_t>(modo));  // best effort
         }
         if (fd < 0) return -1;
         struct stat st {};
@@ -49,22 +59,23 @@ int ApriBlocco(const std::string& nome, bool& creato) {
 
 }  // namespace
 
-std::string NomeBlocco(const std::string& percorso) {
-    std::string finale;
-    // A link the writer will not follow: the write stops there, and any name will do.
-    if (DestinazioneScrittura(percorso, finale) != 0) finale = percorso;
-    return finale + ".~lock";
-}
+std::string NomeBlocco(const std::string& percorso) { return FileGuardato(percorso) + ".~lock"; }
 
 EsitoBlocco BloccoFile::Prendi(const std::string& percorso, int attesaMs) {
     Rilascia();
-    const std::string nome = NomeBlocco(percorso);
+    const std::string guardato = FileGuardato(percorso);
+    const std::string nome = guardato + ".~lock";
+    // A lock file made here takes the read and write bits of the file it guards, not the umask's:
+    // every user who may replace that file may open its lock and wait on it.
+    struct stat st {};
+    const int modo =
+        ::stat(guardato.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? static_cast<int>(st.st_mode & 0666) : -1;
     const auto scadenza = std::chrono::steady_clock::now() + std::chrono::milliseconds(attesaMs > 0 ? attesaMs : 0);
     for (;;) {
         // What keeps the lock file from being made (a folder the user may not write) stops the
         // writer too, which then says so in its own words.
         bool creato = false;
-        const int fd = ApriBlocco(nome, creato);
+        const int fd = ApriBlocco(nome, modo, creato);
         if (fd < 0) return EsitoBlocco::SenzaBlocco;
         int esito = 0;
         if (Piatt.ErroreBloccoProva)

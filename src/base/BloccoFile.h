@@ -1,5 +1,7 @@
 // One writer at a time on a file that several programs may save: an advisory lock (flock) on
-// a lock file beside it, "NAME.~lock", which its holder removes when it lets go. A lock file
+// a lock file beside it, "NAME.~lock", which its holder removes when it lets go. It is made
+// with the read and write bits of the file it guards, so every user who may replace that file
+// may also wait on its lock, whatever the umask of the program that made it. A lock file
 // that a killed program left holds nothing (its lock went with the process) and goes at the
 // next save.
 #pragma once

@@ -739,15 +739,37 @@ TEST_F(ComandiProva, SalvaSenzaBlocchiNellaCartella) {
         EXPECT_EQ(LeggiTutto(dir / "A/SOL1.QV0"), TestoArmature(M));
         EXPECT_EQ(LeggiTutto(dir / "A/set0001.SET"), TestoVerifica(M));
         EXPECT_FALSE(fs::exists(dir / "A/SOL1.QV0.~lock"));
-        // Another program's work is still not replaced unasked.
-        DaUnAltroProgramma([&] { ScriviTutto(dir / "A/SOL1.QV0", " 7 \r\naltro\r\n"); });
-        Piatt.ErroreBloccoProva = [&](const std::string&) { return err; };
-        p.Msg.Risposte.push_back(RispostaMsg::No);
-        EXPECT_EQ(Salva(), -1);
-        Piatt.ErroreBloccoProva = nullptr;
-        ASSERT_EQ(p.Msg.Visti.size(), 1u);
-        EXPECT_EQ(p.Msg.Visti[0].Testo, DomandaAltroProgramma(dir / "A/SOL1.QV0"));
-        EXPECT_EQ(LeggiTutto(dir / "A/SOL1.QV0"), " 7 \r\naltro\r\n");
+        // Another program's work is still not replaced unasked, also when it lands while this
+        // save writes its files: with no lock to keep it out, the question comes from a look at
+        // the file right before the renames.
+        for (const bool durante : {false, true}) {
+            SCOPED_TRACE(durante ? "scritto durante il salvataggio" : "scritto prima");
+            if (durante) {  // from a project opened afresh, with no files of its own yet
+                fs::remove(dir / "A/SOL1.QV0");
+                fs::remove(dir / "A/set0001.SET");
+                Apri(dir / "A/SOL1.QVR");
+                M.Diffusa.PassoDiffInf1 = 31;
+            }
+            auto altro = [&] { DaUnAltroProgramma([&] { ScriviTutto(dir / "A/SOL1.QV0", " 7 \r\naltro\r\n"); }); };
+            if (durante) {
+                // Once the reinforcement's temporary file is written, as the verification's is made.
+                Piatt.ErroreCreazioneProva = [&](const std::string& percorso) {
+                    if (fs::path(percorso).filename() == "set0001.SET") altro();
+                    return 0;
+                };
+            } else {
+                altro();
+            }
+            Piatt.ErroreBloccoProva = [&](const std::string&) { return err; };
+            p.Msg.Risposte.push_back(RispostaMsg::No);
+            EXPECT_EQ(Salva(), -1);
+            Piatt.ErroreBloccoProva = nullptr;
+            Piatt.ErroreCreazioneProva = nullptr;
+            ASSERT_EQ(p.Msg.Visti.size(), 1u);
+            EXPECT_EQ(p.Msg.Visti[0].Testo, DomandaAltroProgramma(dir / "A/SOL1.QV0"));
+            EXPECT_EQ(LeggiTutto(dir / "A/SOL1.QV0"), " 7 \r\naltro\r\n");
+            if (durante) EXPECT_FALSE(fs::exists(dir / "A/set0001.SET")) << "no verification file of this save";
+        }
     }
 }
 

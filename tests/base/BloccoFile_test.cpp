@@ -1,6 +1,7 @@
 #include "base/BloccoFile.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
+#include "support/UtentiProva.h"
 
 using namespace vilmor;
 using namespace vilmor::prova;
@@ -30,12 +32,17 @@ std::set<std::string> Nomi(const std::string& cartella) {
 // Another program holding the lock of a file until it is told to let it go (or is killed).
 class AltroScrittore {
 public:
-    explicit AltroScrittore(const std::string& file) {
+    // `come`: when given, the user it runs as (the test runs as root), under a umask that keeps
+    // everyone else out.
+    explicit AltroScrittore(const std::string& file, const Utente* come = nullptr) {
         int pronto[2];
         if (::pipe(pronto) != 0 || ::pipe(via_) != 0) return;
         std::fflush(nullptr);
         pid_ = ::fork();
         if (pid_ == 0) {
+            if (come && (::setgroups(0, nullptr) != 0 || ::setgid(come->Gid) != 0 || ::setuid(come->Uid) != 0))
+                ::_exit(2);
+            if (come) ::umask(077);
             BloccoFile b;
             const char c = b.Prendi(file, 0) == EsitoBlocco::Preso ? 'b' : 'x';
             if (::write(pronto[1], &c, 1) != 1) ::_exit(1);
@@ -123,6 +130,28 @@ TEST(BloccoFile, AttendeChiLoTiene) {
     BloccoFile b;
     EXPECT_EQ(b.Prendi(f, 60000), EsitoBlocco::Preso);
     lascia.join();
+}
+
+// Two users saving one project in a shared folder: the lock file one of them makes, under a
+// umask that keeps others out, still holds the other, who may write the file it guards.
+TEST(BloccoFile, UnAltroUtenteAttende) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can become two other users";
+    CartellaTemp dir;
+    const std::string cartella = dir / "condivisa", f = cartella + "/SOL1.QV0";
+    ASSERT_EQ(::chmod(dir.Percorso().c_str(), 0755), 0);
+    fs::create_directory(cartella);
+    ASSERT_EQ(::chmod(cartella.c_str(), 0777), 0);
+    ScriviTutto(f, "armature");
+    ASSERT_EQ(::chmod(f.c_str(), 0666), 0);
+    const Utente primo = UtenteComune();
+    AltroScrittore altro(f, &primo);
+    ASSERT_TRUE(altro.Preso());
+    ComeUtente(AltroUtente(), [&] {
+        BloccoFile b;
+        EXPECT_EQ(b.Prendi(f, 100), EsitoBlocco::Occupato);
+    });
+    altro.Lascia();
+    EXPECT_FALSE(fs::exists(f + ".~lock"));
 }
 
 // A folder that keeps no locks (a network folder): no lock, no lock file left, and the save

@@ -1,5 +1,6 @@
 // Races of two headless saves of one project, each program with its own work: every pair of
-// reinforcement and verification files left on disk is one save's. A long run kept out of the
+// reinforcement and verification files left on disk is one save's, and the save that comes
+// second asks before it replaces the first one's work. A long run kept out of the
 // default test run: `cmake --build build --target gara_salvataggi` (VILMOR_GARE sets the count
 // of races, 200 by default).
 #include <fcntl.h>
@@ -8,10 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/GlobaliProva.h"  // AmbienteProva
@@ -70,11 +75,21 @@ TEST(GaraSalvataggi, OgniCoppiaSulDiscoEDiUnSoloSalvataggio) {
     // Both answer "Sì" to the question before replacing the other's work, so both always write.
     const std::vector<std::string> lavori[2] = {{"--answer", "yes", "--save", slab},
                                                 {"--answer", "yes", "--progetta", "--save", slab}};
+    // Each job alone, twice, timed: the races start the quicker one late by the difference, then
+    // move that delay after each race towards the job whose pair was not left, so the two saves
+    // keep landing together. Started at once, their saves came further apart than a save lasts
+    // and seldom met.
     Coppia attese[2];
-    for (int k = 0; k < 2; ++k) {
-        azzera();
-        ASSERT_EQ(Attendi(Avvia(lavori[k], dir / "errori")), 0) << LeggiTutto(dir / "errori");
-        attese[k] = suDisco();
+    double durata[2] = {1e9, 1e9};
+    for (int volta = 0; volta < 2; ++volta) {
+        for (int k = 0; k < 2; ++k) {
+            azzera();
+            const auto inizio = std::chrono::steady_clock::now();
+            ASSERT_EQ(Attendi(Avvia(lavori[k], dir / "errori")), 0) << LeggiTutto(dir / "errori");
+            const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - inizio;
+            durata[k] = std::min(durata[k], ms.count());
+            attese[k] = suDisco();
+        }
     }
     ASSERT_NE(attese[0].Armature, attese[1].Armature);
     ASSERT_NE(attese[0].Verifica, attese[1].Verifica);
@@ -82,31 +97,40 @@ TEST(GaraSalvataggi, OgniCoppiaSulDiscoEDiUnSoloSalvataggio) {
     const char* n = std::getenv("VILMOR_GARE");
     const int gare = n ? std::atoi(n) : 200;
     int vinte[2] = {0, 0}, miste = 0, domande = 0;
+    // How much later the designing job starts than the plain one (ms); negative: earlier.
+    double ritardo = durata[0] - durata[1];
     for (int g = 0; g < gare; ++g) {
         SCOPED_TRACE(testing::Message() << "gara " << g);
         azzera();
-        // Each starts first in turn.
-        const int primo = g % 2;
+        const int primo = ritardo >= 0 ? 0 : 1;
         pid_t p[2];
         p[primo] = Avvia(lavori[primo], dir / ("errori" + std::to_string(primo)));
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::abs(ritardo)));
         p[1 - primo] = Avvia(lavori[1 - primo], dir / ("errori" + std::to_string(1 - primo)));
         for (int k = 0; k < 2; ++k)
             EXPECT_EQ(Attendi(p[k]), 0) << LeggiTutto(dir / ("errori" + std::to_string(k)));
+        int chieste = 0;
         for (int k = 0; k < 2; ++k)
             if (LeggiTutto(dir / ("errori" + std::to_string(k))).find("modificato da un altro programma") !=
                 std::string::npos)
-                ++domande;
+                ++chieste;
+        // Both loaded before either saved: the save that came second found the first one's work.
+        EXPECT_EQ(chieste, 1) << "the second save asks before it replaces the first one's work";
+        domande += chieste;
         const Coppia c = suDisco();
         const int di = c == attese[0] ? 0 : c == attese[1] ? 1 : -1;
         EXPECT_NE(di, -1) << "reinforcement file of the " << (c.Armature == attese[0].Armature ? "first" : "second")
                           << " save, verification file of the "
                           << (c.Verifica == attese[0].Verifica ? "first" : "second");
         ++(di < 0 ? miste : vinte[di]);
+        // The pair left is that of the save that renamed last: the other starts later next time.
+        if (di >= 0) ritardo += di == 0 ? 4 : -4;
         for (const auto& e : fs::directory_iterator(dir.Percorso())) {
             const std::string nome = e.path().filename().string();
             EXPECT_TRUE(nome.find(".~") == std::string::npos) << "left behind: " << nome;
         }
     }
-    std::printf("%d gare: coppia del primo lavoro %d, del secondo %d, mista %d; domande prima di sostituire %d\n",
-                gare, vinte[0], vinte[1], miste, domande);
+    std::printf("%d gare (lavori da soli: %.0f e %.0f ms): coppia del primo lavoro %d, del secondo %d, mista %d; "
+                "domande prima di sostituire %d\n",
+                gare, durata[0], durata[1], vinte[0], vinte[1], miste, domande);
 }

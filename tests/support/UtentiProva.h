@@ -52,9 +52,14 @@ inline void ComeUtente(const Utente& u, const std::function<void()>& prova) {
     ASSERT_GE(figlio, 0);
     if (figlio == 0) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(u.Gid) != 0 || ::setuid(u.Uid) != 0) ::_exit(2);
+        // Only the child's own failures: those the test had before the fork are reported already.
+        const ::testing::TestResult& esito = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+        const int prima = esito.total_part_count();
         prova();
+        bool fallito = false;
+        for (int i = prima; i < esito.total_part_count(); ++i) fallito = fallito || esito.GetTestPartResult(i).failed();
         std::fflush(nullptr);
-        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+        ::_exit(fallito ? 1 : 0);
     }
     int stato = 0;
     ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
