@@ -768,7 +768,9 @@ TEST_F(ComandiProva, SalvaSenzaBlocchiNellaCartella) {
             ASSERT_EQ(p.Msg.Visti.size(), 1u);
             EXPECT_EQ(p.Msg.Visti[0].Testo, DomandaAltroProgramma(dir / "A/SOL1.QV0"));
             EXPECT_EQ(LeggiTutto(dir / "A/SOL1.QV0"), " 7 \r\naltro\r\n");
-            if (durante) EXPECT_FALSE(fs::exists(dir / "A/set0001.SET")) << "no verification file of this save";
+            if (durante) {
+                EXPECT_FALSE(fs::exists(dir / "A/set0001.SET")) << "no verification file of this save";
+            }
         }
     }
 }
