@@ -29,15 +29,34 @@ EOF
 # The numbers of a property, blank separated.
 numeri() { sed -e 's/^[^=]*= *//' -e 's/,/ /g'; }
 
+# Waits up to 30 s for a command to succeed.
+attendi() {
+  for i in $(seq 1 300); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+ha_area() { xprop -root _NET_WORKAREA | grep -q '='; }
+
 esito=0
 for schermo in 1366x768 1600x1000; do
-  n=$((700 + RANDOM % 200))
-  while [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 "${schermo}x24" -nolisten tcp >/dev/null 2>&1 & xv=$!
-  export DISPLAY=":$n"
-  for i in $(seq 1 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+  # The server picks a display nobody uses and tells which; on a busy machine it, and the
+  # window manager after it, may take seconds to come up.
+  : >"$lavoro/display"
+  Xvfb -displayfd 3 -screen 0 "${schermo}x24" -nolisten tcp 3>"$lavoro/display" >/dev/null 2>&1 & xv=$!
+  attendi grep -q '[0-9]' "$lavoro/display"
+  export DISPLAY=":$(tr -dc '0-9' <"$lavoro/display")"
+  if [ "$DISPLAY" = ":" ] || ! attendi xprop -root; then
+    echo "$schermo: il server X non parte"
+    esito=1
+    ferma
+    continue
+  fi
   openbox --config-file "$lavoro/rc.xml" >/dev/null 2>&1 & ob=$!
-  for i in $(seq 1 50); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q '=' && break; sleep 0.1; done
+  if ! attendi ha_area; then
+    echo "$schermo: il gestore delle finestre non parte"
+    esito=1
+    ferma
+    continue
+  fi
   rm -rf "$lavoro/soletta" "$lavoro/config"
   mkdir -p "$lavoro/soletta" "$lavoro/config"
   cp "$campione"/* "$lavoro/soletta/"
@@ -48,8 +67,8 @@ for schermo in 1366x768 1600x1000; do
     [ -n "$finestra" ] && xprop -id "$finestra" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
     sleep 0.1
   done
-  if [ -z "$finestra" ]; then
-    echo "$schermo: la finestra non compare"
+  if [ -z "$finestra" ] || ! xprop -id "$finestra" _NET_FRAME_EXTENTS | grep -q '='; then
+    echo "$schermo: la finestra non compare, o senza cornice"
     esito=1
     ferma
     continue
