@@ -40,8 +40,7 @@ public:
         std::fflush(nullptr);
         pid_ = ::fork();
         if (pid_ == 0) {
-            if (come && (::setgroups(0, nullptr) != 0 || ::setgid(come->Gid) != 0 || ::setuid(come->Uid) != 0))
-                ::_exit(2);
+            if (come && !DiventaUtente(*come)) ::_exit(2);
             if (come) ::umask(077);
             BloccoFile b;
             const char c = b.Prendi(file, 0) == EsitoBlocco::Preso ? 'b' : 'x';

@@ -44,6 +44,11 @@ inline void Cedi(const std::string& cartella, const Utente& u) {
         ASSERT_EQ(::lchown(e.path().c_str(), u.Uid, u.Gid), 0) << e.path();
 }
 
+// This process, as root, becomes `u` for good: false when the system refuses.
+inline bool DiventaUtente(const Utente& u) {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(u.Gid) == 0 && ::setuid(u.Uid) == 0;
+}
+
 // Runs `prova` in a child process that has become `u`. Its failures are reported there, and its
 // exit status tells whether there were any. Call it as root.
 inline void ComeUtente(const Utente& u, const std::function<void()>& prova) {
@@ -51,7 +56,7 @@ inline void ComeUtente(const Utente& u, const std::function<void()>& prova) {
     const pid_t figlio = ::fork();
     ASSERT_GE(figlio, 0);
     if (figlio == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(u.Gid) != 0 || ::setuid(u.Uid) != 0) ::_exit(2);
+        if (!DiventaUtente(u)) ::_exit(2);
         // Only the child's own failures: those the test had before the fork are reported already.
         const ::testing::TestResult& esito = *::testing::UnitTest::GetInstance()->current_test_info()->result();
         const int prima = esito.total_part_count();
