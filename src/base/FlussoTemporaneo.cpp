@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <streambuf>
@@ -32,32 +33,28 @@ bool LfSenzaCr(const char* p, size_t n, bool crPrima) {
     return false;
 }
 
-// Writes go through a large buffer; reads start once the stream is sought back to 0.
+// In memory the stream's buffer is the memory itself, grown as needed up to the limit; on a
+// file, writes go through a large buffer. Reads start once the stream is sought back to 0.
 class FlussoTemporaneo::Buffer : public std::streambuf {
 public:
-    explicit Buffer(const char* prefisso) : buf_(1 << 18) {
-        std::error_code ec;
-        const auto cartella = std::filesystem::temp_directory_path(ec);
-        if (ec) return;
-        std::string modello = (cartella / (std::string(prefisso) + "XXXXXX")).string();
-        fd_ = ::mkostemp(modello.data(), O_CLOEXEC);
-        if (fd_ < 0) return;
-        nome_ = modello;
-        ::unlink(nome_.c_str());
-        setp(buf_.data(), buf_.data() + buf_.size());
+    Buffer(const char* prefisso, size_t memoria) : prefisso_(prefisso), limite_(memoria) {
+        if (limite_ == 0 || !Cresci(std::min(limite_, Iniziale))) ApriFile();
     }
     ~Buffer() override {
+        std::free(mem_);
         if (fd_ >= 0) ::close(fd_);
     }
-    bool Aperto() const { return fd_ >= 0; }
+    bool Aperto() const { return mem_ != nullptr || fd_ >= 0; }
     const std::string& Nome() const { return nome_; }
+    bool SuFile() const { return mem_ == nullptr; }
+    std::string_view InMemoria() const { return mem_ ? std::string_view(mem_, scritti_) : std::string_view(); }
     int Descrittore() const { return fd_; }
     uint64_t Scritti() const { return scritti_; }
     bool RigheIntere() const { return intere_ && (scritti_ == 0 || lfFinale_); }
 
 protected:
     int_type overflow(int_type ch) override {
-        if (lettura_ || !Svuota()) return traits_type::eof();
+        if (lettura_ || !Posto(1)) return traits_type::eof();
         if (!traits_type::eq_int_type(ch, traits_type::eof())) {
             *pptr() = traits_type::to_char_type(ch);
             pbump(1);
@@ -65,13 +62,14 @@ protected:
         return traits_type::not_eof(ch);
     }
     std::streamsize xsputn(const char* s, std::streamsize n) override {
-        if (lettura_ || fd_ < 0) return 0;
+        if (lettura_ || !Aperto()) return 0;
+        const size_t k = static_cast<size_t>(n);
+        if (mem_ && k > static_cast<size_t>(epptr() - pptr()) && !Posto(k)) return 0;
         // Large blocks, as the section copies write them, go straight to the file.
-        if (n >= static_cast<std::streamsize>(buf_.size() / 4))
-            return Svuota() && Scrivi(s, static_cast<size_t>(n)) ? n : 0;
-        if (n > epptr() - pptr() && !Svuota()) return 0;
-        std::copy(s, s + n, pptr());
-        pbump(static_cast<int>(n));
+        if (!mem_ && k >= buf_.size() / 4) return Svuota() && Scrivi(s, k) ? n : 0;
+        if (k > static_cast<size_t>(epptr() - pptr()) && !Svuota()) return 0;
+        std::memcpy(pptr(), s, k);
+        pbump(static_cast<int>(k));
         return n;
     }
     std::streamsize xsgetn(char* s, std::streamsize n) override {
@@ -80,7 +78,7 @@ protected:
             std::copy(gptr(), gptr() + pronti, s);
             gbump(static_cast<int>(pronti));
         }
-        if (pronti == n || !lettura_) return pronti;
+        if (pronti == n || !lettura_ || mem_) return pronti;
         if (n - pronti < static_cast<std::streamsize>(buf_.size() / 4))
             return pronti + std::streambuf::xsgetn(s + pronti, n - pronti);
         // Large reads straight from the file.
@@ -100,8 +98,14 @@ protected:
         return pos_type(off_type(-1));
     }
     pos_type seekpos(pos_type pos, std::ios_base::openmode) override {
-        if (pos != pos_type(0) || fd_ < 0) return pos_type(off_type(-1));
+        if (pos != pos_type(0) || !Aperto()) return pos_type(off_type(-1));
         if (!lettura_ && !Svuota()) return pos_type(off_type(-1));
+        if (mem_) {
+            lettura_ = true;
+            setp(nullptr, nullptr);
+            setg(mem_, mem_, mem_ + scritti_);
+            return pos_type(0);
+        }
         if (::lseek(fd_, 0, SEEK_SET) != 0) return pos_type(off_type(-1));
         lettura_ = true;
         setp(nullptr, nullptr);
@@ -109,7 +113,7 @@ protected:
         return pos_type(0);
     }
     int_type underflow() override {
-        if (!lettura_) return traits_type::eof();
+        if (!lettura_ || mem_) return traits_type::eof();
         ssize_t n;
         do {
             n = ::read(fd_, buf_.data(), buf_.size());
@@ -123,20 +127,82 @@ protected:
     }
 
 private:
+    static constexpr size_t Iniziale = size_t{1} << 16;
+
+    // Room for `n` more bytes in memory, grown up to the limit; beyond it the stream moves to
+    // its file, which always has room.
+    bool Posto(size_t n) {
+        if (!mem_) return Svuota();
+        const size_t usati = static_cast<size_t>(pptr() - mem_);
+        if (n <= cap_ - usati) return true;
+        if (n <= limite_ - usati && Cresci(std::max(usati + n, std::min(2 * cap_, limite_)))) return true;
+        return AlFile();
+    }
+    // realloc moves large blocks by remapping their pages, not by copying them.
+    bool Cresci(size_t cap) {
+        const size_t usati = mem_ ? static_cast<size_t>(pptr() - mem_) : 0;
+        char* nuova = static_cast<char*>(std::realloc(mem_, cap));
+        if (!nuova) return false;
+        mem_ = nuova;
+        cap_ = cap;
+        setp(mem_, mem_ + cap_);
+        pbump(static_cast<int>(usati));
+        return true;
+    }
+    // What memory holds goes to a file of its own, and the stream goes on there.
+    bool AlFile() {
+        Svuota();
+        if (!ApriFile()) return false;
+        const size_t n = scritti_;
+        scritti_ = 0;
+        const bool ok = ScriviFile(mem_, n);
+        std::free(mem_);
+        mem_ = nullptr;
+        cap_ = 0;
+        return ok;
+    }
+    bool ApriFile() {
+        std::error_code ec;
+        const auto cartella = std::filesystem::temp_directory_path(ec);
+        if (ec) return false;
+        std::string modello = (cartella / (prefisso_ + "XXXXXX")).string();
+        fd_ = ::mkostemp(modello.data(), O_CLOEXEC);
+        if (fd_ < 0) return false;
+        nome_ = modello;
+        ::unlink(nome_.c_str());
+        buf_.resize(size_t{1} << 18);
+        setp(buf_.data(), buf_.data() + buf_.size());
+        return true;
+    }
+    // In memory what was put is counted and scanned; on a file it is written.
     bool Svuota() {
+        if (mem_) {
+            const size_t usati = static_cast<size_t>(pptr() - mem_);
+            Esamina(mem_ + scritti_, usati - scritti_);
+            scritti_ = usati;
+            return true;
+        }
         const size_t n = static_cast<size_t>(pptr() - pbase());
-        const bool ok = Scrivi(pbase(), n);
+        Esamina(pbase(), n);
+        const bool ok = ScriviFile(pbase(), n);
         setp(buf_.data(), buf_.data() + buf_.size());
         return ok;
     }
     bool Scrivi(const char* p, size_t n) {
-        if (fd_ < 0 || guasto_) return false;
-        if (n == 0) return true;
-        if (Piatt.GuastoScritturaProva && Piatt.GuastoScritturaProva(nome_)) guasto_ = true;
-        // Scanned while still in the cache: whole lines can be handed on as they are.
+        Esamina(p, n);
+        return ScriviFile(p, n);
+    }
+    // Scanned while still in the cache: whole lines can be handed on as they are.
+    void Esamina(const char* p, size_t n) {
+        if (n == 0) return;
         if (intere_ && LfSenzaCr(p, n, crFinale_)) intere_ = false;
         crFinale_ = p[n - 1] == '\r';
         lfFinale_ = p[n - 1] == '\n';
+    }
+    bool ScriviFile(const char* p, size_t n) {
+        if (fd_ < 0 || guasto_) return false;
+        if (n == 0) return true;
+        if (Piatt.GuastoScritturaProva && Piatt.GuastoScritturaProva(nome_)) guasto_ = true;
         while (!guasto_ && n > 0) {
             const ssize_t k = ::write(fd_, p, n);
             if (k < 0 && errno == EINTR) continue;
@@ -150,6 +216,10 @@ private:
         }
         return !guasto_;
     }
+    std::string prefisso_;
+    size_t limite_;
+    char* mem_ = nullptr;
+    size_t cap_ = 0;
     int fd_ = -1;
     std::string nome_;
     std::vector<char> buf_;
@@ -159,8 +229,8 @@ private:
     bool intere_ = true, crFinale_ = false, lfFinale_ = false;
 };
 
-FlussoTemporaneo::FlussoTemporaneo(const char* prefisso)
-    : std::iostream(nullptr), buf_(std::make_unique<Buffer>(prefisso)) {
+FlussoTemporaneo::FlussoTemporaneo(const char* prefisso, size_t memoria)
+    : std::iostream(nullptr), buf_(std::make_unique<Buffer>(prefisso, memoria)) {
     rdbuf(buf_.get());
     if (!buf_->Aperto()) setstate(std::ios::badbit);
 }
@@ -172,6 +242,10 @@ bool FlussoTemporaneo::Aperto() const { return buf_->Aperto(); }
 const std::string& FlussoTemporaneo::Nome() const { return buf_->Nome(); }
 
 int FlussoTemporaneo::Descrittore() const { return buf_->Descrittore(); }
+
+bool FlussoTemporaneo::SuFile() const { return buf_->SuFile(); }
+
+std::string_view FlussoTemporaneo::InMemoria() const { return buf_->InMemoria(); }
 
 uint64_t FlussoTemporaneo::Scritti() const { return buf_->Scritti(); }
 

@@ -92,10 +92,11 @@ void GruppoRealeDxf(std::ostream& os, int codice, float valore) {
 void CopiaRigheDxf(std::iostream* da, std::ostream& a) {
     if (!da) return;
     da->flush();
-    // A temporary file of whole lines is the copy already: it goes as it is, copied by the
-    // kernel into a file, never read back through the program.
+    // A temporary stream of whole lines is the copy already: it goes as it is, from memory or
+    // copied by the kernel into a file, never read back through the program.
     if (auto* t = dynamic_cast<FlussoTemporaneo*>(da); t && !t->bad() && t->RigheIntere()) {
-        AccodaFile(a, t->Descrittore(), 0, t->Scritti());
+        if (!t->SuFile()) a.write(t->InMemoria().data(), static_cast<std::streamsize>(t->InMemoria().size()));
+        else AccodaFile(a, t->Descrittore(), 0, t->Scritti());
         return;
     }
     // A stream that failed while written or read stays failed, so that a partial copy is

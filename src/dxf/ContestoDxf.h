@@ -93,9 +93,9 @@ void GruppoIntDxf(std::ostream& os, int codice, int valore);
 void GruppoRealeDxf(std::ostream& os, int codice, float valore);
 // Copies every line of `da`, read from its start, to `a` as lines of its own; a stream that
 // holds nothing, or none at all, copies nothing. `da` is left bad when it failed while
-// written or read, so the caller can tell a partial copy. A temporary file (FlussoTemporaneo)
-// of whole lines is appended whole instead, by the kernel when `a` writes a file; `a` fails
-// when that copy fails.
+// written or read, so the caller can tell a partial copy. A temporary stream (FlussoTemporaneo)
+// of whole lines is appended whole instead, from memory or by the kernel when `a` writes a
+// file; `a` fails when that copy fails.
 void CopiaRigheDxf(std::iostream* da, std::ostream& a);
 
 }  // namespace vilmor

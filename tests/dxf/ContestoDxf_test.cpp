@@ -68,8 +68,8 @@ TEST(ContestoDxf, FormaDelleRighe) {
               "2\r\nriga  spezzata\r\n");
 }
 
-// The same lines whatever the copy goes from and to: a stream in memory or a temporary file,
-// read back or handed whole to the kernel, into memory or into a file.
+// The same lines whatever the copy goes from and to: a string stream or a temporary stream in
+// memory or on its file, read back or handed whole, into memory or into a file.
 TEST(ContestoDxf, CopiaDiUnFlusso) {
     std::vector<std::pair<std::string, std::string>> casi = {
         {"", ""},
@@ -91,10 +91,11 @@ TEST(ContestoDxf, CopiaDiUnFlusso) {
     prova::CartellaTemp t;
     for (const auto& [dentro, fuori] : casi) {
         SCOPED_TRACE(dentro.substr(0, 40));
-        for (bool temporaneo : {false, true}) {
+        // From a string stream, a temporary stream in memory and one on its file.
+        for (int temporaneo : {0, 1, 2}) {
             for (bool file : {false, true}) {
                 std::stringstream memoria(dentro);
-                FlussoTemporaneo flusso("vilmor-prova-");
+                FlussoTemporaneo flusso("vilmor-prova-", temporaneo == 2 ? 0 : FlussoTemporaneo::MemoriaPredefinita);
                 flusso.write(dentro.data(), static_cast<std::streamsize>(dentro.size()));
                 std::iostream& da = temporaneo ? static_cast<std::iostream&>(flusso) : memoria;
                 std::string uscita;

@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "base/FileTesto.h"
+#include "base/FlussoTemporaneo.h"
 #include "base/Piattaforma.h"
 #include "base/Primitive.h"
 #include "base/Testo1252.h"
@@ -224,13 +225,16 @@ TEST(SalvaDxf2000, NessunFileDellEsportazioneResta) {
         if (k.esito == Esito::GuastoDelFile)
             Piatt.GuastoScritturaProva = [&](const std::string& p) { return p == destinazione; };
         Banco b;
+        // What the pass writes is held in memory while small: the temporary files fail only
+        // for a drawing too large to hold.
+        const bool suFile = k.esito == Esito::GuastoNelPassaggio || k.esito == Esito::SenzaCartellaTemporanea;
         auto disegna = [&] {
             // Enough to pass through the write buffers several times.
             DisegnoProva(1, 40);
             EXPECT_TRUE(NomiIn(t / "tmp").empty()) << "temporary files have no name in the folder";
             if (k.esito == Esito::GuastoNelPassaggio) guasto = true;
             if (k.esito == Esito::Eccezione) throw std::runtime_error("disegno interrotto");
-            DisegnoProva(1, 40);
+            DisegnoProva(1, suFile ? static_cast<int>(FlussoTemporaneo::MemoriaPredefinita / 30000) : 40);
         };
         if (k.esito == Esito::Eccezione) {
             EXPECT_THROW(SalvaDxf2000(destinazione, disegna), std::runtime_error);
