@@ -73,13 +73,15 @@ for schermo in 1366x768 1600x1000; do
     ferma
     continue
   fi
-  # Settled: the same place twice in a row.
-  prima=""
-  for i in $(seq 1 40); do
+  # Settled: the same place for a whole second (the window is placed again once the manager
+  # reports its frame, later on a busy machine), waiting up to 20 s.
+  prima="" uguali=0
+  for i in $(seq 1 100); do
     ora=$(xwininfo -id "$finestra" | grep -E 'Absolute|Width|Height' | tr -s ' ')
-    [ "$ora" = "$prima" ] && break
+    if [ "$ora" = "$prima" ]; then uguali=$((uguali + 1)); else uguali=0; fi
+    [ "$uguali" -ge 5 ] && break
     prima=$ora
-    sleep 0.15
+    sleep 0.2
   done
   read -r ax ay aw ah _ < <(xprop -root _NET_WORKAREA | numeri)
   read -r bs bd ba bb < <(xprop -id "$finestra" _NET_FRAME_EXTENTS | numeri)
