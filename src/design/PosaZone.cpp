@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "design/StrisciaCordolo.h"
 #include "model/Poligoni.h"
@@ -51,17 +53,51 @@ uint64_t Mescola(uint64_t h, uint64_t v) {
 uint64_t Mescola(uint64_t h, float v) { return Mescola(h, static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }
 uint64_t Mescola(uint64_t h, int v) { return Mescola(h, static_cast<uint64_t>(static_cast<uint32_t>(v))); }
 
-// What a zone's lay-out depends on: its outline, its kind, a curb's side, width and covers, and
-// the slab's outline and openings.
+template <class T>
+uint64_t Mescola(uint64_t h, const std::vector<T>& v) {
+    h = Mescola(h, static_cast<uint64_t>(v.size()));
+    for (const T& x : v) {
+        if constexpr (std::is_same_v<T, Punto>)
+            h = Mescola(Mescola(h, x.X), x.Y);
+        else
+            h = Mescola(h, x);
+    }
+    return h;
+}
+
+// Bit for bit, as the key sees them.
+template <class T>
+bool Uguali(const std::vector<T>& a, const std::vector<T>& b) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+// What of a lay-out comes from the slab: its outline and openings. They are edited in place by
+// many writers, so the copy kept of them is compared whole at each ask, a plain comparison of
+// memory, and the slab hashed again only when it differs.
+uint64_t ChiaveSoletta(const GeometriaSoletta& g, SolettaDellePosate& s) {
+    const bool uguale = s.Valida && s.NumVertContorno == g.NumVertContorno && s.NumFori == g.NumFori &&
+                        Uguali(s.Contorno, g.Contorno) && Uguali(s.NumVertForo, g.NumVertForo) &&
+                        Uguali(s.InizioForo, g.InizioForo) && Uguali(s.XFori, g.XFori) && Uguali(s.YFori, g.YFori);
+    if (uguale) return s.Chiave;
+    s.NumVertContorno = g.NumVertContorno;
+    s.NumFori = g.NumFori;
+    s.Contorno = g.Contorno;
+    s.NumVertForo = g.NumVertForo;
+    s.InizioForo = g.InizioForo;
+    s.XFori = g.XFori;
+    s.YFori = g.YFori;
+    uint64_t h = Mescola(Mescola(0x5A0E5A0EULL, g.NumVertContorno), g.NumFori);
+    h = Mescola(Mescola(h, g.Contorno), g.NumVertForo);
+    s.Chiave = Mescola(Mescola(Mescola(h, g.InizioForo), g.XFori), g.YFori);
+    s.Valida = true;
+    return s.Chiave;
+}
+
+// What a zone's lay-out depends on: the slab, and the zone's outline, its kind, a curb's side,
+// width and covers.
 uint64_t Chiave(const Modello& m, const Zona& z, const std::vector<Punto>& V, int n) {
-    const GeometriaSoletta& g = m.Soletta;
-    uint64_t h = Mescola(0x5A0E5A0EULL, g.NumVertContorno);
-    const int nc = std::min(g.NumVertContorno, static_cast<int>(g.Contorno.size()));
-    for (int k = 0; k < nc; ++k) h = Mescola(Mescola(h, g.Contorno[static_cast<size_t>(k)].X), g.Contorno[static_cast<size_t>(k)].Y);
-    h = Mescola(h, g.NumFori);
-    for (int f = 0; f < std::min(g.NumFori, static_cast<int>(g.NumVertForo.size())); ++f)
-        h = Mescola(h, g.NumVertForo[static_cast<size_t>(f)]);
-    for (size_t k = 0; k < std::min(g.XFori.size(), g.YFori.size()); ++k) h = Mescola(Mescola(h, g.XFori[k]), g.YFori[k]);
+    uint64_t h = ChiaveSoletta(m.Soletta, m.Zone.SolettaPosate);
     h = Mescola(h, z.Tipo == 2 ? 2 : 0);
     if (z.Tipo == 2) {
         h = Mescola(h, z.LatoCordolo);

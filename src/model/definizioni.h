@@ -186,6 +186,19 @@ struct PosaZona {
     std::vector<Punto> Anello;   // in part: the outline of what lies on it
 };
 
+// The slab the lay-outs were last asked on, kept whole to be compared at each ask (its outline and
+// openings are edited in place), with the key of it that the lay-outs are made under.
+struct SolettaDellePosate {
+    bool Valida = false;
+    int NumVertContorno = 0;
+    int NumFori = 0;
+    std::vector<Punto> Contorno;
+    std::vector<int> NumVertForo;
+    std::vector<int> InizioForo;
+    std::vector<float> XFori, YFori;
+    uint64_t Chiave = 0;
+};
+
 struct ZoneArmatura {
     std::vector<Zona> Zone;
     int UltimaZona = -1;
@@ -194,6 +207,7 @@ struct ZoneArmatura {
     int DiamIntegrativa = 0;
     // The lay-outs made so far, by a key of what each was made from; never part of the project.
     mutable std::unordered_map<uint64_t, PosaZona> Posate;
+    mutable SolettaDellePosate SolettaPosate;
 };
 
 struct ContorniLavoro {
