@@ -39,14 +39,18 @@ InquadraturaDxf Inquadratura(const Ingombro& e, float aspetto) {
     return q;
 }
 
-std::string NuovoHandle(ContestoDxf& c) {
+char* NuovoHandle(ContestoDxf& c, char* buf) {
     ++c.HandleBasso;
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, static_cast<uint32_t>(c.HandleBasso), 16);
-    std::string s(buf, r.ptr);
-    for (char& ch : s)
-        if (ch >= 'a' && ch <= 'f') ch = static_cast<char>(ch - 'a' + 'A');
-    return s;
+    uint32_t h = static_cast<uint32_t>(c.HandleBasso);
+    int cifre = 1;
+    while (cifre < 8 && h >> (4 * cifre) != 0) ++cifre;
+    for (int i = cifre - 1; i >= 0; --i, h >>= 4) buf[i] = "0123456789ABCDEF"[h & 0xF];
+    return buf + cifre;
+}
+
+std::string NuovoHandle(ContestoDxf& c) {
+    char buf[8];
+    return std::string(buf, NuovoHandle(c, buf));
 }
 
 std::string NomeBloccoQuota(ContestoDxf& c) { return "*D" + std::to_string(c.NumBlocchiD++); }

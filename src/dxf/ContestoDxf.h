@@ -75,6 +75,8 @@ struct ContestoDxf {
 void InizializzaDxf(ContestoDxf& c);
 // The next handle: upper-case hexadecimal without leading zeros.
 std::string NuovoHandle(ContestoDxf& c);
+// The same written into buf, which holds at least 8 characters; returns its end.
+char* NuovoHandle(ContestoDxf& c, char* buf);
 // "*D" n and "*X" n, n counting from 0 within the export.
 std::string NomeBloccoQuota(ContestoDxf& c);
 std::string NomeBloccoTratteggio(ContestoDxf& c);

@@ -87,13 +87,18 @@ public:
         b_.append("\r\n");
         if (!r12) {
             b_.append("  5\r\n");
-            b_.append(NuovoHandle(c));
+            Handle(c);
             b_.append("\r\n330\r\n");
             b_.append(c.HandleModelSpace);
             b_.append("\r\n100\r\nAcDbEntity\r\n");
         }
         b_.append("  8\r\n");
         Nome(layer);
+    }
+    // The next handle, without its line end.
+    void Handle(ContestoDxf& c) {
+        char buf[8];
+        b_.append(buf, NuovoHandle(c, buf));
     }
     void TipoLinea(int stile) {
         switch (stile) {
@@ -407,7 +412,11 @@ void LineeBloccoDxf(ContestoDxf& c, bool r12, const std::vector<float>& x, const
         const float x1 = x[2 * k], y1 = y[2 * k], x2 = x[2 * k + 1], y2 = y[2 * k + 1];
         if (!Finiti("LINE", {x1, y1, x2, y2})) continue;
         r << "  0\r\nLINE\r\n";
-        if (!r12) r << "  5\r\n" << NuovoHandle(c) << "\r\n330\r\n" << owner << "\r\n100\r\nAcDbEntity\r\n";
+        if (!r12) {
+            r << "  5\r\n";
+            r.Handle(c);
+            r << "\r\n330\r\n" << owner << "\r\n100\r\nAcDbEntity\r\n";
+        }
         r << comune;
         numero(" 10\r\n", x1);
         numero(" 20\r\n", y1);
