@@ -59,6 +59,51 @@ std::string NomeBloccoTratteggio(ContestoDxf& c) {
     return "*X" + std::to_string(c.NumBlocchiX++);
 }
 
+namespace {
+
+// Printable ASCII, as nearly every line is: already its Windows-1252 text, with no line
+// break to blank.
+bool Stampabile(std::string_view s) {
+    for (unsigned char ch : s)
+        if (ch < 0x20 || ch > 0x7E) return false;
+    return true;
+}
+
+// The lines of one call, assembled here and handed to the stream in one write.
+std::string& Righe() {
+    static thread_local std::string r;
+    r.clear();
+    return r;
+}
+
+void Scrivi(std::ostream& os, const std::string& righe) {
+    os.write(righe.data(), static_cast<std::streamsize>(righe.size()));
+}
+
+void AccodaRiga(std::string& r, std::string_view testo) {
+    if (Stampabile(testo)) {
+        r.append(testo);
+    } else {
+        const size_t inizio = r.size();
+        r.append(AWindows1252(testo));
+        // A line break inside a value would shift every later code and value by one line.
+        std::replace_if(r.begin() + static_cast<std::ptrdiff_t>(inizio), r.end(),
+                        [](char ch) { return ch == '\r' || ch == '\n'; }, ' ');
+    }
+    r.append("\r\n");
+}
+
+// Right-aligned in `colonne` columns, then the line end.
+void AccodaIntero(std::string& r, int valore, size_t colonne) {
+    char buf[16];
+    const auto n = static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, valore).ptr - buf);
+    if (n < colonne) r.append(colonne - n, ' ');
+    r.append(buf, n);
+    r.append("\r\n");
+}
+
+}  // namespace
+
 std::string CodiceDxf(int codice) {
     std::string s = std::to_string(codice);
     if (s.size() < 3) s.insert(0, 3 - s.size(), ' ');
@@ -66,26 +111,30 @@ std::string CodiceDxf(int codice) {
 }
 
 void RigaDxf(std::ostream& os, std::string_view testo) {
-    std::string s = AWindows1252(testo);
-    // A line break inside a value would shift every later code and value by one line.
-    for (char& ch : s)
-        if (ch == '\r' || ch == '\n') ch = ' ';
-    s += "\r\n";
-    os.write(s.data(), static_cast<std::streamsize>(s.size()));
+    std::string& r = Righe();
+    AccodaRiga(r, testo);
+    Scrivi(os, r);
 }
 
 void GruppoDxf(std::ostream& os, int codice, std::string_view valore) {
-    RigaDxf(os, CodiceDxf(codice));
-    RigaDxf(os, valore);
+    std::string& r = Righe();
+    AccodaIntero(r, codice, 3);
+    AccodaRiga(r, valore);
+    Scrivi(os, r);
 }
 
 void CoppiaDxf(std::ostream& os, std::string_view codice, std::string_view valore) {
-    RigaDxf(os, codice);
-    RigaDxf(os, valore);
+    std::string& r = Righe();
+    AccodaRiga(r, codice);
+    AccodaRiga(r, valore);
+    Scrivi(os, r);
 }
 
 void GruppoIntDxf(std::ostream& os, int codice, int valore) {
-    GruppoDxf(os, codice, FormatIntDxf(valore));
+    std::string& r = Righe();
+    AccodaIntero(r, codice, 3);
+    AccodaIntero(r, valore, 6);
+    Scrivi(os, r);
 }
 
 void GruppoRealeDxf(std::ostream& os, int codice, float valore) {
