@@ -1,9 +1,11 @@
 #include "dxf/ScrittoriDxf.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <istream>
 #include <ostream>
@@ -39,79 +41,91 @@ bool SoloAscii(std::string_view s) {
 }
 
 // One record assembled in memory and handed to its stream in one write: the entity writers
-// run once per drawn entity, so they avoid a stream call per line.
+// run once per drawn entity, so they avoid a stream call per line. Numbers are formatted in
+// place, at the record's end.
 class Record {
 public:
-    Record() { b_.clear(); }
     // Text that already carries its line ends.
     Record& operator<<(std::string_view righe) {
-        b_.append(righe);
+        std::memcpy(Posto(righe.size()), righe.data(), righe.size());
+        n_ += righe.size();
         return *this;
     }
     // One value line of text, converted to Windows-1252.
     void Testo(std::string_view utf8) {
-        if (SoloAscii(utf8)) b_.append(utf8);
-        else b_.append(AWindows1252(TestoValoreDxf(utf8)));
-        b_.append("\r\n");
+        if (SoloAscii(utf8)) *this << utf8;
+        else *this << AWindows1252(TestoValoreDxf(utf8));
+        *this << "\r\n";
     }
     // A name as the tables write it, so that the record finds its layer.
     void Nome(std::string_view utf8) {
         if (SoloAscii(utf8)) {
-            b_.append(utf8);
+            *this << utf8;
         } else {
             std::string s = AWindows1252(utf8);
             for (char& ch : s)
                 if (ch == '\r' || ch == '\n') ch = ' ';
-            b_.append(s);
+            *this << s;
         }
-        b_.append("\r\n");
+        *this << "\r\n";
     }
     void Numero(float v) {
-        char buf[64];
-        b_.append(buf, NumeroLiberoDxf(buf, v));
-        b_.append("\r\n");
+        Fine(NumeroLiberoDxf(Posto(64), v));
+        *this << "\r\n";
+    }
+    // A computed real, with 8 decimals.
+    void Reale(float v) {
+        Fine(FormatNum(Posto(DimFormatNum), v, 8));
+        *this << "\r\n";
     }
     void Intero6(int v) {
         char buf[24];
         auto r = std::to_chars(buf, buf + sizeof buf, v);
         const auto n = static_cast<size_t>(r.ptr - buf);
-        if (n < 6) b_.append(6 - n, ' ');
-        b_.append(buf, n);
-        b_.append("\r\n");
+        if (n < 6) *this << std::string_view("      ", 6 - n);
+        *this << std::string_view(buf, n) << "\r\n";
     }
     // The head common to the entities: type, then handle, owner and entity marker in the
     // 2000 form, then the layer.
     void Testa(ContestoDxf& c, std::string_view tipo, const std::string& layer, bool r12) {
-        b_.append("  0\r\n");
-        b_.append(tipo);
-        b_.append("\r\n");
+        *this << "  0\r\n" << tipo << "\r\n";
         if (!r12) {
-            b_.append("  5\r\n");
+            *this << "  5\r\n";
             Handle(c);
-            b_.append("\r\n330\r\n");
-            b_.append(c.HandleModelSpace);
-            b_.append("\r\n100\r\nAcDbEntity\r\n");
+            *this << "\r\n330\r\n" << c.HandleModelSpace << "\r\n100\r\nAcDbEntity\r\n";
         }
-        b_.append("  8\r\n");
+        *this << "  8\r\n";
         Nome(layer);
     }
     // The next handle, without its line end.
-    void Handle(ContestoDxf& c) {
-        char buf[8];
-        b_.append(buf, NuovoHandle(c, buf));
-    }
+    void Handle(ContestoDxf& c) { Fine(NuovoHandle(c, Posto(8))); }
     void TipoLinea(int stile) {
         switch (stile) {
-            case 1: b_.append("  6\r\nDASHED\r\n"); break;
-            case 2: b_.append("  6\r\nContinuous\r\n"); break;
-            case 3: b_.append("  6\r\nDASHED2\r\n"); break;
+            case 1: *this << "  6\r\nDASHED\r\n"; break;
+            case 2: *this << "  6\r\nContinuous\r\n"; break;
+            case 3: *this << "  6\r\nDASHED2\r\n"; break;
             default: break;
         }
     }
-    void Scrivi(std::ostream& os) { os.write(b_.data(), static_cast<std::streamsize>(b_.size())); }
+    void Scrivi(std::ostream& os) { os.write(b_.data(), static_cast<std::streamsize>(n_)); }
 
 private:
-    static inline thread_local std::string b_;
+    // Room for n more characters after the record's end; Fine takes what was written there.
+    char* Posto(size_t n) {
+        if (b_.size() < n_ + n) [[unlikely]]
+            Cresci(n_ + n);
+        return b_.data() + n_;
+    }
+    void Fine(const char* fine) { n_ = static_cast<size_t>(fine - b_.data()); }
+    [[gnu::noinline]] void Cresci(size_t n) { b_.resize(std::max(n, 2 * b_.size())); }
+
+    // The memory of every record of the thread, which keeps the largest size it reached.
+    static std::string& Memoria() {
+        static thread_local std::string m;
+        return m;
+    }
+    std::string& b_ = Memoria();
+    size_t n_ = 0;
 };
 
 const char* TipoLinea(int stile) {
@@ -403,10 +417,6 @@ void LineeBloccoDxf(ContestoDxf& c, bool r12, const std::vector<float>& x, const
     if (!r12) comune += "100\r\nAcDbLine\r\n";
     if (const char* tipo = TipoLinea(stile)) comune += std::string("  6\r\n") + tipo + "\r\n";
     Record r;
-    char buf[DimFormatNum];
-    auto numero = [&](const char* codice, float v) {
-        r << codice << std::string_view(buf, static_cast<size_t>(FormatNum(buf, v, 8) - buf)) << "\r\n";
-    };
     const size_t n = std::min(x.size(), y.size()) / 2;
     for (size_t k = 0; k < n; ++k) {
         const float x1 = x[2 * k], y1 = y[2 * k], x2 = x[2 * k + 1], y2 = y[2 * k + 1];
@@ -417,12 +427,14 @@ void LineeBloccoDxf(ContestoDxf& c, bool r12, const std::vector<float>& x, const
             r.Handle(c);
             r << "\r\n330\r\n" << owner << "\r\n100\r\nAcDbEntity\r\n";
         }
-        r << comune;
-        numero(" 10\r\n", x1);
-        numero(" 20\r\n", y1);
-        r << " 30\r\n0.0\r\n";
-        numero(" 11\r\n", x2);
-        numero(" 21\r\n", y2);
+        r << comune << " 10\r\n";
+        r.Reale(x1);
+        r << " 20\r\n";
+        r.Reale(y1);
+        r << " 30\r\n0.0\r\n 11\r\n";
+        r.Reale(x2);
+        r << " 21\r\n";
+        r.Reale(y2);
         r << " 31\r\n0.0\r\n";
     }
     r.Scrivi(*c.Blocchi);
