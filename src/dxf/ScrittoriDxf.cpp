@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -151,6 +152,12 @@ char* NumeroLiberoDxf(char* buf, float valore) {
     if (valore == 0) {
         *buf = '0';
         return buf + 1;
+    }
+    // A whole number, as most drawing coordinates are, is its own shortest text in fixed
+    // form: every text of its value has as many digits before the point, and it is the nearest.
+    if (std::fabs(valore) < 2147483648.0f) {
+        const auto intero = static_cast<int32_t>(valore);
+        if (static_cast<float>(intero) == valore) return std::to_chars(buf, buf + 64, intero).ptr;
     }
     return std::to_chars(buf, buf + 64, valore, std::chars_format::fixed).ptr;
 }
