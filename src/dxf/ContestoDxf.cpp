@@ -116,30 +116,48 @@ void RigaDxf(std::ostream& os, std::string_view testo) {
     Scrivi(os, r);
 }
 
+void GruppoDxf(std::string& righe, int codice, std::string_view valore) {
+    AccodaIntero(righe, codice, 3);
+    AccodaRiga(righe, valore);
+}
+
+void CoppiaDxf(std::string& righe, std::string_view codice, std::string_view valore) {
+    AccodaRiga(righe, codice);
+    AccodaRiga(righe, valore);
+}
+
+void GruppoIntDxf(std::string& righe, int codice, int valore) {
+    AccodaIntero(righe, codice, 3);
+    AccodaIntero(righe, valore, 6);
+}
+
+void GruppoRealeDxf(std::string& righe, int codice, float valore) {
+    char buf[DimFormatNum];
+    GruppoDxf(righe, codice, std::string_view(buf, static_cast<size_t>(FormatNum(buf, valore, 8) - buf)));
+}
+
 void GruppoDxf(std::ostream& os, int codice, std::string_view valore) {
     std::string& r = Righe();
-    AccodaIntero(r, codice, 3);
-    AccodaRiga(r, valore);
+    GruppoDxf(r, codice, valore);
     Scrivi(os, r);
 }
 
 void CoppiaDxf(std::ostream& os, std::string_view codice, std::string_view valore) {
     std::string& r = Righe();
-    AccodaRiga(r, codice);
-    AccodaRiga(r, valore);
+    CoppiaDxf(r, codice, valore);
     Scrivi(os, r);
 }
 
 void GruppoIntDxf(std::ostream& os, int codice, int valore) {
     std::string& r = Righe();
-    AccodaIntero(r, codice, 3);
-    AccodaIntero(r, valore, 6);
+    GruppoIntDxf(r, codice, valore);
     Scrivi(os, r);
 }
 
 void GruppoRealeDxf(std::ostream& os, int codice, float valore) {
-    char buf[DimFormatNum];
-    GruppoDxf(os, codice, std::string_view(buf, static_cast<size_t>(FormatNum(buf, valore, 8) - buf)));
+    std::string& r = Righe();
+    GruppoRealeDxf(r, codice, valore);
+    Scrivi(os, r);
 }
 
 void CopiaRigheDxf(std::iostream* da, std::ostream& a) {

@@ -256,14 +256,20 @@ void TestoDxf(ContestoDxf& c, const std::string& layer, const std::string& testo
 
 namespace {
 
-// Type, handle, owner and entity marker of a block-content record.
-std::ostream& TestaBlocco(ContestoDxf& c, const char* tipo, const std::string& owner) {
-    std::ostream& os = *c.Blocchi;
-    GruppoDxf(os, 0, tipo);
-    GruppoDxf(os, 5, NuovoHandle(c));
-    GruppoDxf(os, 330, owner);
-    GruppoDxf(os, 100, "AcDbEntity");
-    return os;
+// Type, handle, owner and entity marker of a block-content record: the start of its lines,
+// which go to the stream in one write.
+std::string TestaBlocco(ContestoDxf& c, const char* tipo, const std::string& owner) {
+    std::string r;
+    GruppoDxf(r, 0, tipo);
+    char handle[8];
+    GruppoDxf(r, 5, std::string_view(handle, static_cast<size_t>(NuovoHandle(c, handle) - handle)));
+    GruppoDxf(r, 330, owner);
+    GruppoDxf(r, 100, "AcDbEntity");
+    return r;
+}
+
+void Scrivi(std::ostream& os, const std::string& righe) {
+    os.write(righe.data(), static_cast<std::streamsize>(righe.size()));
 }
 
 }  // namespace
@@ -271,85 +277,89 @@ std::ostream& TestaBlocco(ContestoDxf& c, const char* tipo, const std::string& o
 void BloccoDxf(ContestoDxf& c, int flag, const std::string& nome, const std::string& layer,
                const std::string& owner) {
     if (!c.Blocchi) return;
-    std::ostream& os = TestaBlocco(c, "BLOCK", owner);
-    GruppoDxf(os, 8, layer);
-    GruppoDxf(os, 100, "AcDbBlockBegin");
-    GruppoDxf(os, 2, nome);
-    GruppoIntDxf(os, 70, flag);
-    GruppoDxf(os, 10, "0.0");
-    GruppoDxf(os, 20, "0.0");
-    GruppoDxf(os, 30, "0.0");
-    GruppoDxf(os, 3, nome);
-    GruppoDxf(os, 1, "");
+    std::string r = TestaBlocco(c, "BLOCK", owner);
+    GruppoDxf(r, 8, layer);
+    GruppoDxf(r, 100, "AcDbBlockBegin");
+    GruppoDxf(r, 2, nome);
+    GruppoIntDxf(r, 70, flag);
+    GruppoDxf(r, 10, "0.0");
+    GruppoDxf(r, 20, "0.0");
+    GruppoDxf(r, 30, "0.0");
+    GruppoDxf(r, 3, nome);
+    GruppoDxf(r, 1, "");
+    Scrivi(*c.Blocchi, r);
 }
 
 void FineBloccoDxf(ContestoDxf& c, const std::string& owner) {
     if (!c.Blocchi) return;
-    std::ostream& os = TestaBlocco(c, "ENDBLK", owner);
-    GruppoDxf(os, 8, "0");
-    GruppoDxf(os, 100, "AcDbBlockEnd");
+    std::string r = TestaBlocco(c, "ENDBLK", owner);
+    GruppoDxf(r, 8, "0");
+    GruppoDxf(r, 100, "AcDbBlockEnd");
+    Scrivi(*c.Blocchi, r);
 }
 
 void LineaBloccoDxf(ContestoDxf& c, float x1, float y1, float x2, float y2, int stile,
                     int perBlocco, const std::string& layer, const std::string& owner) {
     if (!c.Blocchi || !Finiti("LINE", {x1, y1, x2, y2})) return;
-    std::ostream& os = TestaBlocco(c, "LINE", owner);
-    GruppoDxf(os, 8, layer);
+    std::string r = TestaBlocco(c, "LINE", owner);
+    GruppoDxf(r, 8, layer);
     if (perBlocco != 0) {
-        GruppoDxf(os, 62, "     0");
-        GruppoDxf(os, 370, "    -2");
+        GruppoDxf(r, 62, "     0");
+        GruppoDxf(r, 370, "    -2");
     }
-    GruppoDxf(os, 100, "AcDbLine");
-    if (const char* tipo = TipoLinea(stile)) GruppoDxf(os, 6, tipo);
-    GruppoRealeDxf(os, 10, x1);
-    GruppoRealeDxf(os, 20, y1);
-    GruppoDxf(os, 30, "0.0");
-    GruppoRealeDxf(os, 11, x2);
-    GruppoRealeDxf(os, 21, y2);
-    GruppoDxf(os, 31, "0.0");
+    GruppoDxf(r, 100, "AcDbLine");
+    if (const char* tipo = TipoLinea(stile)) GruppoDxf(r, 6, tipo);
+    GruppoRealeDxf(r, 10, x1);
+    GruppoRealeDxf(r, 20, y1);
+    GruppoDxf(r, 30, "0.0");
+    GruppoRealeDxf(r, 11, x2);
+    GruppoRealeDxf(r, 21, y2);
+    GruppoDxf(r, 31, "0.0");
+    Scrivi(*c.Blocchi, r);
 }
 
 void PuntoDxf(ContestoDxf& c, const Punto& p, const std::string& owner) {
     if (!c.Blocchi || !Finiti("POINT", {p.X, p.Y})) return;
-    std::ostream& os = TestaBlocco(c, "POINT", owner);
-    GruppoDxf(os, 8, "DEFPOINTS");
-    GruppoDxf(os, 62, "    0");
-    GruppoDxf(os, 100, "AcDbPoint");
-    GruppoRealeDxf(os, 10, p.X);
-    GruppoRealeDxf(os, 20, p.Y);
-    GruppoDxf(os, 30, "0.0");
+    std::string r = TestaBlocco(c, "POINT", owner);
+    GruppoDxf(r, 8, "DEFPOINTS");
+    GruppoDxf(r, 62, "    0");
+    GruppoDxf(r, 100, "AcDbPoint");
+    GruppoRealeDxf(r, 10, p.X);
+    GruppoRealeDxf(r, 20, p.Y);
+    GruppoDxf(r, 30, "0.0");
+    Scrivi(*c.Blocchi, r);
 }
 
 namespace {
 
 // An MTEXT record after its head.
-void CorpoMTesto(std::ostream& os, float x, float y, const std::string& testo, float angolo, float altezza,
+void CorpoMTesto(std::string& r, float x, float y, const std::string& testo, float angolo, float altezza,
                  int direzione, int attacco, const std::string& layer) {
-    GruppoDxf(os, 8, layer);
+    GruppoDxf(r, 8, layer);
     // The colour of its own layer, the texts' one, as the screen draws the figure; by block it
     // would take the dimension lines' colour, and in model space none.
-    GruppoIntDxf(os, 62, 256);
-    GruppoDxf(os, 100, "AcDbMText");
-    GruppoRealeDxf(os, 10, x);
-    GruppoRealeDxf(os, 20, y);
-    GruppoDxf(os, 30, "0.0");
-    GruppoRealeDxf(os, 40, altezza);
-    GruppoDxf(os, 41, "0.0");
-    GruppoRealeDxf(os, 50, angolo);
-    GruppoDxf(os, 71, CinqueSpazi(attacco));
-    GruppoDxf(os, 72, CinqueSpazi(direzione));
-    GruppoDxf(os, 1, TestoValoreDxf(testo));
-    GruppoDxf(os, 73, "     1");
-    GruppoDxf(os, 44, "1.0");
-    GruppoDxf(os, 1001, "ACAD");
-    GruppoDxf(os, 1000, "MTEXTBEGIN");
-    GruppoDxf(os, 1070, "    73");
-    GruppoDxf(os, 1070, "     1");
-    GruppoDxf(os, 1070, "    44");
-    GruppoDxf(os, 1040, "1.0");
-    GruppoDxf(os, 1070, "    74");
-    GruppoDxf(os, 1070, "     0");
-    GruppoDxf(os, 1000, "MTEXTEND");
+    GruppoIntDxf(r, 62, 256);
+    GruppoDxf(r, 100, "AcDbMText");
+    GruppoRealeDxf(r, 10, x);
+    GruppoRealeDxf(r, 20, y);
+    GruppoDxf(r, 30, "0.0");
+    GruppoRealeDxf(r, 40, altezza);
+    GruppoDxf(r, 41, "0.0");
+    GruppoRealeDxf(r, 50, angolo);
+    GruppoDxf(r, 71, CinqueSpazi(attacco));
+    GruppoDxf(r, 72, CinqueSpazi(direzione));
+    GruppoDxf(r, 1, TestoValoreDxf(testo));
+    GruppoDxf(r, 73, "     1");
+    GruppoDxf(r, 44, "1.0");
+    GruppoDxf(r, 1001, "ACAD");
+    GruppoDxf(r, 1000, "MTEXTBEGIN");
+    GruppoDxf(r, 1070, "    73");
+    GruppoDxf(r, 1070, "     1");
+    GruppoDxf(r, 1070, "    44");
+    GruppoDxf(r, 1040, "1.0");
+    GruppoDxf(r, 1070, "    74");
+    GruppoDxf(r, 1070, "     0");
+    GruppoDxf(r, 1000, "MTEXTEND");
 }
 
 }  // namespace
@@ -358,18 +368,21 @@ void MTestoDxf(ContestoDxf& c, float x, float y, const std::string& testo, float
                float altezza, int direzione, int attacco, const std::string& layer,
                const std::string& owner) {
     if (!c.Blocchi || !Finiti("MTEXT", {x, y, angolo, altezza})) return;
-    CorpoMTesto(TestaBlocco(c, "MTEXT", owner), x, y, testo, angolo, altezza, direzione, attacco, layer);
+    std::string r = TestaBlocco(c, "MTEXT", owner);
+    CorpoMTesto(r, x, y, testo, angolo, altezza, direzione, attacco, layer);
+    Scrivi(*c.Blocchi, r);
 }
 
 void MTestoEntitaDxf(ContestoDxf& c, float x, float y, const std::string& testo, float angolo,
                      float altezza, int direzione, int attacco, const std::string& layer) {
     if (!c.Entita || !Finiti("MTEXT", {x, y, angolo, altezza})) return;
-    std::ostream& os = *c.Entita;
-    GruppoDxf(os, 0, "MTEXT");
-    GruppoDxf(os, 5, NuovoHandle(c));
-    GruppoDxf(os, 330, c.HandleModelSpace);
-    GruppoDxf(os, 100, "AcDbEntity");
-    CorpoMTesto(os, x, y, testo, angolo, altezza, direzione, attacco, layer);
+    std::string r;
+    GruppoDxf(r, 0, "MTEXT");
+    GruppoDxf(r, 5, NuovoHandle(c));
+    GruppoDxf(r, 330, c.HandleModelSpace);
+    GruppoDxf(r, 100, "AcDbEntity");
+    CorpoMTesto(r, x, y, testo, angolo, altezza, direzione, attacco, layer);
+    Scrivi(*c.Entita, r);
 }
 
 void BloccoDxf12(ContestoDxf& c, const std::string& nome) {
