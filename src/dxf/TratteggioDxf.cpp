@@ -163,8 +163,10 @@ void TratteggioBloccoDxf(ContestoDxf& c, bool r12, const std::vector<Punto>& pol
         const float x1 = (p.X1 - g.X) * F, y1 = (p.Y1 - g.Y) * F, x2 = (p.X2 - g.X) * F, y2 = (p.Y2 - g.Y) * F;
         c.Estensione.Aggiungi(x1 + gx, y1 + gy);
         c.Estensione.Aggiungi(x2 + gx, y2 + gy);
-        xs.insert(xs.end(), {x1, x2});
-        ys.insert(ys.end(), {y1, y2});
+        xs.push_back(x1);
+        xs.push_back(x2);
+        ys.push_back(y1);
+        ys.push_back(y2);
     }
     LineeBloccoDxf(c, r12, xs, ys, stile, 0, layer, record);
     if (r12) FineBloccoDxf12(c);
