@@ -47,6 +47,10 @@ void CifreFisse(char* fine, uint32_t v, int cifre) {
     if (cifre == 1) fine[-1] = static_cast<char>('0' + v % 10);
 }
 
+// v 2^-k, k from 1 to 63, rounded to a whole number with halves up: the exact value's
+// rounding away from zero, as FormatNum rounds magnitudes.
+uint64_t ArrotondaMezzi(uint64_t v, int k) { return (v >> k) + (v >> (k - 1) & 1); }
+
 // FormatNum of the values most drawings and files hold, |x| below 2^31 with up to 9 decimals,
 // in whole numbers: x = m 2^e exactly, so x 10^n is m 10^n 2^e, whose rounding to a whole
 // number is exact too. Null for any other value.
@@ -63,29 +67,34 @@ char* FormatNumIntero(char* buf, float valore, int n) {
         e = esponente - 150;
     }
     if (e > 7) return nullptr;  // |x| >= 2^31, infinities and NaNs
-    uint64_t q = m * Dieci[n];  // below 2^24 10^9 < 2^54
+    // x 10^n is the whole part times 10^n, exact, plus the fraction after the binary point
+    // times 10^n, the only part to round: no division.
+    uint64_t intero = 0, decimali = 0;
     if (e >= 0) {
-        q <<= e;
-    } else if (e > -64) {
+        intero = m << e;
+    } else if (e >= -32) {
         const int k = -e;
-        const uint64_t resto = q & ((uint64_t{1} << k) - 1), meta = uint64_t{1} << (k - 1);
-        q >>= k;
-        // Halves away from zero, as the exact value's rounding.
-        if (resto >= meta) ++q;
-    } else {
-        q = 0;  // below 2^54 2^-64: less than half of the last decimal
+        intero = m >> k;
+        decimali = ArrotondaMezzi((m & ((uint64_t{1} << k) - 1)) * Dieci[n], k);  // below 2^32 10^9 < 2^62
+        if (decimali == Dieci[n]) {
+            ++intero;
+            decimali = 0;
+        }
+    } else if (e > -64) {
+        // |x| below 2^-8: no whole part, and too little to round up to one.
+        decimali = ArrotondaMezzi(m * Dieci[n], -e);  // below 2^24 10^9 < 2^54
     }
+    // Else less than 2^54 2^-64 of the last decimal, none of it kept.
     char* p = buf;
-    if (bit >> 31 && q != 0) *p++ = '-';
-    const auto intero = static_cast<uint32_t>(q / Dieci[n]);  // at most 2^31
+    if (bit >> 31 && (intero | decimali) != 0) *p++ = '-';
     int cifre = 1;
     while (cifre < 10 && intero >= Dieci[cifre]) ++cifre;
     p += cifre;
-    CifreFisse(p, intero, cifre);
+    CifreFisse(p, static_cast<uint32_t>(intero), cifre);
     if (n > 0) {
         *p++ = '.';
         p += n;
-        CifreFisse(p, static_cast<uint32_t>(q % Dieci[n]), n);
+        CifreFisse(p, static_cast<uint32_t>(decimali), n);
     }
     return p;
 }
