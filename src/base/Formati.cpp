@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace vilmor {
 namespace {
@@ -29,38 +30,71 @@ bool Pareggio(float x, int n) {
 
 namespace {
 
+constexpr uint64_t Dieci[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// "00" to "99": the digits written two at a time.
+constexpr char DueCifre[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The last `cifre` decimal digits of v, leading zeros included, written to end at `fine`.
+void CifreFisse(char* fine, uint32_t v, int cifre) {
+    for (; cifre >= 2; cifre -= 2, v /= 100) {
+        fine -= 2;
+        std::memcpy(fine, DueCifre + 2 * (v % 100), 2);
+    }
+    if (cifre == 1) fine[-1] = static_cast<char>('0' + v % 10);
+}
+
+// v 2^-k, k from 1 to 63, rounded to a whole number with halves up: the exact value's
+// rounding away from zero, as FormatNum rounds magnitudes.
+uint64_t ArrotondaMezzi(uint64_t v, int k) { return (v >> k) + (v >> (k - 1) & 1); }
+
 // FormatNum of the values most drawings and files hold, |x| below 2^31 with up to 9 decimals,
 // in whole numbers: x = m 2^e exactly, so x 10^n is m 10^n 2^e, whose rounding to a whole
 // number is exact too. Null for any other value.
 char* FormatNumIntero(char* buf, float valore, int n) {
-    static constexpr uint64_t Dieci[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-    if (n > 9 || !(std::fabs(valore) < 2147483648.0f)) return nullptr;
-    int esp = 0;
-    const float f = std::frexp(std::fabs(valore), &esp);
-    const uint64_t m = static_cast<uint64_t>(std::ldexp(f, 24));  // |x| = m 2^(esp - 24)
-    const int e = esp - 24;
-    uint64_t q = m * Dieci[n];  // below 2^24 10^9 < 2^54
-    if (e >= 0) {
-        q <<= e;  // e <= 7
-    } else {
-        const int k = -e;
-        if (k > 62) return nullptr;
-        const uint64_t resto = q & ((uint64_t{1} << k) - 1), meta = uint64_t{1} << (k - 1);
-        q >>= k;
-        // Halves away from zero, as the exact value's rounding.
-        if (resto >= meta) ++q;
+    if (n > 9) return nullptr;
+    // m and e read from the float's fields: the fraction with its leading one, which
+    // subnormals lack.
+    const uint32_t bit = std::bit_cast<uint32_t>(valore);
+    const int esponente = static_cast<int>(bit >> 23 & 0xFF);
+    uint64_t m = bit & 0x7FFFFF;
+    int e = -149;
+    if (esponente != 0) {
+        m |= 0x800000;
+        e = esponente - 150;
     }
+    if (e > 7) return nullptr;  // |x| >= 2^31, infinities and NaNs
+    // x 10^n is the whole part times 10^n, exact, plus the fraction after the binary point
+    // times 10^n, the only part to round: no division.
+    uint64_t intero = 0, decimali = 0;
+    if (e >= 0) {
+        intero = m << e;
+    } else if (e >= -32) {
+        const int k = -e;
+        intero = m >> k;
+        decimali = ArrotondaMezzi((m & ((uint64_t{1} << k) - 1)) * Dieci[n], k);  // below 2^32 10^9 < 2^62
+        if (decimali == Dieci[n]) {
+            ++intero;
+            decimali = 0;
+        }
+    } else if (e > -64) {
+        // |x| below 2^-8: no whole part, and too little to round up to one.
+        decimali = ArrotondaMezzi(m * Dieci[n], -e);  // below 2^24 10^9 < 2^54
+    }
+    // Else less than 2^54 2^-64 of the last decimal, none of it kept.
     char* p = buf;
-    if (valore < 0 && q != 0) *p++ = '-';
-    p = std::to_chars(p, p + 24, q / Dieci[n]).ptr;
+    if (bit >> 31 && (intero | decimali) != 0) *p++ = '-';
+    int cifre = 1;
+    while (cifre < 10 && intero >= Dieci[cifre]) ++cifre;
+    p += cifre;
+    CifreFisse(p, static_cast<uint32_t>(intero), cifre);
     if (n > 0) {
         *p++ = '.';
-        uint64_t frazione = q % Dieci[n];
-        for (int i = n - 1; i >= 0; --i) {
-            p[i] = static_cast<char>('0' + frazione % 10);
-            frazione /= 10;
-        }
         p += n;
+        CifreFisse(p, static_cast<uint32_t>(decimali), n);
     }
     return p;
 }

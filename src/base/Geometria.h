@@ -5,6 +5,9 @@
 // name the same variable as an input. Every function is pure and allocates nothing.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 namespace vilmor {
 
 float Distanza(float X1, float Y1, float X2, float Y2);
@@ -67,7 +70,20 @@ bool TraversoBarre(float Px, float Py, float Vx, float Vy, float Ax, float Ay, f
 struct Ingombro {
     float XMin = 0, YMin = 0, XMax = 0, YMax = 0;
     bool Vuoto = true;
-    void Aggiungi(float x, float y);
+    // Here, so that the drawing writers, which take in every point they write, inline it.
+    void Aggiungi(float x, float y) {
+        if (!std::isfinite(x) || !std::isfinite(y)) return;
+        if (Vuoto) {
+            XMin = XMax = x;
+            YMin = YMax = y;
+            Vuoto = false;
+            return;
+        }
+        XMin = std::min(XMin, x);
+        XMax = std::max(XMax, x);
+        YMin = std::min(YMin, y);
+        YMax = std::max(YMax, y);
+    }
     // Takes in the square of half-side `r` around a point.
     void AggiungiIntorno(float x, float y, float r);
 };

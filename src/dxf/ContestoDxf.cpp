@@ -39,14 +39,18 @@ InquadraturaDxf Inquadratura(const Ingombro& e, float aspetto) {
     return q;
 }
 
-std::string NuovoHandle(ContestoDxf& c) {
+char* NuovoHandle(ContestoDxf& c, char* buf) {
     ++c.HandleBasso;
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, static_cast<uint32_t>(c.HandleBasso), 16);
-    std::string s(buf, r.ptr);
-    for (char& ch : s)
-        if (ch >= 'a' && ch <= 'f') ch = static_cast<char>(ch - 'a' + 'A');
-    return s;
+    uint32_t h = static_cast<uint32_t>(c.HandleBasso);
+    int cifre = 1;
+    while (cifre < 8 && h >> (4 * cifre) != 0) ++cifre;
+    for (int i = cifre - 1; i >= 0; --i, h >>= 4) buf[i] = "0123456789ABCDEF"[h & 0xF];
+    return buf + cifre;
+}
+
+std::string NuovoHandle(ContestoDxf& c) {
+    char buf[8];
+    return std::string(buf, NuovoHandle(c, buf));
 }
 
 std::string NomeBloccoQuota(ContestoDxf& c) { return "*D" + std::to_string(c.NumBlocchiD++); }
@@ -55,6 +59,51 @@ std::string NomeBloccoTratteggio(ContestoDxf& c) {
     return "*X" + std::to_string(c.NumBlocchiX++);
 }
 
+namespace {
+
+// Printable ASCII, as nearly every line is: already its Windows-1252 text, with no line
+// break to blank.
+bool Stampabile(std::string_view s) {
+    for (unsigned char ch : s)
+        if (ch < 0x20 || ch > 0x7E) return false;
+    return true;
+}
+
+// The lines of one call, assembled here and handed to the stream in one write.
+std::string& Righe() {
+    static thread_local std::string r;
+    r.clear();
+    return r;
+}
+
+void Scrivi(std::ostream& os, const std::string& righe) {
+    os.write(righe.data(), static_cast<std::streamsize>(righe.size()));
+}
+
+void AccodaRiga(std::string& r, std::string_view testo) {
+    if (Stampabile(testo)) {
+        r.append(testo);
+    } else {
+        const size_t inizio = r.size();
+        r.append(AWindows1252(testo));
+        // A line break inside a value would shift every later code and value by one line.
+        std::replace_if(r.begin() + static_cast<std::ptrdiff_t>(inizio), r.end(),
+                        [](char ch) { return ch == '\r' || ch == '\n'; }, ' ');
+    }
+    r.append("\r\n");
+}
+
+// Right-aligned in `colonne` columns, then the line end.
+void AccodaIntero(std::string& r, int valore, size_t colonne) {
+    char buf[16];
+    const auto n = static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, valore).ptr - buf);
+    if (n < colonne) r.append(colonne - n, ' ');
+    r.append(buf, n);
+    r.append("\r\n");
+}
+
+}  // namespace
+
 std::string CodiceDxf(int codice) {
     std::string s = std::to_string(codice);
     if (s.size() < 3) s.insert(0, 3 - s.size(), ' ');
@@ -62,31 +111,53 @@ std::string CodiceDxf(int codice) {
 }
 
 void RigaDxf(std::ostream& os, std::string_view testo) {
-    std::string s = AWindows1252(testo);
-    // A line break inside a value would shift every later code and value by one line.
-    for (char& ch : s)
-        if (ch == '\r' || ch == '\n') ch = ' ';
-    s += "\r\n";
-    os.write(s.data(), static_cast<std::streamsize>(s.size()));
+    std::string& r = Righe();
+    AccodaRiga(r, testo);
+    Scrivi(os, r);
+}
+
+void GruppoDxf(std::string& righe, int codice, std::string_view valore) {
+    AccodaIntero(righe, codice, 3);
+    AccodaRiga(righe, valore);
+}
+
+void CoppiaDxf(std::string& righe, std::string_view codice, std::string_view valore) {
+    AccodaRiga(righe, codice);
+    AccodaRiga(righe, valore);
+}
+
+void GruppoIntDxf(std::string& righe, int codice, int valore) {
+    AccodaIntero(righe, codice, 3);
+    AccodaIntero(righe, valore, 6);
+}
+
+void GruppoRealeDxf(std::string& righe, int codice, float valore) {
+    char buf[DimFormatNum];
+    GruppoDxf(righe, codice, std::string_view(buf, static_cast<size_t>(FormatNum(buf, valore, 8) - buf)));
 }
 
 void GruppoDxf(std::ostream& os, int codice, std::string_view valore) {
-    RigaDxf(os, CodiceDxf(codice));
-    RigaDxf(os, valore);
+    std::string& r = Righe();
+    GruppoDxf(r, codice, valore);
+    Scrivi(os, r);
 }
 
 void CoppiaDxf(std::ostream& os, std::string_view codice, std::string_view valore) {
-    RigaDxf(os, codice);
-    RigaDxf(os, valore);
+    std::string& r = Righe();
+    CoppiaDxf(r, codice, valore);
+    Scrivi(os, r);
 }
 
 void GruppoIntDxf(std::ostream& os, int codice, int valore) {
-    GruppoDxf(os, codice, FormatIntDxf(valore));
+    std::string& r = Righe();
+    GruppoIntDxf(r, codice, valore);
+    Scrivi(os, r);
 }
 
 void GruppoRealeDxf(std::ostream& os, int codice, float valore) {
-    char buf[DimFormatNum];
-    GruppoDxf(os, codice, std::string_view(buf, static_cast<size_t>(FormatNum(buf, valore, 8) - buf)));
+    std::string& r = Righe();
+    GruppoRealeDxf(r, codice, valore);
+    Scrivi(os, r);
 }
 
 void CopiaRigheDxf(std::iostream* da, std::ostream& a) {

@@ -75,6 +75,8 @@ struct ContestoDxf {
 void InizializzaDxf(ContestoDxf& c);
 // The next handle: upper-case hexadecimal without leading zeros.
 std::string NuovoHandle(ContestoDxf& c);
+// The same written into buf, which holds at least 8 characters; returns its end.
+char* NuovoHandle(ContestoDxf& c, char* buf);
 // "*D" n and "*X" n, n counting from 0 within the export.
 std::string NomeBloccoQuota(ContestoDxf& c);
 std::string NomeBloccoTratteggio(ContestoDxf& c);
@@ -91,6 +93,11 @@ void CoppiaDxf(std::ostream& os, std::string_view codice, std::string_view valor
 // A computed integer right-aligned in 6 columns; a computed real with 8 decimals.
 void GruppoIntDxf(std::ostream& os, int codice, int valore);
 void GruppoRealeDxf(std::ostream& os, int codice, float valore);
+// The same lines appended to `righe`, for a record assembled in memory and written at once.
+void GruppoDxf(std::string& righe, int codice, std::string_view valore);
+void CoppiaDxf(std::string& righe, std::string_view codice, std::string_view valore);
+void GruppoIntDxf(std::string& righe, int codice, int valore);
+void GruppoRealeDxf(std::string& righe, int codice, float valore);
 // Copies every line of `da`, read from its start, to `a` as lines of its own; a stream that
 // holds nothing, or none at all, copies nothing. `da` is left bad when it failed while
 // written or read, so the caller can tell a partial copy. A temporary stream (FlussoTemporaneo)

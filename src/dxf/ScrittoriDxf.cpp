@@ -1,9 +1,12 @@
 #include "dxf/ScrittoriDxf.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <istream>
 #include <ostream>
@@ -39,74 +42,91 @@ bool SoloAscii(std::string_view s) {
 }
 
 // One record assembled in memory and handed to its stream in one write: the entity writers
-// run once per drawn entity, so they avoid a stream call per line.
+// run once per drawn entity, so they avoid a stream call per line. Numbers are formatted in
+// place, at the record's end.
 class Record {
 public:
-    Record() { b_.clear(); }
     // Text that already carries its line ends.
     Record& operator<<(std::string_view righe) {
-        b_.append(righe);
+        std::memcpy(Posto(righe.size()), righe.data(), righe.size());
+        n_ += righe.size();
         return *this;
     }
     // One value line of text, converted to Windows-1252.
     void Testo(std::string_view utf8) {
-        if (SoloAscii(utf8)) b_.append(utf8);
-        else b_.append(AWindows1252(TestoValoreDxf(utf8)));
-        b_.append("\r\n");
+        if (SoloAscii(utf8)) *this << utf8;
+        else *this << AWindows1252(TestoValoreDxf(utf8));
+        *this << "\r\n";
     }
     // A name as the tables write it, so that the record finds its layer.
     void Nome(std::string_view utf8) {
         if (SoloAscii(utf8)) {
-            b_.append(utf8);
+            *this << utf8;
         } else {
             std::string s = AWindows1252(utf8);
             for (char& ch : s)
                 if (ch == '\r' || ch == '\n') ch = ' ';
-            b_.append(s);
+            *this << s;
         }
-        b_.append("\r\n");
+        *this << "\r\n";
     }
     void Numero(float v) {
-        char buf[64];
-        b_.append(buf, NumeroLiberoDxf(buf, v));
-        b_.append("\r\n");
+        Fine(NumeroLiberoDxf(Posto(64), v));
+        *this << "\r\n";
+    }
+    // A computed real, with 8 decimals.
+    void Reale(float v) {
+        Fine(FormatNum(Posto(DimFormatNum), v, 8));
+        *this << "\r\n";
     }
     void Intero6(int v) {
         char buf[24];
         auto r = std::to_chars(buf, buf + sizeof buf, v);
         const auto n = static_cast<size_t>(r.ptr - buf);
-        if (n < 6) b_.append(6 - n, ' ');
-        b_.append(buf, n);
-        b_.append("\r\n");
+        if (n < 6) *this << std::string_view("      ", 6 - n);
+        *this << std::string_view(buf, n) << "\r\n";
     }
     // The head common to the entities: type, then handle, owner and entity marker in the
     // 2000 form, then the layer.
     void Testa(ContestoDxf& c, std::string_view tipo, const std::string& layer, bool r12) {
-        b_.append("  0\r\n");
-        b_.append(tipo);
-        b_.append("\r\n");
+        *this << "  0\r\n" << tipo << "\r\n";
         if (!r12) {
-            b_.append("  5\r\n");
-            b_.append(NuovoHandle(c));
-            b_.append("\r\n330\r\n");
-            b_.append(c.HandleModelSpace);
-            b_.append("\r\n100\r\nAcDbEntity\r\n");
+            *this << "  5\r\n";
+            Handle(c);
+            *this << "\r\n330\r\n" << c.HandleModelSpace << "\r\n100\r\nAcDbEntity\r\n";
         }
-        b_.append("  8\r\n");
+        *this << "  8\r\n";
         Nome(layer);
     }
+    // The next handle, without its line end.
+    void Handle(ContestoDxf& c) { Fine(NuovoHandle(c, Posto(8))); }
     void TipoLinea(int stile) {
         switch (stile) {
-            case 1: b_.append("  6\r\nDASHED\r\n"); break;
-            case 2: b_.append("  6\r\nContinuous\r\n"); break;
-            case 3: b_.append("  6\r\nDASHED2\r\n"); break;
+            case 1: *this << "  6\r\nDASHED\r\n"; break;
+            case 2: *this << "  6\r\nContinuous\r\n"; break;
+            case 3: *this << "  6\r\nDASHED2\r\n"; break;
             default: break;
         }
     }
-    void Scrivi(std::ostream& os) { os.write(b_.data(), static_cast<std::streamsize>(b_.size())); }
+    void Scrivi(std::ostream& os) { os.write(b_.data(), static_cast<std::streamsize>(n_)); }
 
 private:
-    static inline thread_local std::string b_;
+    // Room for n more characters after the record's end; Fine takes what was written there.
+    char* Posto(size_t n) {
+        if (b_.size() < n_ + n) [[unlikely]]
+            Cresci(n_ + n);
+        return b_.data() + n_;
+    }
+    void Fine(const char* fine) { n_ = static_cast<size_t>(fine - b_.data()); }
+    [[gnu::noinline]] void Cresci(size_t n) { b_.resize(std::max(n, 2 * b_.size())); }
+
+    // The memory of every record of the thread, which keeps the largest size it reached.
+    static std::string& Memoria() {
+        static thread_local std::string m;
+        return m;
+    }
+    std::string& b_ = Memoria();
+    size_t n_ = 0;
 };
 
 const char* TipoLinea(int stile) {
@@ -132,6 +152,12 @@ char* NumeroLiberoDxf(char* buf, float valore) {
     if (valore == 0) {
         *buf = '0';
         return buf + 1;
+    }
+    // A whole number, as most drawing coordinates are, is its own shortest text in fixed
+    // form: every text of its value has as many digits before the point, and it is the nearest.
+    if (std::fabs(valore) < 2147483648.0f) {
+        const auto intero = static_cast<int32_t>(valore);
+        if (static_cast<float>(intero) == valore) return std::to_chars(buf, buf + 64, intero).ptr;
     }
     return std::to_chars(buf, buf + 64, valore, std::chars_format::fixed).ptr;
 }
@@ -230,14 +256,20 @@ void TestoDxf(ContestoDxf& c, const std::string& layer, const std::string& testo
 
 namespace {
 
-// Type, handle, owner and entity marker of a block-content record.
-std::ostream& TestaBlocco(ContestoDxf& c, const char* tipo, const std::string& owner) {
-    std::ostream& os = *c.Blocchi;
-    GruppoDxf(os, 0, tipo);
-    GruppoDxf(os, 5, NuovoHandle(c));
-    GruppoDxf(os, 330, owner);
-    GruppoDxf(os, 100, "AcDbEntity");
-    return os;
+// Type, handle, owner and entity marker of a block-content record: the start of its lines,
+// which go to the stream in one write.
+std::string TestaBlocco(ContestoDxf& c, const char* tipo, const std::string& owner) {
+    std::string r;
+    GruppoDxf(r, 0, tipo);
+    char handle[8];
+    GruppoDxf(r, 5, std::string_view(handle, static_cast<size_t>(NuovoHandle(c, handle) - handle)));
+    GruppoDxf(r, 330, owner);
+    GruppoDxf(r, 100, "AcDbEntity");
+    return r;
+}
+
+void Scrivi(std::ostream& os, const std::string& righe) {
+    os.write(righe.data(), static_cast<std::streamsize>(righe.size()));
 }
 
 }  // namespace
@@ -245,85 +277,89 @@ std::ostream& TestaBlocco(ContestoDxf& c, const char* tipo, const std::string& o
 void BloccoDxf(ContestoDxf& c, int flag, const std::string& nome, const std::string& layer,
                const std::string& owner) {
     if (!c.Blocchi) return;
-    std::ostream& os = TestaBlocco(c, "BLOCK", owner);
-    GruppoDxf(os, 8, layer);
-    GruppoDxf(os, 100, "AcDbBlockBegin");
-    GruppoDxf(os, 2, nome);
-    GruppoIntDxf(os, 70, flag);
-    GruppoDxf(os, 10, "0.0");
-    GruppoDxf(os, 20, "0.0");
-    GruppoDxf(os, 30, "0.0");
-    GruppoDxf(os, 3, nome);
-    GruppoDxf(os, 1, "");
+    std::string r = TestaBlocco(c, "BLOCK", owner);
+    GruppoDxf(r, 8, layer);
+    GruppoDxf(r, 100, "AcDbBlockBegin");
+    GruppoDxf(r, 2, nome);
+    GruppoIntDxf(r, 70, flag);
+    GruppoDxf(r, 10, "0.0");
+    GruppoDxf(r, 20, "0.0");
+    GruppoDxf(r, 30, "0.0");
+    GruppoDxf(r, 3, nome);
+    GruppoDxf(r, 1, "");
+    Scrivi(*c.Blocchi, r);
 }
 
 void FineBloccoDxf(ContestoDxf& c, const std::string& owner) {
     if (!c.Blocchi) return;
-    std::ostream& os = TestaBlocco(c, "ENDBLK", owner);
-    GruppoDxf(os, 8, "0");
-    GruppoDxf(os, 100, "AcDbBlockEnd");
+    std::string r = TestaBlocco(c, "ENDBLK", owner);
+    GruppoDxf(r, 8, "0");
+    GruppoDxf(r, 100, "AcDbBlockEnd");
+    Scrivi(*c.Blocchi, r);
 }
 
 void LineaBloccoDxf(ContestoDxf& c, float x1, float y1, float x2, float y2, int stile,
                     int perBlocco, const std::string& layer, const std::string& owner) {
     if (!c.Blocchi || !Finiti("LINE", {x1, y1, x2, y2})) return;
-    std::ostream& os = TestaBlocco(c, "LINE", owner);
-    GruppoDxf(os, 8, layer);
+    std::string r = TestaBlocco(c, "LINE", owner);
+    GruppoDxf(r, 8, layer);
     if (perBlocco != 0) {
-        GruppoDxf(os, 62, "     0");
-        GruppoDxf(os, 370, "    -2");
+        GruppoDxf(r, 62, "     0");
+        GruppoDxf(r, 370, "    -2");
     }
-    GruppoDxf(os, 100, "AcDbLine");
-    if (const char* tipo = TipoLinea(stile)) GruppoDxf(os, 6, tipo);
-    GruppoRealeDxf(os, 10, x1);
-    GruppoRealeDxf(os, 20, y1);
-    GruppoDxf(os, 30, "0.0");
-    GruppoRealeDxf(os, 11, x2);
-    GruppoRealeDxf(os, 21, y2);
-    GruppoDxf(os, 31, "0.0");
+    GruppoDxf(r, 100, "AcDbLine");
+    if (const char* tipo = TipoLinea(stile)) GruppoDxf(r, 6, tipo);
+    GruppoRealeDxf(r, 10, x1);
+    GruppoRealeDxf(r, 20, y1);
+    GruppoDxf(r, 30, "0.0");
+    GruppoRealeDxf(r, 11, x2);
+    GruppoRealeDxf(r, 21, y2);
+    GruppoDxf(r, 31, "0.0");
+    Scrivi(*c.Blocchi, r);
 }
 
 void PuntoDxf(ContestoDxf& c, const Punto& p, const std::string& owner) {
     if (!c.Blocchi || !Finiti("POINT", {p.X, p.Y})) return;
-    std::ostream& os = TestaBlocco(c, "POINT", owner);
-    GruppoDxf(os, 8, "DEFPOINTS");
-    GruppoDxf(os, 62, "    0");
-    GruppoDxf(os, 100, "AcDbPoint");
-    GruppoRealeDxf(os, 10, p.X);
-    GruppoRealeDxf(os, 20, p.Y);
-    GruppoDxf(os, 30, "0.0");
+    std::string r = TestaBlocco(c, "POINT", owner);
+    GruppoDxf(r, 8, "DEFPOINTS");
+    GruppoDxf(r, 62, "    0");
+    GruppoDxf(r, 100, "AcDbPoint");
+    GruppoRealeDxf(r, 10, p.X);
+    GruppoRealeDxf(r, 20, p.Y);
+    GruppoDxf(r, 30, "0.0");
+    Scrivi(*c.Blocchi, r);
 }
 
 namespace {
 
 // An MTEXT record after its head.
-void CorpoMTesto(std::ostream& os, float x, float y, const std::string& testo, float angolo, float altezza,
+void CorpoMTesto(std::string& r, float x, float y, const std::string& testo, float angolo, float altezza,
                  int direzione, int attacco, const std::string& layer) {
-    GruppoDxf(os, 8, layer);
+    GruppoDxf(r, 8, layer);
     // The colour of its own layer, the texts' one, as the screen draws the figure; by block it
     // would take the dimension lines' colour, and in model space none.
-    GruppoIntDxf(os, 62, 256);
-    GruppoDxf(os, 100, "AcDbMText");
-    GruppoRealeDxf(os, 10, x);
-    GruppoRealeDxf(os, 20, y);
-    GruppoDxf(os, 30, "0.0");
-    GruppoRealeDxf(os, 40, altezza);
-    GruppoDxf(os, 41, "0.0");
-    GruppoRealeDxf(os, 50, angolo);
-    GruppoDxf(os, 71, CinqueSpazi(attacco));
-    GruppoDxf(os, 72, CinqueSpazi(direzione));
-    GruppoDxf(os, 1, TestoValoreDxf(testo));
-    GruppoDxf(os, 73, "     1");
-    GruppoDxf(os, 44, "1.0");
-    GruppoDxf(os, 1001, "ACAD");
-    GruppoDxf(os, 1000, "MTEXTBEGIN");
-    GruppoDxf(os, 1070, "    73");
-    GruppoDxf(os, 1070, "     1");
-    GruppoDxf(os, 1070, "    44");
-    GruppoDxf(os, 1040, "1.0");
-    GruppoDxf(os, 1070, "    74");
-    GruppoDxf(os, 1070, "     0");
-    GruppoDxf(os, 1000, "MTEXTEND");
+    GruppoIntDxf(r, 62, 256);
+    GruppoDxf(r, 100, "AcDbMText");
+    GruppoRealeDxf(r, 10, x);
+    GruppoRealeDxf(r, 20, y);
+    GruppoDxf(r, 30, "0.0");
+    GruppoRealeDxf(r, 40, altezza);
+    GruppoDxf(r, 41, "0.0");
+    GruppoRealeDxf(r, 50, angolo);
+    GruppoDxf(r, 71, CinqueSpazi(attacco));
+    GruppoDxf(r, 72, CinqueSpazi(direzione));
+    GruppoDxf(r, 1, TestoValoreDxf(testo));
+    GruppoDxf(r, 73, "     1");
+    GruppoDxf(r, 44, "1.0");
+    GruppoDxf(r, 1001, "ACAD");
+    GruppoDxf(r, 1000, "MTEXTBEGIN");
+    GruppoDxf(r, 1070, "    73");
+    GruppoDxf(r, 1070, "     1");
+    GruppoDxf(r, 1070, "    44");
+    GruppoDxf(r, 1040, "1.0");
+    GruppoDxf(r, 1070, "    74");
+    GruppoDxf(r, 1070, "     0");
+    GruppoDxf(r, 1000, "MTEXTEND");
 }
 
 }  // namespace
@@ -332,18 +368,21 @@ void MTestoDxf(ContestoDxf& c, float x, float y, const std::string& testo, float
                float altezza, int direzione, int attacco, const std::string& layer,
                const std::string& owner) {
     if (!c.Blocchi || !Finiti("MTEXT", {x, y, angolo, altezza})) return;
-    CorpoMTesto(TestaBlocco(c, "MTEXT", owner), x, y, testo, angolo, altezza, direzione, attacco, layer);
+    std::string r = TestaBlocco(c, "MTEXT", owner);
+    CorpoMTesto(r, x, y, testo, angolo, altezza, direzione, attacco, layer);
+    Scrivi(*c.Blocchi, r);
 }
 
 void MTestoEntitaDxf(ContestoDxf& c, float x, float y, const std::string& testo, float angolo,
                      float altezza, int direzione, int attacco, const std::string& layer) {
     if (!c.Entita || !Finiti("MTEXT", {x, y, angolo, altezza})) return;
-    std::ostream& os = *c.Entita;
-    GruppoDxf(os, 0, "MTEXT");
-    GruppoDxf(os, 5, NuovoHandle(c));
-    GruppoDxf(os, 330, c.HandleModelSpace);
-    GruppoDxf(os, 100, "AcDbEntity");
-    CorpoMTesto(os, x, y, testo, angolo, altezza, direzione, attacco, layer);
+    std::string r;
+    GruppoDxf(r, 0, "MTEXT");
+    GruppoDxf(r, 5, NuovoHandle(c));
+    GruppoDxf(r, 330, c.HandleModelSpace);
+    GruppoDxf(r, 100, "AcDbEntity");
+    CorpoMTesto(r, x, y, testo, angolo, altezza, direzione, attacco, layer);
+    Scrivi(*c.Entita, r);
 }
 
 void BloccoDxf12(ContestoDxf& c, const std::string& nome) {
@@ -398,22 +437,24 @@ void LineeBloccoDxf(ContestoDxf& c, bool r12, const std::vector<float>& x, const
     if (!r12) comune += "100\r\nAcDbLine\r\n";
     if (const char* tipo = TipoLinea(stile)) comune += std::string("  6\r\n") + tipo + "\r\n";
     Record r;
-    char buf[DimFormatNum];
-    auto numero = [&](const char* codice, float v) {
-        r << codice << std::string_view(buf, static_cast<size_t>(FormatNum(buf, v, 8) - buf)) << "\r\n";
-    };
     const size_t n = std::min(x.size(), y.size()) / 2;
     for (size_t k = 0; k < n; ++k) {
         const float x1 = x[2 * k], y1 = y[2 * k], x2 = x[2 * k + 1], y2 = y[2 * k + 1];
         if (!Finiti("LINE", {x1, y1, x2, y2})) continue;
         r << "  0\r\nLINE\r\n";
-        if (!r12) r << "  5\r\n" << NuovoHandle(c) << "\r\n330\r\n" << owner << "\r\n100\r\nAcDbEntity\r\n";
-        r << comune;
-        numero(" 10\r\n", x1);
-        numero(" 20\r\n", y1);
-        r << " 30\r\n0.0\r\n";
-        numero(" 11\r\n", x2);
-        numero(" 21\r\n", y2);
+        if (!r12) {
+            r << "  5\r\n";
+            r.Handle(c);
+            r << "\r\n330\r\n" << owner << "\r\n100\r\nAcDbEntity\r\n";
+        }
+        r << comune << " 10\r\n";
+        r.Reale(x1);
+        r << " 20\r\n";
+        r.Reale(y1);
+        r << " 30\r\n0.0\r\n 11\r\n";
+        r.Reale(x2);
+        r << " 21\r\n";
+        r.Reale(y2);
         r << " 31\r\n0.0\r\n";
     }
     r.Scrivi(*c.Blocchi);

@@ -94,13 +94,16 @@ void StileTestoDxf(ContestoDxf& c) {
 
 void BloccoRecord(std::ostream& os, const std::string& nome, const std::string& handle,
                   const std::string& layout) {
-    GruppoDxf(os, 0, "BLOCK_RECORD");
-    GruppoDxf(os, 5, handle);
-    GruppoDxf(os, 330, "1");
-    GruppoDxf(os, 100, "AcDbSymbolTableRecord");
-    GruppoDxf(os, 100, "AcDbBlockTableRecord");
-    GruppoDxf(os, 2, nome);
-    GruppoDxf(os, 340, layout);
+    // Its lines in one write: there is one for every block of the drawing.
+    std::string r;
+    GruppoDxf(r, 0, "BLOCK_RECORD");
+    GruppoDxf(r, 5, handle);
+    GruppoDxf(r, 330, "1");
+    GruppoDxf(r, 100, "AcDbSymbolTableRecord");
+    GruppoDxf(r, 100, "AcDbBlockTableRecord");
+    GruppoDxf(r, 2, nome);
+    GruppoDxf(r, 340, layout);
+    os.write(r.data(), static_cast<std::streamsize>(r.size()));
 }
 
 }  // namespace

@@ -27,20 +27,22 @@ bool PassoValido(float passo) { return passo > 0 && std::isfinite(passo); }
 
 // The INSERT that places a hatch block at its centroid: no scale, no rotation.
 void InserisciTratteggio(ContestoDxf& c, bool r12, const std::string& nome, const std::string& layer, Punto g) {
-    std::ostream& os = *c.Entita;
-    CoppiaDxf(os, "0", "INSERT");
+    // Its lines in one write: a sheet places one per hatched column.
+    std::string r;
+    CoppiaDxf(r, "0", "INSERT");
     if (!r12) {
-        GruppoDxf(os, 5, NuovoHandle(c));
-        GruppoDxf(os, 330, c.HandleModelSpace);
-        GruppoDxf(os, 100, "AcDbEntity");
+        GruppoDxf(r, 5, NuovoHandle(c));
+        GruppoDxf(r, 330, c.HandleModelSpace);
+        GruppoDxf(r, 100, "AcDbEntity");
     }
-    GruppoDxf(os, 8, layer);
-    GruppoDxf(os, 62, "     0");
-    if (!r12) GruppoDxf(os, 100, "AcDbBlockReference");
-    GruppoDxf(os, 2, nome);
-    GruppoRealeDxf(os, 10, DxfX(g.X));
-    GruppoRealeDxf(os, 20, DxfY(g.Y));
-    GruppoDxf(os, 30, "0.0");
+    GruppoDxf(r, 8, layer);
+    GruppoDxf(r, 62, "     0");
+    if (!r12) GruppoDxf(r, 100, "AcDbBlockReference");
+    GruppoDxf(r, 2, nome);
+    GruppoRealeDxf(r, 10, DxfX(g.X));
+    GruppoRealeDxf(r, 20, DxfY(g.Y));
+    GruppoDxf(r, 30, "0.0");
+    c.Entita->write(r.data(), static_cast<std::streamsize>(r.size()));
 }
 
 // The file writer behind the DXF sink installed for the pass, if that is what it is.
@@ -161,8 +163,10 @@ void TratteggioBloccoDxf(ContestoDxf& c, bool r12, const std::vector<Punto>& pol
         const float x1 = (p.X1 - g.X) * F, y1 = (p.Y1 - g.Y) * F, x2 = (p.X2 - g.X) * F, y2 = (p.Y2 - g.Y) * F;
         c.Estensione.Aggiungi(x1 + gx, y1 + gy);
         c.Estensione.Aggiungi(x2 + gx, y2 + gy);
-        xs.insert(xs.end(), {x1, x2});
-        ys.insert(ys.end(), {y1, y2});
+        xs.push_back(x1);
+        xs.push_back(x2);
+        ys.push_back(y1);
+        ys.push_back(y2);
     }
     LineeBloccoDxf(c, r12, xs, ys, stile, 0, layer, record);
     if (r12) FineBloccoDxf12(c);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace vilmor;
 
@@ -28,6 +33,58 @@ TEST(FormatNum, Casi) {
     // Into a buffer, the same text.
     char buf[DimFormatNum];
     for (const auto& c : casi) EXPECT_EQ(std::string(buf, FormatNum(buf, c.v, c.n)), c.atteso) << c.v << " " << c.n;
+}
+
+// The float's exact decimal expansion (150 decimals hold any float) cut at n decimals and
+// rounded half away from zero by the first digit dropped.
+std::string Arrotondato(const std::string& esatto, bool negativo, int n) {
+    const size_t punto = esatto.find('.');
+    std::string s = esatto.substr(0, n > 0 ? punto + 1 + static_cast<size_t>(n) : punto);
+    if (esatto[punto + 1 + static_cast<size_t>(n)] >= '5') {
+        size_t i = s.size();
+        while (i > 0 && (s[i - 1] == '9' || s[i - 1] == '.')) {
+            if (s[i - 1] == '9') s[i - 1] = '0';
+            --i;
+        }
+        if (i > 0) ++s[i - 1];
+        else s.insert(0, "1");
+    }
+    if (negativo && s.find_first_not_of("0.") != std::string::npos) s.insert(0, "-");
+    return s;
+}
+
+TEST(FormatNum, ComeEspansioneEsatta) {
+    std::vector<float> valori = {0.0f, -0.0f, 1e-45f, -1e-45f, 1.17549435e-38f, 0.5f, -0.5f, 2147483520.0f,
+                                 -2147483520.0f, 2147483648.0f, 1e20f, -3.4028235e38f, 999999.94f, 9.5f};
+    std::mt19937 caso(20240611);
+    auto intero = [&](uint32_t fino) { return std::uniform_int_distribution<uint32_t>(0, fino)(caso); };
+    auto segno = [&](float v) { return intero(1) ? -v : v; };
+    for (int i = 0; i < 50000; ++i) {
+        // Any bit pattern; any value below 2^31; whole numbers; k / 2^j, among them every halfway
+        // case of each number of decimals; and the coordinates of drawings.
+        const float bit = std::bit_cast<float>(intero(UINT32_MAX));
+        if (std::isfinite(bit)) valori.push_back(bit);
+        valori.push_back(segno(std::uniform_real_distribution<float>(0, 2147483520.0f)(caso)));
+        valori.push_back(segno(static_cast<float>(intero(1 << 24))));
+        valori.push_back(segno(std::ldexp(static_cast<float>(intero(1 << 24)), -static_cast<int>(intero(40)))));
+        valori.push_back(segno(static_cast<float>(intero(1 << 12)) / 1024.0f));
+        valori.push_back(std::uniform_real_distribution<float>(-5000, 5000)(caso));
+    }
+    int diversi = 0;
+    for (const float v : valori) {
+        char esatto[256];
+        char* fine = std::to_chars(esatto, esatto + sizeof esatto, std::fabs(static_cast<double>(v)),
+                                         std::chars_format::fixed, 150).ptr;
+        const std::string e(esatto, fine);
+        for (int n = 0; n <= 9; ++n) {
+            const std::string atteso = Arrotondato(e, std::signbit(v), n);
+            char buf[DimFormatNum];
+            const std::string fatto(buf, FormatNum(buf, v, n));
+            if (fatto != atteso && ++diversi <= 10)
+                ADD_FAILURE() << std::hexfloat << v << " with " << n << " decimals: " << fatto << ", not " << atteso;
+        }
+    }
+    EXPECT_EQ(diversi, 0) << "of " << valori.size() * 10;
 }
 
 TEST(FormatNumVar, Casi) {

@@ -24,6 +24,10 @@ TEST(ContestoDxf, HandleInEsadecimaleMaiuscolo) {
     } casi[] = {{1, "20"}, {2, "21"}, {3, "22"}, {127, "9E"}, {128, "9F"}, {129, "A0"},
                 {225, "100"}, {4065, "1000"}};
     for (const auto& k : casi) EXPECT_EQ(dati[k.chiamata - 1], k.atteso) << k.chiamata;
+    // Seven and eight digits.
+    c.HandleBasso = 0xFFFFFFE;
+    EXPECT_EQ(NuovoHandle(c), "FFFFFFF");
+    EXPECT_EQ(NuovoHandle(c), "10000000");
 }
 
 TEST(ContestoDxf, UnaNuovaEsportazioneRicominciaDaCapo) {

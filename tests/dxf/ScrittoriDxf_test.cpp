@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -43,6 +44,23 @@ TEST(NumeroLiberoDxf, CifreMinimeInFormaFissa) {
         {1.0f / 3, "0.33333334"}, {16777216.0f, "16777216"}, {3e9f, "3000000000"},
     };
     for (const auto& k : casi) EXPECT_EQ(NumeroLiberoDxf(k.v), k.testo) << k.v;
+}
+
+// Whole numbers, the most common coordinates, as the general shortest form writes them.
+TEST(NumeroLiberoDxf, InteriComeLaFormaGenerale) {
+    std::vector<float> valori = {16777215.0f, 16777216.0f, 16777218.0f, 33554432.0f, 2147483520.0f, 2147483648.0f, 1e10f};
+    for (int i = 1; i <= 70000; ++i) valori.push_back(static_cast<float>(i));
+    std::mt19937 g(11);
+    std::uniform_int_distribution<int32_t> intero(0, 1 << 25), grande(0, INT32_MAX);
+    for (int i = 0; i < 100000; ++i) valori.push_back(static_cast<float>(intero(g)));
+    for (int i = 0; i < 100000; ++i) valori.push_back(static_cast<float>(grande(g)));
+    for (float v : {0.5f, 1.25f, 4095.75f, 8388607.5f}) valori.push_back(v);
+    for (float v : std::vector<float>(valori)) valori.push_back(-v);
+    for (float v : valori) {
+        char buf[64];
+        const std::string atteso(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed).ptr);
+        ASSERT_EQ(NumeroLiberoDxf(v), atteso) << v;
+    }
 }
 
 TEST(NumeroLiberoDxf, OgniValoreSiRileggeUguale) {
