@@ -33,12 +33,12 @@ bool LfSenzaCr(const char* p, size_t n, bool crPrima) {
     return false;
 }
 
-// In memory the stream's buffer is the memory itself, grown as needed up to the limit; on a
-// file, writes go through a large buffer. Reads start once the stream is sought back to 0.
+// In memory the stream's buffer is the memory itself, as large as the limit; on a file, writes
+// go through a large buffer. Reads start once the stream is sought back to 0.
 class FlussoTemporaneo::Buffer : public std::streambuf {
 public:
     Buffer(const char* prefisso, size_t memoria) : prefisso_(prefisso), limite_(memoria) {
-        if (limite_ == 0 || !Cresci(std::min(limite_, Iniziale))) ApriFile();
+        if (limite_ == 0 || !Riserva()) ApriFile();
     }
     ~Buffer() override {
         std::free(mem_);
@@ -127,27 +127,19 @@ protected:
     }
 
 private:
-    static constexpr size_t Iniziale = size_t{1} << 16;
-
-    // Room for `n` more bytes in memory, grown up to the limit; beyond it the stream moves to
-    // its file, which always has room.
+    // Room for `n` more bytes in memory; beyond it the stream moves to its file, which always
+    // has room.
     bool Posto(size_t n) {
         if (!mem_) return Svuota();
-        const size_t usati = static_cast<size_t>(pptr() - mem_);
-        if (n <= cap_ - usati) return true;
-        if (n <= limite_ - usati && Cresci(std::max(usati + n, std::min(2 * cap_, limite_)))) return true;
+        if (n <= static_cast<size_t>(epptr() - pptr())) return true;
         return AlFile();
     }
-    // realloc moves large blocks by remapping their pages, not by copying them.
-    bool Cresci(size_t cap) {
-        const size_t usati = mem_ ? static_cast<size_t>(pptr() - mem_) : 0;
-        char* nuova = static_cast<char*>(std::realloc(mem_, cap));
-        if (!nuova) return false;
-        mem_ = nuova;
-        cap_ = cap;
-        setp(mem_, mem_ + cap_);
-        pbump(static_cast<int>(usati));
-        return true;
+    // The whole limit at once, never grown by copying: the system gives its pages only as they
+    // are written.
+    bool Riserva() {
+        mem_ = static_cast<char*>(std::malloc(limite_));
+        if (mem_) setp(mem_, mem_ + limite_);
+        return mem_ != nullptr;
     }
     // What memory holds goes to a file of its own, and the stream goes on there.
     bool AlFile() {
@@ -158,7 +150,6 @@ private:
         const bool ok = ScriviFile(mem_, n);
         std::free(mem_);
         mem_ = nullptr;
-        cap_ = 0;
         return ok;
     }
     bool ApriFile() {
@@ -219,7 +210,6 @@ private:
     std::string prefisso_;
     size_t limite_;
     char* mem_ = nullptr;
-    size_t cap_ = 0;
     int fd_ = -1;
     std::string nome_;
     std::vector<char> buf_;
