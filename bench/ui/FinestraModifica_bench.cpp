@@ -43,13 +43,25 @@ void Mostra() {
 
 // The window with the slab open, as a load leaves it, settings in a folder of their own. Made
 // once and never destroyed: the window must not outlive the application.
+// The settings' folder, removed when the process ends.
+struct CartellaImpostazioni {
+    std::string Percorso = (std::filesystem::temp_directory_path() / "vilmor-bench-XXXXXX").string();
+    CartellaImpostazioni() {
+        if (::mkdtemp(Percorso.data())) ::setenv("XDG_CONFIG_HOME", Percorso.c_str(), 1);
+        else Percorso.clear();
+    }
+    ~CartellaImpostazioni() {
+        std::error_code ec;
+        if (!Percorso.empty()) std::filesystem::remove_all(Percorso, ec);
+    }
+};
+
 struct Finestra {
     bench::MessaggiMuti muti;
     std::unique_ptr<FrmMain> f;
     QAction* annulla = nullptr;
     Finestra() {
-        std::string cartella = (std::filesystem::temp_directory_path() / "vilmor-bench-XXXXXX").string();
-        if (::mkdtemp(cartella.data())) ::setenv("XDG_CONFIG_HOME", cartella.c_str(), 1);
+        static CartellaImpostazioni impostazioni;
         f = std::make_unique<FrmMain>(std::string(), nullptr, ServiziFinestra{&muti, nullptr});
         f->show();
         Mostra();
