@@ -61,36 +61,11 @@ std::string NomeBloccoTratteggio(ContestoDxf& c) {
 
 namespace {
 
-// Printable ASCII, as nearly every line is: already its Windows-1252 text, with no line
-// break to blank.
-bool Stampabile(std::string_view s) {
-    for (unsigned char ch : s)
-        if (ch < 0x20 || ch > 0x7E) return false;
-    return true;
-}
-
 // The lines of one call, assembled here and handed to the stream in one write.
 std::string& Righe() {
     static thread_local std::string r;
     r.clear();
     return r;
-}
-
-void Scrivi(std::ostream& os, const std::string& righe) {
-    os.write(righe.data(), static_cast<std::streamsize>(righe.size()));
-}
-
-void AccodaRiga(std::string& r, std::string_view testo) {
-    if (Stampabile(testo)) {
-        r.append(testo);
-    } else {
-        const size_t inizio = r.size();
-        r.append(AWindows1252(testo));
-        // A line break inside a value would shift every later code and value by one line.
-        std::replace_if(r.begin() + static_cast<std::ptrdiff_t>(inizio), r.end(),
-                        [](char ch) { return ch == '\r' || ch == '\n'; }, ' ');
-    }
-    r.append("\r\n");
 }
 
 // Right-aligned in `colonne` columns, then the line end.
@@ -104,6 +79,29 @@ void AccodaIntero(std::string& r, int valore, size_t colonne) {
 
 }  // namespace
 
+bool AsciiStampabile(std::string_view s) {
+    for (unsigned char ch : s)
+        if (ch < 0x20 || ch > 0x7E) return false;
+    return true;
+}
+
+void RigaDxf(std::string& r, std::string_view testo) {
+    if (AsciiStampabile(testo)) {
+        r.append(testo);
+    } else {
+        const size_t inizio = r.size();
+        r.append(AWindows1252(testo));
+        // A line break inside a value would shift every later code and value by one line.
+        std::replace_if(r.begin() + static_cast<std::ptrdiff_t>(inizio), r.end(),
+                        [](char ch) { return ch == '\r' || ch == '\n'; }, ' ');
+    }
+    r.append("\r\n");
+}
+
+void ScriviRighe(std::ostream& os, std::string_view righe) {
+    os.write(righe.data(), static_cast<std::streamsize>(righe.size()));
+}
+
 std::string CodiceDxf(int codice) {
     std::string s = std::to_string(codice);
     if (s.size() < 3) s.insert(0, 3 - s.size(), ' ');
@@ -112,18 +110,18 @@ std::string CodiceDxf(int codice) {
 
 void RigaDxf(std::ostream& os, std::string_view testo) {
     std::string& r = Righe();
-    AccodaRiga(r, testo);
-    Scrivi(os, r);
+    RigaDxf(r, testo);
+    ScriviRighe(os, r);
 }
 
 void GruppoDxf(std::string& righe, int codice, std::string_view valore) {
     AccodaIntero(righe, codice, 3);
-    AccodaRiga(righe, valore);
+    RigaDxf(righe, valore);
 }
 
 void CoppiaDxf(std::string& righe, std::string_view codice, std::string_view valore) {
-    AccodaRiga(righe, codice);
-    AccodaRiga(righe, valore);
+    RigaDxf(righe, codice);
+    RigaDxf(righe, valore);
 }
 
 void GruppoIntDxf(std::string& righe, int codice, int valore) {
@@ -139,25 +137,25 @@ void GruppoRealeDxf(std::string& righe, int codice, float valore) {
 void GruppoDxf(std::ostream& os, int codice, std::string_view valore) {
     std::string& r = Righe();
     GruppoDxf(r, codice, valore);
-    Scrivi(os, r);
+    ScriviRighe(os, r);
 }
 
 void CoppiaDxf(std::ostream& os, std::string_view codice, std::string_view valore) {
     std::string& r = Righe();
     CoppiaDxf(r, codice, valore);
-    Scrivi(os, r);
+    ScriviRighe(os, r);
 }
 
 void GruppoIntDxf(std::ostream& os, int codice, int valore) {
     std::string& r = Righe();
     GruppoIntDxf(r, codice, valore);
-    Scrivi(os, r);
+    ScriviRighe(os, r);
 }
 
 void GruppoRealeDxf(std::ostream& os, int codice, float valore) {
     std::string& r = Righe();
     GruppoRealeDxf(r, codice, valore);
-    Scrivi(os, r);
+    ScriviRighe(os, r);
 }
 
 void CopiaRigheDxf(std::iostream* da, std::ostream& a) {

@@ -93,11 +93,17 @@ void CoppiaDxf(std::ostream& os, std::string_view codice, std::string_view valor
 // A computed integer right-aligned in 6 columns; a computed real with 8 decimals.
 void GruppoIntDxf(std::ostream& os, int codice, int valore);
 void GruppoRealeDxf(std::ostream& os, int codice, float valore);
+// True for printable ASCII, as nearly every value is: its Windows-1252 text already, with no
+// line break to blank.
+bool AsciiStampabile(std::string_view s);
 // The same lines appended to `righe`, for a record assembled in memory and written at once.
+void RigaDxf(std::string& righe, std::string_view testo);
 void GruppoDxf(std::string& righe, int codice, std::string_view valore);
 void CoppiaDxf(std::string& righe, std::string_view codice, std::string_view valore);
 void GruppoIntDxf(std::string& righe, int codice, int valore);
 void GruppoRealeDxf(std::string& righe, int codice, float valore);
+// Lines assembled in memory handed to `os` in one write.
+void ScriviRighe(std::ostream& os, std::string_view righe);
 // Copies every line of `da`, read from its start, to `a` as lines of its own; a stream that
 // holds nothing, or none at all, copies nothing. `da` is left bad when it failed while
 // written or read, so the caller can tell a partial copy. A temporary stream (FlussoTemporaneo)

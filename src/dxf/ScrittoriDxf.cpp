@@ -34,13 +34,6 @@ bool Finiti(const char* record, std::initializer_list<float> valori) {
     return true;
 }
 
-// Printable ASCII passes as it is; anything else is cleaned and converted.
-bool SoloAscii(std::string_view s) {
-    for (unsigned char ch : s)
-        if (ch < 0x20 || ch > 0x7E) return false;
-    return true;
-}
-
 // One record assembled in memory and handed to its stream in one write: the entity writers
 // run once per drawn entity, so they avoid a stream call per line. Numbers are formatted in
 // place, at the record's end.
@@ -54,21 +47,19 @@ public:
     }
     // One value line of text, converted to Windows-1252.
     void Testo(std::string_view utf8) {
-        if (SoloAscii(utf8)) *this << utf8;
+        if (AsciiStampabile(utf8)) *this << utf8;
         else *this << AWindows1252(TestoValoreDxf(utf8));
         *this << "\r\n";
     }
     // A name as the tables write it, so that the record finds its layer.
     void Nome(std::string_view utf8) {
-        if (SoloAscii(utf8)) {
-            *this << utf8;
+        if (AsciiStampabile(utf8)) {
+            *this << utf8 << "\r\n";
         } else {
-            std::string s = AWindows1252(utf8);
-            for (char& ch : s)
-                if (ch == '\r' || ch == '\n') ch = ' ';
+            std::string s;
+            RigaDxf(s, utf8);
             *this << s;
         }
-        *this << "\r\n";
     }
     void Numero(float v) {
         Fine(NumeroLiberoDxf(Posto(64), v));
@@ -108,7 +99,7 @@ public:
             default: break;
         }
     }
-    void Scrivi(std::ostream& os) { os.write(b_.data(), static_cast<std::streamsize>(n_)); }
+    void Scrivi(std::ostream& os) { ScriviRighe(os, {b_.data(), n_}); }
 
 private:
     // Room for n more characters after the record's end; Fine takes what was written there.
@@ -268,10 +259,6 @@ std::string TestaBlocco(ContestoDxf& c, const char* tipo, const std::string& own
     return r;
 }
 
-void Scrivi(std::ostream& os, const std::string& righe) {
-    os.write(righe.data(), static_cast<std::streamsize>(righe.size()));
-}
-
 }  // namespace
 
 void BloccoDxf(ContestoDxf& c, int flag, const std::string& nome, const std::string& layer,
@@ -287,7 +274,7 @@ void BloccoDxf(ContestoDxf& c, int flag, const std::string& nome, const std::str
     GruppoDxf(r, 30, "0.0");
     GruppoDxf(r, 3, nome);
     GruppoDxf(r, 1, "");
-    Scrivi(*c.Blocchi, r);
+    ScriviRighe(*c.Blocchi, r);
 }
 
 void FineBloccoDxf(ContestoDxf& c, const std::string& owner) {
@@ -295,7 +282,7 @@ void FineBloccoDxf(ContestoDxf& c, const std::string& owner) {
     std::string r = TestaBlocco(c, "ENDBLK", owner);
     GruppoDxf(r, 8, "0");
     GruppoDxf(r, 100, "AcDbBlockEnd");
-    Scrivi(*c.Blocchi, r);
+    ScriviRighe(*c.Blocchi, r);
 }
 
 void LineaBloccoDxf(ContestoDxf& c, float x1, float y1, float x2, float y2, int stile,
@@ -315,7 +302,7 @@ void LineaBloccoDxf(ContestoDxf& c, float x1, float y1, float x2, float y2, int 
     GruppoRealeDxf(r, 11, x2);
     GruppoRealeDxf(r, 21, y2);
     GruppoDxf(r, 31, "0.0");
-    Scrivi(*c.Blocchi, r);
+    ScriviRighe(*c.Blocchi, r);
 }
 
 void PuntoDxf(ContestoDxf& c, const Punto& p, const std::string& owner) {
@@ -327,7 +314,7 @@ void PuntoDxf(ContestoDxf& c, const Punto& p, const std::string& owner) {
     GruppoRealeDxf(r, 10, p.X);
     GruppoRealeDxf(r, 20, p.Y);
     GruppoDxf(r, 30, "0.0");
-    Scrivi(*c.Blocchi, r);
+    ScriviRighe(*c.Blocchi, r);
 }
 
 namespace {
@@ -370,7 +357,7 @@ void MTestoDxf(ContestoDxf& c, float x, float y, const std::string& testo, float
     if (!c.Blocchi || !Finiti("MTEXT", {x, y, angolo, altezza})) return;
     std::string r = TestaBlocco(c, "MTEXT", owner);
     CorpoMTesto(r, x, y, testo, angolo, altezza, direzione, attacco, layer);
-    Scrivi(*c.Blocchi, r);
+    ScriviRighe(*c.Blocchi, r);
 }
 
 void MTestoEntitaDxf(ContestoDxf& c, float x, float y, const std::string& testo, float angolo,
@@ -382,7 +369,7 @@ void MTestoEntitaDxf(ContestoDxf& c, float x, float y, const std::string& testo,
     GruppoDxf(r, 330, c.HandleModelSpace);
     GruppoDxf(r, 100, "AcDbEntity");
     CorpoMTesto(r, x, y, testo, angolo, altezza, direzione, attacco, layer);
-    Scrivi(*c.Entita, r);
+    ScriviRighe(*c.Entita, r);
 }
 
 void BloccoDxf12(ContestoDxf& c, const std::string& nome) {
@@ -424,15 +411,7 @@ void LineeBloccoDxf(ContestoDxf& c, bool r12, const std::vector<float>& x, const
     // What every line repeats after its head, made once: the layer's name as the tables write
     // it and the groups between it and the coordinates.
     std::string comune = "  8\r\n";
-    if (SoloAscii(layer)) {
-        comune += layer;
-    } else {
-        std::string nome = AWindows1252(layer);
-        for (char& ch : nome)
-            if (ch == '\r' || ch == '\n') ch = ' ';
-        comune += nome;
-    }
-    comune += "\r\n";
+    RigaDxf(comune, layer);
     if (perBlocco != 0) comune += r12 ? " 62\r\n     0\r\n" : " 62\r\n     0\r\n370\r\n    -2\r\n";
     if (!r12) comune += "100\r\nAcDbLine\r\n";
     if (const char* tipo = TipoLinea(stile)) comune += std::string("  6\r\n") + tipo + "\r\n";

@@ -103,7 +103,7 @@ void BloccoRecord(std::ostream& os, const std::string& nome, const std::string& 
     GruppoDxf(r, 100, "AcDbBlockTableRecord");
     GruppoDxf(r, 2, nome);
     GruppoDxf(r, 340, layout);
-    os.write(r.data(), static_cast<std::streamsize>(r.size()));
+    ScriviRighe(os, r);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void InserisciTratteggio(ContestoDxf& c, bool r12, const std::string& nome, cons
     GruppoRealeDxf(r, 10, DxfX(g.X));
     GruppoRealeDxf(r, 20, DxfY(g.Y));
     GruppoDxf(r, 30, "0.0");
-    c.Entita->write(r.data(), static_cast<std::streamsize>(r.size()));
+    ScriviRighe(*c.Entita, r);
 }
 
 // The file writer behind the DXF sink installed for the pass, if that is what it is.
