@@ -41,8 +41,6 @@ void Mostra() {
     QCoreApplication::processEvents();
 }
 
-// The window with the slab open, as a load leaves it, settings in a folder of their own. Made
-// once and never destroyed: the window must not outlive the application.
 // The settings' folder, removed when the process ends.
 struct CartellaImpostazioni {
     std::string Percorso = (std::filesystem::temp_directory_path() / "vilmor-bench-XXXXXX").string();
@@ -56,6 +54,8 @@ struct CartellaImpostazioni {
     }
 };
 
+// The window with the slab open, as a load leaves it, settings in a folder of their own. Made
+// once and never destroyed: the window must not outlive the application.
 struct Finestra {
     bench::MessaggiMuti muti;
     std::unique_ptr<FrmMain> f;
