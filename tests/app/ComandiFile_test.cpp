@@ -32,6 +32,7 @@
 #include "model/Statistiche.h"
 #include "model/Titolo.h"
 #include "support/GlobaliProva.h"
+#include "support/Processi.h"
 #include "support/Registrazioni.h"
 #include "support/UtentiProva.h"
 #include "tools/StampaModello.h"
@@ -432,9 +433,7 @@ void DaUnAltroProgramma(const std::function<void()>& scrivi) {
         scrivi();
         ::_exit(0);
     }
-    int stato = 0;
-    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
-    ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    ASSERT_TRUE(FinitoCon(AttendiFiglio(figlio, 120, "la scrittura dell'altro programma"), 0));
 }
 
 std::string DomandaAltroProgramma(const std::string& qv0) {
@@ -596,8 +595,7 @@ public:
         ::close(pronto[1]);
         ::close(messaggi_[1]);
         ::close(via_[0]);
-        char c = 0;
-        fermo_ = !fermaA.empty() && pid_ > 0 && ::read(pronto[0], &c, 1) == 1 && c == 'f';
+        fermo_ = !fermaA.empty() && pid_ > 0 && LeggiByte(pronto[0], 120, "il salvataggio al passo " + fermaA) == 'f';
         ::close(pronto[0]);
     }
     ~SalvataggioInAltroProcesso() {
@@ -611,18 +609,24 @@ public:
     // Held at its step, with the lock.
     bool Fermo() const { return fermo_; }
     // Still running (waiting for the lock, say).
-    bool InCorso() { return pid_ > 0 && ::waitpid(pid_, &stato_, WNOHANG) == 0; }
+    bool InCorso() {
+        if (pid_ <= 0) return false;
+        const pid_t r = ::waitpid(pid_, &stato_, WNOHANG);
+        if (r == pid_) pid_ = -1;  // ended: its status is kept
+        return r == 0;
+    }
     void Riprendi() {
         const char c = 'v';
         EXPECT_EQ(::write(via_[1], &c, 1), 1);
     }
     // Waits for the end of the save: true when it saved; `messaggi` the texts it showed.
     bool Esito(std::vector<std::string>& messaggi) {
+        // The child writes its few messages and ends: once it has ended, the pipe holds them all.
+        if (pid_ > 0) stato_ = AttendiFiglio(pid_, 120, "il salvataggio nell'altro processo");
+        pid_ = -1;
         std::string visti;
         char buf[4096];
         for (ssize_t n; (n = ::read(messaggi_[0], buf, sizeof buf)) > 0;) visti.append(buf, static_cast<size_t>(n));
-        if (pid_ > 0) ::waitpid(pid_, &stato_, 0);
-        pid_ = -1;
         for (size_t i = 0, j; (j = visti.find('\x1e', i)) != std::string::npos; i = j + 1)
             messaggi.push_back(visti.substr(i, j - i));
         EXPECT_TRUE(WIFEXITED(stato_) && WEXITSTATUS(stato_) <= 1) << "the save ran to its end";

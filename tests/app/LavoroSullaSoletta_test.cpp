@@ -17,6 +17,7 @@
 #include "model/FileArmature.h"
 #include "model/Vista.h"
 #include "report/Computo.h"
+#include "support/Processi.h"
 #include "support/ValoriFile.h"
 #include "tools/StampaModello.h"
 
@@ -30,7 +31,7 @@ std::string SolettaSpostata(const std::string& cartella, float dx, float dy, flo
     const std::string comando = "/usr/bin/python3 " + std::string(VILMOR_ESEMPI) + "/make_sample.py --out '" +
                                 cartella + "' --offset " + std::to_string(dx) + " " + std::to_string(dy) +
                                 " --scale " + std::to_string(scala) + " > /dev/null";
-    EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
+    EXPECT_EQ(EseguiComando(comando, 120, "make_sample.py"), 0) << comando;
     return cartella + "/SOL1.QVR";
 }
 

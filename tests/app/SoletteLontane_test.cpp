@@ -20,6 +20,7 @@
 #include "drawing/Ridisegna.h"
 #include "model/Vista.h"
 #include "report/Computo.h"
+#include "support/Processi.h"
 #include "support/SolettaGenerata.h"
 
 using namespace vilmor;
@@ -93,7 +94,7 @@ struct Lontane : EseguiProva {
         const std::string cartella = dir / ("C" + std::to_string(static_cast<long>(d)));
         const std::string comando = "/usr/bin/python3 " + std::string(VILMOR_ESEMPI) + "/make_sample.py --out '" +
                                     cartella + "' --offset " + Num(d, 0) + " " + Num(d, 0) + " > /dev/null";
-        EXPECT_EQ(std::system(comando.c_str()), 0);
+        EXPECT_EQ(EseguiComando(comando, 120, "make_sample.py"), 0) << comando;
         Apri(cartella + "/SOL1.QVR");
         CommandBars_Execute(Comandi.IdInsIntegrativa);
         Trascina_(150, 200, 450, 500);

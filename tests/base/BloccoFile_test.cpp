@@ -51,8 +51,7 @@ public:
             ::_exit(0);
         }
         ::close(pronto[1]);
-        char c = 0;
-        preso_ = pid_ > 0 && ::read(pronto[0], &c, 1) == 1 && c == 'b';
+        preso_ = pid_ > 0 && LeggiByte(pronto[0], 60, "il blocco dell'altro scrittore") == 'b';
         ::close(pronto[0]);
     }
     ~AltroScrittore() {
@@ -76,8 +75,7 @@ public:
 
 private:
     void Attendi() {
-        int stato = 0;
-        ::waitpid(pid_, &stato, 0);
+        AttendiFiglio(pid_, 60, "la fine dell'altro scrittore");
         pid_ = -1;
     }
     pid_t pid_ = -1;
