@@ -128,6 +128,9 @@ int CaricaSoletta(const std::string& percorso, int domanda, Modello& dest, Fines
     CalcolaDirezioni(nuovo);
     nuovo.Progetto.PercorsoSoletta = percorso;
     nuovo.Progetto.CartellaLavoro = CartellaDaPercorso(percorso);
+    // The slab file's own outline, which an edited one the reinforcement file brings replaces.
+    const std::vector<Punto> contornoSoletta(
+        g.Contorno.begin(), g.Contorno.begin() + std::min<size_t>(g.Contorno.size(), std::max(g.NumVertContorno, 0)));
     ArmatureTralasciate tralasciate;
     const EsitoArmature armature = CaricaArmature(percorso, domanda, nuovo, &tralasciate);
     // The zones lie on the working outlines of the outline the file brought.
@@ -136,9 +139,9 @@ int CaricaSoletta(const std::string& percorso, int domanda, Modello& dest, Fines
     // What of the file lies off the slab as it now is, or was left out, is said once.
     std::string fuori;
     if (domanda > 0 && armature == EsitoArmature::Letto)
-        fuori = MsgControlliCaricamento(
-            ControlliCaricamento(nuovo, tralasciate.Sezioni, tralasciate.Quote, tralasciate.Contorno),
-            TrovaFileArmature(percorso));
+        fuori = MsgControlliCaricamento(ControlliCaricamento(nuovo, tralasciate.Sezioni, tralasciate.Quote,
+                                                             tralasciate.Contorno, contornoSoletta),
+                                        TrovaFileArmature(percorso));
 
     const bool unica = MagliaUnicaDa(nuovo);
     nuovo.Progetto.MagliaUnica = unica ? -1 : 0;
