@@ -279,9 +279,14 @@ ControlliPerimetro ControlliCaricamento(const Modello& m, const std::vector<int>
 }
 
 std::string MsgControlliCaricamento(const ControlliPerimetro& c, const std::string& file) {
-    if (c.Vuoto()) return {};
-    std::string s = "Il file delle armature\n" + file + "\nnon corrisponde in tutto alla soletta. Controllare:" +
-                    Righe(c, "dalla soletta");
+    std::string s;
+    if (!c.PilastriSenzaSagoma.empty())
+        s = "Pilastri senza sezione nell'archivio ARCHIMPA.AI0, disegnati come quadrati 30 x 30: " +
+            Numeri(c.PilastriSenzaSagoma, 0);
+    if (c.VuotoArmature()) return s;
+    if (!s.empty()) s += "\n";
+    s += "Il file delle armature\n" + file + "\nnon corrisponde in tutto alla soletta. Controllare:" +
+         Righe(c, "dalla soletta");
     if (!c.SezioniTralasciate.empty() || !c.QuoteTralasciate.empty() || c.ContornoTralasciato)
         s += "\nIl file sar\xC3\xA0 sostituito al prossimo salvataggio solo dopo conferma.";
     return s;

@@ -24,11 +24,14 @@ struct ControlliPerimetro {
     // At a load: what the reinforcement file held beyond where work may stand, left out.
     std::vector<int> SezioniTralasciate, QuoteTralasciate;
     bool ContornoTralasciato = false;
-    bool Vuoto() const {
+    // At a load: columns (their `Numero`) without vertices whose type the archive gives no shape.
+    std::vector<int> PilastriSenzaSagoma;
+    bool VuotoArmature() const {
         return Integrative.empty() && IntegrativeFuori.empty() && Cordoli.empty() && LatiPersi.empty() &&
                Pioli.empty() && PioliFuori.empty() && Quote.empty() && Pilastri.empty() && Setti.empty() &&
                Travi.empty() && SezioniTralasciate.empty() && QuoteTralasciate.empty() && !ContornoTralasciato;
     }
+    bool Vuoto() const { return VuotoArmature() && PilastriSenzaSagoma.empty(); }
 };
 
 // With the new outline already in m (`Contorno`, the working outlines) and the one before in
@@ -56,8 +59,9 @@ void ElementiFuori(const Modello& m, const std::vector<Punto>& prima, const std:
 ControlliPerimetro ControlliCaricamento(const Modello& m, const std::vector<int>& sezioniTralasciate,
                                        const std::vector<int>& quoteTralasciate, bool contornoTralasciato,
                                        const std::vector<Punto>& contornoSoletta = {});
-// "Il file delle armature" `file` "non corrisponde in tutto alla soletta. Controllare:" and a
-// line for each kind; "" when there is none.
+// The columns of the archive's shapeless types, then "Il file delle armature" `file` "non
+// corrisponde in tutto alla soletta. Controllare:" and a line for each kind; "" when there is
+// nothing to say.
 std::string MsgControlliCaricamento(const ControlliPerimetro& c, const std::string& file);
 
 }  // namespace vilmor

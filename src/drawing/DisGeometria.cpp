@@ -65,6 +65,18 @@ std::vector<Punto> RettangoloPilastro(const Modello& m, const Pilastro& c, float
     return {{x + a, y + b}, {x + a, y - b}, {x - a, y - b}, {x - a, y + b}, {x + a, y + b}};
 }
 
+std::vector<int> PilastriSenzaSagoma(const Modello& m) {
+    std::vector<int> r;
+    const GeometriaSoletta& g = m.Soletta;
+    const int num = std::min(g.NumPilastri, static_cast<int>(g.Pilastri.size()));
+    for (int p = 0; p < num; ++p) {
+        const Pilastro& c = g.Pilastri[static_cast<size_t>(p)];
+        if (c.NumVertici == 0 && SagomaDaArchivio(m.Archivio, c.Tipo - 1) == SagomaPilastro::Nessuna)
+            r.push_back(c.Numero);
+    }
+    return r;
+}
+
 void DisSetti(const Modello& m, float X, float Y, int uscita) {
     if (!LayerVisibile(4)) return;
     const GeometriaSoletta& g = m.Soletta;

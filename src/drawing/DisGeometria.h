@@ -21,5 +21,8 @@ void DisTravi(const Modello& m, float X, float Y, int uscita);
 // drawn by: the box its punching outline grows from (SemiLatiPilastro), moved by (X, Y), closed,
 // clockwise from the upper right corner.
 std::vector<Punto> RettangoloPilastro(const Modello& m, const Pilastro& c, float X, float Y);
+// The numbers of the columns without vertices whose type the archive gives no shape
+// (SagomaPilastro::Nessuna), in table order: drawn as the 30 x 30 square of their box.
+std::vector<int> PilastriSenzaSagoma(const Modello& m);
 
 }  // namespace vilmor

@@ -201,6 +201,14 @@ TEST(ControlliPerimetro, Messaggio) {
         "- quote oltre l'area di lavoro, tralasciate: n. 4\n"
         "Il file sar\xC3\xA0 sostituito al prossimo salvataggio solo dopo conferma.";
     EXPECT_EQ(MsgControlliCaricamento(l, "/p/S.QV0"), armature);
+    // Columns the archive gives no shape come first, with or without the file's lines.
+    const std::string sagoma = "Pilastri senza sezione nell'archivio ARCHIMPA.AI0, disegnati come quadrati 30 x 30: 5, 8";
+    l.PilastriSenzaSagoma = {5, 8};
+    EXPECT_EQ(MsgControlliCaricamento(l, "/p/S.QV0"), sagoma + "\n" + armature);
+    ControlliPerimetro solo;
+    solo.PilastriSenzaSagoma = {5, 8};
+    EXPECT_FALSE(solo.Vuoto());
+    EXPECT_EQ(MsgControlliCaricamento(solo, "/p/S.QV0"), sagoma);
 }
 
 // Walls and beams wholly on the old outline and not on the new one, whatever stretch of them now
