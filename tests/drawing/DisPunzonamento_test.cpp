@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -32,6 +33,33 @@ struct Banco {
     }
     std::vector<Entita> Di(const std::string& tipo, int layer = -1) const { return Di(p.SinkVideo, tipo, layer); }
 };
+
+// The texts drawn that cover a rail (layer 8) or a stud (layer 6), measured as the DXF draws them
+// with capitals `h` high: "" when none does.
+std::string TestiSuArmatura(const std::vector<Entita>& e, float h) {
+    std::string sopra;
+    for (const Entita& t : e) {
+        if (t.Tipo != "Testo") continue;
+        const Scatola r = RiquadroTestoPiano(static_cast<float>(t.Num[0]), static_cast<float>(t.Num[1]), t.Testo, h, 0,
+                                             static_cast<int>(t.Num[4]), static_cast<int>(t.Num[5]));
+        SpazioTesti s;
+        s.AggiungiTesto(r);
+        for (const Entita& x : e) {
+            bool copre = false;
+            if (x.Tipo == "Linea" && x.Num[4] == 8) copre = !s.TrattoLibero(x.Num[0], x.Num[1], x.Num[2], x.Num[3]);
+            if (x.Tipo == "Cerchio" && x.Num[3] == 6) {
+                const double dx = std::max({r.XMin - x.Num[0], 0.0, x.Num[0] - r.XMax});
+                const double dy = std::max({r.YMin - x.Num[1], 0.0, x.Num[1] - r.YMax});
+                copre = std::hypot(dx, dy) < x.Num[2];
+            }
+            if (copre) {
+                sopra += t.Testo + " ";
+                break;
+            }
+        }
+    }
+    return sopra;
+}
 
 double Gradi(const Entita& linea, float xn, float yn) {
     double a = std::atan2(linea.Num[1] - yn, linea.Num[0] - xn) * 180 / 3.14159265358979;
@@ -83,15 +111,17 @@ TEST(DisPunzonamento, TrattoSulBordoGuardaNellaSoletta) {
         EXPECT_EQ(c.Num[2], 2);
     }
 
-    // No column: the node's number names the record, as in the quantities report.
+    // No column: the node's number names the record, as in the quantities report. The texts
+    // stand right of the perimeter, raised clear of the rail that runs out beneath them.
     auto testi = b.Di("Testo");
     ASSERT_EQ(testi.size(), 3u);
     EXPECT_EQ(testi[0].Testo, "N223");
-    EXPECT_EQ(testi[0].Num, (std::vector<double>{545, 65, 1, 14, 0, 1, 0}));
+    EXPECT_EQ(testi[0].Num, (std::vector<double>{545, 132.5, 1, 14, 0, 1, 0}));
     EXPECT_EQ(testi[1].Testo, std::string("3 x ") + SegnoDiametro + "12-150 / 4(80+150x3)");
-    EXPECT_EQ(testi[1].Num, (std::vector<double>{545, 35, 1, 1, 0, 1, 0}));
+    EXPECT_EQ(testi[1].Num, (std::vector<double>{545, 102.5, 1, 1, 0, 1, 0}));
     EXPECT_EQ(testi[2].Testo, "As tot.= 13.6 cmq");
-    EXPECT_EQ(testi[2].Num, (std::vector<double>{545, 5, 1, 1, 0, 1, 0}));
+    EXPECT_EQ(testi[2].Num, (std::vector<double>{545, 72.5, 1, 1, 0, 1, 0}));
+    EXPECT_EQ(TestiSuArmatura(b.p.SinkVideo.Entita_, 25), "");
 }
 
 TEST(DisPunzonamento, AmpiezzaDelTratto) {
@@ -159,10 +189,7 @@ TEST(DisPunzonamento, GiroInteroAlCentro) {
         // The record's name, the column's or else the node's number, 30 cm above the description.
         ASSERT_EQ(testi.size(), 3u);
         EXPECT_EQ(testi[0].Testo, c.pilastro >= 0 ? "P9" : "N19");
-        if (c.pilastro >= 0) {
-            EXPECT_EQ(testi[0].Num[0], 550);
-            EXPECT_EQ(testi[0].Num[1], 350);
-        }
+        EXPECT_EQ(TestiSuArmatura(b.p.SinkVideo.Entita_, 25), "");
         EXPECT_EQ(testi[0].Num[0], testi[1].Num[0]);
         EXPECT_EQ(testi[0].Num[1], testi[1].Num[1] + 30);
         EXPECT_EQ(testi[0].Num[3], 14);
@@ -257,8 +284,8 @@ TEST(DisPunzonamento, ContornoZonaIntatto) {
 
 // Two columns 300 cm apart, a dimension line 350 cm right of the second: each record's texts keep
 // right of its perimeter where they cover nothing, else turn to its left, below or above it, and
-// no text of the view covers another or the line. At 1:50 both stand as the view puts them; at
-// 1:100, twice as wide, the second's would cross the line.
+// no text of the view covers another, the line, a rail or a stud, at 1:50 and at 1:100 (twice
+// as large); each record's name stands nearer its own column than the other.
 TEST(DisPunzonamento, TestiDoveNonCopronoNulla) {
     for (const int scala50 : {0, 1}) {
         SCOPED_TRACE(scala50);
@@ -293,12 +320,11 @@ TEST(DisPunzonamento, TestiDoveNonCopronoNulla) {
                 EXPECT_TRUE((SpazioTesti{{testi[j].first}, {}}).Libero(testi[i].first))
                     << testi[i].second << " / " << testi[j].second;
         }
-        // P1 right of its perimeter, at its top, as the view puts it.
+        EXPECT_EQ(TestiSuArmatura(b.p.SinkVideo.Entita_, h), "");
         EXPECT_EQ(testi[0].second, "P1");
-        EXPECT_EQ(b.Di("Testo")[0].Num[4], 0);
-        EXPECT_FLOAT_EQ(testi[0].first.XMin, 250);
         EXPECT_EQ(testi[3].second, "P2");
-        const bool p2Destra = testi[3].first.XMin == 550 && testi[3].first.YMax > 340;
-        EXPECT_EQ(p2Destra, scala50 != 0);
+        auto distanza = [](const Scatola& r, float x) { return std::max({r.XMin - x, 0.0f, x - r.XMax}); };
+        EXPECT_LT(distanza(testi[0].first, 200), distanza(testi[0].first, 500));
+        EXPECT_LT(distanza(testi[3].first, 500), distanza(testi[3].first, 200));
     }
 }
