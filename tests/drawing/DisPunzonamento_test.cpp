@@ -328,3 +328,125 @@ TEST(DisPunzonamento, TestiDoveNonCopronoNulla) {
         EXPECT_LT(distanza(testi[3].first, 500), distanza(testi[3].first, 200));
     }
 }
+
+namespace {
+
+// Whether the text covers the square column of centre (x, y) and half-side a.
+bool SuQuadrato(const Scatola& t, float x, float y, float a) {
+    return t.XMin < x + a && x - a < t.XMax && t.YMin < y + a && y - a < t.YMax;
+}
+
+std::vector<Scatola> Riquadri(const std::vector<Entita>& e, float h) {
+    std::vector<Scatola> r;
+    for (const Entita& t : e)
+        if (t.Tipo == "Testo")
+            r.push_back(RiquadroTestoPiano(static_cast<float>(t.Num[0]), static_cast<float>(t.Num[1]), t.Testo, h, 0,
+                                           static_cast<int>(t.Num[4]), static_cast<int>(t.Num[5])));
+    return r;
+}
+
+}  // namespace
+
+// A column in a forest of small ones, 40 cm apart and 6 m and more every way: no place near it is
+// clear, so its texts go to the nearest clear place, beyond the forest, with a leader from its
+// perimeter between the columns; neither the texts nor the leader touch any other column.
+TEST(DisPunzonamento, LontanoConRichiamoQuandoNullaVicinoELibero) {
+    Banco b;
+    Vista.Scala50Corrente = 1;
+    Modello m = SolettaPunz();
+    AggiungiPilastro(m, 1, 500, 300, {20});
+    AggiungiRecord(m, 500, 300, 2, 12, 0);
+    std::vector<Punto> bosco;
+    for (float x = -300; x <= 1300; x += 40)
+        for (float y = -260; y <= 860; y += 40) {
+            if (std::hypot(x - 500, y - 300) < 110) continue;
+            AggiungiPilastro(m, static_cast<int>(bosco.size()) + 2, x, y, {x - 5, x - 5, x + 5, x + 5},
+                             {y - 5, y + 5, y + 5, y - 5});
+            bosco.push_back({x, y});
+        }
+    Completa(m);
+    DisPunzonamento(m, 0, 0, 0);
+    const auto testi = Riquadri(b.p.SinkVideo.Entita_, 12.5f);
+    ASSERT_EQ(testi.size(), 3u);
+    for (const Scatola& t : testi)
+        for (const Punto& q : bosco) ASSERT_FALSE(SuQuadrato(t, q.X, q.Y, 5)) << q.X << " " << q.Y;
+    EXPECT_EQ(TestiSuArmatura(b.p.SinkVideo.Entita_, 12.5f), "");
+    Scatola blocco = testi[0];
+    for (const Scatola& t : testi) blocco.Unisci(t);
+    EXPECT_TRUE(blocco.XMin > 1305 || blocco.XMax < -305 || blocco.YMin > 865 || blocco.YMax < -265);
+    // The leader: from the perimeter's box (the column's 20 cm grown by 30) to the block.
+    const auto richiami = b.Di("Linea", 1);
+    ASSERT_EQ(richiami.size(), 1u);
+    const auto& l = richiami[0].Num;
+    auto sulBordo = [](const Scatola& r, double x, double y) {
+        const double e = 1e-3;
+        const bool dentro = x > r.XMin - e && x < r.XMax + e && y > r.YMin - e && y < r.YMax + e;
+        return dentro && (std::fabs(x - r.XMin) < e || std::fabs(x - r.XMax) < e || std::fabs(y - r.YMin) < e ||
+                          std::fabs(y - r.YMax) < e);
+    };
+    EXPECT_TRUE(sulBordo({450, 250, 550, 350}, l[0], l[1])) << l[0] << " " << l[1];
+    EXPECT_TRUE(sulBordo(blocco, l[2], l[3])) << l[2] << " " << l[3];
+    EXPECT_GT(std::hypot(l[2] - l[0], l[3] - l[1]), 500);
+    for (const Punto& q : bosco) {
+        SpazioTesti s;
+        s.AggiungiTesto({q.X - 5, q.Y - 5, q.X + 5, q.Y + 5});
+        EXPECT_TRUE(s.TrattoLibero(l[0], l[1], l[2], l[3])) << q.X << " " << q.Y;
+    }
+}
+
+// Columns of every kind where the view would put the texts of a record between them: a polygon,
+// a round column, a steel profile and a column the archive draws as its punching box. The texts
+// cover none of them, on the screen and in the DXF alike, at the same places.
+TEST(DisPunzonamento, PilastriDiOgniGenereEvitati) {
+    for (const int scala50 : {1, 0}) {
+        SCOPED_TRACE(scala50);
+        Banco b;
+        Vista.Scala50Corrente = scala50;
+        Modello m = SolettaPunz();
+        ArchivioPilastri& a = m.Archivio;
+        a.NumTipiPilastro = 2;
+        a.TipoSezPilastro = {1, 0, 0};
+        a.FormaPilastro = {1, 1, 0};
+        a.DimPilastro = {{200, 0, 0, 0, 0, 0}, {30, 30, 0, 0, 0, 0}, {}};
+        a.SezioniPilastro.resize(3);
+        a.SezioniPilastro[0].Dim0 = 40, a.SezioniPilastro[0].Dim1 = 20;
+        a.NumSezioniPilastro = 1;
+        AggiungiPilastro(m, 1, 300, 300, {20});
+        AggiungiRecord(m, 300, 300, 2, 12, 0);
+        // Right of its perimeter, 100 cm along, one of each kind, and the same beyond.
+        AggiungiPilastro(m, 2, 400, 340, {385, 385, 415, 415}, {325, 355, 355, 325});
+        AggiungiPilastro(m, 3, 480, 330, {15});
+        Pilastro acciaio, archivio;
+        acciaio.Numero = 4, acciaio.Tipo = 1, acciaio.X = 560, acciaio.Y = 320;
+        archivio.Numero = 5, archivio.Tipo = 2, archivio.X = 640, archivio.Y = 330;
+        for (const Pilastro& c : {acciaio, archivio}) {
+            m.Soletta.Pilastri.push_back(c);
+            ++m.Soletta.NumPilastri;
+        }
+        Completa(m);
+        DisPunzonamento(m, 0, 0, 0);
+        DisPunzonamento(m, 0, 0, 1);
+        const float h = scala50 ? 12.5f : 25;
+        const auto video = Riquadri(b.p.SinkVideo.Entita_, h);
+        ASSERT_EQ(video.size(), 3u);
+        for (const Scatola& t : video) {
+            EXPECT_FALSE(SuQuadrato(t, 400, 340, 15));
+            EXPECT_FALSE(SuQuadrato(t, 480, 330, 15));
+            EXPECT_FALSE(t.XMin < 570 && 550 < t.XMax && t.YMin < 340 && 300 < t.YMax);  // the I of 20 x 40
+            EXPECT_FALSE(SuQuadrato(t, 640, 330, 15));
+            EXPECT_FALSE(SuQuadrato(t, 300, 300, 20));
+        }
+        EXPECT_EQ(TestiSuArmatura(b.p.SinkVideo.Entita_, h), "");
+        // The DXF pass writes the same texts at the same places.
+        std::vector<Entita> dxf, schermo;
+        for (const Entita& e : b.p.SinkDxf.Entita_)
+            if (e.Tipo == "Testo") dxf.push_back(e);
+        for (const Entita& e : b.p.SinkVideo.Entita_)
+            if (e.Tipo == "Testo") schermo.push_back(e);
+        ASSERT_EQ(dxf.size(), schermo.size());
+        for (size_t i = 0; i < dxf.size(); ++i) {
+            EXPECT_EQ(dxf[i].Testo, schermo[i].Testo);
+            EXPECT_EQ(dxf[i].Num, schermo[i].Num);
+        }
+    }
+}
