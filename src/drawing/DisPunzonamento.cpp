@@ -177,6 +177,7 @@ void Posatore::Prepara() {
         const Pilastro& c = g.Pilastri[static_cast<size_t>(p)];
         const int n = std::min({c.NumVertici, static_cast<int>(c.VX.size()), static_cast<int>(c.VY.size())});
         if (c.NumVertici >= 3) {
+            if (n < 3) continue;  // not drawn either
             std::vector<Punto> v;
             for (int k = 0; k < n; ++k) v.push_back({c.VX[static_cast<size_t>(k)], c.VY[static_cast<size_t>(k)]});
             o.AggiungiPoligono(v, G::Pilastro, p);
@@ -317,10 +318,12 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
             const float lontano = 2 * passo;
             Scatola tutto = o.Estensione();
             tutto.Unisci(box);
-            const double oltre = std::max(static_cast<double>(tutto.XMax) - tutto.XMin, static_cast<double>(tutto.YMax) - tutto.YMin) +
-                                 std::max(b0.XMax - b0.XMin, b0.YMax - b0.YMin);
-            const int fino = static_cast<int>(std::min(oltre / lontano + 2, static_cast<double>(PassiLontani)));
+            const double largo = static_cast<double>(tutto.XMax) - tutto.XMin;
+            const double alto = static_cast<double>(tutto.YMax) - tutto.YMin;
+            const double oltre = std::max(largo, alto) + std::max(b0.XMax - b0.XMin, b0.YMax - b0.YMin);
             const int gia = PassiVicini / 2;
+            const double anelli = std::min(oltre / lontano + 2, static_cast<double>(PassiLontani));
+            const int fino = std::max(static_cast<int>(anelli), gia + 2);
             std::vector<std::pair<int, int>> anello;
             int riservaAnello = -1;
             for (int a = gia + 1; a <= fino && !trovato; ++a) {
@@ -387,8 +390,8 @@ void DisPunzonamento(Modello& m, float OffsetX, float OffsetY, int uscita) {
     const int numPilastri = std::min(g.NumPilastri, static_cast<int>(g.Pilastri.size()));
     const int numRecord = std::min(a.NumPunzonamenti, static_cast<int>(a.Punzonamenti.size()));
     auto pilastro = [&](const Punzonamento& r) -> const Pilastro* {
-        return r.IndicePilastro >= 0 && r.IndicePilastro < numPilastri ? &g.Pilastri[static_cast<size_t>(r.IndicePilastro)]
-                                                                       : nullptr;
+        if (r.IndicePilastro < 0 || r.IndicePilastro >= numPilastri) return nullptr;
+        return &g.Pilastri[static_cast<size_t>(r.IndicePilastro)];
     };
 
     // Every record's rails first: the texts of each keep off all of them.

@@ -6,6 +6,10 @@
 namespace vilmor {
 namespace {
 
+uint64_t Chiave(int64_t x, int64_t y) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
+}
+
 // Boxes that share less than this (cm) only touch.
 constexpr float Tocco = 0.01f;
 // An item or a search over more cells than this is tested against everything instead.
@@ -107,7 +111,7 @@ void OstacoliTesti::Aggiungi(const Voce& v, const Scatola& box) {
     }
     for (int64_t x = x0; x <= x1; ++x)
         for (int64_t y = y0; y <= y1; ++y)
-            griglia_[(static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y)].push_back(i);
+            griglia_[Chiave(x, y)].push_back(i);
 }
 
 void OstacoliTesti::AggiungiScatola(const Scatola& r, Genere g, int gruppo) {
@@ -155,7 +159,7 @@ template <class F> bool OstacoliTesti::Ognuna(const Scatola& r, F&& f) const {
         if (prova(i)) return true;
     for (int64_t x = x0; x <= x1; ++x)
         for (int64_t y = y0; y <= y1; ++y) {
-            const auto c = griglia_.find((static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y));
+            const auto c = griglia_.find(Chiave(x, y));
             if (c == griglia_.end()) continue;
             for (const int i : c->second)
                 if (prova(i)) return true;
@@ -188,7 +192,8 @@ bool OstacoliTesti::Libero(const Scatola& r) const {
 bool OstacoliTesti::TrattoLibero(float X1, float Y1, float X2, float Y2, int proprio) const {
     const Scatola box{std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2)};
     return !Ognuna(box, [&](const Voce& v) {
-        if (v.G == Genere::Testo && v.F == Forma::Scatola) return TrattoNellaScatola(X1, Y1, X2, Y2, {v.A, v.B, v.C, v.D});
+        if (v.G == Genere::Testo && v.F == Forma::Scatola)
+            return TrattoNellaScatola(X1, Y1, X2, Y2, {v.A, v.B, v.C, v.D});
         if (v.G != Genere::Pilastro || (proprio >= 0 && v.Gruppo == proprio)) return false;
         switch (v.F) {
             case Forma::Scatola: return TrattoNellaScatola(X1, Y1, X2, Y2, {v.A, v.B, v.C, v.D});

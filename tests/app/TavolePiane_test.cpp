@@ -1,7 +1,7 @@
 // Sheets of flat slabs on grids of columns, each column with its computed punching studs: the
 // punching descriptions find room beside their columns, clear of one another, of the dimension
-// figures and of the dimension lines, at either scale and in either DXF form, as the readers
-// measure them with the drawings' font.
+// figures and lines, of the columns and of the stud rails and studs, at either scale and in
+// either DXF form, as the readers measure them with the drawings' font.
 #include <gtest/gtest.h>
 
 #include <algorithm>

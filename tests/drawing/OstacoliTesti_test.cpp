@@ -18,7 +18,8 @@ OstacoliTesti Uno(const std::string& cosa, float dx) {
     if (cosa == "testo") o.AggiungiScatola({100 + dx, 0, 150 + dx, 20}, G::Testo);
     else if (cosa == "linea") o.AggiungiSegmento(100 + dx, -50, 100 + dx, 50, G::Linea);
     else if (cosa == "disco") o.AggiungiDisco(110 + dx, 10, 10, G::Armatura);
-    else if (cosa == "poligono") o.AggiungiPoligono({{100 + dx, -10}, {100 + dx, 30}, {140 + dx, 30}, {140 + dx, -10}}, G::Pilastro, 7);
+    else if (cosa == "poligono")
+        o.AggiungiPoligono({{100 + dx, -10}, {100 + dx, 30}, {140 + dx, 30}, {140 + dx, -10}}, G::Pilastro, 7);
     return o;
 }
 
