@@ -38,9 +38,10 @@ constexpr float MargineLarghezza = 0.12f;
 // that only touches a line has its first letter, its capitals or its descenders drawn on it.
 constexpr float Stacco = 0.25f;
 // The search: steps of half a text's height near the box, up to this many; then whole heights
-// up to this many; a clear place whose leader crosses something is kept over one this many
-// rings further off.
-constexpr int PassiVicini = 40, PassiLontani = 400, PassiRiserva = 4;
+// up to this many; a clear place whose leader crosses another's rails, studs or leader is kept
+// over one this many rings further off, one whose leader crosses a text or another column over
+// one that many.
+constexpr int PassiVicini = 40, PassiLontani = 400, PassiRiserva = 8, PassiUltima = 16;
 // The grid of what the texts keep off, in text heights; a stud zone's stud with its cross.
 constexpr float CelleTesto = 4, CrocePiolo = 4;
 
@@ -109,11 +110,13 @@ void PosaListelli(const Punzonamento& r, float xn, float yn, const Misure& mis, 
     }
 }
 
-// What a record draws: its rail groups, where its texts go from, its name.
+// What a record draws: its rail groups, where its texts go from, its name, and what its rails
+// and leaders belong to: its column's index, or past the columns' for a node's record.
 struct DisegnoRecord {
     std::vector<Gruppo> Gruppi;
     Scatola Box;
     std::string Nome;
+    int Proprio = -1;
 };
 
 // Where the texts of the view go: clear of what stands on the view, measured once when the
@@ -126,7 +129,8 @@ public:
     // `distacco` right of it as the view draws it, else flipped to its left, below or above it,
     // else moved along those sides or further off, the nearest first; clear of every text,
     // dimension line and tick, column outline, stud rail and stud of the view. A block set apart
-    // from its box takes a leader, which crosses no text and no column but its own `proprio`.
+    // from its box takes a leader, which crosses no text, no other leader and no column, rail or
+    // stud but its own (`proprio`).
     // The block's point and alignment (0 left, 2 right), and its leader.
     struct Posto {
         float X = 0, Y = 0;
@@ -198,8 +202,8 @@ void Posatore::Prepara() {
     for (const DisegnoRecord& d : disegni_)
         for (const Gruppo& gr : d.Gruppi)
             for (const Listello& l : gr.Listelli) {
-                o.AggiungiSegmento(l.XS, l.YS, l.XF, l.YF, G::Armatura);
-                for (const Punto& q : l.Pioli) o.AggiungiDisco(q.X, q.Y, RaggioPiolo, G::Armatura);
+                o.AggiungiSegmento(l.XS, l.YS, l.XF, l.YF, G::Armatura, d.Proprio);
+                for (const Punto& q : l.Pioli) o.AggiungiDisco(q.X, q.Y, RaggioPiolo, G::Armatura, d.Proprio);
             }
     // The studs of the stud zones, with their crosses.
     const ZoneArmatura& za = m_.Zone;
@@ -284,25 +288,30 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
         int Base = -1;
         float DX = 0, DY = 0;
     };
-    Scelta scelta, riserva;
-    // 2 clear with its leader, 1 clear but its leader crosses a text or another column, 0 taken.
+    // The first clear place whose leader crosses only others' rails, studs or leaders, and the
+    // first whose leader crosses a text or another column.
+    Scelta scelta, riserva, ultima;
+    // 3 clear with its leader, 2 or 1 clear but its leader crosses something (a text or another
+    // column for 1), 0 taken.
     auto prova = [&](int k, float dx, float dy) {
         const Base& b = basi[k];
         const Scatola r = (b.Oriz == 0 ? b0 : b2).Spostato(b.X + dx, b.Y + dy);
         if (!o.Libero(cresci(r, stacco))) return 0;
         float x1, y1, x2, y2;
-        return richiamo(r, x1, y1, x2, y2) && !o.TrattoLibero(x1, y1, x2, y2, proprio) ? 1 : 2;
+        if (!richiamo(r, x1, y1, x2, y2) || o.TrattoLibero(x1, y1, x2, y2, proprio)) return 3;
+        return o.TrattoLibero(x1, y1, x2, y2, proprio, true) ? 2 : 1;
     };
     auto mossa = [&](int i, int j, float passo) {
         for (int k = 0; k < 4; ++k) {
             const Base& b = basi[k];
             const float dx = (i * b.LX + j * b.FX) * passo, dy = (i * b.LY + j * b.FY) * passo;
             const int esito = prova(k, dx, dy);
-            if (esito == 2) {
+            if (esito == 3) {
                 scelta = {k, dx, dy};
                 return true;
             }
-            if (esito == 1 && riserva.Base < 0) riserva = {k, dx, dy};
+            if (esito == 2 && riserva.Base < 0) riserva = {k, dx, dy};
+            if (esito == 1 && ultima.Base < 0) ultima = {k, dx, dy};
         }
         return false;
     };
@@ -325,25 +334,26 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
             const double anelli = std::min(oltre / lontano + 2, static_cast<double>(PassiLontani));
             const int fino = std::max(static_cast<int>(anelli), gia + 2);
             std::vector<std::pair<int, int>> anello;
-            int riservaAnello = -1;
-            for (int a = gia + 1; a <= fino && !trovato; ++a) {
-                // A clear place whose leader crosses something stands; a few rings on, nearer
-                // is better than a leader clear of all.
-                if (riserva.Base >= 0 && riservaAnello < 0) riservaAnello = a;
-                if (riservaAnello >= 0 && a > riservaAnello + PassiRiserva) break;
+            // A clear place whose leader crosses something stands; some rings on, nearer is
+            // better than a leader clear of all.
+            int finoRiserva = fino, finoUltima = fino;
+            for (int a = gia + 1; a <= std::min({fino, finoRiserva, finoUltima}) && !trovato; ++a) {
+                if (riserva.Base >= 0 && finoRiserva == fino) finoRiserva = a + PassiRiserva;
+                if (ultima.Base >= 0 && finoUltima == fino) finoUltima = a + PassiUltima;
                 Anello(a, anello);
                 for (const auto& [i, j] : anello)
                     if ((trovato = mossa(i, j, lontano))) break;
             }
         }
     }
-    if (!trovato) scelta = riserva.Base >= 0 ? riserva : Scelta{0, 0, 0};
+    if (!trovato) scelta = riserva.Base >= 0 ? riserva : ultima;
+    if (scelta.Base < 0) scelta = {0, 0, 0};
     const Base& b = basi[scelta.Base];
     Posto p{b.X + scelta.DX, b.Y + scelta.DY, b.Oriz};
     const Scatola r = (b.Oriz == 0 ? b0 : b2).Spostato(p.X, p.Y);
     p.Richiamo = richiamo(r, p.RX1, p.RY1, p.RX2, p.RY2);
     o.AggiungiScatola(r, OstacoliTesti::Genere::Testo);
-    if (p.Richiamo) o.AggiungiSegmento(p.RX1, p.RY1, p.RX2, p.RY2, OstacoliTesti::Genere::Linea);
+    if (p.Richiamo) o.AggiungiSegmento(p.RX1, p.RY1, p.RX2, p.RY2, OstacoliTesti::Genere::Richiamo, proprio);
     return p;
 }
 
@@ -417,6 +427,7 @@ void DisPunzonamento(Modello& m, float OffsetX, float OffsetY, int uscita) {
         if (nodo) xn = nodo->X, yn = nodo->Y;
         // A column's record by the column, a node's by the node's number ("N19"), as the
         // schedule of the quantities report lists them.
+        d.Proprio = pilastro(r) ? r.IndicePilastro : numPilastri + k;
         if (const Pilastro* c = pilastro(r)) d.Nome = "P" + std::to_string(c->Numero);
         else if (r.IndicePilastro == -1 && nodo) d.Nome = "N" + std::to_string(nodo->Numero);
 
@@ -458,7 +469,7 @@ void DisPunzonamento(Modello& m, float OffsetX, float OffsetY, int uscita) {
         }
         const DisegnoRecord& d = disegni[static_cast<size_t>(k)];
         for (const Gruppo& gr : d.Gruppi)
-            DisegnaGruppo(r, d.Nome, c ? r.IndicePilastro : -1, gr, mis, d.Box, posatore, OffsetX, OffsetY, uscita);
+            DisegnaGruppo(r, d.Nome, d.Proprio, gr, mis, d.Box, posatore, OffsetX, OffsetY, uscita);
     }
 }
 

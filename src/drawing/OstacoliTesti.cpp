@@ -189,12 +189,14 @@ bool OstacoliTesti::Libero(const Scatola& r) const {
     });
 }
 
-bool OstacoliTesti::TrattoLibero(float X1, float Y1, float X2, float Y2, int proprio) const {
+bool OstacoliTesti::TrattoLibero(float X1, float Y1, float X2, float Y2, int proprio, bool soloTestiEPilastri) const {
     const Scatola box{std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2)};
     return !Ognuna(box, [&](const Voce& v) {
         if (v.G == Genere::Testo && v.F == Forma::Scatola)
             return TrattoNellaScatola(X1, Y1, X2, Y2, {v.A, v.B, v.C, v.D});
-        if (v.G != Genere::Pilastro || (proprio >= 0 && v.Gruppo == proprio)) return false;
+        if (v.G == Genere::Linea || v.G == Genere::Testo) return false;
+        if (soloTestiEPilastri && v.G != Genere::Pilastro) return false;
+        if (v.G != Genere::Richiamo && proprio >= 0 && v.Gruppo == proprio) return false;
         switch (v.F) {
             case Forma::Scatola: return TrattoNellaScatola(X1, Y1, X2, Y2, {v.A, v.B, v.C, v.D});
             case Forma::Segmento: return SiIncontrano(X1, Y1, X2, Y2, v.A, v.B, v.C, v.D);

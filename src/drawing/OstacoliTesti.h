@@ -16,7 +16,8 @@ class OstacoliTesti {
 public:
     enum class Genere : uint8_t {
         Testo,     // a text's box
-        Linea,     // a dimension line, a tick or a leader
+        Linea,     // a dimension line or a tick
+        Richiamo,  // a leader
         Pilastro,  // a column's outline
         Armatura,  // a stud rail or a stud
     };
@@ -33,8 +34,9 @@ public:
     // Whether the box covers nothing held: no text, line, outline, rail or stud crosses or
     // covers its inside (touching is not covering).
     bool Libero(const Scatola& r) const;
-    // Whether the segment crosses no text and no column but those of group `proprio`.
-    bool TrattoLibero(float X1, float Y1, float X2, float Y2, int proprio) const;
+    // Whether the segment crosses no text, no leader, and no column, rail or stud but those of
+    // group `proprio`; with `soloTestiEPilastri`, no text and no column but those of `proprio`.
+    bool TrattoLibero(float X1, float Y1, float X2, float Y2, int proprio, bool soloTestiEPilastri = false) const;
     // The box of everything held (all zero when nothing is).
     Scatola Estensione() const { return estensione_; }
     bool Vuoto() const { return voci_.empty(); }

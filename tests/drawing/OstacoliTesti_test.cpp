@@ -47,22 +47,28 @@ TEST(OstacoliTesti, LiberoSoloSeNullaEntra) {
     EXPECT_TRUE(OstacoliTesti(50).Libero(box));
 }
 
-// A leader crosses no text and no column but its own; lines, rails and studs do not stop it.
+// A leader crosses no text, no other leader, and no column, rail or stud but its own; dimension
+// lines do not stop it.
 TEST(OstacoliTesti, RichiamoLibero) {
     const float y = 10;
     EXPECT_FALSE(Uno("testo", 0).TrattoLibero(50, y, 200, y, -1));
     EXPECT_TRUE(Uno("linea", 0).TrattoLibero(50, y, 200, y, -1));
-    EXPECT_TRUE(Uno("disco", 0).TrattoLibero(50, y, 200, y, -1));
+    EXPECT_FALSE(Uno("disco", 0).TrattoLibero(50, y, 200, y, -1));
     EXPECT_FALSE(Uno("poligono", 0).TrattoLibero(50, y, 200, y, -1));
     EXPECT_TRUE(Uno("poligono", 0).TrattoLibero(50, y, 200, y, 7));
     EXPECT_FALSE(Uno("poligono", 0).TrattoLibero(50, y, 200, y, 3));
     // Ending inside another column, or only touching its outline, is crossing it.
     EXPECT_FALSE(Uno("poligono", 0).TrattoLibero(120, 0, 120, 10, -1));
     EXPECT_FALSE(Uno("poligono", 0).TrattoLibero(50, 30, 100, 30, -1));
-    OstacoliTesti tondo(50);
-    tondo.AggiungiDisco(0, 0, 20, G::Pilastro, 2);
-    EXPECT_FALSE(tondo.TrattoLibero(-50, 10, 50, 10, 1));
-    EXPECT_TRUE(tondo.TrattoLibero(-50, 25, 50, 25, 1));
+    OstacoliTesti o(50);
+    o.AggiungiDisco(0, 0, 20, G::Pilastro, 2);
+    o.AggiungiSegmento(100, -50, 100, 50, G::Armatura, 2);
+    o.AggiungiSegmento(200, -50, 200, 50, G::Richiamo, 2);
+    EXPECT_FALSE(o.TrattoLibero(-50, 10, 50, 10, 1));
+    EXPECT_TRUE(o.TrattoLibero(-50, 25, 50, 25, 1));
+    EXPECT_FALSE(o.TrattoLibero(50, 25, 150, 25, 1));  // column 2's rail
+    EXPECT_TRUE(o.TrattoLibero(50, 25, 150, 25, 2));
+    EXPECT_FALSE(o.TrattoLibero(150, 25, 250, 25, 2));  // a leader, whoever's it is
 }
 
 TEST(OstacoliTesti, Estensione) {
