@@ -109,6 +109,37 @@ void ClassificaZone(const Modello& m, const std::vector<bool>& piuFuori, const s
     }
 }
 
+// True when p lies inside the ring or on a side of it.
+bool DentroOSul(const std::vector<Punto>& anello, const std::vector<Vertice>& v, float x, float y) {
+    return PuntoInPoligono(v, x, y) || SulContorno(anello, x, y);
+}
+
+// True when a-b crosses the inside of side c-d: each strictly on either side of the other.
+bool Attraversa(const Punto& a, const Punto& b, const Punto& c, const Punto& d) {
+    auto lato = [](const Punto& p, const Punto& q, const Punto& r) {
+        const double ux = static_cast<double>(q.X) - p.X, uy = static_cast<double>(q.Y) - p.Y;
+        const double vx = static_cast<double>(r.X) - p.X, vy = static_cast<double>(r.Y) - p.Y;
+        const double L = std::hypot(ux, uy);
+        const double z = ux * vy - uy * vx;
+        // Within the line's tolerance a point is on the line, on neither side.
+        return L > 0 && std::fabs(z) > TolLinea * L ? (z > 0 ? 1 : -1) : 0;
+    };
+    return lato(c, d, a) * lato(c, d, b) < 0 && lato(a, b, c) * lato(a, b, d) < 0;
+}
+
+// Whether the whole segment a-b lies on the slab of the ring: its ends and its middle inside or
+// on a side, and no side crossed.
+bool SegmentoSulla(const std::vector<Punto>& anello, const std::vector<Vertice>& v, const Segmento& s) {
+    const Punto a{s.X1, s.Y1}, b{s.X2, s.Y2};
+    if (!DentroOSul(anello, v, a.X, a.Y) || !DentroOSul(anello, v, b.X, b.Y) ||
+        !DentroOSul(anello, v, (a.X + b.X) / 2, (a.Y + b.Y) / 2))
+        return false;
+    const size_t n = anello.size();
+    for (size_t j = 0; j < n; ++j)
+        if (Attraversa(a, b, anello[j], anello[(j + 1) % n])) return false;
+    return true;
+}
+
 // One line a kind: its words, then the numbers.
 std::string Righe(const ControlliPerimetro& c, const std::string& dove) {
     std::string s;
@@ -126,6 +157,8 @@ std::string Righe(const ControlliPerimetro& c, const std::string& dove) {
     riga(c.PioliFuori, "armature a taglio fuori " + dove + nonComputate, "pos. ", 1);
     riga(c.Quote, "quote che misurano punti non pi\xC3\xB9 sul perimetro", "n. ", 1);
     riga(c.Pilastri, "pilastri fuori " + dove, "", 0);
+    riga(c.Setti, "setti fuori " + dove, "n. ", 1);
+    riga(c.Travi, "travi fuori " + dove, "n. ", 1);
     riga(c.SezioniTralasciate, "sezioni oltre l'area di lavoro, tralasciate", "n. ", 1);
     riga(c.QuoteTralasciate, "quote oltre l'area di lavoro, tralasciate", "n. ", 1);
     if (c.ContornoTralasciato)
@@ -193,17 +226,34 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) 
         if (perso) c.Quote.push_back(q);
     }
 
+    ElementiFuori(m, prima, dopo, c);
+
+    DetraiArmatureNodi(-1, m);
+    CalcolaArmature(m);
+    return c;
+}
+
+void ElementiFuori(const Modello& m, const std::vector<Punto>& prima, const std::vector<Punto>& dopo,
+                   ControlliPerimetro& c) {
+    const std::vector<Punto> aPrima = Anello(prima), aDopo = Anello(dopo);
+    const std::vector<Vertice> vPrima = Vertici(aPrima), vDopo = Vertici(aDopo);
+    const GeometriaSoletta& g = m.Soletta;
     // Columns: a centre inside the old outline and outside the new one.
-    const std::vector<Vertice> vPrima = Vertici(prima), vDopo = Vertici(dopo);
     const int np = std::min(g.NumPilastri, static_cast<int>(g.Pilastri.size()));
     for (int p = 0; p < np; ++p) {
         const Pilastro& q = g.Pilastri[static_cast<size_t>(p)];
         if (PuntoInPoligono(vPrima, q.X, q.Y) && !PuntoInPoligono(vDopo, q.X, q.Y)) c.Pilastri.push_back(q.Numero);
     }
-
-    DetraiArmatureNodi(-1, m);
-    CalcolaArmature(m);
-    return c;
+    // Walls and beams: wholly on the old slab, not wholly on the new one.
+    auto segmenti = [&](const std::vector<Segmento>& s, int n, std::vector<int>& fuori) {
+        n = std::min(n, static_cast<int>(s.size()));
+        for (int i = 0; i < n; ++i)
+            if (SegmentoSulla(aPrima, vPrima, s[static_cast<size_t>(i)]) &&
+                !SegmentoSulla(aDopo, vDopo, s[static_cast<size_t>(i)]))
+                fuori.push_back(i);
+    };
+    segmenti(g.Setti, g.NumSetti, c.Setti);
+    segmenti(g.Travi, g.NumTravi, c.Travi);
 }
 
 std::string MsgControlliPerimetro(const ControlliPerimetro& c) {
@@ -212,9 +262,16 @@ std::string MsgControlliPerimetro(const ControlliPerimetro& c) {
 }
 
 ControlliPerimetro ControlliCaricamento(const Modello& m, const std::vector<int>& sezioniTralasciate,
-                                       const std::vector<int>& quoteTralasciate, bool contornoTralasciato) {
+                                       const std::vector<int>& quoteTralasciate, bool contornoTralasciato,
+                                       const std::vector<Punto>& contornoSoletta) {
     ControlliPerimetro c;
     ClassificaZone(m, {}, {}, c);
+    const GeometriaSoletta& g = m.Soletta;
+    if (!contornoSoletta.empty())
+        ElementiFuori(m, contornoSoletta,
+                      std::vector<Punto>(g.Contorno.begin(),
+                                         g.Contorno.begin() + std::min<size_t>(g.Contorno.size(), g.NumVertContorno)),
+                      c);
     c.SezioniTralasciate = sezioniTralasciate;
     c.QuoteTralasciate = quoteTralasciate;
     c.ContornoTralasciato = contornoTralasciato;
@@ -222,9 +279,14 @@ ControlliPerimetro ControlliCaricamento(const Modello& m, const std::vector<int>
 }
 
 std::string MsgControlliCaricamento(const ControlliPerimetro& c, const std::string& file) {
-    if (c.Vuoto()) return {};
-    std::string s = "Il file delle armature\n" + file + "\nnon corrisponde in tutto alla soletta. Controllare:" +
-                    Righe(c, "dalla soletta");
+    std::string s;
+    if (!c.PilastriSenzaSagoma.empty())
+        s = "Pilastri senza sezione nell'archivio ARCHIMPA.AI0, disegnati come quadrati 30 x 30: " +
+            Numeri(c.PilastriSenzaSagoma, 0);
+    if (c.VuotoArmature()) return s;
+    if (!s.empty()) s += "\n";
+    s += "Il file delle armature\n" + file + "\nnon corrisponde in tutto alla soletta. Controllare:" +
+         Righe(c, "dalla soletta");
     if (!c.SezioniTralasciate.empty() || !c.QuoteTralasciate.empty() || c.ContornoTralasciato)
         s += "\nIl file sar\xC3\xA0 sostituito al prossimo salvataggio solo dopo conferma.";
     return s;

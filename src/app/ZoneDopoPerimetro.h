@@ -20,14 +20,18 @@ struct ControlliPerimetro {
     std::vector<int> PioliFuori;      // stud zones with nothing left on it
     std::vector<int> Quote;           // dimensions measuring a point no longer on the outline
     std::vector<int> Pilastri;        // columns (their `Numero`) whose centre is now outside it
+    std::vector<int> Setti, Travi;    // walls and beams with a stretch now outside it
     // At a load: what the reinforcement file held beyond where work may stand, left out.
     std::vector<int> SezioniTralasciate, QuoteTralasciate;
     bool ContornoTralasciato = false;
-    bool Vuoto() const {
+    // At a load: columns (their `Numero`) without vertices whose type the archive gives no shape.
+    std::vector<int> PilastriSenzaSagoma;
+    bool VuotoArmature() const {
         return Integrative.empty() && IntegrativeFuori.empty() && Cordoli.empty() && LatiPersi.empty() &&
-               Pioli.empty() && PioliFuori.empty() && Quote.empty() && Pilastri.empty() &&
-               SezioniTralasciate.empty() && QuoteTralasciate.empty() && !ContornoTralasciato;
+               Pioli.empty() && PioliFuori.empty() && Quote.empty() && Pilastri.empty() && Setti.empty() &&
+               Travi.empty() && SezioniTralasciate.empty() && QuoteTralasciate.empty() && !ContornoTralasciato;
     }
+    bool Vuoto() const { return VuotoArmature() && PilastriSenzaSagoma.empty(); }
 };
 
 // With the new outline already in m (`Contorno`, the working outlines) and the one before in
@@ -44,12 +48,20 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio);
 // "" when there is none.
 std::string MsgControlliPerimetro(const ControlliPerimetro& c);
 
+// The columns (centre), walls and beams (any stretch) of m that lay on the outline `prima` and
+// do not lie on `dopo` (vertices, the first repeated at the end or not), into `c`.
+void ElementiFuori(const Modello& m, const std::vector<Punto>& prima, const std::vector<Punto>& dopo,
+                   ControlliPerimetro& c);
+
 // At a load: the zones whose steel lies wholly or partly off the slab, with what the file
-// `tralasciate` lists as left out.
+// `tralasciate` lists as left out, and the columns, walls and beams of the slab file's outline
+// `contornoSoletta` that an edited outline the file brought leaves outside.
 ControlliPerimetro ControlliCaricamento(const Modello& m, const std::vector<int>& sezioniTralasciate,
-                                       const std::vector<int>& quoteTralasciate, bool contornoTralasciato);
-// "Il file delle armature" `file` "non corrisponde in tutto alla soletta. Controllare:" and a
-// line for each kind; "" when there is none.
+                                       const std::vector<int>& quoteTralasciate, bool contornoTralasciato,
+                                       const std::vector<Punto>& contornoSoletta = {});
+// The columns of the archive's shapeless types, then "Il file delle armature" `file` "non
+// corrisponde in tutto alla soletta. Controllare:" and a line for each kind; "" when there is
+// nothing to say.
 std::string MsgControlliCaricamento(const ControlliPerimetro& c, const std::string& file);
 
 }  // namespace vilmor

@@ -38,7 +38,8 @@ std::string SolettaSpostata(const std::string& cartella, float dx, float dy, flo
 }  // namespace
 
 // The sample's reinforcement file with its edited outline cut back to x = 400: the zone beyond
-// lies off the slab, the load says so, and the report and the sheet are those of the project
+// lies off the slab, the load says so with the columns and the beam beyond it (the wall along
+// x = 0 stays on it), and the report and the sheet are those of the project
 // without it; the outline drawn again as it was in the outline editor brings it back unchanged.
 TEST_F(EseguiProva, ZonaOltreIlPerimetroDelFile) {
     ASSERT_EQ(CaricaProgetto(a), 0);
@@ -61,7 +62,9 @@ TEST_F(EseguiProva, ZonaOltreIlPerimetroDelFile) {
     ASSERT_EQ(p.Msg.Visti.size(), 1u);
     EXPECT_EQ(p.Msg.Visti[0].Testo, "Il file delle armature\n" + qv0 +
                                         "\nnon corrisponde in tutto alla soletta. Controllare:\n- armature integrative "
-                                        "fuori dalla soletta (non disegnate n\xC3\xA9 computate): pos. 2");
+                                        "fuori dalla soletta (non disegnate n\xC3\xA9 computate): pos. 2\n"
+                                        "- pilastri fuori dalla soletta: 1, 2, 3, 4, 5, 6, 7\n"
+                                        "- travi fuori dalla soletta: n. 1");
     EXPECT_EQ(Posata(M, 1).Stato, StatoPosa::Fuori);
     EXPECT_EQ(M.Zone.Zone[1].LungTotale, 0);
 

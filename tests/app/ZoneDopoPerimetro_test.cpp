@@ -115,7 +115,7 @@ TEST_F(EseguiProva, ModificaDelPerimetro) {
                   std::to_string(latoPerso + 1) +
                   "\n- armature a taglio fuori dal perimetro (non disegnate n\xC3\xA9 computate): pos. " +
                   std::to_string(pioli + 1) + "\n- quote che misurano punti non pi\xC3\xB9 sul perimetro: n. " + quote +
-                  "\n- pilastri fuori dal perimetro: 4, 5");
+                  "\n- pilastri fuori dal perimetro: 4, 5\n- travi fuori dal perimetro: n. 1");
     EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
 
     // Nothing off the slab is charged: the lost curb's stirrups and the studs beyond the new
@@ -184,12 +184,51 @@ TEST(ControlliPerimetro, Messaggio) {
                                         "- cordoli in parte fuori dal perimetro (computati solo sulla soletta): "
                                         "pos. 3, 5\n"
                                         "- pilastri fuori dal perimetro: 7");
+    c.Setti = {0};
+    c.Travi = {1, 2};
+    EXPECT_EQ(MsgControlliPerimetro(c), "Dopo la modifica del perimetro controllare:\n"
+                                        "- cordoli in parte fuori dal perimetro (computati solo sulla soletta): "
+                                        "pos. 3, 5\n"
+                                        "- pilastri fuori dal perimetro: 7\n"
+                                        "- setti fuori dal perimetro: n. 1\n"
+                                        "- travi fuori dal perimetro: n. 2, 3");
     ControlliPerimetro l;
     l.IntegrativeFuori = {0};
     l.QuoteTralasciate = {3};
-    EXPECT_EQ(MsgControlliCaricamento(l, "/p/S.QV0"),
-              "Il file delle armature\n/p/S.QV0\nnon corrisponde in tutto alla soletta. Controllare:\n"
-              "- armature integrative fuori dalla soletta (non disegnate n\xC3\xA9 computate): pos. 1\n"
-              "- quote oltre l'area di lavoro, tralasciate: n. 4\n"
-              "Il file sar\xC3\xA0 sostituito al prossimo salvataggio solo dopo conferma.");
+    const std::string armature =
+        "Il file delle armature\n/p/S.QV0\nnon corrisponde in tutto alla soletta. Controllare:\n"
+        "- armature integrative fuori dalla soletta (non disegnate n\xC3\xA9 computate): pos. 1\n"
+        "- quote oltre l'area di lavoro, tralasciate: n. 4\n"
+        "Il file sar\xC3\xA0 sostituito al prossimo salvataggio solo dopo conferma.";
+    EXPECT_EQ(MsgControlliCaricamento(l, "/p/S.QV0"), armature);
+    // Columns the archive gives no shape come first, with or without the file's lines.
+    const std::string sagoma = "Pilastri senza sezione nell'archivio ARCHIMPA.AI0, disegnati come quadrati 30 x 30: 5, 8";
+    l.PilastriSenzaSagoma = {5, 8};
+    EXPECT_EQ(MsgControlliCaricamento(l, "/p/S.QV0"), sagoma + "\n" + armature);
+    ControlliPerimetro solo;
+    solo.PilastriSenzaSagoma = {5, 8};
+    EXPECT_FALSE(solo.Vuoto());
+    EXPECT_EQ(MsgControlliCaricamento(solo, "/p/S.QV0"), sagoma);
+}
+
+// Walls and beams wholly on the old outline and not on the new one, whatever stretch of them now
+// lies outside; those along a side that stays, or already outside before, are not named.
+TEST(ControlliPerimetro, SettiETraviFuori) {
+    Modello m;
+    const std::vector<Punto> prima = {{0, 0}, {0, 500}, {1000, 500}, {1000, 0}, {0, 0}};
+    // A U cut into the top: x 400..600 from y 200 up.
+    const std::vector<Punto> dopo = {{0, 0}, {0, 500}, {400, 500}, {400, 200}, {600, 200}, {600, 500},
+                                     {1000, 500}, {1000, 0}};
+    m.Soletta.Setti = {{0, 0, 0, 500, 1},      // along a side that stays
+                       {450, 50, 450, 450, 1},  // into the cut
+                       {300, 300, 700, 300, 1},  // across the cut, both ends on the slab
+                       {400, 200, 600, 200, 1}};  // along the new side
+    m.Soletta.NumSetti = 4;
+    m.Soletta.Travi = {{1200, 0, 1300, 0, 1},  // outside before already
+                       {500, 300, 500, 450, 1}};  // wholly in the cut
+    m.Soletta.NumTravi = 2;
+    ControlliPerimetro c;
+    ElementiFuori(m, prima, dopo, c);
+    EXPECT_EQ(c.Setti, (std::vector<int>{1, 2}));
+    EXPECT_EQ(c.Travi, (std::vector<int>{1}));
 }
