@@ -11,6 +11,7 @@
 #include "design/Residui.h"
 #include "design/Selezione.h"
 #include "design/SelezioneZona.h"
+#include "design/StrisciaCordolo.h"
 #include "design/VerificaSelezione.h"
 #include "drawing/Ridisegna.h"
 #include "model/definizioni.h"
@@ -42,6 +43,10 @@ void Picture1_DblClick() {
     EditZone& e = Edit;
     e.ZonaSelezionata = i;
     e.ZonaCorrente = M.Zone.Zone[static_cast<size_t>(i)];
+    // A curb's side is the one its strip runs along now; one whose side is gone has none, and its
+    // dialog stores nothing.
+    if (e.ZonaCorrente.Tipo == 2)
+        e.ZonaCorrente.LatoCordolo = LatoDellaStriscia(M, e.ZonaCorrente, M.Zone.VerticiZone[static_cast<size_t>(i)]);
     e.UltVertZonaCorr = e.ZonaCorrente.UltVertice;
     e.ContornoZonaCorr.assign(static_cast<size_t>(std::max(0, e.UltVertZonaCorr + 1)), Punto{});
     const Zona& z = e.ZonaCorrente;

@@ -305,6 +305,8 @@ void CordoloSulLato(float X, float Y) {
         Edit.ZonaSelezionata = c;
         DetraiArmatureNodi(c, M);
         Edit.ZonaCorrente = M.Zone.Zone[static_cast<size_t>(c)];
+        // The side its strip runs along, which the press named.
+        Edit.ZonaCorrente.LatoCordolo = lato;
         if (Piatt.Finestra) Piatt.Finestra->MostraFrmCordoli();
         DetraiArmatureNodi(-1, M);
     }

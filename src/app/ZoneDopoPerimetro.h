@@ -15,7 +15,7 @@ struct ControlliPerimetro {
     std::vector<int> Integrative;     // face zones that now lie partly outside it
     std::vector<int> IntegrativeFuori; // face zones with nothing left on it
     std::vector<int> Cordoli;         // curbs that now lie partly outside it
-    std::vector<int> LatiPersi;       // curbs whose side is no longer a side of it
+    std::vector<int> LatiPersi;       // curbs whose strip runs along no side of it
     std::vector<int> Pioli;           // stud zones that now lie partly outside it
     std::vector<int> PioliFuori;      // stud zones with nothing left on it
     std::vector<int> Quote;           // dimensions measuring a point no longer on the outline
@@ -32,9 +32,9 @@ struct ControlliPerimetro {
 
 // With the new outline already in m (`Contorno`, the working outlines) and the one before in
 // `vecchio` (its vertices, the first repeated at the end or not): each face and stud zone gets
-// its outline again from its selection, each curb its strip along its side (found again on the
-// new outline when that side still lies on it), every derived value with them, in place; a
-// label keeps where it stood. A zone that no longer has an outline keeps the one it had, and its
+// its outline again from its selection, each curb its strip along the side of the new outline
+// that its stored strip runs along (StrisciaCordolo.h), every derived value with them, in place; a
+// label keeps where it stood. A curb whose strip runs along no side keeps it and lies nowhere. A zone that no longer has an outline keeps the one it had, and its
 // steel lies on the slab only where the slab is (design/PosaZone.h). The residuals and the bar
 // layout follow. "Partly outside" counts only what lies outside the new outline beyond what
 // already lay outside the old one.
