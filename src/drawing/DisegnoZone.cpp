@@ -9,6 +9,7 @@
 #include "base/Piattaforma.h"
 #include "base/ScansioneRighe.h"
 #include "base/Testo1252.h"
+#include "design/ArmaturaZona.h"
 #include "design/DirezioniZona.h"
 #include "design/PioliZona.h"
 #include "design/PosaZone.h"
@@ -48,11 +49,11 @@ int PioliZona(const Modello& m, int z, float ox, float oy, int uscita) {
     const DatiProgetto& pr = m.Progetto;
     const Zona& zona = m.Zone.Zone[static_cast<size_t>(z)];
     // The studs that lie on the slab, in the outline they are laid in.
+    const ArmaturaZona arm = ArmaturaDellaZona(m, z);
+    if (!arm.Presente) return 0;
     const std::vector<Punto> pioli = PioliPosati(m, z, ox, oy);
-    const ZonaPosata posata = Posata(m, z);
-    if (posata.Stato == StatoPosa::Fuori) return 0;
-    const std::vector<Punto>& V = *posata.V;
-    const int n = posata.N;
+    const std::vector<Punto>& V = *arm.Posa.V;
+    const int n = arm.Posa.N;
     const int dir = zona.Direzione == 0 ? 0 : 1;
 
     for (int k = 0; k < n; ++k) {
@@ -86,15 +87,15 @@ int PioliZona(const Modello& m, int z, float ox, float oy, int uscita) {
 void CordoloZona(const Modello& m, int z, float ox, float oy, int uscita) {
     const Zona& zona = m.Zone.Zone[static_cast<size_t>(z)];
     // The strip as laid on the slab: none when its side is gone.
-    const ZonaPosata posata = Posata(m, z);
-    if (posata.Stato == StatoPosa::Fuori || posata.N < 4) return;  // no strip to draw
-    const std::vector<Punto>& V = *posata.V;
+    const ArmaturaZona arm = ArmaturaDellaZona(m, z);
+    if (!arm.Presente) return;  // no strip to draw
+    const std::vector<Punto>& V = *arm.Posa.V;
     Punto W[4];
     for (int k = 0; k < 4; ++k) W[k] = {V[k].X + ox, V[k].Y + oy};
 
     DisLinea(W[0].X, W[0].Y, W[3].X, W[3].Y, LayerPilastriAcc, 0, uscita);
     DisLinea(W[1].X, W[1].Y, W[2].X, W[2].Y, LayerPilastriAcc, 0, uscita);
-    if (BracciCordolo(zona) > 2) {
+    if (arm.Bracci > 2) {
         for (float f : {0.66f, 0.33f}) {
             DisLinea(W[0].X - (W[0].X - W[1].X) * f, W[0].Y - (W[0].Y - W[1].Y) * f, W[3].X - (W[3].X - W[2].X) * f,
                      W[3].Y - (W[3].Y - W[2].Y) * f, LayerPilastriAcc, 0, uscita);
@@ -122,7 +123,7 @@ void CordoloZona(const Modello& m, int z, float ox, float oy, int uscita) {
 
     // The stirrups the report charges, `Passo` apart and centred along the strip; with more than
     // two legs the two stirrups of a position, each across two thirds of the width from either side.
-    const int posizioni = PosizioniStaffe(m, z);
+    const int posizioni = arm.Posizioni;
     if (posizioni > 0) {
         const double passo = zona.Passo;
         double xmin = 0, xmax = 0;
@@ -159,7 +160,7 @@ void DisegnaPioli(const Modello& m, float offsetX, float offsetY, int uscita) {
 
 void DisegnaPioli(float offsetX, float offsetY, int uscita) { DisegnaPioli(M, offsetX, offsetY, uscita); }
 
-int ContaPioli(const Modello& m, int z) { return NumeroPioli(m, z); }
+int ContaPioli(const Modello& m, int z) { return ArmaturaDellaZona(m, z).Pioli; }
 
 void DisegnaCordoli(const Modello& m, float offsetX, float offsetY, int uscita) {
     const int ultima = UltimaValida(m.Zone);

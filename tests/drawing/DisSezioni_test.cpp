@@ -77,7 +77,9 @@ struct Banco {
     // edge's height, so that its side runs along it.
     vilmor::Zona& Cordolo(int z, int bracci, const Anello& contorno) {
         vilmor::Zona& zn = Zona(z, 2, 0, contorno);
-        zn.Diametro = 8, zn.Passo = 20, zn.Diametro2 = 14, zn.Passo2 = 30, zn.NumBracci = bracci;
+        // As wide as its strip, whose stirrups it draws.
+        zn.Diametro = 8, zn.Passo = 20, zn.Diametro2 = 14, zn.NumBracci = bracci;
+        zn.Passo2 = contorno.size() < 2 ? 30 : contorno[1].Y - contorno[0].Y;
         zn.PoligonoCordolo = -1, zn.LatoCordolo = 3, zn.Copriferro = contorno.empty() ? 0 : contorno[0].Y;
         return zn;
     }
@@ -334,7 +336,7 @@ TEST(DisSezioni, Cordolo) {
         b.Cordolo(2, c.bracci, Rett(200, 100, 230, 200));
         DisSezioni(b.m, 0, 0, 0);
         const auto& e = b.p.SinkVideo.Entita_;
-        EXPECT_TRUE(Contiene(e, Da([&] { DisStaffeSez(b.m, 3, -265, 203, 233, 8, 20, 30, c.gambe, 0); })));
+        EXPECT_TRUE(Contiene(e, Da([&] { DisStaffeSez(b.m, 3, -265, 203, 233, 8, 20, 100, c.gambe, 0); })));
         EXPECT_TRUE(Contiene(e, {Linea(205, -143, 205, -162, 10, 1), Linea(231, -143, 231, -162, 10, 1)}));
         std::vector<float> sopra, sotto;
         for (float x : Punti(e, -145)) sopra.push_back(x);
