@@ -5,6 +5,7 @@
 
 #include "base/Formati.h"
 #include "design/ArchivioZone.h"
+#include "design/ArmaturaZona.h"
 #include "design/BarreZone.h"
 #include "design/ContornoZona.h"
 #include "design/PosaZone.h"
@@ -75,6 +76,9 @@ void ClassificaZone(const Modello& m, const std::vector<bool>& piuFuori, Control
         if (tipo == 2) {
             if (fuori) c.LatiPersi.push_back(i);
             else if (parte) c.Cordoli.push_back(i);
+            const ArmaturaZona arm = ArmaturaDellaZona(m, i);
+            if (arm.Presente && arm.LarghezzaDiversa)
+                c.Larghezze.push_back({i, m.Zone.Zone[static_cast<size_t>(i)].Passo2, arm.Larghezza});
         } else if (tipo == 3) {
             if (fuori) c.PioliFuori.push_back(i);
             else if (parte) c.Pioli.push_back(i);
@@ -98,6 +102,14 @@ std::string Righe(const ControlliPerimetro& c, const std::string& dove) {
     riga(c.Cordoli, "cordoli in parte fuori " + dove + " (computati solo sulla soletta)", "pos. ", 1);
     riga(c.LatiPersi, "cordoli il cui lato non \xC3\xA8 pi\xC3\xB9 sul perimetro (non disegnati n\xC3\xA9 computati)",
          "pos. ", 1);
+    if (!c.Larghezze.empty()) {
+        s += "\n- cordoli di larghezza diversa dalla loro striscia (staffe computate sulla striscia): ";
+        for (size_t k = 0; k < c.Larghezze.size(); ++k) {
+            const auto& l = c.Larghezze[k];
+            s += (k ? ", pos. " : "pos. ") + std::to_string(l.Zona + 1) + " (larghezza " + FormatNumVar(l.Scritta, 1) +
+                 " cm, striscia " + FormatNumVar(l.Striscia, 1) + " cm)";
+        }
+    }
     riga(c.Pioli, "armature a taglio in parte fuori " + dove + soloSoletta, "pos. ", 1);
     riga(c.PioliFuori, "armature a taglio fuori " + dove + nonComputate, "pos. ", 1);
     riga(c.Quote, "quote che misurano punti non pi\xC3\xB9 sul perimetro", "n. ", 1);
@@ -138,9 +150,13 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) 
             // The side its strip runs along on the new slab, whatever index it had: a curb whose
             // strip runs along no side keeps its strip, and lies nowhere until a side comes back
             // under it.
-            const int j = LatoDellaStriscia(m, zona, za.VerticiZone[static_cast<size_t>(i)]);
+            const std::vector<Punto>& striscia = za.VerticiZone[static_cast<size_t>(i)];
+            const int j = LatoDellaStriscia(m, zona, striscia);
             latoPerso = j < 0;
             if (!latoPerso) e.ZonaCorrente.LatoCordolo = j;
+            // Laid again as wide as the strip it had, whatever width the file stored with it.
+            bool diversa = false;
+            e.ZonaCorrente.Passo2 = LarghezzaCordolo(zona, striscia, diversa);
             rifatta = !latoPerso && CalcParalle(m, e);
         } else {
             rifatta = ContornoZona(m, e) != 0;

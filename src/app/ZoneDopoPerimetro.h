@@ -20,12 +20,19 @@ struct ControlliPerimetro {
     std::vector<int> PioliFuori;      // stud zones with nothing left on it
     std::vector<int> Quote;           // dimensions measuring a point no longer on the outline
     std::vector<int> Pilastri;        // columns (their `Numero`) whose centre is now outside it
+    // Curbs whose stored width (`Passo2`) is not that of their strip on the slab: the stirrups
+    // span the strip.
+    struct LarghezzaCordolo {
+        int Zona = 0;
+        float Scritta = 0, Striscia = 0;
+    };
+    std::vector<LarghezzaCordolo> Larghezze;
     // At a load: what the reinforcement file held beyond where work may stand, left out.
     std::vector<int> SezioniTralasciate, QuoteTralasciate;
     bool ContornoTralasciato = false;
     bool Vuoto() const {
         return Integrative.empty() && IntegrativeFuori.empty() && Cordoli.empty() && LatiPersi.empty() &&
-               Pioli.empty() && PioliFuori.empty() && Quote.empty() && Pilastri.empty() &&
+               Pioli.empty() && PioliFuori.empty() && Quote.empty() && Pilastri.empty() && Larghezze.empty() &&
                SezioniTralasciate.empty() && QuoteTralasciate.empty() && !ContornoTralasciato;
     }
 };

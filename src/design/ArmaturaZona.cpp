@@ -33,6 +33,14 @@ double TolleranzaLarghezza(const Punto& S, const Punto& S1, const Punto& E) {
 
 }  // namespace
 
+float LarghezzaCordolo(const Zona& z, const std::vector<Punto>& V, bool& diversa) {
+    diversa = false;
+    if (V.size() < 4) return z.Passo2;
+    const double w = LarghezzaStriscia(V[0], V[1], V[3]);
+    diversa = !(std::fabs(static_cast<double>(z.Passo2) - w) <= TolleranzaLarghezza(V[0], V[1], V[3]));
+    return diversa ? static_cast<float>(ArrotondaPari(w, 1)) : z.Passo2;
+}
+
 ArmaturaZona ArmaturaDellaZona(const Modello& m, int z) {
     ArmaturaZona a;
     a.Posa = Posata(m, z);
@@ -48,10 +56,7 @@ ArmaturaZona ArmaturaDellaZona(const Modello& m, int z) {
                 a.Lunghezza = Distanza(V[0].X, V[0].Y, V[3].X, V[3].Y);
                 // The stirrups span the strip as laid: a stored width is counted only where it is
                 // the strip's.
-                const double w = LarghezzaStriscia(V[0], V[1], V[3]);
-                a.LarghezzaDiversa =
-                    !(std::fabs(static_cast<double>(zona.Passo2) - w) <= TolleranzaLarghezza(V[0], V[1], V[3]));
-                if (a.LarghezzaDiversa) a.Larghezza = static_cast<float>(ArrotondaPari(w, 1));
+                a.Larghezza = LarghezzaCordolo(zona, V, a.LarghezzaDiversa);
             }
             a.Posizioni = PosizioniStaffe(zona.Passo, a.Lunghezza);
             a.Presente = true;

@@ -4,6 +4,8 @@
 // slab as it now is (design/PosaZone.h), whatever the numbers stored with it say.
 #pragma once
 
+#include <vector>
+
 #include "design/PosaZone.h"
 #include "model/definizioni.h"
 
@@ -27,5 +29,10 @@ struct ArmaturaZona {
 
 // Zone z of m as laid on its slab; nothing present for an index outside the table.
 ArmaturaZona ArmaturaDellaZona(const Modello& m, int z);
+
+// The width the stirrups of curb z span on its strip S, S', E', E (the first four points of
+// `striscia`): its stored `Passo2` where that is the strip's width, as far as the file and the
+// strip's coordinates hold them, else the strip's own, to 0.1 cm, with `diversa` set.
+float LarghezzaCordolo(const Zona& z, const std::vector<Punto>& striscia, bool& diversa);
 
 }  // namespace vilmor
