@@ -1,9 +1,12 @@
 #include "design/StrisciaCordolo.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "base/Formati.h"
 #include "base/Geometria.h"
 #include "base/NumeriAngoli.h"
 #include "design/AccessoriNodi.h"
@@ -79,6 +82,15 @@ double ScartoDalLato(const LatoDiCordolo& l, const Punto& S, const Punto& E, dou
     const bool lungoLato = scarto <= TolLato && std::fabs((ex * uy - ey * ux) / LS) <= TolDirezione &&
                            std::max(ts, te) > 0 && std::min(ts, te) < L;
     return lungoLato ? scarto : -1;
+}
+
+// The angle as the reinforcement file keeps it, six decimals read back, so that a curb is the
+// same before and after a save, an undo or a redo.
+float AngoloComeNelFile(float a) {
+    const std::string t = FormatNum(a, 6);
+    double v = a;
+    std::from_chars(t.data(), t.data() + t.size(), v);
+    return static_cast<float>(v);
 }
 
 // Where the neighbouring side's parallel A meets the inner line Ms-Me. Lines that meet outside
@@ -161,7 +173,7 @@ bool CalcParalle(const Modello& m, EditZone& e) {
     e.ContornoZonaCorr[3] = E;
     e.ContornoZonaCorr[4] = S;
     e.UltVertZonaCorr = 4;
-    z.Angolo = InclinazioneSegmento(S.X, S.Y, E.X, E.Y);
+    z.Angolo = AngoloComeNelFile(InclinazioneSegmento(S.X, S.Y, E.X, E.Y));
 
     // The largest shear residual along the side.
     e.RichiestaMaxSel = 0;
