@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Piattaforma.h"
+#include "design/DirezioniZona.h"
 #include "design/GeometriaZona.h"
 #include "design/PioliZona.h"
 #include "design/StrisciaCordolo.h"
@@ -44,7 +45,7 @@ void Scrivi(Modello& m, EditZone& e, int indice) {
     if (e.ZonaCorrente.Tipo == 3) {
         const auto& riga = z.VerticiZone[indice];
         e.ZonaCorrente.NumBracci =
-            static_cast<int>(PioliInFrame(m.Progetto, e.ZonaCorrente, riga, e.UltVertZonaCorr + 1).size());
+            static_cast<int>(PioliInFrame(m.Progetto, e.ZonaCorrente, riga, e.UltVertZonaCorr + 1, PuntoDiPosa(m)).size());
     }
     z.Zone[indice] = e.ZonaCorrente;
     e.MantieniRiferimento = 0;

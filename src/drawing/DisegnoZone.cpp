@@ -51,7 +51,7 @@ int PioliZona(const Modello& m, int z, float ox, float oy, int uscita) {
     // The studs that lie on the slab, in the outline they are laid in.
     const ArmaturaZona arm = ArmaturaDellaZona(m, z);
     if (!arm.Presente) return 0;
-    const std::vector<Punto> pioli = PioliPosati(m, z, ox, oy);
+    const std::vector<Punto> pioli = PioliPosati(m, z);
     const std::vector<Punto>& V = *arm.Posa.V;
     const int n = arm.Posa.N;
     const int dir = zona.Direzione == 0 ? 0 : 1;
@@ -62,15 +62,17 @@ int PioliZona(const Modello& m, int z, float ox, float oy, int uscita) {
         DisLinea(a.X + ox, a.Y + oy, b.X + ox, b.Y + oy, LayerQuote, 1, uscita);
     }
 
+    // The studs in the zone's frame about the slab's point of lay-out, drawn shifted.
+    const Punto o = PuntoDiPosa(m);
     auto linea = [&](float xa, float ya, float xb, float yb) {
-        const Punto a = RuotaDirArmaturaInv(pr, dir, xa, ya);
-        const Punto b = RuotaDirArmaturaInv(pr, dir, xb, yb);
+        const Punto a = RuotaDirArmaturaInv(pr, dir, o, xa, ya, ox, oy);
+        const Punto b = RuotaDirArmaturaInv(pr, dir, o, xb, yb, ox, oy);
         DisLinea(a.X, a.Y, b.X, b.Y, LayerQuote, 0, uscita);
     };
     for (const Punto& q : pioli) {
         linea(q.X - 4, q.Y, q.X + 4, q.Y);
         linea(q.X, q.Y - 4, q.X, q.Y + 4);
-        const Punto centro = RuotaDirArmaturaInv(pr, dir, q.X, q.Y);
+        const Punto centro = RuotaDirArmaturaInv(pr, dir, o, q.X, q.Y, ox, oy);
         DisCerchio(centro.X, centro.Y, 2, LayerTaglio, 0, uscita);
     }
 
@@ -102,15 +104,18 @@ void CordoloZona(const Modello& m, int z, float ox, float oy, int uscita) {
         }
     }
 
-    // The curb's own frame, turned by its angle.
+    // The curb's own frame, turned by its angle, about the slab's point of lay-out.
     const double ang = zona.Angolo;
     const double c = ScattaCosSeno(std::cos(ang)), s = ScattaCosSeno(std::sin(ang));
     const double ci = ScattaCosSeno(std::cos(2 * 3.14159265358979 - ang)), si = ScattaCosSeno(std::sin(2 * 3.14159265358979 - ang));
-    auto inFrame = [&](double X, double Y) {
+    const Punto o = PuntoDiPosa(m);
+    auto inFrame = [&](float XP, float YP) {
+        const double X = static_cast<double>(XP) - o.X, Y = static_cast<double>(YP) - o.Y;
         return Punto{static_cast<float>(c * X + s * Y), static_cast<float>(c * Y - s * X)};
     };
+    const double px = static_cast<double>(o.X) + ox, py = static_cast<double>(o.Y) + oy;
     auto inPianta = [&](double x, double y) {
-        return Punto{static_cast<float>(ci * x + si * y + ox), static_cast<float>(ci * y - si * x + oy)};
+        return Punto{static_cast<float>(ci * x + si * y + px), static_cast<float>(ci * y - si * x + py)};
     };
     auto linea = [&](double xa, double ya, double xb, double yb) {
         const Punto a = inPianta(xa, ya), b = inPianta(xb, yb);
@@ -187,12 +192,14 @@ void DisegnaFerriZona(const Modello& m, int n, int direzione, int kind) {
     if (posata.Stato == StatoPosa::Fuori) return;
     const std::vector<Punto>& V = *posata.V;
     const int nv = posata.N;
+    // As the zone's bars are laid: about the slab's point of lay-out.
+    const Punto o = PuntoDiPosa(m);
     std::vector<Punto> P(static_cast<size_t>(nv));
-    for (int k = 0; k < nv; ++k) P[k] = RuotaDirArmatura(pr, dir, V[k].X, V[k].Y);
-    const Punto lo = dir == 0 ? RuotaDirArmatura(pr, dir, zona.XMin1, zona.YMin1)
-                              : RuotaDirArmatura(pr, dir, zona.XMin2, zona.YMin2);
-    const Punto hi = dir == 0 ? RuotaDirArmatura(pr, dir, zona.XMax1, zona.YMax1)
-                              : RuotaDirArmatura(pr, dir, zona.XMax2, zona.YMax2);
+    for (int k = 0; k < nv; ++k) P[k] = RuotaDirArmatura(pr, dir, o, V[k].X, V[k].Y);
+    const Punto lo = dir == 0 ? RuotaDirArmatura(pr, dir, o, zona.XMin1, zona.YMin1)
+                              : RuotaDirArmatura(pr, dir, o, zona.XMin2, zona.YMin2);
+    const Punto hi = dir == 0 ? RuotaDirArmatura(pr, dir, o, zona.XMax1, zona.YMax1)
+                              : RuotaDirArmatura(pr, dir, o, zona.XMax2, zona.YMax2);
     const float ymin = lo.Y, ymax = hi.Y;
     const float passo = zona.Passo;
     const int64_t righe = NumeroRighe(ymin, passo, static_cast<double>(ymax) + 0.01, false);
@@ -205,8 +212,8 @@ void DisegnaFerriZona(const Modello& m, int n, int direzione, int kind) {
         const float y = static_cast<float>(RigaScansione(ymin, passo, k));
         scan.Tratti(RigaIncroci(y, ymin, ymax), tratti);
         for (const Tratto& t : tratti) {
-            const Punto a = RuotaDirArmaturaInv(pr, dir, static_cast<float>(t.X0), y);
-            const Punto b = RuotaDirArmaturaInv(pr, dir, static_cast<float>(t.X1), y);
+            const Punto a = RuotaDirArmaturaInv(pr, dir, o, static_cast<float>(t.X0), y);
+            const Punto b = RuotaDirArmaturaInv(pr, dir, o, static_cast<float>(t.X1), y);
             video->LineaPalette(Pixel(XSchermo(a.X)), Pixel(YSchermo(a.Y)), Pixel(XSchermo(b.X)), Pixel(YSchermo(b.Y)),
                                 ColoreBarreMappa);
         }
