@@ -397,7 +397,8 @@ TEST(DisSezioni, MagliaUnica) {
 }
 
 // The sections of each direction start where the cut that begins furthest along the section
-// would: a direction-1 section from x 200 and a direction-2 one from y 0 both begin at X0 - 200.
+// would, measured from the slab's lower left corner: on a slab from x 200, a direction-1 section
+// from x 200 and a direction-2 one from y 0 both begin at X0, where that corner is drawn.
 TEST(DisSezioni, InizioDelleSezioni) {
     Banco b(200);
     b.Sezione(400, -10, 400, 310, 1);
@@ -406,7 +407,7 @@ TEST(DisSezioni, InizioDelleSezioni) {
     for (const Entita& x : b.p.SinkVideo.Entita_)
         if (x.Tipo == "Testo" && x.Num[3] == 12) {
             ++titoli;
-            EXPECT_FLOAT_EQ(x.Num[0], -150) << x.Testo;
+            EXPECT_FLOAT_EQ(x.Num[0], 50) << x.Testo;
         }
     EXPECT_EQ(titoli, 2);
 }
