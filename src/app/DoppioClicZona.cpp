@@ -6,6 +6,7 @@
 #include "app/MouseVideo.h"
 #include "base/Piattaforma.h"
 #include "design/ArchivioZone.h"
+#include "design/ArmaturaZona.h"
 #include "design/BarreZone.h"
 #include "design/ContornoZona.h"
 #include "design/Residui.h"
@@ -44,9 +45,12 @@ void Picture1_DblClick() {
     e.ZonaSelezionata = i;
     e.ZonaCorrente = M.Zone.Zone[static_cast<size_t>(i)];
     // A curb's side is the one its strip runs along now; one whose side is gone has none, and its
-    // dialog stores nothing.
-    if (e.ZonaCorrente.Tipo == 2)
+    // dialog stores nothing. Its width is the one its stirrups are charged with.
+    if (e.ZonaCorrente.Tipo == 2) {
         e.ZonaCorrente.LatoCordolo = LatoDellaStriscia(M, e.ZonaCorrente, M.Zone.VerticiZone[static_cast<size_t>(i)]);
+        const ArmaturaZona arm = ArmaturaDellaZona(M, i);
+        if (arm.Presente) e.ZonaCorrente.Passo2 = arm.Larghezza;
+    }
     e.UltVertZonaCorr = e.ZonaCorrente.UltVertice;
     e.ContornoZonaCorr.assign(static_cast<size_t>(std::max(0, e.UltVertZonaCorr + 1)), Punto{});
     const Zona& z = e.ZonaCorrente;
