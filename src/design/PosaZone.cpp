@@ -247,7 +247,8 @@ StatoPosa PosaArea(const Modello& m, const std::vector<Punto>& V, int n, std::ve
 }
 
 // A curb: its strip S, S', E', E while its inner edge S-E still runs along a side of its polygon
-// at its cover; the stretch of the strip on the slab (outline less openings), as a strip again.
+// at its cover; the stretch of the strip on the slab (outline less openings), as a strip again,
+// no wider than what of it lies on the slab.
 StatoPosa PosaCordolo(const Modello& m, const Zona& z, const std::vector<Punto>& V, int n,
                       std::vector<Punto>& anello) {
     const GeometriaSoletta& g = m.Soletta;
@@ -268,9 +269,14 @@ StatoPosa PosaCordolo(const Modello& m, const Zona& z, const std::vector<Punto>&
     const StatoPosa stato = SullaSoletta(m, o, striscia, parte);
     if (stato != StatoPosa::Parziale) return stato;
 
-    // The stretch along S-E that the part on the slab spans.
+    // The stretch along S-E that the part on the slab spans, and how far across from S-E towards
+    // S' it reaches: a strip wider than the slab has its stirrups across the slab only.
     const double vx = ex / LS, vy = ey / LS;
-    double t0 = LS, t1 = 0;
+    const Punto& S1 = V[1];
+    const double lato = vx * (static_cast<double>(S1.Y) - S.Y) - vy * (static_cast<double>(S1.X) - S.X);
+    const double nx = lato >= 0 ? -vy : vy, ny = lato >= 0 ? vx : -vx;
+    const double larga = std::fabs(lato);
+    double t0 = LS, t1 = 0, w = 0;
     cl::Paths tutte;
     cl::PolyTreeToPaths(parte, tutte);
     for (const cl::Path& p : tutte) {
@@ -278,6 +284,7 @@ StatoPosa PosaCordolo(const Modello& m, const Zona& z, const std::vector<Punto>&
             const Punto r = o.Reale(q);
             const double t = (r.X - S.X) * vx + (r.Y - S.Y) * vy;
             t0 = std::min(t0, t), t1 = std::max(t1, t);
+            w = std::max(w, (r.X - S.X) * nx + (r.Y - S.Y) * ny);
         }
     }
     t0 = std::max(t0, 0.0), t1 = std::min(t1, LS);
@@ -285,8 +292,10 @@ StatoPosa PosaCordolo(const Modello& m, const Zona& z, const std::vector<Punto>&
     auto sposta = [&](const Punto& p, double t) {
         return Punto{static_cast<float>(p.X + t * vx), static_cast<float>(p.Y + t * vy)};
     };
-    const Punto S1 = V[1];
-    anello = {sposta(S, t0), sposta(S1, t0), sposta(S1, t1), sposta(S, t1), sposta(S, t0)};
+    const Punto fuori = w < larga - FasciaTrascurabile
+                            ? Punto{static_cast<float>(S.X + w * nx), static_cast<float>(S.Y + w * ny)}
+                            : S1;
+    anello = {sposta(S, t0), sposta(fuori, t0), sposta(fuori, t1), sposta(S, t1), sposta(S, t0)};
     return StatoPosa::Parziale;
 }
 

@@ -8,14 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "app/DialogoCordoli.h"
+#include "app/DoppioClicZona.h"
 #include "app/ProgettoProva.h"
 #include "base/Formati.h"
 #include "design/ContorniArmatura.h"
+#include "design/ArmaturaZona.h"
 #include "design/BarreZone.h"
 #include "design/PuntoInPoligono.h"
 #include "design/Residui.h"
 #include "model/AreaLavoro.h"
 #include "model/FileArmature.h"
+#include "model/Vista.h"
 #include "report/Computo.h"
 
 using namespace vilmor;
@@ -160,6 +164,7 @@ TEST_F(EseguiProva, ZonaFuoriDallaSolettaNonRinforzaNodi) {
 // lets a curb be on this slab, on its 30 cm strip: charged on its strip as the 30 cm curb is,
 // the residuals those of the 30 cm curb, and the load names the width.
 TEST_F(EseguiProva, LarghezzaDelCordoloDallaStriscia) {
+    PannelloRegistrato griglia;
     ASSERT_EQ(CaricaProgetto(a), 0);
     NuovoCordolo(M, Lato(M, 1200, 0, 0, 0));
     NuovoCordolo(M, Lato(M, 0, 0, 0, 900));
@@ -194,5 +199,55 @@ TEST_F(EseguiProva, LarghezzaDelCordoloDallaStriscia) {
                                             FormatNumVar(larghezza, 1) + " cm, striscia 30 cm)"),
                   std::string::npos)
             << p.Msg.Visti[0].Testo;
+
+        // Its dialog, opened by a double click on its mark, shows the width it is charged with
+        // and stores it on Ok.
+        const Zona& z = M.Zone.Zone[static_cast<size_t>(sinistro)];
+        Vista.CodiceVista = 6, Vista.TipoZonaAttivo = 0, Vista.DirezioneAttiva = 0;
+        Vista.XClic = XSchermo(z.XMarca), Vista.YClic = YSchermo(z.YMarca);
+        float nelDialogo = 0;
+        p.Finestra.CopioneCordoli = [&] {
+            nelDialogo = Edit.ZonaCorrente.Passo2;
+            DialogoCordoli d(griglia);
+            d.Apri();
+            d.Ok();
+        };
+        Picture1_DblClick();
+        EXPECT_EQ(nelDialogo, 30);
+        EXPECT_EQ(M.Zone.Zone[static_cast<size_t>(sinistro)].Passo2, 30);
+        EXPECT_EQ(PrimaDifferenza(DocumentoComputo(M), computo), "");
     }
+}
+
+// A curb as wide as the dialog lets it be, wider than the slab is deep: its stirrups span the
+// slab, not the strip beyond it, and the load names the width it is charged with.
+TEST_F(EseguiProva, CordoloPiuLargoDellaSoletta) {
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    EditZone e;
+    Zona& z = e.ZonaCorrente;
+    z.Tipo = 2, z.LatoCordolo = Lato(M, 0, 0, 0, 900), z.PoligonoCordolo = -1;
+    z.Diametro = 8, z.Diametro2 = 14, z.Passo = 20, z.Copriferro = 6, z.NumBracci = 2;
+    z.Passo2 = LarghezzaMassimaCordolo(M.Soletta);
+    ASSERT_TRUE(CalcParalle(M, e));
+    e.ZonaSelezionata = 0;
+    e.MantieniRiferimento = -1;
+    ASSERT_TRUE(MemorizzaZona(M, e));
+    // Along the left side the slab reaches x = 1200 (below y = 600): the strip from x = 6.
+    const ArmaturaZona arm = ArmaturaDellaZona(M, 0);
+    ASSERT_TRUE(arm.Presente);
+    EXPECT_TRUE(arm.LarghezzaDiversa);
+    EXPECT_FLOAT_EQ(arm.Larghezza, 1194);
+    const auto staffe = RigheStaffe(M);
+    ASSERT_EQ(staffe.size(), 1u);
+    const double altezza = std::floor(M.Progetto.Spessore - 2 * M.Progetto.Copriferro -
+                                      (M.Diffusa.DiamDiffInf1 + M.Diffusa.DiamDiffSup1) / 10.0);
+    EXPECT_FLOAT_EQ(staffe[0].Lunghezza, static_cast<float>(2 * 1194 + 2 * altezza + 16));
+    CalcolaArmature(M);
+    ASSERT_TRUE(ScriviArmature(NomeFileArmature(a), M));
+    p.Msg.Visti.clear();
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    ASSERT_EQ(p.Msg.Visti.size(), 1u);
+    EXPECT_NE(p.Msg.Visti[0].Testo.find("pos. 1 (larghezza " + FormatNumVar(z.Passo2, 1) + " cm, striscia 1194 cm)"),
+              std::string::npos)
+        << p.Msg.Visti[0].Testo;
 }
