@@ -20,10 +20,13 @@
 #include "app/EseguiComandi.h"
 #include "app/MouseProva.h"
 #include "app/ProgettoProva.h"
+#include "design/BarreZone.h"
 #include "design/PosaZone.h"
+#include "design/ProgettoDiffusa.h"
 #include "design/PuntoInPoligono.h"
 #include "drawing/Ridisegna.h"
 #include "model/FileArmature.h"
+#include "model/Impostazioni.h"
 #include "model/Vista.h"
 #include "report/Computo.h"
 #include "support/SolettaGenerata.h"
@@ -317,7 +320,11 @@ TEST_F(Lontane, StesseFigureOvunque) {
 // 99 km either way, where such a real holds whole centimetres only, they are those of the same
 // slab and reinforcement rounded as read there and moved back to the origin.
 TEST_F(Lontane, FigureDellaSolettaOvunque) {
+    // With the diffuse mesh designed, as the engineer does first: bars of 8 whose laps fall
+    // anywhere along a run.
     auto leggi = [&](const std::string& cartella) {
+        EXPECT_TRUE(ProgettaDiffusa(M, Imp));
+        CalcolaArmature(M);
         return Lettura{SenzaCartelle(dump::StampaModello(M)), DocumentoComputo(M), TavolaDxf(M, "/tmp/t78/" + std::filesystem::path(cartella).filename().string() + ".dxf")};
     };
     auto confronta = [](const Lettura& a, const Lettura& b, double d, double tolleranza) {
