@@ -5,6 +5,7 @@
 
 #include "base/Formati.h"
 #include "design/ArchivioZone.h"
+#include "design/ArmaturaZona.h"
 #include "design/BarreZone.h"
 #include "design/ContornoZona.h"
 #include "design/PosaZone.h"
@@ -36,29 +37,6 @@ std::vector<Punto> Striscia(const ZoneArmatura& za, int i) {
     return Anello(std::vector<Punto>(riga.begin(), riga.begin() + n));
 }
 
-// The side of `nuovo` (index j: vertex j to vertex j + 1) that lies along a-b and shares the
-// longest stretch of it; -1 when none does.
-int LatoSullaRetta(const std::vector<Punto>& nuovo, const Punto& a, const Punto& b) {
-    const double dx = static_cast<double>(b.X) - a.X, dy = static_cast<double>(b.Y) - a.Y;
-    const double L = std::hypot(dx, dy);
-    if (!(L > TolLinea)) return -1;
-    const double ux = dx / L, uy = dy / L;
-    auto lungo = [&](const Punto& p) { return (p.X - a.X) * ux + (p.Y - a.Y) * uy; };
-    auto fuori = [&](const Punto& p) { return std::fabs(-(p.X - a.X) * uy + (p.Y - a.Y) * ux); };
-    int migliore = -1;
-    double comune = TolLinea;
-    const size_t n = nuovo.size();
-    for (size_t j = 0; j < n; ++j) {
-        const Punto &c = nuovo[j], &d = nuovo[(j + 1) % n];
-        if (fuori(c) > TolLinea || fuori(d) > TolLinea) continue;
-        const double tc = lungo(c), td = lungo(d);
-        if (!(td > tc)) continue;  // the same line run the other way is another side
-        const double tratto = std::min(td, L) - std::max(tc, 0.0);
-        if (tratto > comune) comune = tratto, migliore = static_cast<int>(j);
-    }
-    return migliore;
-}
-
 std::vector<Vertice> Vertici(const std::vector<Punto>& v) {
     std::vector<Vertice> r;
     for (const Punto& p : v) r.push_back({p.X, p.Y, 0});
@@ -85,10 +63,10 @@ bool SulContorno(const std::vector<Punto>& anello, float x, float y) {
     return false;
 }
 
-// Each zone by how its steel lies on the slab: nothing of it, or (beside `piu`, those that lie
-// partly outside) part of it.
-void ClassificaZone(const Modello& m, const std::vector<bool>& piuFuori, const std::vector<bool>& latoPerso,
-                    ControlliPerimetro& c) {
+// Each zone by how its steel lies on the slab, as every figure takes it: nothing of it, or
+// (beside `piu`, those that lie partly outside) part of it. A curb with nothing on the slab has
+// lost its side, or lies wholly off it.
+void ClassificaZone(const Modello& m, const std::vector<bool>& piuFuori, ControlliPerimetro& c) {
     const int ultima = std::min(m.Zone.UltimaZona, static_cast<int>(m.Zone.Zone.size()) - 1);
     for (int i = 0; i <= ultima; ++i) {
         const int tipo = m.Zone.Zone[static_cast<size_t>(i)].Tipo;
@@ -96,9 +74,11 @@ void ClassificaZone(const Modello& m, const std::vector<bool>& piuFuori, const s
         const bool parte = !fuori && (i < static_cast<int>(piuFuori.size()) ? piuFuori[static_cast<size_t>(i)]
                                                                             : Posata(m, i).Stato == StatoPosa::Parziale);
         if (tipo == 2) {
-            if (fuori || (i < static_cast<int>(latoPerso.size()) && latoPerso[static_cast<size_t>(i)]))
-                c.LatiPersi.push_back(i);
+            if (fuori) c.LatiPersi.push_back(i);
             else if (parte) c.Cordoli.push_back(i);
+            const ArmaturaZona arm = ArmaturaDellaZona(m, i);
+            if (arm.Presente && arm.LarghezzaDiversa)
+                c.Larghezze.push_back({i, m.Zone.Zone[static_cast<size_t>(i)].Passo2, arm.Larghezza});
         } else if (tipo == 3) {
             if (fuori) c.PioliFuori.push_back(i);
             else if (parte) c.Pioli.push_back(i);
@@ -153,6 +133,14 @@ std::string Righe(const ControlliPerimetro& c, const std::string& dove) {
     riga(c.Cordoli, "cordoli in parte fuori " + dove + " (computati solo sulla soletta)", "pos. ", 1);
     riga(c.LatiPersi, "cordoli il cui lato non \xC3\xA8 pi\xC3\xB9 sul perimetro (non disegnati n\xC3\xA9 computati)",
          "pos. ", 1);
+    if (!c.Larghezze.empty()) {
+        s += "\n- cordoli di larghezza diversa dalla loro striscia (staffe computate sulla striscia): ";
+        for (size_t k = 0; k < c.Larghezze.size(); ++k) {
+            const auto& l = c.Larghezze[k];
+            s += (k ? ", pos. " : "pos. ") + std::to_string(l.Zona + 1) + " (larghezza " + FormatNumVar(l.Scritta, 1) +
+                 " cm, striscia " + FormatNumVar(l.Striscia, 1) + " cm)";
+        }
+    }
     riga(c.Pioli, "armature a taglio in parte fuori " + dove + soloSoletta, "pos. ", 1);
     riga(c.PioliFuori, "armature a taglio fuori " + dove + nonComputate, "pos. ", 1);
     riga(c.Quote, "quote che misurano punti non pi\xC3\xB9 sul perimetro", "n. ", 1);
@@ -177,7 +165,7 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) 
                                                                                            g.NumVertContorno + 1)));
     ZoneArmatura& za = m.Zone;
     const int ultima = std::min(za.UltimaZona, static_cast<int>(za.Zone.size()) - 1);
-    std::vector<bool> piuFuori(static_cast<size_t>(std::max(ultima + 1, 0))), latiPersi(piuFuori.size());
+    std::vector<bool> piuFuori(static_cast<size_t>(std::max(ultima + 1, 0)));
     for (int i = 0; i <= ultima; ++i) {
         const Zona zona = za.Zone[static_cast<size_t>(i)];
         const bool cordolo = zona.Tipo == 2;
@@ -192,13 +180,16 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) 
         bool rifatta = false;
         bool latoPerso = false;
         if (cordolo) {
-            if (zona.PoligonoCordolo < 0) {
-                const int k = zona.LatoCordolo;
-                const int n = static_cast<int>(prima.size());
-                const int j = k >= 0 && k < n ? LatoSullaRetta(dopo, prima[k], prima[(k + 1) % n]) : -1;
-                if (j < 0) latoPerso = true;
-                else e.ZonaCorrente.LatoCordolo = j;
-            }
+            // The side its strip runs along on the new slab, whatever index it had: a curb whose
+            // strip runs along no side keeps its strip, and lies nowhere until a side comes back
+            // under it.
+            const std::vector<Punto>& striscia = za.VerticiZone[static_cast<size_t>(i)];
+            const int j = LatoDellaStriscia(m, zona, striscia);
+            latoPerso = j < 0;
+            if (!latoPerso) e.ZonaCorrente.LatoCordolo = j;
+            // Laid again as wide as the strip it had, whatever width the file stored with it.
+            bool diversa = false;
+            e.ZonaCorrente.Passo2 = LarghezzaCordolo(zona, striscia, diversa);
             rifatta = !latoPerso && CalcParalle(m, e);
         } else {
             rifatta = ContornoZona(m, e) != 0;
@@ -209,12 +200,11 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) 
             Zona& z = za.Zone[static_cast<size_t>(i)];
             z.XRif = zona.XRif, z.YRif = zona.YRif;
         }
-        latiPersi[static_cast<size_t>(i)] = latoPerso;
         if (latoPerso) continue;
         const std::vector<Punto> regioneDopo = cordolo ? Striscia(za, i) : Selezione(za.Zone[static_cast<size_t>(i)]);
         piuFuori[static_cast<size_t>(i)] = AreaFuoriContorno(regioneDopo, dopo) > fuoriPrima + AreaTrascurabile;
     }
-    ClassificaZone(m, piuFuori, latiPersi, c);
+    ClassificaZone(m, piuFuori, c);
 
     // Dimensions that measured a point of the old outline no longer on the new one.
     const SezioniQuote& sq = m.SezQuote;
@@ -265,7 +255,7 @@ ControlliPerimetro ControlliCaricamento(const Modello& m, const std::vector<int>
                                        const std::vector<int>& quoteTralasciate, bool contornoTralasciato,
                                        const std::vector<Punto>& contornoSoletta) {
     ControlliPerimetro c;
-    ClassificaZone(m, {}, {}, c);
+    ClassificaZone(m, {}, c);
     const GeometriaSoletta& g = m.Soletta;
     if (!contornoSoletta.empty())
         ElementiFuori(m, contornoSoletta,

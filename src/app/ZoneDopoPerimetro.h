@@ -15,12 +15,19 @@ struct ControlliPerimetro {
     std::vector<int> Integrative;     // face zones that now lie partly outside it
     std::vector<int> IntegrativeFuori; // face zones with nothing left on it
     std::vector<int> Cordoli;         // curbs that now lie partly outside it
-    std::vector<int> LatiPersi;       // curbs whose side is no longer a side of it
+    std::vector<int> LatiPersi;       // curbs whose strip runs along no side of it
     std::vector<int> Pioli;           // stud zones that now lie partly outside it
     std::vector<int> PioliFuori;      // stud zones with nothing left on it
     std::vector<int> Quote;           // dimensions measuring a point no longer on the outline
     std::vector<int> Pilastri;        // columns (their `Numero`) whose centre is now outside it
     std::vector<int> Setti, Travi;    // walls and beams with a stretch now outside it
+    // Curbs whose stored width (`Passo2`) is not that of their strip on the slab: the stirrups
+    // span the strip.
+    struct LarghezzaCordolo {
+        int Zona = 0;
+        float Scritta = 0, Striscia = 0;
+    };
+    std::vector<LarghezzaCordolo> Larghezze;
     // At a load: what the reinforcement file held beyond where work may stand, left out.
     std::vector<int> SezioniTralasciate, QuoteTralasciate;
     bool ContornoTralasciato = false;
@@ -29,16 +36,17 @@ struct ControlliPerimetro {
     bool VuotoArmature() const {
         return Integrative.empty() && IntegrativeFuori.empty() && Cordoli.empty() && LatiPersi.empty() &&
                Pioli.empty() && PioliFuori.empty() && Quote.empty() && Pilastri.empty() && Setti.empty() &&
-               Travi.empty() && SezioniTralasciate.empty() && QuoteTralasciate.empty() && !ContornoTralasciato;
+               Travi.empty() && Larghezze.empty() && SezioniTralasciate.empty() && QuoteTralasciate.empty() &&
+               !ContornoTralasciato;
     }
     bool Vuoto() const { return VuotoArmature() && PilastriSenzaSagoma.empty(); }
 };
 
 // With the new outline already in m (`Contorno`, the working outlines) and the one before in
 // `vecchio` (its vertices, the first repeated at the end or not): each face and stud zone gets
-// its outline again from its selection, each curb its strip along its side (found again on the
-// new outline when that side still lies on it), every derived value with them, in place; a
-// label keeps where it stood. A zone that no longer has an outline keeps the one it had, and its
+// its outline again from its selection, each curb its strip along the side of the new outline
+// that its stored strip runs along (StrisciaCordolo.h), every derived value with them, in place; a
+// label keeps where it stood. A curb whose strip runs along no side keeps it and lies nowhere. A zone that no longer has an outline keeps the one it had, and its
 // steel lies on the slab only where the slab is (design/PosaZone.h). The residuals and the bar
 // layout follow. "Partly outside" counts only what lies outside the new outline beyond what
 // already lay outside the old one.

@@ -86,14 +86,16 @@ void CalcolaContornoArmatura(Modello& m) {
         }
     }
 
-    // Boxes of the working outline in the two bar frames (the closing copy is not read).
+    // Boxes of the working outline in the two bar frames about the slab's point of lay-out (the
+    // closing copy is not read).
+    const Punto o = PuntoDiPosa(m);
     for (int dir = 0; dir < 2; ++dir) {
         std::array<float, 4>& lim = dir == 0 ? c.LimitiArmDir1 : c.LimitiArmDir2;
-        Punto r = RuotaDirArmatura(m.Progetto, dir, c.ContornoArmatura[0].X, c.ContornoArmatura[0].Y);
+        Punto r = RuotaDirArmatura(m.Progetto, dir, o, c.ContornoArmatura[0].X, c.ContornoArmatura[0].Y);
         lim = {r.X, r.Y, r.X, r.Y};
         for (int k = 1; k < c.UltVertContornoArm; ++k) {
             const Punto& v = c.ContornoArmatura[static_cast<size_t>(k)];
-            r = RuotaDirArmatura(m.Progetto, dir, v.X, v.Y);
+            r = RuotaDirArmatura(m.Progetto, dir, o, v.X, v.Y);
             lim[0] = std::min(lim[0], r.X), lim[1] = std::min(lim[1], r.Y);
             lim[2] = std::max(lim[2], r.X), lim[3] = std::max(lim[3], r.Y);
         }

@@ -13,6 +13,7 @@
 #include "app/DialogoCordoli.h"
 #include "app/DialogoPolig.h"
 #include "app/ProgettoProva.h"
+#include "base/Formati.h"
 #include "design/ArchivioZone.h"
 #include "design/BarreZone.h"
 #include "design/ContornoZona.h"
@@ -231,4 +232,102 @@ TEST(ControlliPerimetro, SettiETraviFuori) {
     ElementiFuori(m, prima, dopo, c);
     EXPECT_EQ(c.Setti, (std::vector<int>{1, 2}));
     EXPECT_EQ(c.Travi, (std::vector<int>{1}));
+}
+
+namespace {
+
+// The outline editor moving the given vertices of the open slab's outline and assigning it: the
+// messages it showed.
+std::vector<std::string> CambiaPerimetro(PiattaformaProva& p, const std::vector<std::pair<int, Punto>>& vertici) {
+    DialogoPolig d;
+    d.Chiudi = [] {};
+    d.Apri();
+    for (const auto& [v, q] : vertici) {
+        d.List1_Click(v);
+        d.Controlli.Testi = {FormatNum(q.X, 1), FormatNum(q.Y, 1)};
+        d.Command1_Click(2);
+    }
+    p.Msg.Visti.clear();
+    d.Command1_Click(3);
+    std::vector<std::string> testi;
+    for (const auto& v : p.Msg.Visti) testi.push_back(v.Testo);
+    return testi;
+}
+
+// What an engineer reads of the open project: the model, the report and the sheet.
+struct Figure {
+    std::string Dump, Computo, Tavola;
+};
+Figure Leggi(const std::string& file) {
+    return {dump::StampaModello(M), DocumentoComputo(M), TavolaDxf(M, file)};
+}
+void Uguali(const Figure& a, const Figure& b) {
+    EXPECT_EQ(PrimaDifferenza(a.Dump, b.Dump), "");
+    EXPECT_EQ(PrimaDifferenza(a.Computo, b.Computo), "");
+    EXPECT_EQ(PrimaDifferenza(a.Tavola, b.Tavola), "");
+}
+
+}  // namespace
+
+// A curb on the top side of the sample's L (0,900 - 900,900) and one on its bottom side. The
+// top side moved down to y = 850 leaves the top curb off the slab; then (a) drawn back, it is
+// the project as it was; (b) after undo, an unrelated change (the right side from x = 1200 to
+// 1100) leaves the curb off the slab still; (c) the same final outline made in one change from
+// the start gives the same model, report and sheet as (b). Each step's message names the curb
+// exactly when that step leaves it off the slab.
+TEST_F(EseguiProva, OrdineDelleModificheDelPerimetro) {
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    NuovoCordolo(M, 1);
+    NuovoCordolo(M, 5);
+    CalcolaArmature(M);
+    ASSERT_TRUE(ScriviArmature(NomeFileArmature(a), M));
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    const int sopra = Cerca(M, 2, 450, 880);
+    ASSERT_GE(sopra, 0);
+    const std::string perso = "- cordoli il cui lato non \xC3\xA8 pi\xC3\xB9 sul perimetro (non disegnati n\xC3\xA9 computati): pos. " +
+                              std::to_string(sopra + 1);
+    auto nomina = [&](const std::vector<std::string>& msg) {
+        return msg.size() == 1 && msg[0].find(perso) != std::string::npos;
+    };
+    auto staffe = [&] {
+        std::vector<int> z;
+        for (const RigaStaffe& r : RigheStaffe(M)) z.push_back(r.Zona);
+        return z;
+    };
+    const Figure inizio = Leggi(dir / "inizio.dxf");
+    ASSERT_EQ(staffe().size(), 2u);
+
+    const std::vector<std::pair<int, Punto>> giu = {{1, {0, 850}}, {2, {900, 850}}};
+    const std::vector<std::pair<int, Punto>> su = {{1, {0, 900}}, {2, {900, 900}}};
+    const std::vector<std::pair<int, Punto>> destra = {{4, {1100, 600}}, {5, {1100, 0}}};
+
+    EXPECT_TRUE(nomina(CambiaPerimetro(p, giu)));
+    EXPECT_EQ(staffe().size(), 1u) << "the top curb is charged no more";
+    const Figure abbassato = Leggi(dir / "abbassato.dxf");
+
+    // (a) The side drawn back: the curb is on it again, drawn and charged, and not named.
+    for (const std::string& t : CambiaPerimetro(p, su)) EXPECT_EQ(t.find("cordoli"), std::string::npos) << t;
+    EXPECT_EQ(staffe().size(), 2u);
+    SCOPED_TRACE("rialzato");
+    Uguali(Leggi(dir / "rialzato.dxf"), inizio);
+
+    // Undo gives back the lowered side exactly.
+    AnnullaOperazione();
+    SCOPED_TRACE("annullato");
+    Uguali(Leggi(dir / "annullato.dxf"), abbassato);
+
+    // (b) An unrelated change: the curb stays off the slab, and is named.
+    EXPECT_TRUE(nomina(CambiaPerimetro(p, destra)));
+    EXPECT_EQ(staffe().size(), 1u);
+    const Figure dueVolte = Leggi(dir / "b.dxf");
+
+    // (c) The same outline in one change from the start.
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    SCOPED_TRACE("ricaricato");
+    Uguali(Leggi(dir / "ricaricato.dxf"), inizio);
+    std::vector<std::pair<int, Punto>> insieme = giu;
+    insieme.insert(insieme.end(), destra.begin(), destra.end());
+    EXPECT_TRUE(nomina(CambiaPerimetro(p, insieme)));
+    SCOPED_TRACE("c");
+    Uguali(Leggi(dir / "c.dxf"), dueVolte);
 }

@@ -74,6 +74,15 @@ TEST(ContorniArmatura, SolettaAElle) {
     CalcolaContornoArmatura(a);
     EXPECT_TRUE(OrarioPunti(a.Contorni.ContornoArmatura));
     Limiti(a.Contorni.LimitiArmDir1, {3, 3, 997, 497});
+    // Moved, the boxes are about its lower left corner: the same.
+    Modello b;
+    Anello spostata = SolettaL;
+    for (Punto& q : spostata) q.X += 1.0e6f, q.Y -= 2.0e6f;
+    ImpostaSoletta(b, spostata);
+    b.Progetto.CosDir2 = 0, b.Progetto.SinDir2 = 1;
+    CalcolaContornoArmatura(b);
+    Limiti(b.Contorni.LimitiArmDir1, {3, 3, 997, 497});
+    Limiti(b.Contorni.LimitiArmDir2, {3, -997, 497, -3});
 
     // No slab loaded: empty outlines, no fault.
     Modello vuoto;
