@@ -94,7 +94,7 @@ bool CopiaFileSicura(const std::string& origine, const std::string& destinazione
     FileInSostituzione out;
     auto rifiuto = [&](const std::string& percorso, int err) {
         if (err == ErroreSolaLettura) Avviso(MessaggioSolaLettura(percorso));
-        else if (err == ErroreCollegamentoAltrui) Avviso(MessaggioScrittura(out));
+        else if (err == ErroreCollegamentoAltrui || err == ErroreNonOrdinario) Avviso(MessaggioScrittura(out));
         else if (ErroreAccesso(err)) SegnalaErroreFile(percorso, std::make_error_code(static_cast<std::errc>(err)));
         else Avviso("Impossibile copiare il file:\n" + origine + "\nin\n" + destinazione);
         return false;

@@ -495,23 +495,35 @@ bool FileInSostituzione::Guasto(int err) {
     return false;
 }
 
+int DestinazioneConsentita(const std::string& percorso, std::string& finale, std::string* rifiutato,
+                           struct stat* esistente) {
+    struct stat st {};
+    if (esistente) *esistente = st;
+    if (const int err = DestinazioneScrittura(percorso, finale, rifiutato); err != 0) return err;
+    if (::lstat(finale.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+    // A fifo, a device, a socket or a folder: the rename would put a plain file in its place (a
+    // system's device among them, for root), and opening it to look could block.
+    if (!S_ISREG(st.st_mode)) return ErroreNonOrdinario;
+    if (esistente) *esistente = st;
+    // The rename would go over a file the user may not write: what the user set on it stands.
+    // A file nobody may write is read-only for root too, who passes every access check.
+    if ((st.st_mode & 0222) == 0) return ErroreSolaLettura;
+    if (::faccessat(AT_FDCWD, finale.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
+        return ErroreSolaLettura;
+    return 0;
+}
+
 bool FileInSostituzione::Apri(const std::string& percorso, unsigned modoNuovo) {
     Scarta();
     percorso_ = percorso;
     errore_ = 0;
     tempi_ = false;
     collegamento_.clear();
-    if (const int err = DestinazioneScrittura(percorso, finale_, &collegamento_); err != 0) return Guasto(err);
+    struct stat st {};
+    if (const int err = DestinazioneConsentita(percorso, finale_, &collegamento_, &st); err != 0) return Guasto(err);
     if (Piatt.ErroreCreazioneProva)
         if (const int err = Piatt.ErroreCreazioneProva(percorso); err != 0) return Guasto(err);
-    struct stat st {};
-    const bool esiste = ::stat(finale_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    // The rename would go over a file the user may not write: what the user set on it stands.
-    // A file nobody may write is read-only for root too, who passes every access check.
-    const auto negato = [this] {
-        return ::faccessat(AT_FDCWD, finale_.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
-    };
-    if (esiste && ((st.st_mode & 0222) == 0 || negato())) return Guasto(ErroreSolaLettura);
+    const bool esiste = st.st_nlink > 0;
     RimuoviResidui(finale_);
     // The name holds the process and a count of this process's calls; O_EXCL never takes
     // over a file that happens to bear it.
@@ -662,9 +674,14 @@ std::string MessaggioCollegamentoAltrui(const std::string& collegamento) {
            "stato scritto nulla.";
 }
 
+std::string MessaggioNonOrdinario(const std::string& percorso) {
+    return "Il file " + percorso + " non \xC3\xA8 un file ordinario: non \xC3\xA8 stato scritto nulla.";
+}
+
 std::string MessaggioScrittura(const std::string& percorso, int errore) {
     if (errore == ErroreSolaLettura) return MessaggioSolaLettura(percorso);
     if (errore == ErroreCollegamentoAltrui) return MessaggioCollegamentoAltrui(percorso);
+    if (errore == ErroreNonOrdinario) return MessaggioNonOrdinario(percorso);
     return "Impossibile scrivere il file:\n" + percorso + "\nIl file esistente non \xC3\xA8 stato modificato.";
 }
 

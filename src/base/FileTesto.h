@@ -2,6 +2,8 @@
 // print-zone line form. Files are Windows-1252 on disk; texts are UTF-8 in memory.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -151,7 +153,7 @@ private:
 // target and the link stays a link, but only for links of the user writing or of the final
 // target's owner (DestinazioneScrittura); through any other Apri fails with
 // ErroreCollegamentoAltrui. A target the user may not write is never replaced: Apri
-// fails with ErroreSolaLettura. The temporary file is "NAME.~PID-N.tmp" beside the
+// fails with ErroreSolaLettura; nor is one that is not a regular file: ErroreNonOrdinario. The temporary file is "NAME.~PID-N.tmp" beside the
 // target, locked (flock) from Apri until it is renamed or removed; Apri first removes those of
 // the target's name whose lock is free and whose process no longer runs here (a writer killed
 // in the middle). Several files can be written first and then confirmed together.
@@ -205,6 +207,10 @@ inline constexpr int ErroreSolaLettura = -1;
 // belongs neither to the user writing nor to the owner of the file it leads to: nothing is
 // written. Not an errno.
 inline constexpr int ErroreCollegamentoAltrui = -2;
+// FileInSostituzione::Errore when the target, or the file a link leads to, exists and is not a
+// regular file (a folder, a fifo, a device, a socket): renamed over, it would be replaced by a
+// plain file. Nothing is written. Not an errno.
+inline constexpr int ErroreNonOrdinario = -3;
 
 // The file a write of `percorso` replaces: the path itself, or for a symbolic link its final
 // target, link after link (the target need not exist). A link is followed only when it belongs
@@ -214,13 +220,23 @@ inline constexpr int ErroreCollegamentoAltrui = -2;
 // ErroreCollegamentoAltrui with `rifiutato` (when given) naming the link not followed.
 int DestinazioneScrittura(const std::string& percorso, std::string& finale, std::string* rifiutato = nullptr);
 
+// Whether a write of `percorso` may replace what stands there: the one check of every writer,
+// made before anything is written. 0, or why not: an errno, ErroreCollegamentoAltrui (with
+// `rifiutato`), ErroreNonOrdinario or ErroreSolaLettura. `finale` as DestinazioneScrittura;
+// `esistente`, when given, receives the file it replaces (st_nlink 0 when there is none). Only
+// names are looked at, nothing is opened: no check can block.
+int DestinazioneConsentita(const std::string& percorso, std::string& finale, std::string* rifiutato = nullptr,
+                           struct stat* esistente = nullptr);
+
 // "Il file <percorso> è di sola lettura: non è stato sostituito."
 std::string MessaggioSolaLettura(const std::string& percorso);
 // "Il file <collegamento> è un collegamento simbolico di un altro utente: ..."
 std::string MessaggioCollegamentoAltrui(const std::string& collegamento);
+// "Il file <percorso> non è un file ordinario: non è stato scritto nulla."
+std::string MessaggioNonOrdinario(const std::string& percorso);
 // The message of a failed replacement of `percorso` whose FileInSostituzione::Errore is
-// `errore`: the read-only one, the foreign link's (naming `percorso`), else "Impossibile
-// scrivere il file:" and the path.
+// `errore`: the read-only one, the foreign link's (naming `percorso`), the one of a target that
+// is no regular file, else "Impossibile scrivere il file:" and the path.
 std::string MessaggioScrittura(const std::string& percorso, int errore);
 // The same for a replacement that failed, naming the link it did not follow.
 std::string MessaggioScrittura(const FileInSostituzione& f);
