@@ -99,7 +99,8 @@ bool CopiaFileSicura(const std::string& origine, const std::string& destinazione
         else Avviso("Impossibile copiare il file:\n" + origine + "\nin\n" + destinazione);
         return false;
     };
-    const int in = ::open(origine.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a fifo in the slab's place must not hold the save as.
+    const int in = ::open(origine.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (in < 0) return rifiuto(origine, errno);
     struct stat st {};
     const int esitoStat = ::fstat(in, &st);
@@ -108,6 +109,7 @@ bool CopiaFileSicura(const std::string& origine, const std::string& destinazione
         ::close(in);
         return rifiuto(origine, err);
     }
+    ::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK);
     // A new copy takes the source's permission bits less the umask; a file it replaces keeps its own.
     if (!out.Apri(destinazione, st.st_mode & 0777)) {
         ::close(in);

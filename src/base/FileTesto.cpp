@@ -52,31 +52,43 @@ void SegnalaErroreLettura(const std::string& percorso, const ErroreLettura& e) {
     Avviso(MessaggioLettura(percorso, e));
 }
 
-std::optional<ByteFile> LeggiFileIntero(const std::string& percorso) {
-    const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+std::optional<ByteFile> LeggiFileIntero(const std::string& percorso, int* errore) {
+    auto fallito = [errore](int err) -> std::optional<ByteFile> {
+        if (errore) *errore = err != 0 ? err : EIO;
+        return std::nullopt;
+    };
+    if (errore) *errore = 0;
+    // Only a regular file is read: a fifo would hold the open until a writer came, a device may
+    // never end or act on being opened. Looked at first, then opened without waiting, in case it
+    // changed in between.
+    struct stat st {};
+    if (::stat(percorso.c_str(), &st) != 0) return fallito(errno);
+    if (!S_ISREG(st.st_mode)) return fallito(ErroreNonOrdinario);
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return fallito(errno);
     struct Chiudi {
         int fd;
         ~Chiudi() { ::close(fd); }
     } chiudi{fd};
+    if (::fstat(fd, &st) != 0) return fallito(errno);
+    if (!S_ISREG(st.st_mode)) return fallito(ErroreNonOrdinario);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     // A file too large for memory cannot be read: never an abort, never a part of it.
     // The bytes go straight into one buffer of the file's size, written once by the reads; a
-    // file whose size is not known beforehand (or that grows meanwhile) goes on in blocks.
-    struct stat st {};
-    size_t attesi = 0;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) attesi = static_cast<size_t>(st.st_size);
+    // file that grows meanwhile goes on in blocks.
+    size_t attesi = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
     ByteFile f;
     size_t capacita = std::max<size_t>(attesi, 1);
     constexpr size_t Grande = size_t{2} << 20;
     if (capacita >= Grande && capacita <= std::numeric_limits<size_t>::max() - Grande) {
         capacita = (capacita + Grande - 1) / Grande * Grande;
         void* p = nullptr;
-        if (::posix_memalign(&p, Grande, capacita) != 0) return std::nullopt;
+        if (::posix_memalign(&p, Grande, capacita) != 0) return fallito(ENOMEM);
         f.dati_.reset(static_cast<char*>(p));
     } else {
         f.dati_.reset(static_cast<char*>(std::malloc(capacita)));
     }
-    if (!f.dati_) return std::nullopt;
+    if (!f.dati_) return fallito(ENOMEM);
     PagineGrandi(f.dati_.get(), capacita);
     auto leggi = [fd](char* dove, size_t quanti) {
         ssize_t r;
@@ -87,7 +99,7 @@ std::optional<ByteFile> LeggiFileIntero(const std::string& percorso) {
     size_t letti = 0;
     while (letti < capacita) {
         const ssize_t r = leggi(f.dati_.get() + letti, capacita - letti);
-        if (r < 0) return std::nullopt;
+        if (r < 0) return fallito(errno);
         if (r == 0) break;
         letti += static_cast<size_t>(r);
     }
@@ -96,14 +108,14 @@ std::optional<ByteFile> LeggiFileIntero(const std::string& percorso) {
         char blocco[1 << 16];
         for (;;) {
             const ssize_t r = leggi(blocco, sizeof blocco);
-            if (r < 0) return std::nullopt;
+            if (r < 0) return fallito(errno);
             if (r == 0) break;
             const size_t n = static_cast<size_t>(r);
             if (letti + n > capacita) {
-                if (capacita > std::numeric_limits<size_t>::max() / 2) return std::nullopt;
+                if (capacita > std::numeric_limits<size_t>::max() / 2) return fallito(ENOMEM);
                 const size_t nuova = std::max(capacita * 2, letti + n);
                 char* p = static_cast<char*>(std::realloc(f.dati_.get(), nuova));
-                if (!p) return std::nullopt;
+                if (!p) return fallito(ENOMEM);
                 f.dati_.release();
                 f.dati_.reset(p);
                 capacita = nuova;
@@ -116,9 +128,15 @@ std::optional<ByteFile> LeggiFileIntero(const std::string& percorso) {
     return f;
 }
 
+std::string MessaggioNonLetto(const std::string& percorso) {
+    return "Il file " + percorso + " non \xC3\xA8 un file ordinario: non \xC3\xA8 stato letto.";
+}
+
 std::optional<ByteFile> ApriFileIntero(const std::string& percorso, const std::string& nome) {
-    auto byte = LeggiFileIntero(percorso);
-    if (!byte) Avviso("Impossibile aprire il file:\n" + (nome.empty() ? percorso : nome));
+    int errore = 0;
+    auto byte = LeggiFileIntero(percorso, &errore);
+    const std::string& detto = nome.empty() ? percorso : nome;
+    if (!byte) Avviso(errore == ErroreNonOrdinario ? MessaggioNonLetto(detto) : "Impossibile aprire il file:\n" + detto);
     return byte;
 }
 

@@ -55,7 +55,7 @@ public:
     friend bool operator==(const ByteFile& a, std::string_view b) { return std::string_view(a) == b; }
 
 private:
-    friend std::optional<ByteFile> LeggiFileIntero(const std::string& percorso);
+    friend std::optional<ByteFile> LeggiFileIntero(const std::string& percorso, int* errore);
     struct Libera {
         void operator()(char* p) const noexcept { std::free(p); }
     };
@@ -63,11 +63,16 @@ private:
     size_t dimensione_ = 0;
 };
 
-// Whole file as bytes; no value when it cannot be opened.
-std::optional<ByteFile> LeggiFileIntero(const std::string& percorso);
+// Whole file as bytes; no value when it cannot be opened, or is no regular file (a fifo, a
+// device, a folder), which is never opened for reading: nothing read can block. `errore`, when
+// given, receives why: an errno, or ErroreNonOrdinario.
+std::optional<ByteFile> LeggiFileIntero(const std::string& percorso, int* errore = nullptr);
 // The same, but a file that cannot be opened is reported ("Impossibile aprire il file:" and
-// the path `nome`, which defaults to the path read).
+// the path `nome`, which defaults to the path read; MessaggioNonLetto for one that is no regular
+// file).
 std::optional<ByteFile> ApriFileIntero(const std::string& percorso, const std::string& nome = {});
+// "Il file <percorso> non è un file ordinario: non è stato letto."
+std::string MessaggioNonLetto(const std::string& percorso);
 
 // Reads values one after another. An item read skips blanks and line ends, takes one value,
 // then skips blanks and consumes one comma or one line end that follows; a line read takes

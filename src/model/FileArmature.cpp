@@ -402,6 +402,13 @@ EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Mo
     std::string nome = TrovaFileArmature(percorsoSoletta);
     m.Progetto.ArmatureVisteDi = NomeFileArmature(percorsoSoletta);
     m.Progetto.ArmatureViste = {};
+    // A fifo, a device or a folder in its place is named and never opened; no save replaces it.
+    struct stat st {};
+    if (::stat(nome.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        AvvisoNonLetto(nome, "non \xC3\xA8 un file ordinario e non \xC3\xA8 stato letto.");
+        m.Progetto.FileArmatureNonLetto = nome;
+        return EsitoArmature::Ignorato;
+    }
     if (!EsisteFile(nome)) {
         m.SezQuote.UltimaQuota = -1;
         if (Disegno.QuotaturaAutomatica) Disegno.QuotaturaAutomatica(m);

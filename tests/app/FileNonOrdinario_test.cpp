@@ -1,10 +1,13 @@
 // No writer of the program writes over what is not a regular file: a fifo, a socket, a folder or
 // a device node in the target's place, by its name or through the user's own link, is refused
-// with a message naming it; the node stays as it was and nothing is left beside it.
+// with a message naming it; the node stays as it was and nothing is left beside it. A fifo where
+// the reinforcement file belongs holds neither the load nor the save.
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 
 #include "app/ComandiFile.h"
 #include "app/EsportaSoletteDxf.h"
+#include "app/Undo.h"
 #include "base/FileTesto.h"
 #include "model/FileArmature.h"
 #include "model/FileImpostazioni.h"
@@ -167,4 +171,64 @@ TEST(FileNonOrdinario, NessunoScrittoreScriveSuFifoSocketOCartella) {
 TEST(FileNonOrdinario, NessunoScrittoreScriveSuUnDispositivo) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can make a device node";
     ProvaScrittori({Voce::Dispositivo});
+}
+
+namespace {
+
+// Runs `prova` in a child process that is ended after `secondi`: a step that would wait for ever
+// fails the test instead of holding it. The child's own failures are reported there.
+void SenzaAttese(int secondi, const std::function<void()>& prova) {
+    std::fflush(nullptr);
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        ::alarm(static_cast<unsigned>(secondi));
+        const ::testing::TestResult& esito = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+        const int prima = esito.total_part_count();
+        prova();
+        bool fallito = false;
+        for (int i = prima; i < esito.total_part_count(); ++i) fallito = fallito || esito.GetTestPartResult(i).failed();
+        std::fflush(nullptr);
+        ::_exit(fallito ? 1 : 0);
+    }
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    ASSERT_FALSE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGALRM) << "a step waited for ever";
+    ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
+    EXPECT_EQ(WEXITSTATUS(stato), 0) << "its checks failed (above)";
+}
+
+}  // namespace
+
+// A fifo where the slab's reinforcement file belongs: the load names it and reads nothing, the
+// save names it and writes nothing, and neither waits on it.
+TEST(FileNonOrdinario, FifoAlPostoDelleArmature) {
+    GlobaliProva globali;
+    PiattaformaProva p;
+    CartellaTemp dir;
+    AmbienteProva xdg{"XDG_CONFIG_HOME", dir / "config"};
+    for (const char* f : {"SOL1.QVR", "ARCHIMPA.AI0"}) fs::copy_file(Campione + "/" + f, dir / f);
+    const std::string qv0 = dir / "SOL1.QV0";
+    ASSERT_EQ(::mkfifo(qv0.c_str(), 0666), 0);
+    SenzaAttese(30, [&] {
+        M = Modello{};
+        ImpostaCartelle();
+        ImpostaDefault();
+        Piatt.PauseAttive = false;
+        Piatt.Dialoghi = &p.Dialoghi;
+        p.Dialoghi.Scelte = {dir / "SOL1.QVR"};
+        EXPECT_EQ(ApriFile("QVR"), 0);
+        ASSERT_EQ(p.Msg.Visti.size(), 1u);
+        EXPECT_EQ(p.Msg.Visti[0].Testo, "Il file delle armature\n" + qv0 +
+                                            "\nnon \xC3\xA8 un file ordinario e non \xC3\xA8 stato letto.");
+        EXPECT_EQ(M.SezQuote.UltimaQuota, -1) << "nothing read, no automatic dimensions in its stead";
+        p.Msg.Visti.clear();
+        const auto prima = Voci(dir.Percorso());
+        EXPECT_EQ(Salva(), -1);
+        ASSERT_EQ(p.Msg.Visti.size(), 1u);
+        EXPECT_EQ(p.Msg.Visti[0].Testo,
+                  "Il file " + qv0 + " non \xC3\xA8 un file ordinario: non \xC3\xA8 stato scritto nulla.");
+        EXPECT_EQ(Voci(dir.Percorso()), prima);
+        PulisciUndo();
+    });
 }
