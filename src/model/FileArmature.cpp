@@ -464,9 +464,14 @@ bool SalvaArmature(const std::string& percorsoSoletta, Modello& m) {
     // One save of the project at a time, from its temporary files to its second rename, so the
     // pair on disk is always one save's. Where the folder keeps no locks the save goes on without.
     BloccoFile blocco;
-    if (blocco.Prendi(nome, Piatt.AttesaBlocco) == EsitoBlocco::Occupato) {
+    const EsitoBlocco esitoBlocco = blocco.Prendi(nome, Piatt.AttesaBlocco);
+    if (esitoBlocco == EsitoBlocco::Occupato) {
         Avviso("Un altro programma sta salvando il file\n" + nome +
                "\nIl salvataggio non \xC3\xA8 stato eseguito: riprovare tra qualche istante.");
+        return false;
+    }
+    if (esitoBlocco == EsitoBlocco::Inutilizzabile) {
+        Avviso(MessaggioBloccoInutilizzabile(NomeBlocco(nome)));
         return false;
     }
     // Both files are written before either replaces its old one, so a failed write never

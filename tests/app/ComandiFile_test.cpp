@@ -20,6 +20,7 @@
 
 #include "app/AvvioProgramma.h"
 #include "app/Undo.h"
+#include "base/BloccoFile.h"
 #include "base/FileTesto.h"
 #include "base/Piattaforma.h"
 #include "base/Testi.h"
@@ -719,6 +720,60 @@ TEST_F(ComandiProva, DueProgrammiSalvanoUnaCoppiaAllaVolta) {
                 << "no temporary or lock file left";
         }
     }
+}
+
+// What stands at the lock's name and is no lock file to take stops every save with a message
+// naming it: two programs saving at once write nothing, and each says why. Only a file system
+// that keeps no locks lets a save go on unlocked (below).
+TEST_F(ComandiProva, VoceAlPostoDelBloccoFermaOgniSalvataggio) {
+    const std::string slab = dir / "A/SOL1.QVR", qv0 = dir / "A/SOL1.QV0", blocco = qv0 + ".~lock";
+    struct Caso {
+        const char* Nome;
+        std::function<void()> Fai;
+        bool DaUtenteComune;  // the saves run as an ordinary user
+    };
+    std::vector<Caso> casi = {
+        {"cartella", [&] { fs::create_directory(blocco); }, false},
+        {"collegamento pendente", [&] { fs::create_symlink("nessuno", blocco); }, false},
+    };
+    if (::geteuid() == 0)
+        casi.push_back({"file di un altro utente",
+                        [&] {
+                            ScriviTutto(blocco, "");
+                            const Utente altro = AltroUtente();
+                            ASSERT_EQ(::chown(blocco.c_str(), altro.Uid, altro.Gid), 0);
+                            ASSERT_EQ(::chmod(blocco.c_str(), 0600), 0);
+                        },
+                        true});
+    ASSERT_EQ(::chmod(dir.Percorso().c_str(), 0755), 0);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        fs::remove_all(blocco);
+        Apri(slab);
+        ASSERT_EQ(Salva(), 0);
+        Apri(slab);
+        c.Fai();
+        const auto prima = Contenuto(dir.Percorso());
+        auto corsa = [&] {
+            SalvataggioInAltroProcesso a(p, 31, {RispostaMsg::Si}), b(p, 32, {RispostaMsg::Si});
+            std::vector<std::string> messaggiA, messaggiB;
+            EXPECT_FALSE(a.Esito(messaggiA));
+            EXPECT_FALSE(b.Esito(messaggiB));
+            const std::vector<std::string> attesi = {MessaggioBloccoInutilizzabile(blocco)};
+            EXPECT_EQ(messaggiA, attesi);
+            EXPECT_EQ(messaggiB, attesi);
+        };
+        if (c.DaUtenteComune) ComeUtente(UtenteComune(), corsa);
+        else corsa();
+        EXPECT_TRUE(Contenuto(dir.Percorso()) == prima) << "neither file of the pair written";
+        EXPECT_TRUE(fs::exists(fs::symlink_status(blocco))) << "the entry stays as it was";
+        std::set<std::string> nomi;
+        for (const auto& e : fs::directory_iterator(dir / "A")) nomi.insert(e.path().filename().string());
+        EXPECT_EQ(nomi, (std::set<std::string>{"ARCHIMPA.AI0", "SOL1.QVR", "SOL1.QV0", "set0001.SET",
+                                               "SOL1.QV0.~lock"}))
+            << "no temporary file left";
+    }
+    fs::remove_all(blocco);
 }
 
 // On a folder that keeps no locks (some network folders) the save goes on unlocked: both files
