@@ -67,6 +67,23 @@ int SalvaSolettaAperta(int pausa) {
 
 }  // namespace
 
+bool SalvaArmature(const std::string& percorsoSoletta, Modello& m) {
+    SalvataggioArmature salvataggio;
+    if (!salvataggio.Prepara(percorsoSoletta, m)) {
+        Avviso(salvataggio.Errore());
+        return false;
+    }
+    for (const Conflitto& c : salvataggio.Conflitti())
+        if (MostraMessaggio(c.Testo, IconaMsg::Esclamazione, PulsantiMsg::SiNo, "Attenzione!", RispostaMsg::No) !=
+            RispostaMsg::Si)
+            return false;
+    if (!salvataggio.Conferma(m)) {
+        Avviso(salvataggio.Errore());
+        return false;
+    }
+    return true;
+}
+
 bool SalvaArmatureAperte() {
     if (!SalvaArmature(M.Progetto.PercorsoSoletta, M)) return false;
     SegnaProgettoSalvato();
