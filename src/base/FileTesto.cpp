@@ -39,6 +39,7 @@ const char* TestoCausa(CausaLettura c) {
         case CausaLettura::IndiceFuoriIntervallo: return "Indice fuori intervallo";
         case CausaLettura::ValoreFuoriIntervallo: return "Valore fuori intervallo";
         case CausaLettura::MemoriaInsufficiente: return "Memoria insufficiente";
+        case CausaLettura::TroppiValoriRiga: return "Troppi valori su una sola riga";
     }
     return "";
 }
@@ -182,7 +183,12 @@ bool LettoreTesto::ConsumaFineRiga() {
     if (pos_ >= dati_.size() || !FineRigaCar(dati_[pos_])) return false;
     if (dati_[pos_++] == '\r' && pos_ < dati_.size() && dati_[pos_] == '\n') ++pos_;
     ++riga_;
+    valoriRiga_ = 0;
     return true;
+}
+
+void LettoreTesto::ContaValore() {
+    if (++valoriRiga_ > MaxValoriRiga) throw ErroreLettura(CausaLettura::TroppiValoriRiga, riga_);
 }
 
 void LettoreTesto::SaltaSpaziERighe() {
@@ -204,6 +210,7 @@ double LettoreTesto::Numero() {
     const size_t n = dati_.size();
     if (pos_ >= n) Errore(CausaLettura::FineFile);
     rigaValore_ = riga_;
+    ContaValore();
     const size_t inizio = pos_;
     // Most values are plain decimals (a sign, up to 15 digits, a point): their digits make a
     // whole number below 2^53 and the point a power of ten up to 10^15, both exact doubles, so
@@ -271,6 +278,7 @@ std::string LettoreTesto::LeggiT() {
     SaltaSpaziERighe();
     if (pos_ >= dati_.size()) Errore(CausaLettura::FineFile);
     rigaValore_ = riga_;
+    ContaValore();
     size_t inizio, fine;
     if (dati_[pos_] == '"') {
         ++pos_;

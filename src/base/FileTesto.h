@@ -26,6 +26,7 @@ enum class CausaLettura {
     IndiceFuoriIntervallo,
     ValoreFuoriIntervallo,  // a number the program cannot work with (a thickness of 0, a diameter of 1 km)
     MemoriaInsufficiente,   // the file's records do not fit in memory
+    TroppiValoriRiga,       // a line holds more values than any line of the program's files can
 };
 
 // Thrown at the first fault; the file readers turn it into the program's refusal.
@@ -82,6 +83,11 @@ std::string MessaggioNonLetto(const std::string& percorso);
 // string is refused at compile time for that reason.
 class LettoreTesto {
 public:
+    // Most values one line may hold. The longest record of any file the program reads, written
+    // whole on one line, holds a few dozen; a line of millions would only make the readers keep
+    // millions of empty entries. Beyond it the file is refused at that line.
+    static constexpr int MaxValoriRiga = 10000;
+
     explicit LettoreTesto(std::string_view byte) : dati_(byte) {}
     explicit LettoreTesto(const std::string& byte) : dati_(byte) {}
     explicit LettoreTesto(const char* byte) : dati_(byte) {}
@@ -120,10 +126,14 @@ private:
     bool ConsumaFineRiga();  // one CR LF, LF or CR; false when none stands here
     double Numero();
 
+    // A value about to be read on the current line.
+    void ContaValore();
+
     std::string_view dati_;
     size_t pos_ = 0;
     int riga_ = 1;
     int rigaValore_ = 1;
+    int valoriRiga_ = 0;  // values read on the current line
 };
 
 // Builds the lines of a file in the print-zone form: each item after the first starts at the
