@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -118,4 +119,38 @@ TEST(RigheLunghe, SolettaConMilioniDiValoriSuUnaRiga) {
     Modello m;
     EXPECT_EQ(CaricaSoletta(percorso, 0, m, nullptr), 0);
     EXPECT_EQ(m.Soletta.NumVertContorno, 4);
+}
+
+// A slab may have as many openings as its file lists, empty ones among them, each on a line of
+// its own: beside a large opening they take memory for what they hold, not the large one's size
+// each.
+TEST(RigheLunghe, MoltiForiVuotiAccantoAUnoGrande) {
+    GlobaliProva globali;
+    CartellaTemp dir;
+    const SolettaPiana s;
+    ScriviTutto(dir / "SOL.DAT", FileDatiSolettaPiana(s));
+    fs::copy_file(std::string(VILMOR_ESEMPI) + "/solaio1/ARCHIMPA.AI0", dir / "ARCHIMPA.AI0");
+    const std::string base = FileSolettaPiana(s, "SOL.DAT");
+    // The openings list follows the four outline vertices (lines 6 to 9).
+    size_t fori = 0;
+    for (int i = 0; i < 9; ++i) fori = base.find("\r\n", fori) + 2;
+    const int lati = 5000, vuoti = 300000;
+    std::string grande = std::to_string(lati) + "\r\n";
+    for (int k = 0; k < lati; ++k) {
+        const double a = 6.283185307179586 * k / lati;
+        grande += dump::Num(s.OrigineX + 800 + 100 * std::cos(a)) + "," + dump::Num(s.OrigineY + 500 - 100 * std::sin(a)) + "\r\n";
+    }
+    std::string testo = base.substr(0, fori) + grande;
+    for (int i = 0; i < vuoti; ++i) testo += "0\r\n";
+    testo += base.substr(fori);
+    const std::string percorso = dir / "FORI.QVR";
+    ScriviTutto(percorso, testo);
+    const long long dimensione = static_cast<long long>(testo.size());
+    ConMemoriaLimitata(3 * dimensione + (64LL << 20), [&] {
+        PiattaformaProva p;
+        Modello m;
+        EXPECT_EQ(CaricaSoletta(percorso, 0, m, nullptr), 0);
+        EXPECT_EQ(m.Soletta.NumFori, vuoti + 1);
+        for (const auto& v : p.Msg.Visti) ADD_FAILURE() << v.Testo;
+    });
 }
