@@ -134,6 +134,9 @@ FrmMain::FrmMain(const std::string& rigaComando, QWidget* parent, ServiziFinestr
     MisuraColonna();
     ctrlVid_->ColoreSfondo(ColoreSfondoVideo());
     ctrlVid_->Invio = [this] { Colonna(TastoInvio); };
+    // A press on the plan takes the focus from the panel's editor, whose value would otherwise
+    // reach the model only after the press had acted on it.
+    ctrlVid_->PrimaDellInput = [this] { ConfermaPannello(); };
     // After any handled input the controls follow the state, once, from the event loop.
     qApp->installEventFilter(new FiltroInput(this, [this] {
         if (aggiornamentoInCoda_) return;
@@ -355,6 +358,7 @@ void FrmMain::Unhook() {
 }
 
 void FrmMain::Colonna(const std::function<void()>& f) {
+    ConfermaPannello();
     f();
     AggiornaComandi();
 }
@@ -529,8 +533,14 @@ QList<QAction*> FrmMain::Azioni(int32_t id) const {
 }
 
 void FrmMain::Comando(int32_t id) {
+    // A toolbar button or a menu takes no focus: the panel's editor would still be open.
+    ConfermaPannello();
     if (Esegui) Esegui(id);
     AggiornaComandi();
+}
+
+void FrmMain::ConfermaPannello() {
+    if (pannello_) pannello_->ApplicaInSospeso();
 }
 
 void FrmMain::AggiornaComandi() {
@@ -576,6 +586,7 @@ void FrmMain::ApriRigaComando() {
 }
 
 void FrmMain::closeEvent(QCloseEvent* e) {
+    ConfermaPannello();
     if (!ChiusuraProgramma()) {
         e->ignore();
         return;

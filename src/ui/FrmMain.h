@@ -143,6 +143,10 @@ private:
     // The column's width: its least, or what its widest text needs.
     int LarghezzaColonnaTesti() const;
     void Comando(int32_t id);
+    // A value typed in the property panel and not yet confirmed is confirmed now, with its
+    // notices, before a command reads or writes the model: what is saved, reported or drawn is
+    // what the panel shows.
+    void ConfermaPannello();
     int Px(int twips) const;
     // The start: the frame's rectangle (pixels) and the frame margins the window was placed with.
     // Placed again once when a window manager reports its frame after the window is shown.
