@@ -546,6 +546,7 @@ void FrmMain::ConfermaPannello() {
 void FrmMain::AggiornaComandi() {
     // The panels first: whatever the event changed in the model shows at once.
     AggiornaPannelli();
+    if (computo_) computo_->Aggiorna();
     auto applica = [](const QList<QAction*>& azioni) {
         for (QAction* a : azioni) {
             if (a->isSeparator() || a->menu()) continue;
@@ -645,6 +646,7 @@ std::string FrmMain::Prompt() const { return label1_->text().toStdString(); }
 
 void FrmMain::MostraComputo() {
     FrmRelazione f({}, this);
+    computo_ = &f;
     f.exec();
 }
 

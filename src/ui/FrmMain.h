@@ -39,6 +39,7 @@ class QToolBar;
 namespace vilmor {
 
 class FrmPolig;
+class FrmRelazione;
 
 // The message boxes and file dialogs to use instead of the window's own (a test's recorders).
 struct ServiziFinestra {
@@ -173,6 +174,8 @@ private:
     std::array<QPushButton*, 2> command1_{};
     VisoreRTF* richTextBox1_ = nullptr;
     PannelloQt* pannello_ = nullptr;
+    // The report window while it is open: it follows every change of the project.
+    QPointer<FrmRelazione> computo_;
     QLabel* label1_ = nullptr;
     QMenu* menuFile_ = nullptr;
     std::array<QAction*, 4> recenti_{};

@@ -1,6 +1,6 @@
 // What the screen shows is what is saved, reported and drawn: in the real main window a value
 // typed in the property panel and not confirmed with Return is confirmed, with its notice,
-// before the command that reads or writes the model.
+// before the command that reads or writes the model; the open report window follows a change.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -109,8 +109,9 @@ TEST(SchermoSalvato, SalvaScriveIlValoreDigitato) {
     }
 }
 
-// The report button: the window opens on the typed value; "Salva computo" writes what it shows.
-TEST(SchermoSalvato, IlComputoMostraIlValoreDigitato) {
+// The report button: the window opens on the typed value, and follows a value stored while it
+// is open; "Salva computo" writes what it shows.
+TEST(SchermoSalvato, IlComputoMostraIlValoreDigitatoESegueLeModifiche) {
     FinestraCampione w;
     FrmMain& f = Aperta(w);
     PannelloQt& p = *f.Pannello();
@@ -124,6 +125,12 @@ TEST(SchermoSalvato, IlComputoMostraIlValoreDigitato) {
             AvvisoPrima(w.msg);
             EXPECT_EQ(M.Diffusa.PassoDiffSup1, 17.0f);
             EXPECT_NE(r.TestoRtf(), vecchio);
+            EXPECT_EQ(r.TestoRtf(), DocumentoFinestraComputo({}));
+            // A value handed on while the window is open, as an edit that ends does.
+            const std::string aperto = r.TestoRtf();
+            p.InSospeso(IdPassoDiffInf1, "12");
+            ASSERT_TRUE(AttendiFinche([&] { return M.Diffusa.PassoDiffInf1 == 12.0f; }, 2000));
+            ASSERT_TRUE(AttendiFinche([&] { return r.TestoRtf() != aperto; }, 2000)) << "the report follows";
             EXPECT_EQ(r.TestoRtf(), DocumentoFinestraComputo({}));
             w.dialoghi.Scelte.push_back(rtf);
             QTest::mouseClick(r.Command1(), Qt::LeftButton);
