@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <system_error>
 
 #include "app/ZoneDopoPerimetro.h"
@@ -81,7 +82,9 @@ std::string TestoCopertura(const Modello& m) {
     return testo;
 }
 
-int CaricaSoletta(const std::string& percorso, int domanda, Modello& dest, FinestraPrincipale* finestra) {
+namespace {
+
+int Carica(const std::string& percorso, int domanda, Modello& dest, FinestraPrincipale* finestra) {
     ErroreOperazione = 0;
     if (percorso.empty() || MaiuscoloUtf8(percorso) == "ANONIMO") return 0;
     if (!Leggibile(percorso)) {
@@ -161,6 +164,19 @@ int CaricaSoletta(const std::string& percorso, int domanda, Modello& dest, Fines
     if (!avviso.empty()) Avviso(avviso + "Si consiglia la riprogettazione dell'armatura diffusa.");
     ErroreOperazione = 0;
     return 0;
+}
+
+}  // namespace
+
+int CaricaSoletta(const std::string& percorso, int domanda, Modello& dest, FinestraPrincipale* finestra) {
+    // A file whose figures do not fit in memory is refused like any other unreadable one, the
+    // project in memory as it was: never the end of the program.
+    try {
+        return Carica(percorso, domanda, dest, finestra);
+    } catch (const std::bad_alloc&) {
+        Avviso("Memoria insufficiente per aprire la soletta:\n" + percorso);
+        return Ferma(1);
+    }
 }
 
 int CaricaSoletta(const std::string& percorso, int domanda) {

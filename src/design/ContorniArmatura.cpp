@@ -71,9 +71,9 @@ void CalcolaContornoArmatura(Modello& m) {
     // Openings grow by the cover whatever the order their vertices were stored in.
     if (g.NumFori > 0) {
         int fori = std::min({g.NumFori, static_cast<int>(g.NumVertForo.size()), static_cast<int>(g.InizioForo.size())});
-        int mx = 0;
-        for (int f = 0; f < fori; ++f) mx = std::max(mx, g.NumVertForo[f]);
-        c.ContornoForiArm.assign(static_cast<size_t>(g.NumFori), std::vector<Punto>(static_cast<size_t>(mx) + 1));
+        // Each opening's row as long as its own ring: an empty opening takes no memory, however
+        // many there are beside a large one.
+        c.ContornoForiArm.assign(static_cast<size_t>(g.NumFori), {});
         for (int f = 0; f < fori; ++f) {
             int nv = g.NumVertForo[f];
             if (nv < 1) continue;
@@ -82,7 +82,7 @@ void CalcolaContornoArmatura(Modello& m) {
             std::vector<Punto> riga = AnelloAllargato(anello, cop);
             riga.push_back(riga.front());
             if (!OrarioPunti(riga)) InvertiPunti(riga);
-            std::copy(riga.begin(), riga.end(), c.ContornoForiArm[static_cast<size_t>(f)].begin());
+            c.ContornoForiArm[static_cast<size_t>(f)] = std::move(riga);
         }
     }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ComandiFile.h"
 #include "app/DialogoPolig.h"
 #include "app/ProgettoProva.h"
 #include "design/BarreZone.h"

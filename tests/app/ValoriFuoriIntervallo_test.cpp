@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CaricaProgetto.h"
+#include "app/ComandiFile.h"
 #include "app/EsportaSoletteDxf.h"
 #include "app/Undo.h"
 #include "model/FileArmature.h"

@@ -121,8 +121,8 @@ TEST(ContorniArmatura, ForiInEntrambiIVersi) {
     ASSERT_EQ(f.size(), 3u);
     Uguali(f[0], atteso);
     Uguali(f[1], atteso);
-    // Rows span the largest opening; the triangle's row closes after its third vertex.
-    ASSERT_EQ(f[2].size(), 5u);
+    // Each row as long as its own ring: the triangle's closes after its third vertex.
+    ASSERT_EQ(f[2].size(), 4u);
     EXPECT_TRUE(OrarioPunti(Anello(f[2].begin(), f[2].begin() + 4)));
     EXPECT_EQ(f[2][3].X, f[2][0].X);
     EXPECT_EQ(f[2][3].Y, f[2][0].Y);
