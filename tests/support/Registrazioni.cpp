@@ -80,3 +80,30 @@ void SvuotaCartellaUndo() {
 }
 
 }  // namespace vilmor::prova
+
+namespace {
+
+// Opening a project makes its folder current, as the program does; a test's folder goes at its
+// end. Each test starts where the binary started, so that a whole binary run in one process does
+// not hand the next test a current folder that no longer exists.
+class CartellaCorrenteRipristinata : public ::testing::EmptyTestEventListener {
+public:
+    CartellaCorrenteRipristinata() {
+        std::error_code ec;
+        iniziale_ = std::filesystem::current_path(ec);
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        std::error_code ec;
+        if (!iniziale_.empty()) std::filesystem::current_path(iniziale_, ec);
+    }
+
+private:
+    std::filesystem::path iniziale_;
+};
+
+const bool ripristinoRegistrato = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CartellaCorrenteRipristinata);
+    return true;
+}();
+
+}  // namespace
