@@ -64,10 +64,10 @@ void BloccoQuotaDxf(ContestoDxf& c, const GeometriaQuota& g, const EntitaQuota& 
     const float gradi = RadiantiGradi(g.Angolo);
     const std::string& h = g.HandleBlocco;
 
-    BloccoDxf(c, 1, g.Nome, layerQuota, h);
+    ScriviBloccoDxf(c, c.Blocchi, FormaBloccoDxf(false, h), layerQuota, g.Nome, 1);
     if (g.Frecce)
-        LineaBloccoDxf(c, g.P0.X + s * coseno, g.P0.Y + s * seno, g.P1.X - s * coseno, g.P1.Y - s * seno, 0, 1,
-                       layerQuota, h);
+        ScriviLineaDxf(c, c.Blocchi, FormaBloccoDxf(false, h, 0, 1), layerQuota, g.P0.X + s * coseno,
+                       g.P0.Y + s * seno, g.P1.X - s * coseno, g.P1.Y - s * seno);
     const std::string freccia = g.Frecce ? "_FRECCIAMERANTO" : "_None";
     InserisciFreccia(c, freccia, g.P0, s, Angolo180(gradi), layerQuota, h);
     InserisciFreccia(c, freccia, g.P1, s, gradi, layerQuota, h);
@@ -87,7 +87,7 @@ void BloccoQuotaDxf(ContestoDxf& c, const GeometriaQuota& g, const EntitaQuota& 
     PuntoDxf(c, Punto{g.Q0.X, g.Q0.Y}, h);
     PuntoDxf(c, Punto{g.Q1.X, g.Q1.Y}, h);
     PuntoDxf(c, Punto{g.P1.X, g.P1.Y}, h);
-    FineBloccoDxf(c, h);
+    ScriviFineBloccoDxf(c, c.Blocchi, FormaBloccoDxf(false, h), "0");
 }
 
 // The middle of the measure: readers that draw the dimension again centre its text there. With

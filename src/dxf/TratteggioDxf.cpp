@@ -145,13 +145,13 @@ void TratteggioBloccoDxf(ContestoDxf& c, bool r12, const std::vector<Punto>& pol
     const float F = Imp.FattoreDxf;
     const std::string nome = NomeBloccoTratteggio(c);
     std::string record;
-    if (r12) {
-        BloccoDxf12(c, nome);
-    } else {
+    if (!r12) {
         record = NuovoHandle(c);
         c.HandleBlocchiX.push_back(record);
-        BloccoDxf(c, 0, nome, layer, record);
     }
+    // The R12 block is anonymous on layer "0".
+    const FormaDxf forma = FormaBloccoDxf(r12, record, stile);
+    ScriviBloccoDxf(c, c.Blocchi, forma, r12 ? "0" : layer, nome, r12 ? 1 : 0);
     // Where a reader puts the lines: the block's, moved to the INSERT's point.
     const float gx = DxfX(g.X), gy = DxfY(g.Y);
     c.Estensione.Aggiungi(gx, gy);
@@ -168,9 +168,8 @@ void TratteggioBloccoDxf(ContestoDxf& c, bool r12, const std::vector<Punto>& pol
         ys.push_back(y1);
         ys.push_back(y2);
     }
-    LineeBloccoDxf(c, r12, xs, ys, stile, 0, layer, record);
-    if (r12) FineBloccoDxf12(c);
-    else FineBloccoDxf(c, record);
+    ScriviLineeDxf(c, c.Blocchi, forma, layer, xs, ys);
+    ScriviFineBloccoDxf(c, c.Blocchi, forma, "0");
     InserisciTratteggio(c, r12, nome, layer, g);
 }
 

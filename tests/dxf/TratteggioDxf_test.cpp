@@ -446,7 +446,7 @@ TEST(LineaDxf12, ColoreDelBloccoSenzaSpessore) {
     ContestoDxf c;
     InizializzaDxf(c);
     c.Blocchi = &b;
-    LineaDxf12(c, 1, 2, 3, 4.5f, 0, 1, "QUOTE");
+    ScriviLineaDxf(c, c.Blocchi, FormaBloccoDxf(true, "", 0, 1), "QUOTE", 1, 2, 3, 4.5f);
     EXPECT_EQ(Voci(b.str()), (std::vector<Voce>{{"  0", "LINE"}, {"  8", "QUOTE"}, {" 62", "     0"},
                                                 {" 10", "1.00000000"}, {" 20", "2.00000000"}, {" 30", "0.0"},
                                                 {" 11", "3.00000000"}, {" 21", "4.50000000"}, {" 31", "0.0"}}));
