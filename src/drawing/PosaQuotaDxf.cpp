@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "base/Formati.h"
 #include "base/Geometria.h"
 #include "drawing/PrimitiveDisegno.h"
 #include "model/Impostazioni.h"
@@ -39,19 +38,11 @@ bool PosaQuota(const EntitaQuota& q, PosaQuotaDxf& p) {
     }
     if (scambia) std::swap(p.XP0, p.XP1), std::swap(p.YP0, p.YP1);
 
-    // With arrows, decimals only when their figure is not zero, so 250.04 reads "250" and 250.9
-    // "250.9": the test is made on the rounded units, where a single-precision fraction of 0.9
-    // would fall short. Without arrows the whole centimetres of the length itself, halves to
-    // even as the plan labels its bars: rounding the rounded measure again would make 250.46
-    // read 251.
-    if (!p.Frecce) {
-        p.Testo = FormatNum(static_cast<float>(std::nearbyint(lunghezza)), 0);
-    } else if (!q.Testo.empty()) {
-        p.Testo = q.Testo;
-    } else {
-        const double resto = unita - std::floor(unita / scala) * scala;
-        p.Testo = resto * 10 >= scala && resto * 10 <= 9 * scala ? FormatNum(valore, decimali) : FormatNum(valore, 0);
-    }
+    // The figure the drawer gave, else the drawings' own of the measure: with arrows its
+    // decimals when they are not zero, so 250.04 reads "250" and 250.9 "250.9"; without arrows
+    // the whole centimetres of the length itself, halves to even as the plan labels its bars:
+    // rounding the rounded measure again would make 250.46 read 251.
+    p.Testo = !q.Testo.empty() ? q.Testo : TestoQuota(lunghezza, RegolaFigura{p.Frecce ? decimali : 0});
 
     const float xm = (p.X0 + p.X1) / 2, ym = (p.Y0 + p.Y1) / 2;
     p.XT = xm, p.YT = ym;

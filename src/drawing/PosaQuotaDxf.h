@@ -24,8 +24,8 @@ struct PosaQuotaDxf {
 };
 
 // The dimension of `q`: its line's length over the divisor, rounded to the decimals (halves to
-// even). With arrows the text has decimals only when their figure is not zero, unless the drawer
-// gave the figure (`q.Testo`); without arrows it is the whole centimetres of the length itself.
+// even). Its text is the figure the drawer gave (`q.Testo`), else TestoQuota's of that length:
+// with arrows with the decimals, without arrows in whole centimetres.
 // The text stands 4 k off the line, 18 k when the line is shorter than the text's height times
 // its characters, or where the drawer moved it (`q.TestoPosato`). False, and nothing to draw,
 // for a measure that rounds below 0.0001, a divisor not above 0 or a point that is not a number.

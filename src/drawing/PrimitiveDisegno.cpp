@@ -1,5 +1,6 @@
 #include "drawing/PrimitiveDisegno.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -29,13 +30,20 @@ float AltezzaTesto(int tipo, int uscita) {
     }
 }
 
-std::string TestoQuota(double lunghezza) {
-    const double decimi = std::nearbyint(std::fabs(lunghezza) * 10);
-    if (!std::isfinite(decimi)) return "";
-    const double interi = std::floor(decimi / 10);
-    const int decimo = static_cast<int>(decimi - interi * 10);
-    char buf[48];
-    if (decimo != 0) std::snprintf(buf, sizeof buf, "%.0f.%d", interi, decimo);
+std::string TestoQuota(double lunghezza, const RegolaFigura& regola) {
+    const int n = std::clamp(regola.Decimali, 0, 8);
+    if (regola.ComeNumeroFile) {
+        float L = static_cast<float>(std::fabs(lunghezza));
+        if (regola.Metri) L = L / 100;
+        return std::isfinite(L) ? FormatNum(L, n) : std::string();
+    }
+    const double scala = n == 1 ? 10.0 : std::pow(10.0, n);
+    const double unita = std::nearbyint(std::fabs(regola.Metri ? lunghezza / 100 : lunghezza) * scala);
+    if (!std::isfinite(unita)) return "";
+    const double interi = std::floor(unita / scala);
+    const int frazione = static_cast<int>(unita - interi * scala);
+    char buf[64];
+    if (frazione != 0) std::snprintf(buf, sizeof buf, "%.0f.%0*d", interi, n, frazione);
     else std::snprintf(buf, sizeof buf, "%.0f", interi);
     return buf;
 }
@@ -78,7 +86,7 @@ void DisQuotaLin(float X1, float Y1, float X2, float Y2, float XP1, float YP1, f
 int DisQuotaFerri(float X1, float Y1, float X2, float Y2, int lato, int layerLinea, int layerTesto, int uscita) {
     const int n = static_cast<int>(std::nearbyint(Distanza(X1, Y1, X2, Y2)));
     if (uscita == -1 || n == 0) return n;
-    const std::string testo = std::to_string(n);
+    const std::string testo = TestoQuota(Distanza(X1, Y1, X2, Y2), RegolaFigura{0});
     DisLinea(X1, Y1, X2, Y2, layerLinea, 0, uscita);
     if (uscita == 0 || EsportaDxf.FormatoR12 != 0) {
         DisTesto((X1 + X2) / 2, (Y1 + Y2) / 2, testo, 0, layerTesto, 1, lato != 0 ? 0 : 2, AngoloGradi(X1, Y1, X2, Y2),

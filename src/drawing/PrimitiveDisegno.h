@@ -21,9 +21,21 @@ float DxfY(float Y);
 // UnitaPerCm in DXF; on the screen 1 in the 1:50 style and 2 in the 1:100 style.
 float AltezzaTesto(int tipo, int uscita);
 
-// The figure of a dimension from its length in the plan (cm, before any sheet offset or scale):
-// rounded to 0.1 cm, with its decimal when that tenth is not zero, else whole centimetres.
-std::string TestoQuota(double lunghezza);
+// How a dimension's figure is written from its length.
+struct RegolaFigura {
+    int Decimali = 1;    // 0..8
+    bool Metri = false;  // the length in metres, else in centimetres
+    // As the files write numbers: the single-precision length rounded half away from zero, its
+    // decimals always written (the text stored with each dimension). Else as the drawings write
+    // it: halves to even, the decimals only when they are not all zero.
+    bool ComeNumeroFile = false;
+};
+
+// The figure of every dimension: the screen's, both DXF forms', the bar lengths' and the text
+// stored with a dimension, from its length in the plan (cm, before any sheet offset or scale;
+// its sign left out). By default the drawings' rule: rounded to 0.1 cm, with its decimal when
+// that tenth is not zero, else whole centimetres. Empty for a length that is not a number.
+std::string TestoQuota(double lunghezza, const RegolaFigura& regola = {});
 // The length of a dimension line in the plan, in double from its float ends.
 double LunghezzaQuota(float X1, float Y1, float X2, float Y2);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "base/Piattaforma.h"
 #include "base/Primitive.h"
@@ -250,6 +251,35 @@ TEST(TestoQuota, DecimoDallaLunghezzaArrotondata) {
         {0.04, "0"},            {1000.1, "1000.1"},   {25, "25"},        {-15.9, "15.9"},
     };
     for (const Caso& c : casi) EXPECT_EQ(TestoQuota(c.lunghezza), c.testo) << c.lunghezza;
+}
+
+// One formatter, its rules: the drawings' halves to even and drop decimals that are all zero;
+// the stored text rounds the single-precision length half away from zero and keeps them.
+TEST(TestoQuota, RegoleDelDisegnoEDelTestoSalvato) {
+    const struct Caso {
+        double lunghezza;
+        RegolaFigura regola;
+        const char* testo;
+    } casi[] = {
+        {100.25, {}, "100.2"},
+        {100.25, {1, false, true}, "100.3"},
+        {250.5, {0}, "250"},
+        {251.5, {0}, "252"},
+        {523.6, {0}, "524"},
+        {250.04, {2}, "250.04"},
+        {250.001, {2}, "250"},
+        {437.4, {2, true}, "4.37"},
+        {437.4f, {2, true, true}, "4.37"},
+        {437.4f, {0, false, true}, "437"},
+        {200, {1, false, true}, "200.0"},
+        {200, {}, "200"},
+        {-15.25, {1, false, true}, "15.3"},
+        {std::numeric_limits<double>::infinity(), {}, ""},
+        {std::numeric_limits<double>::quiet_NaN(), {1, false, true}, ""},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(TestoQuota(c.lunghezza, c.regola), c.testo)
+            << c.lunghezza << " " << c.regola.Decimali << " " << c.regola.Metri << " " << c.regola.ComeNumeroFile;
 }
 
 
