@@ -58,7 +58,7 @@ struct Riga {
 // first text is placed, and the scale they are measured at.
 class Posatore {
 public:
-    explicit Posatore(Modello& m) : m_(m) {}
+    Posatore(Modello& m, int scala50) : m_(m), scala50_(scala50) {}
 
     // The place of a block of rows beside the box (plan cm, no offset) of what it describes:
     // `distacco` right of it as the view draws it, else flipped to its left, below or above it,
@@ -76,6 +76,7 @@ public:
 private:
     Scatola Blocco(float X, float Y, int oriz, const std::vector<Riga>& righe) const;
     Modello& m_;
+    int scala50_;
     SpazioTesti spazio_;
     bool misurato_ = false;
     float h_ = 0;  // the texts' height at the scale of the pass
@@ -104,11 +105,10 @@ void Vicini(const Scatola& a, const Scatola& b, float& x1, float& y1, float& x2,
 }
 
 Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, const std::vector<Riga>& righe) {
-    const int scala = Vista.Scala50Corrente;
     if (!misurato_) {
-        SpazioVistaTaglio(m_, scala, spazio_);
-        const TrasformaMisuraDxf trasforma(scala);
-        h_ = AltezzaTesto(1, 1) / trasforma.F;
+        SpazioVistaTaglio(m_, scala50_, spazio_);
+        const QuadroDisegno misura = QuadroMisuraDxf(scala50_);
+        h_ = AltezzaTesto(1, misura, false) / misura.FattoreDxf;
         misurato_ = true;
     }
     const Scatola b0 = Blocco(0, 0, 0, righe), b2 = Blocco(0, 0, 2, righe);
@@ -215,7 +215,7 @@ void DisPunzonamento(Modello& m, float OffsetX, float OffsetY, int uscita) {
     const int numPilastri = std::min(g.NumPilastri, static_cast<int>(g.Pilastri.size()));
     const int numRecord = std::min(a.NumPunzonamenti, static_cast<int>(a.Punzonamenti.size()));
     std::vector<Punto> perimetro, ridotto;
-    Posatore posatore(m);
+    Posatore posatore(m, QuadroUscita(uscita).Scala50);
 
     for (int k = 0; k < numRecord; ++k) {
         const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];

@@ -5,11 +5,10 @@
 
 #include "base/Geometria.h"
 #include "drawing/PrimitiveDisegno.h"
-#include "model/Impostazioni.h"
 
 namespace vilmor {
 
-bool PosaQuota(const EntitaQuota& q, PosaQuotaDxf& p) {
+bool PosaQuota(const EntitaQuota& q, const QuadroDisegno& quadro, PosaQuotaDxf& p) {
     if (q.Divisore <= 0) return false;
     for (float v : {q.X1, q.Y1, q.X2, q.Y2, q.XP1, q.YP1, q.XP2, q.YP2, q.AltezzaTesto, q.Fattore})
         if (!std::isfinite(v)) return false;
@@ -24,8 +23,8 @@ bool PosaQuota(const EntitaQuota& q, PosaQuotaDxf& p) {
     p.Valore = valore;
 
     p.Frecce = q.Tipo < 1;
-    p.X0 = DxfX(q.X1), p.Y0 = DxfY(q.Y1), p.X1 = DxfX(q.X2), p.Y1 = DxfY(q.Y2);
-    p.XP0 = DxfX(q.XP1), p.YP0 = DxfY(q.YP1), p.XP1 = DxfX(q.XP2), p.YP1 = DxfY(q.YP2);
+    p.X0 = quadro.DxfX(q.X1), p.Y0 = quadro.DxfY(q.Y1), p.X1 = quadro.DxfX(q.X2), p.Y1 = quadro.DxfY(q.Y2);
+    p.XP0 = quadro.DxfX(q.XP1), p.YP0 = quadro.DxfY(q.YP1), p.XP1 = quadro.DxfX(q.XP2), p.YP1 = quadro.DxfY(q.YP2);
     bool scambia;
     if (std::fabs(p.X1 - p.X0) > 0.001f) {
         scambia = p.X0 > p.X1;
@@ -47,11 +46,11 @@ bool PosaQuota(const EntitaQuota& q, PosaQuotaDxf& p) {
     const float xm = (p.X0 + p.X1) / 2, ym = (p.Y0 + p.Y1) / 2;
     p.XT = xm, p.YT = ym;
     if (p.Frecce && q.TestoPosato) {
-        p.XT = DxfX(q.XT), p.YT = DxfY(q.YT);
+        p.XT = quadro.DxfX(q.XT), p.YT = quadro.DxfY(q.YT);
     } else if (p.Frecce) {
-        const float k = Imp.UnitaPerCm;
+        const float k = quadro.UnitaPerCm;
         const float seno = static_cast<float>(std::sin(p.Angolo)), coseno = static_cast<float>(std::cos(p.Angolo));
-        const float linea = Imp.FattoreDxf * valore * static_cast<float>(q.Divisore);
+        const float linea = quadro.FattoreDxf * valore * static_cast<float>(q.Divisore);
         const float scostamento = linea < q.AltezzaTesto * static_cast<float>(p.Testo.size()) ? 18 * k : 4 * k;
         p.XT = xm - scostamento * seno, p.YT = ym + scostamento * coseno;
     }

@@ -11,8 +11,6 @@
 #include "drawing/PrimitiveDisegno.h"
 #include "dxf/ScrittoriDxf.h"
 #include "dxf/TabelleDxf.h"
-#include "model/Impostazioni.h"
-#include "model/definizioni.h"
 
 namespace vilmor {
 namespace {
@@ -56,9 +54,9 @@ struct GeometriaQuota {
 
 // The block: dimension line (arrows only), the two arrow inserts, the measure (unless its
 // layer is off), the definition points.
-void BloccoQuotaDxf(ContestoDxf& c, const GeometriaQuota& g, const EntitaQuota& q,
+void BloccoQuotaDxf(ContestoDxf& c, const GeometriaQuota& g, const EntitaQuota& q, const QuadroDisegno& quadro,
                     const std::string& layerQuota, const std::string& layerTesto) {
-    const float k = Imp.UnitaPerCm;
+    const float k = quadro.UnitaPerCm;
     const float s = k * q.Fattore;
     const float seno = static_cast<float>(std::sin(g.Angolo)), coseno = static_cast<float>(std::cos(g.Angolo));
     const float gradi = RadiantiGradi(g.Angolo);
@@ -138,10 +136,11 @@ void DimensionDxf(ContestoDxf& c, const GeometriaQuota& g, const EntitaQuota& q,
 
 }  // namespace
 
-void QuotaDxf(ContestoDxf& c, const std::string& layerQuota, const std::string& layerTesto, const EntitaQuota& q) {
+void QuotaDxf(ContestoDxf& c, const std::string& layerQuota, const std::string& layerTesto, const EntitaQuota& q,
+              const QuadroDisegno& quadro) {
     if (!c.Entita || !c.Blocchi) return;
     PosaQuotaDxf p;
-    if (!PosaQuota(q, p)) return;
+    if (!PosaQuota(q, quadro, p)) return;
 
     GeometriaQuota g;
     g.Frecce = p.Frecce;
@@ -185,7 +184,7 @@ void QuotaDxf(ContestoDxf& c, const std::string& layerQuota, const std::string& 
 
     // The header names the general dimensions' style, else the bar lengths'.
     if (c.StileQuote.empty() || (g.Frecce && FrecciaStileQuota(c.StileQuote) == "_None")) c.StileQuote = q.Stile;
-    BloccoQuotaDxf(c, g, q, layerQuota, layerTesto);
+    BloccoQuotaDxf(c, g, q, quadro, layerQuota, layerTesto);
     DimensionDxf(c, g, q, layerQuota, layerTesto.empty());
 }
 

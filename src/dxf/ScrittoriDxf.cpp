@@ -15,6 +15,7 @@
 #include "base/LarghezzeFont.h"
 #include "base/Testo1252.h"
 #include "dxf/QuoteDxf.h"
+#include "dxf/TratteggioDxf.h"
 
 namespace vilmor {
 namespace {
@@ -426,9 +427,15 @@ void ScrittoreDxf::TestoDxf(const std::string& layer, const std::string& testo, 
     vilmor::TestoDxf(c_, layer, testo, X, Y, altezza, angolo, oriz, vert, r12_);
 }
 
-void ScrittoreDxf::QuotaDxf(const std::string& layerQuota, const std::string& layerTesto,
-                            const EntitaQuota& q) {
-    if (!r12_) vilmor::QuotaDxf(c_, layerQuota, layerTesto, q);
+void ScrittoreDxf::QuotaDxf(const std::string& layerQuota, const std::string& layerTesto, const EntitaQuota& q,
+                            const QuadroDisegno& quadro) {
+    if (!r12_) vilmor::QuotaDxf(c_, layerQuota, layerTesto, q, quadro);
+}
+
+bool ScrittoreDxf::TratteggioDxf(const std::vector<Punto>& poligono, float passo, float angolo, int incrociato,
+                                 const std::string& layer, int stile, const QuadroDisegno& quadro) {
+    TratteggioBloccoDxf(c_, r12_, poligono, passo, angolo, incrociato, layer, stile, quadro);
+    return true;
 }
 
 }  // namespace vilmor

@@ -103,8 +103,11 @@ public:
                   float altezza, float angolo, int oriz, int vert) override;
     // A dimension entity with its block in the 2000 form; the R12 form has none, and its
     // dimensions reach the writer as lines and texts.
-    void QuotaDxf(const std::string& layerQuota, const std::string& layerTesto,
-                  const EntitaQuota& q) override;
+    void QuotaDxf(const std::string& layerQuota, const std::string& layerTesto, const EntitaQuota& q,
+                  const QuadroDisegno& quadro) override;
+    // A block of the hatch's lines and its INSERT (TratteggioBloccoDxf).
+    bool TratteggioDxf(const std::vector<Punto>& poligono, float passo, float angolo, int incrociato,
+                       const std::string& layer, int stile, const QuadroDisegno& quadro) override;
     ContestoDxf& Contesto() { return c_; }
     bool R12() const { return r12_; }
 

@@ -263,7 +263,7 @@ TEST(DisPunzonamento, TestiDoveNonCopronoNulla) {
     for (const int scala50 : {0, 1}) {
         SCOPED_TRACE(scala50);
         Banco b;
-        Vista.Scala50Corrente = scala50;
+        b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = scala50;
         Modello m = SolettaPunz();
         for (const auto& [n, x] : {std::pair{1, 200.0f}, std::pair{2, 500.0f}}) {
             AggiungiPilastro(m, n, x, 300, {20});

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
+
+#include <cmath>
 
 #include "base/Piattaforma.h"
 #include "base/Primitive.h"
@@ -30,13 +31,13 @@ struct Banco {
     Banco() {
         ImpostaDefault();
         ImpostaColori();
-        Strati.VisLayerCorr.fill(1);  // a pass that draws every layer
         Piatt.SinkVideo = &video;
         Piatt.SinkDxf = &dxf;
         Vista.FinestraVista = {0, 0, 0, 0};
         Vista.Scala = 1;
         Vista.AltezzaVideo = 500;
-        Vista.Scala50Corrente = 1;
+        // Passes that draw every layer at 1:50, two DXF units a plan cm, text base 1.
+        video.Quadro = dxf.Quadro = QuadroDisegno{};
         p.Video.Chiamate.clear();  // the colours set above
     }
     std::vector<ChiamataVideo> Testi() const { return p.Video.Di("TestoRuotato"); }
@@ -119,7 +120,7 @@ TEST(DisLinea, PenneEColoriSulloSchermo) {
 
 TEST(SinkDxf, TrasformazioneLayerEAltezze) {
     Banco b;
-    EsportaDxf.OffsetDxfX = 100;
+    b.dxf.Quadro.OffsetX = 100;
     DisLinea(10, 20, 30, 40, 4, 1, 1);
     DisCerchio(10, 20, 5, 2, 0, 1);
     for (int tipo = 0; tipo < 4; ++tipo) DisTesto(0, 0, "t", tipo, 16, 0, 0, 0, 1);
@@ -161,8 +162,8 @@ TEST(DisQuotaFerri, LunghezzeEQuoteDxf) {
     // DXF 2000: the points in order, the dimension line 7 (1:50) or 14 (1:100) beside the bar.
     for (auto [scala50, scarto, stile] : {std::tuple{1, 7.0, "Ferri50"}, {0, 14.0, "Ferri100"}}) {
         Banco b;
-        Imp.UnitaPerCm = 1;
-        Vista.Scala50Corrente = scala50;
+        b.dxf.Quadro.UnitaPerCm = 1;
+        b.dxf.Quadro.Scala50 = scala50;
         EXPECT_EQ(DisQuotaFerri(100, 5, 0, 5, 1, 10, 19, 1), 100);
         auto& e = b.uscita.Entita;
         ASSERT_EQ(e.size(), 2u);
@@ -190,7 +191,7 @@ TEST(DisQuotaLin, DxfSchermoER12) {
     }
     {
         Banco b;
-        EsportaDxf.FormatoR12 = 1;
+        b.dxf.Quadro.R12 = true;
         DisQuotaLin(0, 0, 100, 0, 0, -10, 100, -10, 1, 1);
         // Lines, dots and a text: the R12 form has no dimension entity.
         int linee = 0, cerchi = 0, testi = 0;
