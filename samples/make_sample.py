@@ -13,11 +13,15 @@ The tests also write the same slab placed elsewhere in the plan, as an
 analysis program exporting it again would:
     python3 samples/make_sample.py --out DIR --offset DX DY --scale S
 moves every plan position (geometry and mesh nodes) to S * p + (DX, DY).
+With --as-read as well, the slab moved there is written as a reader holds
+it (every plan position rounded to a 4-byte real as read there), moved
+back by (DX, DY): at the origin it reads as the moved slab less (DX, DY).
 """
 
 import argparse
 import math
 import os
+import struct
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "solaio1")
@@ -218,7 +222,29 @@ def row(*vals):
 
 
 # Where the plan positions go: scale, then offset (see the module's text).
-PLACE = {"scale": 1.0, "dx": 0.0, "dy": 0.0}
+PLACE = {"scale": 1.0, "dx": 0.0, "dy": 0.0, "as_read": False}
+
+
+def f32(v):
+    """v rounded to a 4-byte real, as the reader keeps a number."""
+    return struct.unpack("<f", struct.pack("<f", v))[0]
+
+
+def node_xy(x, y):
+    """A mesh node's position as written: read as it stands."""
+    x, y = x * PLACE["scale"] + PLACE["dx"], y * PLACE["scale"] + PLACE["dy"]
+    if PLACE["as_read"]:
+        return (f32(float(num(x))) - PLACE["dx"], f32(float(num(y))) - PLACE["dy"])
+    return (x, y)
+
+
+def geometry(v, origin, d):
+    """A geometry value as written, the origin added: read less the origin, to 0.1 cm."""
+    if not PLACE["as_read"]:
+        return v + origin
+    held = f32(f32(float(num(v + origin))) - f32(origin))
+    held = f32(round(held * 10) / 10)
+    return held - d + origin
 
 
 def placed(x, y):
@@ -227,7 +253,7 @@ def placed(x, y):
 
 def shifted(x, y):
     x, y = placed(x, y)
-    return row(x + ORIGIN[0], y + ORIGIN[1])
+    return row(geometry(x, ORIGIN[0], PLACE["dx"]), geometry(y, ORIGIN[1], PLACE["dy"]))
 
 
 def slab_lines():
@@ -251,7 +277,7 @@ def slab_lines():
         r = req[by_index[n]]
         face = r[:4]
         res = [round(face[k] - areas[k], 2) for k in range(4)]
-        out += [row(number, *placed(x, y)), row(*face), row(r[4], r[5]),
+        out += [row(number, *node_xy(x, y)), row(*face), row(r[4], r[5]),
                 row(*res), row(r[4] + r[5])]
 
     out.append(row(len(elements)))
@@ -286,13 +312,16 @@ def slab_lines():
     for items in (WALLS, BEAMS):
         for code, x1, y1, x2, y2 in items:
             (x1, y1), (x2, y2) = placed(x1, y1), placed(x2, y2)
-            out += ["0", row(code), row(x1 + ORIGIN[0]), row(y1 + ORIGIN[1]),
-                    row(x2 + ORIGIN[0]), row(y2 + ORIGIN[1])]
+            out += ["0", row(code), row(geometry(x1, ORIGIN[0], PLACE["dx"])),
+                    row(geometry(y1, ORIGIN[1], PLACE["dy"])),
+                    row(geometry(x2, ORIGIN[0], PLACE["dx"])),
+                    row(geometry(y2, ORIGIN[1], PLACE["dy"]))]
         out.append("-1")
 
     for x, y, radius in PILES:
         x, y = placed(x, y)
-        out += ["0", row(x + ORIGIN[0], y + ORIGIN[1], radius)]
+        out += ["0", row(geometry(x, ORIGIN[0], PLACE["dx"]),
+                         geometry(y, ORIGIN[1], PLACE["dy"]), radius)]
     out.append("-1")
 
     out.append(row(THICKNESS))
@@ -338,8 +367,10 @@ def main():
     ap.add_argument("--out", default=OUT, help="folder to write (default: samples/solaio1)")
     ap.add_argument("--offset", nargs=2, type=float, default=(0.0, 0.0), metavar=("DX", "DY"))
     ap.add_argument("--scale", type=float, default=1.0)
+    ap.add_argument("--as-read", action="store_true",
+                    help="the moved slab as a reader holds it, moved back (see the module's text)")
     a = ap.parse_args()
-    PLACE.update(out=a.out, scale=a.scale, dx=a.offset[0], dy=a.offset[1])
+    PLACE.update(out=a.out, scale=a.scale, dx=a.offset[0], dy=a.offset[1], as_read=a.as_read)
     os.makedirs(a.out, exist_ok=True)
     for name, lines in ((SLAB_FILE, slab_lines()),
                         (ARCHIVE_FILE, archive_lines())):

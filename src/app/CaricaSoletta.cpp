@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <system_error>
 
 #include "app/ZoneDopoPerimetro.h"
@@ -16,6 +17,7 @@
 #include "design/ContorniPunzonamento.h"
 #include "design/PerimetriPunzonamento.h"
 #include "design/Residui.h"
+#include "drawing/DisGeometria.h"
 #include "model/Estensioni.h"
 #include "model/FileArmature.h"
 #include "model/FileDatiProgetto.h"
@@ -80,7 +82,9 @@ std::string TestoCopertura(const Modello& m) {
     return testo;
 }
 
-int CaricaSoletta(const std::string& percorso, int domanda, Modello& dest, FinestraPrincipale* finestra) {
+namespace {
+
+int Carica(const std::string& percorso, int domanda, Modello& dest, FinestraPrincipale* finestra) {
     ErroreOperazione = 0;
     if (percorso.empty() || MaiuscoloUtf8(percorso) == "ANONIMO") return 0;
     if (!Leggibile(percorso)) {
@@ -128,6 +132,9 @@ int CaricaSoletta(const std::string& percorso, int domanda, Modello& dest, Fines
     CalcolaDirezioni(nuovo);
     nuovo.Progetto.PercorsoSoletta = percorso;
     nuovo.Progetto.CartellaLavoro = CartellaDaPercorso(percorso);
+    // The slab file's own outline, which an edited one the reinforcement file brings replaces.
+    const std::vector<Punto> contornoSoletta(
+        g.Contorno.begin(), g.Contorno.begin() + std::min<size_t>(g.Contorno.size(), std::max(g.NumVertContorno, 0)));
     ArmatureTralasciate tralasciate;
     const EsitoArmature armature = CaricaArmature(percorso, domanda, nuovo, &tralasciate);
     // The zones lie on the working outlines of the outline the file brought.
@@ -135,10 +142,14 @@ int CaricaSoletta(const std::string& percorso, int domanda, Modello& dest, Fines
     if (armature == EsitoArmature::Letto) DetraiArmatureNodi(-1, nuovo);
     // What of the file lies off the slab as it now is, or was left out, is said once.
     std::string fuori;
-    if (domanda > 0 && armature == EsitoArmature::Letto)
-        fuori = MsgControlliCaricamento(
-            ControlliCaricamento(nuovo, tralasciate.Sezioni, tralasciate.Quote, tralasciate.Contorno),
-            TrovaFileArmature(percorso));
+    if (domanda > 0) {
+        ControlliPerimetro controlli;
+        if (armature == EsitoArmature::Letto)
+            controlli = ControlliCaricamento(nuovo, tralasciate.Sezioni, tralasciate.Quote, tralasciate.Contorno,
+                                             contornoSoletta);
+        controlli.PilastriSenzaSagoma = PilastriSenzaSagoma(nuovo);
+        fuori = MsgControlliCaricamento(controlli, TrovaFileArmature(percorso));
+    }
 
     const bool unica = MagliaUnicaDa(nuovo);
     nuovo.Progetto.MagliaUnica = unica ? -1 : 0;
@@ -153,6 +164,19 @@ int CaricaSoletta(const std::string& percorso, int domanda, Modello& dest, Fines
     if (!avviso.empty()) Avviso(avviso + "Si consiglia la riprogettazione dell'armatura diffusa.");
     ErroreOperazione = 0;
     return 0;
+}
+
+}  // namespace
+
+int CaricaSoletta(const std::string& percorso, int domanda, Modello& dest, FinestraPrincipale* finestra) {
+    // A file whose figures do not fit in memory is refused like any other unreadable one, the
+    // project in memory as it was: never the end of the program.
+    try {
+        return Carica(percorso, domanda, dest, finestra);
+    } catch (const std::bad_alloc&) {
+        Avviso("Memoria insufficiente per aprire la soletta:\n" + percorso);
+        return Ferma(1);
+    }
 }
 
 int CaricaSoletta(const std::string& percorso, int domanda) {

@@ -67,6 +67,23 @@ int SalvaSolettaAperta(int pausa) {
 
 }  // namespace
 
+bool SalvaArmature(const std::string& percorsoSoletta, Modello& m) {
+    SalvataggioArmature salvataggio;
+    if (!salvataggio.Prepara(percorsoSoletta, m)) {
+        Avviso(salvataggio.Errore());
+        return false;
+    }
+    for (const Conflitto& c : salvataggio.Conflitti())
+        if (MostraMessaggio(c.Testo, IconaMsg::Esclamazione, PulsantiMsg::SiNo, "Attenzione!", RispostaMsg::No) !=
+            RispostaMsg::Si)
+            return false;
+    if (!salvataggio.Conferma(m)) {
+        Avviso(salvataggio.Errore());
+        return false;
+    }
+    return true;
+}
+
 bool SalvaArmatureAperte() {
     if (!SalvaArmature(M.Progetto.PercorsoSoletta, M)) return false;
     SegnaProgettoSalvato();
@@ -94,12 +111,13 @@ bool CopiaFileSicura(const std::string& origine, const std::string& destinazione
     FileInSostituzione out;
     auto rifiuto = [&](const std::string& percorso, int err) {
         if (err == ErroreSolaLettura) Avviso(MessaggioSolaLettura(percorso));
-        else if (err == ErroreCollegamentoAltrui) Avviso(MessaggioScrittura(out));
+        else if (err == ErroreCollegamentoAltrui || err == ErroreNonOrdinario) Avviso(MessaggioScrittura(out));
         else if (ErroreAccesso(err)) SegnalaErroreFile(percorso, std::make_error_code(static_cast<std::errc>(err)));
         else Avviso("Impossibile copiare il file:\n" + origine + "\nin\n" + destinazione);
         return false;
     };
-    const int in = ::open(origine.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a fifo in the slab's place must not hold the save as.
+    const int in = ::open(origine.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (in < 0) return rifiuto(origine, errno);
     struct stat st {};
     const int esitoStat = ::fstat(in, &st);
@@ -108,6 +126,7 @@ bool CopiaFileSicura(const std::string& origine, const std::string& destinazione
         ::close(in);
         return rifiuto(origine, err);
     }
+    ::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK);
     // A new copy takes the source's permission bits less the umask; a file it replaces keeps its own.
     if (!out.Apri(destinazione, st.st_mode & 0777)) {
         ::close(in);

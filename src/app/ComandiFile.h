@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/definizioni.h"
+
 namespace vilmor {
 
 // Refusal of save and save-as while no slab is open.
@@ -42,6 +44,13 @@ int SalvaConNome(const std::string& titolo = "Salva");
 // The save command: the reinforcement and verification files of the open slab, then the
 // recent list; save-as for an untitled project.
 int Salva();
+
+// The save of the reinforcement and verification files of the slab whose file is named, from
+// the model `m`: the files prepared (model/FileArmature.h), then every question the save found
+// asked one after another ("No", Escape or no message box keeps the files on disk as they were),
+// then both replaced. A save that cannot go on says why. False when nothing or not all was
+// written.
+bool SalvaArmature(const std::string& percorsoSoletta, Modello& m);
 
 // The reinforcement and verification files of the open slab written and the project marked
 // saved; false when they were not written (a failure reported, or an unread file the user

@@ -79,7 +79,7 @@ std::string DialogoCordoli::ValoreAttuale(int32_t id) const {
 
 void DialogoCordoli::infoST() {
     const Zona& z = Edit.ZonaCorrente;
-    const AreeCordolo aree = CalcolaAreeCordolo(m_.Progetto, z);
+    const AreeCordolo aree = CalcolaAreeCordolo(m_.Progetto, z, z.Passo2);
     const int bracci = aree.Bracci;
     const float richMax = Edit.RichiestaMaxSel;
     std::string t = InizioRTF() + TestoNero(" Area armature a taglio:\\par ", Dim, 0, 0) +

@@ -6,11 +6,13 @@
 #include "app/MouseVideo.h"
 #include "base/Piattaforma.h"
 #include "design/ArchivioZone.h"
+#include "design/ArmaturaZona.h"
 #include "design/BarreZone.h"
 #include "design/ContornoZona.h"
 #include "design/Residui.h"
 #include "design/Selezione.h"
 #include "design/SelezioneZona.h"
+#include "design/StrisciaCordolo.h"
 #include "design/VerificaSelezione.h"
 #include "drawing/Ridisegna.h"
 #include "model/definizioni.h"
@@ -42,6 +44,13 @@ void Picture1_DblClick() {
     EditZone& e = Edit;
     e.ZonaSelezionata = i;
     e.ZonaCorrente = M.Zone.Zone[static_cast<size_t>(i)];
+    // A curb's side is the one its strip runs along now; one whose side is gone has none, and its
+    // dialog stores nothing. Its width is the one its stirrups are charged with.
+    if (e.ZonaCorrente.Tipo == 2) {
+        e.ZonaCorrente.LatoCordolo = LatoDellaStriscia(M, e.ZonaCorrente, M.Zone.VerticiZone[static_cast<size_t>(i)]);
+        const ArmaturaZona arm = ArmaturaDellaZona(M, i);
+        if (arm.Presente) e.ZonaCorrente.Passo2 = arm.Larghezza;
+    }
     e.UltVertZonaCorr = e.ZonaCorrente.UltVertice;
     e.ContornoZonaCorr.assign(static_cast<size_t>(std::max(0, e.UltVertZonaCorr + 1)), Punto{});
     const Zona& z = e.ZonaCorrente;

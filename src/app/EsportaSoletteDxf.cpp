@@ -220,6 +220,7 @@ std::string MessaggioErroreDxf(const std::string& percorso, int errore) {
     switch (errore) {
         case ErroreSolaLettura:
         case ErroreCollegamentoAltrui:
+        case ErroreNonOrdinario:
             return MessaggioScrittura(percorso, errore);
         // Both name the target last, as every failed write does.
         case EBUSY:

@@ -9,7 +9,7 @@
 #include "base/Testo1252.h"
 #include "design/AccessoriNodi.h"
 #include "design/AreeCordolo.h"
-#include "design/PosaZone.h"
+#include "design/ArmaturaZona.h"
 #include "report/Mod_RTF.h"
 
 namespace vilmor {
@@ -33,7 +33,8 @@ std::string LineaDiffusa(const char* prefisso, int diam, float passo, float area
 }
 
 // A zone with nothing on the slab is listed, so that it is not lost, and said to be off it.
-std::string FuoriSoletta(const Modello& m, int z) { return SullaSoletta(m, z) ? "" : " (fuori dalla soletta)"; }
+std::string FuoriSoletta(const ArmaturaZona& a) { return a.Presente ? "" : " (fuori dalla soletta)"; }
+std::string FuoriSoletta(const Modello& m, int z) { return FuoriSoletta(ArmaturaDellaZona(m, z)); }
 
 void GruppoIntegrative(std::string& s, const Modello& m, const char* titolo, int tipo) {
     s += Nero(titolo, 1) + Nero("\\par ", 0);
@@ -57,11 +58,13 @@ void Cordoli(std::string& s, const Modello& m) {
         const Zona& z = m.Zone.Zone[static_cast<size_t>(i)];
         if (z.Tipo != 2) continue;
         trovato = true;
-        // The figures of the curb's own dialog, from the one computation both use.
-        const AreeCordolo aree = CalcolaAreeCordolo(m.Progetto, z);
+        // The figures of the curb's own dialog, from the one computation both use, on the strip
+        // that every other figure counts.
+        const ArmaturaZona arm = ArmaturaDellaZona(m, i);
+        const AreeCordolo aree = CalcolaAreeCordolo(m.Progetto, z, arm.Presente ? arm.Larghezza : z.Passo2);
         const bool quattro = aree.Bracci > 2;
         s += " Cordolo" + Str(i + 1) + ":\\tab " + (quattro ? "4+4" : "2+2") + " " + Phi + Str(z.Diametro2) + ", " +
-             (quattro ? "2" : "") + "St. " + Phi + Str(z.Diametro) + "/" + Str(z.Passo) + FuoriSoletta(m, i) + "\\par ";
+             (quattro ? "2" : "") + "St. " + Phi + Str(z.Diametro) + "/" + Str(z.Passo) + FuoriSoletta(arm) + "\\par ";
         if (aree.Dir1 > 0.00001f) s += "\\tab\\tab (A sup/inf dir.1=" + FormatNum(aree.Dir1, 2) + ")\\par ";
         if (aree.Dir2 > 0.00001f) s += "\\tab\\tab (A sup/inf dir.2=" + FormatNum(aree.Dir2, 2) + ")\\par ";
         if (aree.Staffe) s += "\\tab\\tab (A.St=" + FormatNum(*aree.Staffe, 2) + ")\\par ";

@@ -17,6 +17,7 @@
 #include "app/ZonePilastri.h"
 #include "base/Piattaforma.h"
 #include "design/ArchivioZone.h"
+#include "design/ArmaturaZona.h"
 #include "design/ContornoZona.h"
 #include "design/BarreZone.h"
 #include "design/Residui.h"
@@ -305,6 +306,10 @@ void CordoloSulLato(float X, float Y) {
         Edit.ZonaSelezionata = c;
         DetraiArmatureNodi(c, M);
         Edit.ZonaCorrente = M.Zone.Zone[static_cast<size_t>(c)];
+        // The side its strip runs along, which the press named, and the width its stirrups are
+        // charged with.
+        Edit.ZonaCorrente.LatoCordolo = lato;
+        if (const ArmaturaZona arm = ArmaturaDellaZona(M, c); arm.Presente) Edit.ZonaCorrente.Passo2 = arm.Larghezza;
         if (Piatt.Finestra) Piatt.Finestra->MostraFrmCordoli();
         DetraiArmatureNodi(-1, M);
     }

@@ -5,6 +5,7 @@
 
 #include "base/Formati.h"
 #include "design/ArchivioZone.h"
+#include "design/ArmaturaZona.h"
 #include "design/BarreZone.h"
 #include "design/ContornoZona.h"
 #include "design/PosaZone.h"
@@ -36,29 +37,6 @@ std::vector<Punto> Striscia(const ZoneArmatura& za, int i) {
     return Anello(std::vector<Punto>(riga.begin(), riga.begin() + n));
 }
 
-// The side of `nuovo` (index j: vertex j to vertex j + 1) that lies along a-b and shares the
-// longest stretch of it; -1 when none does.
-int LatoSullaRetta(const std::vector<Punto>& nuovo, const Punto& a, const Punto& b) {
-    const double dx = static_cast<double>(b.X) - a.X, dy = static_cast<double>(b.Y) - a.Y;
-    const double L = std::hypot(dx, dy);
-    if (!(L > TolLinea)) return -1;
-    const double ux = dx / L, uy = dy / L;
-    auto lungo = [&](const Punto& p) { return (p.X - a.X) * ux + (p.Y - a.Y) * uy; };
-    auto fuori = [&](const Punto& p) { return std::fabs(-(p.X - a.X) * uy + (p.Y - a.Y) * ux); };
-    int migliore = -1;
-    double comune = TolLinea;
-    const size_t n = nuovo.size();
-    for (size_t j = 0; j < n; ++j) {
-        const Punto &c = nuovo[j], &d = nuovo[(j + 1) % n];
-        if (fuori(c) > TolLinea || fuori(d) > TolLinea) continue;
-        const double tc = lungo(c), td = lungo(d);
-        if (!(td > tc)) continue;  // the same line run the other way is another side
-        const double tratto = std::min(td, L) - std::max(tc, 0.0);
-        if (tratto > comune) comune = tratto, migliore = static_cast<int>(j);
-    }
-    return migliore;
-}
-
 std::vector<Vertice> Vertici(const std::vector<Punto>& v) {
     std::vector<Vertice> r;
     for (const Punto& p : v) r.push_back({p.X, p.Y, 0});
@@ -85,10 +63,10 @@ bool SulContorno(const std::vector<Punto>& anello, float x, float y) {
     return false;
 }
 
-// Each zone by how its steel lies on the slab: nothing of it, or (beside `piu`, those that lie
-// partly outside) part of it.
-void ClassificaZone(const Modello& m, const std::vector<bool>& piuFuori, const std::vector<bool>& latoPerso,
-                    ControlliPerimetro& c) {
+// Each zone by how its steel lies on the slab, as every figure takes it: nothing of it, or
+// (beside `piu`, those that lie partly outside) part of it. A curb with nothing on the slab has
+// lost its side, or lies wholly off it.
+void ClassificaZone(const Modello& m, const std::vector<bool>& piuFuori, ControlliPerimetro& c) {
     const int ultima = std::min(m.Zone.UltimaZona, static_cast<int>(m.Zone.Zone.size()) - 1);
     for (int i = 0; i <= ultima; ++i) {
         const int tipo = m.Zone.Zone[static_cast<size_t>(i)].Tipo;
@@ -96,9 +74,11 @@ void ClassificaZone(const Modello& m, const std::vector<bool>& piuFuori, const s
         const bool parte = !fuori && (i < static_cast<int>(piuFuori.size()) ? piuFuori[static_cast<size_t>(i)]
                                                                             : Posata(m, i).Stato == StatoPosa::Parziale);
         if (tipo == 2) {
-            if (fuori || (i < static_cast<int>(latoPerso.size()) && latoPerso[static_cast<size_t>(i)]))
-                c.LatiPersi.push_back(i);
+            if (fuori) c.LatiPersi.push_back(i);
             else if (parte) c.Cordoli.push_back(i);
+            const ArmaturaZona arm = ArmaturaDellaZona(m, i);
+            if (arm.Presente && arm.LarghezzaDiversa)
+                c.Larghezze.push_back({i, m.Zone.Zone[static_cast<size_t>(i)].Passo2, arm.Larghezza});
         } else if (tipo == 3) {
             if (fuori) c.PioliFuori.push_back(i);
             else if (parte) c.Pioli.push_back(i);
@@ -107,6 +87,37 @@ void ClassificaZone(const Modello& m, const std::vector<bool>& piuFuori, const s
             else if (parte) c.Integrative.push_back(i);
         }
     }
+}
+
+// True when p lies inside the ring or on a side of it.
+bool DentroOSul(const std::vector<Punto>& anello, const std::vector<Vertice>& v, float x, float y) {
+    return PuntoInPoligono(v, x, y) || SulContorno(anello, x, y);
+}
+
+// True when a-b crosses the inside of side c-d: each strictly on either side of the other.
+bool Attraversa(const Punto& a, const Punto& b, const Punto& c, const Punto& d) {
+    auto lato = [](const Punto& p, const Punto& q, const Punto& r) {
+        const double ux = static_cast<double>(q.X) - p.X, uy = static_cast<double>(q.Y) - p.Y;
+        const double vx = static_cast<double>(r.X) - p.X, vy = static_cast<double>(r.Y) - p.Y;
+        const double L = std::hypot(ux, uy);
+        const double z = ux * vy - uy * vx;
+        // Within the line's tolerance a point is on the line, on neither side.
+        return L > 0 && std::fabs(z) > TolLinea * L ? (z > 0 ? 1 : -1) : 0;
+    };
+    return lato(c, d, a) * lato(c, d, b) < 0 && lato(a, b, c) * lato(a, b, d) < 0;
+}
+
+// Whether the whole segment a-b lies on the slab of the ring: its ends and its middle inside or
+// on a side, and no side crossed.
+bool SegmentoSulla(const std::vector<Punto>& anello, const std::vector<Vertice>& v, const Segmento& s) {
+    const Punto a{s.X1, s.Y1}, b{s.X2, s.Y2};
+    if (!DentroOSul(anello, v, a.X, a.Y) || !DentroOSul(anello, v, b.X, b.Y) ||
+        !DentroOSul(anello, v, (a.X + b.X) / 2, (a.Y + b.Y) / 2))
+        return false;
+    const size_t n = anello.size();
+    for (size_t j = 0; j < n; ++j)
+        if (Attraversa(a, b, anello[j], anello[(j + 1) % n])) return false;
+    return true;
 }
 
 // One line a kind: its words, then the numbers.
@@ -122,10 +133,20 @@ std::string Righe(const ControlliPerimetro& c, const std::string& dove) {
     riga(c.Cordoli, "cordoli in parte fuori " + dove + " (computati solo sulla soletta)", "pos. ", 1);
     riga(c.LatiPersi, "cordoli il cui lato non \xC3\xA8 pi\xC3\xB9 sul perimetro (non disegnati n\xC3\xA9 computati)",
          "pos. ", 1);
+    if (!c.Larghezze.empty()) {
+        s += "\n- cordoli di larghezza diversa dalla loro striscia (staffe computate sulla striscia): ";
+        for (size_t k = 0; k < c.Larghezze.size(); ++k) {
+            const auto& l = c.Larghezze[k];
+            s += (k ? ", pos. " : "pos. ") + std::to_string(l.Zona + 1) + " (larghezza " + FormatNumVar(l.Scritta, 1) +
+                 " cm, striscia " + FormatNumVar(l.Striscia, 1) + " cm)";
+        }
+    }
     riga(c.Pioli, "armature a taglio in parte fuori " + dove + soloSoletta, "pos. ", 1);
     riga(c.PioliFuori, "armature a taglio fuori " + dove + nonComputate, "pos. ", 1);
     riga(c.Quote, "quote che misurano punti non pi\xC3\xB9 sul perimetro", "n. ", 1);
     riga(c.Pilastri, "pilastri fuori " + dove, "", 0);
+    riga(c.Setti, "setti fuori " + dove, "n. ", 1);
+    riga(c.Travi, "travi fuori " + dove, "n. ", 1);
     riga(c.SezioniTralasciate, "sezioni oltre l'area di lavoro, tralasciate", "n. ", 1);
     riga(c.QuoteTralasciate, "quote oltre l'area di lavoro, tralasciate", "n. ", 1);
     if (c.ContornoTralasciato)
@@ -144,7 +165,7 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) 
                                                                                            g.NumVertContorno + 1)));
     ZoneArmatura& za = m.Zone;
     const int ultima = std::min(za.UltimaZona, static_cast<int>(za.Zone.size()) - 1);
-    std::vector<bool> piuFuori(static_cast<size_t>(std::max(ultima + 1, 0))), latiPersi(piuFuori.size());
+    std::vector<bool> piuFuori(static_cast<size_t>(std::max(ultima + 1, 0)));
     for (int i = 0; i <= ultima; ++i) {
         const Zona zona = za.Zone[static_cast<size_t>(i)];
         const bool cordolo = zona.Tipo == 2;
@@ -159,13 +180,16 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) 
         bool rifatta = false;
         bool latoPerso = false;
         if (cordolo) {
-            if (zona.PoligonoCordolo < 0) {
-                const int k = zona.LatoCordolo;
-                const int n = static_cast<int>(prima.size());
-                const int j = k >= 0 && k < n ? LatoSullaRetta(dopo, prima[k], prima[(k + 1) % n]) : -1;
-                if (j < 0) latoPerso = true;
-                else e.ZonaCorrente.LatoCordolo = j;
-            }
+            // The side its strip runs along on the new slab, whatever index it had: a curb whose
+            // strip runs along no side keeps its strip, and lies nowhere until a side comes back
+            // under it.
+            const std::vector<Punto>& striscia = za.VerticiZone[static_cast<size_t>(i)];
+            const int j = LatoDellaStriscia(m, zona, striscia);
+            latoPerso = j < 0;
+            if (!latoPerso) e.ZonaCorrente.LatoCordolo = j;
+            // Laid again as wide as the strip it had, whatever width the file stored with it.
+            bool diversa = false;
+            e.ZonaCorrente.Passo2 = LarghezzaCordolo(zona, striscia, diversa);
             rifatta = !latoPerso && CalcParalle(m, e);
         } else {
             rifatta = ContornoZona(m, e) != 0;
@@ -176,12 +200,11 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) 
             Zona& z = za.Zone[static_cast<size_t>(i)];
             z.XRif = zona.XRif, z.YRif = zona.YRif;
         }
-        latiPersi[static_cast<size_t>(i)] = latoPerso;
         if (latoPerso) continue;
         const std::vector<Punto> regioneDopo = cordolo ? Striscia(za, i) : Selezione(za.Zone[static_cast<size_t>(i)]);
         piuFuori[static_cast<size_t>(i)] = AreaFuoriContorno(regioneDopo, dopo) > fuoriPrima + AreaTrascurabile;
     }
-    ClassificaZone(m, piuFuori, latiPersi, c);
+    ClassificaZone(m, piuFuori, c);
 
     // Dimensions that measured a point of the old outline no longer on the new one.
     const SezioniQuote& sq = m.SezQuote;
@@ -193,17 +216,34 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) 
         if (perso) c.Quote.push_back(q);
     }
 
+    ElementiFuori(m, prima, dopo, c);
+
+    DetraiArmatureNodi(-1, m);
+    CalcolaArmature(m);
+    return c;
+}
+
+void ElementiFuori(const Modello& m, const std::vector<Punto>& prima, const std::vector<Punto>& dopo,
+                   ControlliPerimetro& c) {
+    const std::vector<Punto> aPrima = Anello(prima), aDopo = Anello(dopo);
+    const std::vector<Vertice> vPrima = Vertici(aPrima), vDopo = Vertici(aDopo);
+    const GeometriaSoletta& g = m.Soletta;
     // Columns: a centre inside the old outline and outside the new one.
-    const std::vector<Vertice> vPrima = Vertici(prima), vDopo = Vertici(dopo);
     const int np = std::min(g.NumPilastri, static_cast<int>(g.Pilastri.size()));
     for (int p = 0; p < np; ++p) {
         const Pilastro& q = g.Pilastri[static_cast<size_t>(p)];
         if (PuntoInPoligono(vPrima, q.X, q.Y) && !PuntoInPoligono(vDopo, q.X, q.Y)) c.Pilastri.push_back(q.Numero);
     }
-
-    DetraiArmatureNodi(-1, m);
-    CalcolaArmature(m);
-    return c;
+    // Walls and beams: wholly on the old slab, not wholly on the new one.
+    auto segmenti = [&](const std::vector<Segmento>& s, int n, std::vector<int>& fuori) {
+        n = std::min(n, static_cast<int>(s.size()));
+        for (int i = 0; i < n; ++i)
+            if (SegmentoSulla(aPrima, vPrima, s[static_cast<size_t>(i)]) &&
+                !SegmentoSulla(aDopo, vDopo, s[static_cast<size_t>(i)]))
+                fuori.push_back(i);
+    };
+    segmenti(g.Setti, g.NumSetti, c.Setti);
+    segmenti(g.Travi, g.NumTravi, c.Travi);
 }
 
 std::string MsgControlliPerimetro(const ControlliPerimetro& c) {
@@ -212,9 +252,16 @@ std::string MsgControlliPerimetro(const ControlliPerimetro& c) {
 }
 
 ControlliPerimetro ControlliCaricamento(const Modello& m, const std::vector<int>& sezioniTralasciate,
-                                       const std::vector<int>& quoteTralasciate, bool contornoTralasciato) {
+                                       const std::vector<int>& quoteTralasciate, bool contornoTralasciato,
+                                       const std::vector<Punto>& contornoSoletta) {
     ControlliPerimetro c;
-    ClassificaZone(m, {}, {}, c);
+    ClassificaZone(m, {}, c);
+    const GeometriaSoletta& g = m.Soletta;
+    if (!contornoSoletta.empty())
+        ElementiFuori(m, contornoSoletta,
+                      std::vector<Punto>(g.Contorno.begin(),
+                                         g.Contorno.begin() + std::min<size_t>(g.Contorno.size(), g.NumVertContorno)),
+                      c);
     c.SezioniTralasciate = sezioniTralasciate;
     c.QuoteTralasciate = quoteTralasciate;
     c.ContornoTralasciato = contornoTralasciato;
@@ -222,9 +269,14 @@ ControlliPerimetro ControlliCaricamento(const Modello& m, const std::vector<int>
 }
 
 std::string MsgControlliCaricamento(const ControlliPerimetro& c, const std::string& file) {
-    if (c.Vuoto()) return {};
-    std::string s = "Il file delle armature\n" + file + "\nnon corrisponde in tutto alla soletta. Controllare:" +
-                    Righe(c, "dalla soletta");
+    std::string s;
+    if (!c.PilastriSenzaSagoma.empty())
+        s = "Pilastri senza sezione nell'archivio ARCHIMPA.AI0, disegnati come quadrati 30 x 30: " +
+            Numeri(c.PilastriSenzaSagoma, 0);
+    if (c.VuotoArmature()) return s;
+    if (!s.empty()) s += "\n";
+    s += "Il file delle armature\n" + file + "\nnon corrisponde in tutto alla soletta. Controllare:" +
+         Righe(c, "dalla soletta");
     if (!c.SezioniTralasciate.empty() || !c.QuoteTralasciate.empty() || c.ContornoTralasciato)
         s += "\nIl file sar\xC3\xA0 sostituito al prossimo salvataggio solo dopo conferma.";
     return s;

@@ -15,26 +15,38 @@ struct ControlliPerimetro {
     std::vector<int> Integrative;     // face zones that now lie partly outside it
     std::vector<int> IntegrativeFuori; // face zones with nothing left on it
     std::vector<int> Cordoli;         // curbs that now lie partly outside it
-    std::vector<int> LatiPersi;       // curbs whose side is no longer a side of it
+    std::vector<int> LatiPersi;       // curbs whose strip runs along no side of it
     std::vector<int> Pioli;           // stud zones that now lie partly outside it
     std::vector<int> PioliFuori;      // stud zones with nothing left on it
     std::vector<int> Quote;           // dimensions measuring a point no longer on the outline
     std::vector<int> Pilastri;        // columns (their `Numero`) whose centre is now outside it
+    std::vector<int> Setti, Travi;    // walls and beams with a stretch now outside it
+    // Curbs whose stored width (`Passo2`) is not that of their strip on the slab: the stirrups
+    // span the strip.
+    struct LarghezzaCordolo {
+        int Zona = 0;
+        float Scritta = 0, Striscia = 0;
+    };
+    std::vector<LarghezzaCordolo> Larghezze;
     // At a load: what the reinforcement file held beyond where work may stand, left out.
     std::vector<int> SezioniTralasciate, QuoteTralasciate;
     bool ContornoTralasciato = false;
-    bool Vuoto() const {
+    // At a load: columns (their `Numero`) without vertices whose type the archive gives no shape.
+    std::vector<int> PilastriSenzaSagoma;
+    bool VuotoArmature() const {
         return Integrative.empty() && IntegrativeFuori.empty() && Cordoli.empty() && LatiPersi.empty() &&
-               Pioli.empty() && PioliFuori.empty() && Quote.empty() && Pilastri.empty() &&
-               SezioniTralasciate.empty() && QuoteTralasciate.empty() && !ContornoTralasciato;
+               Pioli.empty() && PioliFuori.empty() && Quote.empty() && Pilastri.empty() && Setti.empty() &&
+               Travi.empty() && Larghezze.empty() && SezioniTralasciate.empty() && QuoteTralasciate.empty() &&
+               !ContornoTralasciato;
     }
+    bool Vuoto() const { return VuotoArmature() && PilastriSenzaSagoma.empty(); }
 };
 
 // With the new outline already in m (`Contorno`, the working outlines) and the one before in
 // `vecchio` (its vertices, the first repeated at the end or not): each face and stud zone gets
-// its outline again from its selection, each curb its strip along its side (found again on the
-// new outline when that side still lies on it), every derived value with them, in place; a
-// label keeps where it stood. A zone that no longer has an outline keeps the one it had, and its
+// its outline again from its selection, each curb its strip along the side of the new outline
+// that its stored strip runs along (StrisciaCordolo.h), every derived value with them, in place; a
+// label keeps where it stood. A curb whose strip runs along no side keeps it and lies nowhere. A zone that no longer has an outline keeps the one it had, and its
 // steel lies on the slab only where the slab is (design/PosaZone.h). The residuals and the bar
 // layout follow. "Partly outside" counts only what lies outside the new outline beyond what
 // already lay outside the old one.
@@ -44,12 +56,20 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio);
 // "" when there is none.
 std::string MsgControlliPerimetro(const ControlliPerimetro& c);
 
+// The columns (centre), walls and beams (any stretch) of m that lay on the outline `prima` and
+// do not lie on `dopo` (vertices, the first repeated at the end or not), into `c`.
+void ElementiFuori(const Modello& m, const std::vector<Punto>& prima, const std::vector<Punto>& dopo,
+                   ControlliPerimetro& c);
+
 // At a load: the zones whose steel lies wholly or partly off the slab, with what the file
-// `tralasciate` lists as left out.
+// `tralasciate` lists as left out, and the columns, walls and beams of the slab file's outline
+// `contornoSoletta` that an edited outline the file brought leaves outside.
 ControlliPerimetro ControlliCaricamento(const Modello& m, const std::vector<int>& sezioniTralasciate,
-                                       const std::vector<int>& quoteTralasciate, bool contornoTralasciato);
-// "Il file delle armature" `file` "non corrisponde in tutto alla soletta. Controllare:" and a
-// line for each kind; "" when there is none.
+                                       const std::vector<int>& quoteTralasciate, bool contornoTralasciato,
+                                       const std::vector<Punto>& contornoSoletta = {});
+// The columns of the archive's shapeless types, then "Il file delle armature" `file` "non
+// corrisponde in tutto alla soletta. Controllare:" and a line for each kind; "" when there is
+// nothing to say.
 std::string MsgControlliCaricamento(const ControlliPerimetro& c, const std::string& file);
 
 }  // namespace vilmor

@@ -3,7 +3,8 @@
 // with the read and write bits of the file it guards, so every user who may replace that file
 // may also wait on its lock, whatever the umask of the program that made it. A lock file
 // that a killed program left holds nothing (its lock went with the process) and goes at the
-// next save.
+// next save. Only a file system that keeps no locks lets a writer go on without one: anything
+// else at the lock's name that cannot be taken as a lock file stops it.
 #pragma once
 
 #include <string>
@@ -11,9 +12,12 @@
 namespace vilmor {
 
 enum class EsitoBlocco {
-    Preso,        // held until Rilascia
-    SenzaBlocco,  // the folder keeps no locks (some network folders) or no lock file can be made there
-    Occupato,     // another writer held it for the whole wait
+    Preso,           // held until Rilascia
+    SenzaBlocco,     // the folder keeps no locks (some network folders), or no lock file can be made
+                     // where none stands (nor can the writer's own files be)
+    Occupato,        // another writer held it for the whole wait
+    Inutilizzabile,  // at the lock's name stands what is no lock file this program can take: a
+                     // folder, a link, a fifo or a device, a file it may not open or lock
 };
 
 class BloccoFile {
@@ -36,5 +40,9 @@ private:
 
 // "NAME.~lock" beside the file a write of `percorso` replaces.
 std::string NomeBlocco(const std::string& percorso);
+// The flock errors of a file system that keeps no locks.
+bool SenzaBlocchi(int errore);
+// Why a save stops on EsitoBlocco::Inutilizzabile, naming the lock's name `nome`.
+std::string MessaggioBloccoInutilizzabile(const std::string& nome);
 
 }  // namespace vilmor

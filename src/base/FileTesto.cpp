@@ -39,6 +39,7 @@ const char* TestoCausa(CausaLettura c) {
         case CausaLettura::IndiceFuoriIntervallo: return "Indice fuori intervallo";
         case CausaLettura::ValoreFuoriIntervallo: return "Valore fuori intervallo";
         case CausaLettura::MemoriaInsufficiente: return "Memoria insufficiente";
+        case CausaLettura::TroppiValoriRiga: return "Troppi valori su una sola riga";
     }
     return "";
 }
@@ -52,31 +53,43 @@ void SegnalaErroreLettura(const std::string& percorso, const ErroreLettura& e) {
     Avviso(MessaggioLettura(percorso, e));
 }
 
-std::optional<ByteFile> LeggiFileIntero(const std::string& percorso) {
-    const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+std::optional<ByteFile> LeggiFileIntero(const std::string& percorso, int* errore) {
+    auto fallito = [errore](int err) -> std::optional<ByteFile> {
+        if (errore) *errore = err != 0 ? err : EIO;
+        return std::nullopt;
+    };
+    if (errore) *errore = 0;
+    // Only a regular file is read: a fifo would hold the open until a writer came, a device may
+    // never end or act on being opened. Looked at first, then opened without waiting, in case it
+    // changed in between.
+    struct stat st {};
+    if (::stat(percorso.c_str(), &st) != 0) return fallito(errno);
+    if (!S_ISREG(st.st_mode)) return fallito(ErroreNonOrdinario);
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return fallito(errno);
     struct Chiudi {
         int fd;
         ~Chiudi() { ::close(fd); }
     } chiudi{fd};
+    if (::fstat(fd, &st) != 0) return fallito(errno);
+    if (!S_ISREG(st.st_mode)) return fallito(ErroreNonOrdinario);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     // A file too large for memory cannot be read: never an abort, never a part of it.
     // The bytes go straight into one buffer of the file's size, written once by the reads; a
-    // file whose size is not known beforehand (or that grows meanwhile) goes on in blocks.
-    struct stat st {};
-    size_t attesi = 0;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) attesi = static_cast<size_t>(st.st_size);
+    // file that grows meanwhile goes on in blocks.
+    size_t attesi = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
     ByteFile f;
     size_t capacita = std::max<size_t>(attesi, 1);
     constexpr size_t Grande = size_t{2} << 20;
     if (capacita >= Grande && capacita <= std::numeric_limits<size_t>::max() - Grande) {
         capacita = (capacita + Grande - 1) / Grande * Grande;
         void* p = nullptr;
-        if (::posix_memalign(&p, Grande, capacita) != 0) return std::nullopt;
+        if (::posix_memalign(&p, Grande, capacita) != 0) return fallito(ENOMEM);
         f.dati_.reset(static_cast<char*>(p));
     } else {
         f.dati_.reset(static_cast<char*>(std::malloc(capacita)));
     }
-    if (!f.dati_) return std::nullopt;
+    if (!f.dati_) return fallito(ENOMEM);
     PagineGrandi(f.dati_.get(), capacita);
     auto leggi = [fd](char* dove, size_t quanti) {
         ssize_t r;
@@ -87,7 +100,7 @@ std::optional<ByteFile> LeggiFileIntero(const std::string& percorso) {
     size_t letti = 0;
     while (letti < capacita) {
         const ssize_t r = leggi(f.dati_.get() + letti, capacita - letti);
-        if (r < 0) return std::nullopt;
+        if (r < 0) return fallito(errno);
         if (r == 0) break;
         letti += static_cast<size_t>(r);
     }
@@ -96,14 +109,14 @@ std::optional<ByteFile> LeggiFileIntero(const std::string& percorso) {
         char blocco[1 << 16];
         for (;;) {
             const ssize_t r = leggi(blocco, sizeof blocco);
-            if (r < 0) return std::nullopt;
+            if (r < 0) return fallito(errno);
             if (r == 0) break;
             const size_t n = static_cast<size_t>(r);
             if (letti + n > capacita) {
-                if (capacita > std::numeric_limits<size_t>::max() / 2) return std::nullopt;
+                if (capacita > std::numeric_limits<size_t>::max() / 2) return fallito(ENOMEM);
                 const size_t nuova = std::max(capacita * 2, letti + n);
                 char* p = static_cast<char*>(std::realloc(f.dati_.get(), nuova));
-                if (!p) return std::nullopt;
+                if (!p) return fallito(ENOMEM);
                 f.dati_.release();
                 f.dati_.reset(p);
                 capacita = nuova;
@@ -116,9 +129,15 @@ std::optional<ByteFile> LeggiFileIntero(const std::string& percorso) {
     return f;
 }
 
+std::string MessaggioNonLetto(const std::string& percorso) {
+    return "Il file " + percorso + " non \xC3\xA8 un file ordinario: non \xC3\xA8 stato letto.";
+}
+
 std::optional<ByteFile> ApriFileIntero(const std::string& percorso, const std::string& nome) {
-    auto byte = LeggiFileIntero(percorso);
-    if (!byte) Avviso("Impossibile aprire il file:\n" + (nome.empty() ? percorso : nome));
+    int errore = 0;
+    auto byte = LeggiFileIntero(percorso, &errore);
+    const std::string& detto = nome.empty() ? percorso : nome;
+    if (!byte) Avviso(errore == ErroreNonOrdinario ? MessaggioNonLetto(detto) : "Impossibile aprire il file:\n" + detto);
     return byte;
 }
 
@@ -164,7 +183,12 @@ bool LettoreTesto::ConsumaFineRiga() {
     if (pos_ >= dati_.size() || !FineRigaCar(dati_[pos_])) return false;
     if (dati_[pos_++] == '\r' && pos_ < dati_.size() && dati_[pos_] == '\n') ++pos_;
     ++riga_;
+    valoriRiga_ = 0;
     return true;
+}
+
+void LettoreTesto::ContaValore() {
+    if (++valoriRiga_ > MaxValoriRiga) throw ErroreLettura(CausaLettura::TroppiValoriRiga, riga_);
 }
 
 void LettoreTesto::SaltaSpaziERighe() {
@@ -186,6 +210,7 @@ double LettoreTesto::Numero() {
     const size_t n = dati_.size();
     if (pos_ >= n) Errore(CausaLettura::FineFile);
     rigaValore_ = riga_;
+    ContaValore();
     const size_t inizio = pos_;
     // Most values are plain decimals (a sign, up to 15 digits, a point): their digits make a
     // whole number below 2^53 and the point a power of ten up to 10^15, both exact doubles, so
@@ -253,6 +278,7 @@ std::string LettoreTesto::LeggiT() {
     SaltaSpaziERighe();
     if (pos_ >= dati_.size()) Errore(CausaLettura::FineFile);
     rigaValore_ = riga_;
+    ContaValore();
     size_t inizio, fine;
     if (dati_[pos_] == '"') {
         ++pos_;
@@ -495,23 +521,35 @@ bool FileInSostituzione::Guasto(int err) {
     return false;
 }
 
+int DestinazioneConsentita(const std::string& percorso, std::string& finale, std::string* rifiutato,
+                           struct stat* esistente) {
+    struct stat st {};
+    if (esistente) *esistente = st;
+    if (const int err = DestinazioneScrittura(percorso, finale, rifiutato); err != 0) return err;
+    if (::lstat(finale.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+    // A fifo, a device, a socket or a folder: the rename would put a plain file in its place (a
+    // system's device among them, for root), and opening it to look could block.
+    if (!S_ISREG(st.st_mode)) return ErroreNonOrdinario;
+    if (esistente) *esistente = st;
+    // The rename would go over a file the user may not write: what the user set on it stands.
+    // A file nobody may write is read-only for root too, who passes every access check.
+    if ((st.st_mode & 0222) == 0) return ErroreSolaLettura;
+    if (::faccessat(AT_FDCWD, finale.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
+        return ErroreSolaLettura;
+    return 0;
+}
+
 bool FileInSostituzione::Apri(const std::string& percorso, unsigned modoNuovo) {
     Scarta();
     percorso_ = percorso;
     errore_ = 0;
     tempi_ = false;
     collegamento_.clear();
-    if (const int err = DestinazioneScrittura(percorso, finale_, &collegamento_); err != 0) return Guasto(err);
+    struct stat st {};
+    if (const int err = DestinazioneConsentita(percorso, finale_, &collegamento_, &st); err != 0) return Guasto(err);
     if (Piatt.ErroreCreazioneProva)
         if (const int err = Piatt.ErroreCreazioneProva(percorso); err != 0) return Guasto(err);
-    struct stat st {};
-    const bool esiste = ::stat(finale_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    // The rename would go over a file the user may not write: what the user set on it stands.
-    // A file nobody may write is read-only for root too, who passes every access check.
-    const auto negato = [this] {
-        return ::faccessat(AT_FDCWD, finale_.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
-    };
-    if (esiste && ((st.st_mode & 0222) == 0 || negato())) return Guasto(ErroreSolaLettura);
+    const bool esiste = st.st_nlink > 0;
     RimuoviResidui(finale_);
     // The name holds the process and a count of this process's calls; O_EXCL never takes
     // over a file that happens to bear it.
@@ -662,9 +700,14 @@ std::string MessaggioCollegamentoAltrui(const std::string& collegamento) {
            "stato scritto nulla.";
 }
 
+std::string MessaggioNonOrdinario(const std::string& percorso) {
+    return "Il file " + percorso + " non \xC3\xA8 un file ordinario: non \xC3\xA8 stato scritto nulla.";
+}
+
 std::string MessaggioScrittura(const std::string& percorso, int errore) {
     if (errore == ErroreSolaLettura) return MessaggioSolaLettura(percorso);
     if (errore == ErroreCollegamentoAltrui) return MessaggioCollegamentoAltrui(percorso);
+    if (errore == ErroreNonOrdinario) return MessaggioNonOrdinario(percorso);
     return "Impossibile scrivere il file:\n" + percorso + "\nIl file esistente non \xC3\xA8 stato modificato.";
 }
 

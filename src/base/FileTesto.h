@@ -2,6 +2,8 @@
 // print-zone line form. Files are Windows-1252 on disk; texts are UTF-8 in memory.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +26,7 @@ enum class CausaLettura {
     IndiceFuoriIntervallo,
     ValoreFuoriIntervallo,  // a number the program cannot work with (a thickness of 0, a diameter of 1 km)
     MemoriaInsufficiente,   // the file's records do not fit in memory
+    TroppiValoriRiga,       // a line holds more values than any line of the program's files can
 };
 
 // Thrown at the first fault; the file readers turn it into the program's refusal.
@@ -53,7 +56,7 @@ public:
     friend bool operator==(const ByteFile& a, std::string_view b) { return std::string_view(a) == b; }
 
 private:
-    friend std::optional<ByteFile> LeggiFileIntero(const std::string& percorso);
+    friend std::optional<ByteFile> LeggiFileIntero(const std::string& percorso, int* errore);
     struct Libera {
         void operator()(char* p) const noexcept { std::free(p); }
     };
@@ -61,11 +64,16 @@ private:
     size_t dimensione_ = 0;
 };
 
-// Whole file as bytes; no value when it cannot be opened.
-std::optional<ByteFile> LeggiFileIntero(const std::string& percorso);
+// Whole file as bytes; no value when it cannot be opened, or is no regular file (a fifo, a
+// device, a folder), which is never opened for reading: nothing read can block. `errore`, when
+// given, receives why: an errno, or ErroreNonOrdinario.
+std::optional<ByteFile> LeggiFileIntero(const std::string& percorso, int* errore = nullptr);
 // The same, but a file that cannot be opened is reported ("Impossibile aprire il file:" and
-// the path `nome`, which defaults to the path read).
+// the path `nome`, which defaults to the path read; MessaggioNonLetto for one that is no regular
+// file).
 std::optional<ByteFile> ApriFileIntero(const std::string& percorso, const std::string& nome = {});
+// "Il file <percorso> non è un file ordinario: non è stato letto."
+std::string MessaggioNonLetto(const std::string& percorso);
 
 // Reads values one after another. An item read skips blanks and line ends, takes one value,
 // then skips blanks and consumes one comma or one line end that follows; a line read takes
@@ -75,6 +83,11 @@ std::optional<ByteFile> ApriFileIntero(const std::string& percorso, const std::s
 // string is refused at compile time for that reason.
 class LettoreTesto {
 public:
+    // Most values one line may hold. The longest record of any file the program reads, written
+    // whole on one line, holds a few dozen; a line of millions would only make the readers keep
+    // millions of empty entries. Beyond it the file is refused at that line.
+    static constexpr int MaxValoriRiga = 10000;
+
     explicit LettoreTesto(std::string_view byte) : dati_(byte) {}
     explicit LettoreTesto(const std::string& byte) : dati_(byte) {}
     explicit LettoreTesto(const char* byte) : dati_(byte) {}
@@ -113,10 +126,14 @@ private:
     bool ConsumaFineRiga();  // one CR LF, LF or CR; false when none stands here
     double Numero();
 
+    // A value about to be read on the current line.
+    void ContaValore();
+
     std::string_view dati_;
     size_t pos_ = 0;
     int riga_ = 1;
     int rigaValore_ = 1;
+    int valoriRiga_ = 0;  // values read on the current line
 };
 
 // Builds the lines of a file in the print-zone form: each item after the first starts at the
@@ -151,7 +168,7 @@ private:
 // target and the link stays a link, but only for links of the user writing or of the final
 // target's owner (DestinazioneScrittura); through any other Apri fails with
 // ErroreCollegamentoAltrui. A target the user may not write is never replaced: Apri
-// fails with ErroreSolaLettura. The temporary file is "NAME.~PID-N.tmp" beside the
+// fails with ErroreSolaLettura; nor is one that is not a regular file: ErroreNonOrdinario. The temporary file is "NAME.~PID-N.tmp" beside the
 // target, locked (flock) from Apri until it is renamed or removed; Apri first removes those of
 // the target's name whose lock is free and whose process no longer runs here (a writer killed
 // in the middle). Several files can be written first and then confirmed together.
@@ -205,6 +222,10 @@ inline constexpr int ErroreSolaLettura = -1;
 // belongs neither to the user writing nor to the owner of the file it leads to: nothing is
 // written. Not an errno.
 inline constexpr int ErroreCollegamentoAltrui = -2;
+// FileInSostituzione::Errore when the target, or the file a link leads to, exists and is not a
+// regular file (a folder, a fifo, a device, a socket): renamed over, it would be replaced by a
+// plain file. Nothing is written. Not an errno.
+inline constexpr int ErroreNonOrdinario = -3;
 
 // The file a write of `percorso` replaces: the path itself, or for a symbolic link its final
 // target, link after link (the target need not exist). A link is followed only when it belongs
@@ -214,13 +235,23 @@ inline constexpr int ErroreCollegamentoAltrui = -2;
 // ErroreCollegamentoAltrui with `rifiutato` (when given) naming the link not followed.
 int DestinazioneScrittura(const std::string& percorso, std::string& finale, std::string* rifiutato = nullptr);
 
+// Whether a write of `percorso` may replace what stands there: the one check of every writer,
+// made before anything is written. 0, or why not: an errno, ErroreCollegamentoAltrui (with
+// `rifiutato`), ErroreNonOrdinario or ErroreSolaLettura. `finale` as DestinazioneScrittura;
+// `esistente`, when given, receives the file it replaces (st_nlink 0 when there is none). Only
+// names are looked at, nothing is opened: no check can block.
+int DestinazioneConsentita(const std::string& percorso, std::string& finale, std::string* rifiutato = nullptr,
+                           struct stat* esistente = nullptr);
+
 // "Il file <percorso> è di sola lettura: non è stato sostituito."
 std::string MessaggioSolaLettura(const std::string& percorso);
 // "Il file <collegamento> è un collegamento simbolico di un altro utente: ..."
 std::string MessaggioCollegamentoAltrui(const std::string& collegamento);
+// "Il file <percorso> non è un file ordinario: non è stato scritto nulla."
+std::string MessaggioNonOrdinario(const std::string& percorso);
 // The message of a failed replacement of `percorso` whose FileInSostituzione::Errore is
-// `errore`: the read-only one, the foreign link's (naming `percorso`), else "Impossibile
-// scrivere il file:" and the path.
+// `errore`: the read-only one, the foreign link's (naming `percorso`), the one of a target that
+// is no regular file, else "Impossibile scrivere il file:" and the path.
 std::string MessaggioScrittura(const std::string& percorso, int errore);
 // The same for a replacement that failed, naming the link it did not follow.
 std::string MessaggioScrittura(const FileInSostituzione& f);

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "base/Piattaforma.h"
+#include "design/DirezioniZona.h"
 #include "design/GeometriaZona.h"
 #include "design/PioliZona.h"
+#include "design/StrisciaCordolo.h"
 #include "model/AreaLavoro.h"
 
 namespace vilmor {
@@ -43,7 +45,7 @@ void Scrivi(Modello& m, EditZone& e, int indice) {
     if (e.ZonaCorrente.Tipo == 3) {
         const auto& riga = z.VerticiZone[indice];
         e.ZonaCorrente.NumBracci =
-            static_cast<int>(PioliInFrame(m.Progetto, e.ZonaCorrente, riga, e.UltVertZonaCorr + 1).size());
+            static_cast<int>(PioliInFrame(m.Progetto, e.ZonaCorrente, riga, e.UltVertZonaCorr + 1, PuntoDiPosa(m)).size());
     }
     z.Zone[indice] = e.ZonaCorrente;
     e.MantieniRiferimento = 0;
@@ -125,17 +127,20 @@ bool CancellaZona(ZoneArmatura& z, int n) {
 
 bool CancellaZona(int n) { return CancellaZona(M.Zone, n); }
 
-int CercaCordolo(const ZoneArmatura& z, const Zona& corrente) {
-    const int ultima = std::min(z.UltimaZona, static_cast<int>(z.Zone.size()) - 1);
+int CercaCordolo(const Modello& m, const Zona& corrente) {
+    const ZoneArmatura& z = m.Zone;
+    const int ultima = std::min({z.UltimaZona, static_cast<int>(z.Zone.size()) - 1,
+                                 static_cast<int>(z.VerticiZone.size()) - 1});
     for (int i = 0; i <= ultima; ++i) {
-        const Zona& c = z.Zone[i];
-        if (c.Tipo == 2 && c.LatoCordolo == corrente.LatoCordolo && c.PoligonoCordolo == corrente.PoligonoCordolo)
-            return i;
+        const Zona& c = z.Zone[static_cast<size_t>(i)];
+        if (c.Tipo != 2 || c.PoligonoCordolo != corrente.PoligonoCordolo) continue;
+        // The side its strip runs along now: a curb whose side is gone is on none.
+        if (LatoDellaStriscia(m, c, z.VerticiZone[static_cast<size_t>(i)]) == corrente.LatoCordolo) return i;
     }
     return -1;
 }
 
-int CercaCordolo() { return CercaCordolo(M.Zone, Edit.ZonaCorrente); }
+int CercaCordolo() { return CercaCordolo(M, Edit.ZonaCorrente); }
 
 int ClasseZona(const Zona& zona) {
     int base = zona.Tipo == 0 ? 0 : zona.Tipo == 1 ? 2 : 4;

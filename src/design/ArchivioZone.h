@@ -51,8 +51,9 @@ bool DuplicaZonaFaccia();
 bool CancellaZona(ZoneArmatura& z, int n);
 bool CancellaZona(int n);
 
-// The lowest index of a curb on the same side of the same outline as `corrente`, or -1.
-int CercaCordolo(const ZoneArmatura& z, const Zona& corrente);
+// The lowest index of a curb of m whose strip runs along the side of `corrente` (its
+// `LatoCordolo` of its `PoligonoCordolo` on the slab as it now is), or -1.
+int CercaCordolo(const Modello& m, const Zona& corrente);
 int CercaCordolo();
 
 // Sort key: 0/1 upper face direction 1/2, 2/3 lower face, 4/5 curbs and studs.

@@ -8,14 +8,14 @@
 
 namespace vilmor {
 
-AreeCordolo CalcolaAreeCordolo(const DatiProgetto& pr, const Zona& z) {
+AreeCordolo CalcolaAreeCordolo(const DatiProgetto& pr, const Zona& z, float larghezza) {
     AreeCordolo a;
     a.Bracci = BracciCordolo(z);
     const float bracci = static_cast<float>(a.Bracci);
     // A spacing or strip of no size (from a file) gives no area, never inf or NaN.
-    if (z.Passo > 0 && z.Passo2 + z.Copriferro > 0)
-        a.Staffe = AreaBarra(z.Diametro) * (100 / z.Passo) * bracci * 100 / (z.Passo2 + z.Copriferro);
-    const float passoCorrenti = 2 * z.Copriferro / bracci + z.Passo2;
+    if (z.Passo > 0 && larghezza + z.Copriferro > 0)
+        a.Staffe = AreaBarra(z.Diametro) * (100 / z.Passo) * bracci * 100 / (larghezza + z.Copriferro);
+    const float passoCorrenti = 2 * z.Copriferro / bracci + larghezza;
     if (passoCorrenti > 0 && std::isfinite(passoCorrenti)) {
         const float Ac = AreaBarra(z.Diametro2) * 100 / passoCorrenti;
         a.Ferri = Ac;

@@ -17,6 +17,8 @@ struct AreeCordolo {
     float Dir1 = 0, Dir2 = 0;       // the bars' share in direction 1 and 2 (0 without bars)
 };
 
-AreeCordolo CalcolaAreeCordolo(const DatiProgetto& pr, const Zona& z);
+// The curb z whose stirrups span `larghezza` (its strip's width: the one being set in its dialog,
+// the one laid on the slab elsewhere, design/ArmaturaZona.h).
+AreeCordolo CalcolaAreeCordolo(const DatiProgetto& pr, const Zona& z, float larghezza);
 
 }  // namespace vilmor

@@ -30,13 +30,14 @@ const char* NomeStrato(int strato) {
 LavoroStrato PreparaLavoro(const Modello& m, int direzione) {
     const int dir = direzione == 0 ? 0 : 1;
     LavoroStrato l;
+    l.Origine = PuntoDiPosa(m);
     const ContorniLavoro& c = m.Contorni;
     const int n = std::max(0, std::min(c.UltVertContornoArm + 1, static_cast<int>(c.ContornoArmatura.size())));
     std::vector<Punto>& P = l.PoligonoLavoro;
     P.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const Punto& v = c.ContornoArmatura[static_cast<size_t>(i)];
-        P[static_cast<size_t>(i)] = RuotaDirArmatura(m.Progetto, dir, v.X, v.Y);
+        P[static_cast<size_t>(i)] = RuotaDirArmatura(m.Progetto, dir, l.Origine, v.X, v.Y);
     }
     const GeometriaSoletta& g = m.Soletta;
     const int fori = std::max(0, std::min({g.NumFori, static_cast<int>(g.NumVertForo.size()),
@@ -49,7 +50,7 @@ LavoroStrato PreparaLavoro(const Modello& m, int direzione) {
         F.resize(static_cast<size_t>(nv));
         for (int k = 0; k < nv; ++k) {
             const Punto& v = riga[static_cast<size_t>(k)];
-            F[static_cast<size_t>(k)] = RuotaDirArmatura(m.Progetto, dir, v.X, v.Y);
+            F[static_cast<size_t>(k)] = RuotaDirArmatura(m.Progetto, dir, l.Origine, v.X, v.Y);
         }
     }
     return l;
@@ -109,9 +110,9 @@ EsitoStrato CalcolaBarreDirezione(const Modello& m, LavoroStrato& lavoro, float 
         for (const Tratto& t : tratti) {
             const float x0 = static_cast<float>(t.X0), x1 = static_cast<float>(t.X1);
             if (uscita >= 0) {
-                Punto a = RuotaDirArmaturaInv(m.Progetto, dir, x0, y);
-                Punto b = RuotaDirArmaturaInv(m.Progetto, dir, x1, y);
-                DisLinea(a.X + offsetX, a.Y + offsetY, b.X + offsetX, b.Y + offsetY, layer, 0, uscita);
+                const Punto a = RuotaDirArmaturaInv(m.Progetto, dir, lavoro.Origine, x0, y, offsetX, offsetY);
+                const Punto b = RuotaDirArmaturaInv(m.Progetto, dir, lavoro.Origine, x1, y, offsetX, offsetY);
+                DisLinea(a.X, a.Y, b.X, b.Y, layer, 0, uscita);
             } else if (uscita == -1) {
                 bool saltato = false;
                 const int lung = MisuraFerriSez(parametri, 0, 0, x0, x1, diametro, 1, 1, &saltato);

@@ -19,12 +19,13 @@ std::string TestoValore(float v);
 // The working outlines of one layer in the frame of its bar direction, and what the layer
 // measured: the pass's own scratch, never shared with another pass or another model.
 struct LavoroStrato {
+    Punto Origine;                               // the slab's point of lay-out, which the frame is about
     std::vector<Punto> PoligonoLavoro;           // working outline of the slab
     std::vector<std::vector<Punto>> ForiLavoro;  // working outlines of the openings (opening, vertex)
     float LungTotFerri = 0;                      // developed length measured (cm)
 };
 // The working outlines of m turned into the frame of direction 0 (bar direction 1) or any
-// other value (direction 2); nothing measured yet.
+// other value (direction 2) about the slab's point of lay-out; nothing measured yet.
 LavoroStrato PreparaLavoro(const Modello& m, int direzione);
 
 // What a layer's layout met: an unusable spacing or outline (nothing laid out) and the runs that

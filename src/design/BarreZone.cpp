@@ -42,10 +42,12 @@ void Etichette(EsitoZona& e, const Zona& zona, int descrizioneCompleta, float lu
     else e.Etichetta2 = T;
 }
 
-// The extent in y, in the frame of direction dir, where the lines of a zone can find bars: that
-// of its outline P (the first n points, already in the frame) within that of the slab's outline.
+// The extent in y, in the frame of direction dir about o, where the lines of a zone can find
+// bars: that of its outline P (the first n points, already in the frame) within that of the
+// slab's outline.
 // Empty (basso > alto) when nothing is left; a slab without outline does not narrow it.
-void EstensioneUtile(const Modello& m, int dir, const std::vector<Punto>& P, int n, double& basso, double& alto) {
+void EstensioneUtile(const Modello& m, int dir, const Punto& o, const std::vector<Punto>& P, int n, double& basso,
+                     double& alto) {
     basso = std::numeric_limits<double>::infinity();
     alto = -basso;
     for (int k = 0; k < n; ++k) {
@@ -60,7 +62,7 @@ void EstensioneUtile(const Modello& m, int dir, const std::vector<Punto>& P, int
     double sb = std::numeric_limits<double>::infinity(), sa = -sb;
     for (int k = 0; k < nc; ++k) {
         const Punto& c = g.Contorno[static_cast<size_t>(k)];
-        const double y = RuotaDirArmatura(m.Progetto, dir, c.X, c.Y).Y;
+        const double y = RuotaDirArmatura(m.Progetto, dir, o, c.X, c.Y).Y;
         if (!std::isfinite(y)) continue;
         sb = std::min(sb, y);
         sa = std::max(sa, y);
@@ -117,12 +119,16 @@ EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, int u
     }
     // The outline it is laid in and its stored extents, in the frame of its bars: a zone partly
     // off the slab keeps its rows where they were and loses the bars off it.
+    // All in the frame about the slab's point of lay-out.
+    const Punto o = PuntoDiPosa(m);
     const std::vector<Punto>& riga = *posata.V;
     const int n = posata.N;
     std::vector<Punto> P(static_cast<size_t>(n));
-    for (int k = 0; k < n; ++k) P[static_cast<size_t>(k)] = RuotaDirArmatura(pr, dir, riga[k].X, riga[k].Y);
-    const Punto lo = dir == 0 ? RuotaDirArmatura(pr, dir, zona.XMin1, zona.YMin1) : RuotaDirArmatura(pr, dir, zona.XMin2, zona.YMin2);
-    const Punto hi = dir == 0 ? RuotaDirArmatura(pr, dir, zona.XMax1, zona.YMax1) : RuotaDirArmatura(pr, dir, zona.XMax2, zona.YMax2);
+    for (int k = 0; k < n; ++k) P[static_cast<size_t>(k)] = RuotaDirArmatura(pr, dir, o, riga[k].X, riga[k].Y);
+    const Punto lo = dir == 0 ? RuotaDirArmatura(pr, dir, o, zona.XMin1, zona.YMin1)
+                              : RuotaDirArmatura(pr, dir, o, zona.XMin2, zona.YMin2);
+    const Punto hi = dir == 0 ? RuotaDirArmatura(pr, dir, o, zona.XMax1, zona.YMax1)
+                              : RuotaDirArmatura(pr, dir, o, zona.XMax2, zona.YMax2);
     const float ymin = lo.Y, ymax = hi.Y;
 
     const float passo = zona.Passo;
@@ -141,20 +147,20 @@ EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, int u
 
     ScansioneRighe scan;
     scan.AggiungiAnello(P, n, ScansioneRighe::Ruolo::Pieno);
-    const Punto b1 = RuotaDirArmatura(pr, dir, zona.XBarra1, zona.YBarra1);
-    const Punto b2 = RuotaDirArmatura(pr, dir, zona.XBarra2, zona.YBarra2);
+    const Punto b1 = RuotaDirArmatura(pr, dir, o, zona.XBarra1, zona.YBarra1);
+    const Punto b2 = RuotaDirArmatura(pr, dir, o, zona.XBarra2, zona.YBarra2);
     const int layer = dir;  // 0 "ARM_INTEGR1", 1 "ARM_INTEGR2"
 
     auto disegna = [&](float xa, float ya, float xb, float yb, int lay) {
-        Punto a = RuotaDirArmaturaInv(pr, dir, xa, ya);
-        Punto b = RuotaDirArmaturaInv(pr, dir, xb, yb);
-        DisLinea(a.X + offsetX, a.Y + offsetY, b.X + offsetX, b.Y + offsetY, lay, 0, uscita);
+        const Punto a = RuotaDirArmaturaInv(pr, dir, o, xa, ya, offsetX, offsetY);
+        const Punto b = RuotaDirArmaturaInv(pr, dir, o, xb, yb, offsetX, offsetY);
+        DisLinea(a.X, a.Y, b.X, b.Y, lay, 0, uscita);
     };
 
     // Only the lines that can meet the outline within the slab's extent: the others would find
     // nothing, and a zone of absurd size must cost what the slab costs, not what the file says.
     double basso, alto;
-    EstensioneUtile(m, dir, P, n, basso, alto);
+    EstensioneUtile(m, dir, o, P, n, basso, alto);
     int64_t prima = 0, oltre = 0;
     if (basso <= alto) {
         // The edge lines look half a centimetre inside, and a line is a 4-byte real.

@@ -71,9 +71,9 @@ void CalcolaContornoArmatura(Modello& m) {
     // Openings grow by the cover whatever the order their vertices were stored in.
     if (g.NumFori > 0) {
         int fori = std::min({g.NumFori, static_cast<int>(g.NumVertForo.size()), static_cast<int>(g.InizioForo.size())});
-        int mx = 0;
-        for (int f = 0; f < fori; ++f) mx = std::max(mx, g.NumVertForo[f]);
-        c.ContornoForiArm.assign(static_cast<size_t>(g.NumFori), std::vector<Punto>(static_cast<size_t>(mx) + 1));
+        // Each opening's row as long as its own ring: an empty opening takes no memory, however
+        // many there are beside a large one.
+        c.ContornoForiArm.assign(static_cast<size_t>(g.NumFori), {});
         for (int f = 0; f < fori; ++f) {
             int nv = g.NumVertForo[f];
             if (nv < 1) continue;
@@ -82,18 +82,20 @@ void CalcolaContornoArmatura(Modello& m) {
             std::vector<Punto> riga = AnelloAllargato(anello, cop);
             riga.push_back(riga.front());
             if (!OrarioPunti(riga)) InvertiPunti(riga);
-            std::copy(riga.begin(), riga.end(), c.ContornoForiArm[static_cast<size_t>(f)].begin());
+            c.ContornoForiArm[static_cast<size_t>(f)] = std::move(riga);
         }
     }
 
-    // Boxes of the working outline in the two bar frames (the closing copy is not read).
+    // Boxes of the working outline in the two bar frames about the slab's point of lay-out (the
+    // closing copy is not read).
+    const Punto o = PuntoDiPosa(m);
     for (int dir = 0; dir < 2; ++dir) {
         std::array<float, 4>& lim = dir == 0 ? c.LimitiArmDir1 : c.LimitiArmDir2;
-        Punto r = RuotaDirArmatura(m.Progetto, dir, c.ContornoArmatura[0].X, c.ContornoArmatura[0].Y);
+        Punto r = RuotaDirArmatura(m.Progetto, dir, o, c.ContornoArmatura[0].X, c.ContornoArmatura[0].Y);
         lim = {r.X, r.Y, r.X, r.Y};
         for (int k = 1; k < c.UltVertContornoArm; ++k) {
             const Punto& v = c.ContornoArmatura[static_cast<size_t>(k)];
-            r = RuotaDirArmatura(m.Progetto, dir, v.X, v.Y);
+            r = RuotaDirArmatura(m.Progetto, dir, o, v.X, v.Y);
             lim[0] = std::min(lim[0], r.X), lim[1] = std::min(lim[1], r.Y);
             lim[2] = std::max(lim[2], r.X), lim[3] = std::max(lim[3], r.Y);
         }

@@ -17,7 +17,8 @@ std::vector<Punto> AnelloAllargato(const std::vector<Punto>& anello, float s);
 
 // ContornoArmatura (the slab outline moved inwards by Copriferro, clockwise, element 0 repeating
 // the last), ContornoForiArm (each opening grown by Copriferro, clockwise, closed) and the boxes
-// LimitiArmDir1, LimitiArmDir2 of the working outline in the two bar frames.
+// LimitiArmDir1, LimitiArmDir2 of the working outline in the two bar frames, about the slab's
+// point of lay-out (PuntoDiPosa, DirezioniZona.h).
 void CalcolaContornoArmatura(Modello& m);
 // PerimetroEsterno: the slab outline moved 15 cm inwards, clockwise, element 0 repeating the last.
 void CalcolaPerimetroEsterno(Modello& m);

@@ -1,5 +1,6 @@
 #include "design/DirezioniZona.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Geometria.h"
@@ -9,10 +10,37 @@
 namespace vilmor {
 
 namespace {
-Punto Ruota(double c, double s, float X, float Y) {
+Punto Ruota(double c, double s, double X, double Y) {
     return {static_cast<float>(X * c + Y * s), static_cast<float>(Y * c - X * s)};
 }
 }  // namespace
+
+Punto PuntoDiPosa(const Modello& m) {
+    const GeometriaSoletta& g = m.Soletta;
+    const int n = std::min(g.NumVertContorno, static_cast<int>(g.Contorno.size()));
+    bool trovato = false;
+    Punto o{};
+    for (int k = 0; k < n; ++k) {
+        const Punto& p = g.Contorno[static_cast<size_t>(k)];
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y)) continue;
+        o = trovato ? Punto{std::min(o.X, p.X), std::min(o.Y, p.Y)} : p;
+        trovato = true;
+    }
+    return o;
+}
+
+Punto RuotaDirArmatura(const DatiProgetto& pr, int dir, const Punto& o, float X, float Y) {
+    // The difference of two 4-byte reals is exact in a double.
+    return dir == 0
+               ? Ruota(pr.CosDir1, pr.SinDir1, static_cast<double>(X) - o.X, static_cast<double>(Y) - o.Y)
+               : Ruota(pr.CosDir2, pr.SinDir2, static_cast<double>(X) - o.X, static_cast<double>(Y) - o.Y);
+}
+
+Punto RuotaDirArmaturaInv(const DatiProgetto& pr, int dir, const Punto& o, float x, float y, float dx, float dy) {
+    const Punto r = RuotaDirArmaturaInv(pr, dir, x, y);
+    return {static_cast<float>(r.X + (static_cast<double>(o.X) + dx)),
+            static_cast<float>(r.Y + (static_cast<double>(o.Y) + dy))};
+}
 
 Punto RuotaDirArmatura(const DatiProgetto& pr, int dir, float X, float Y) {
     return dir == 0 ? Ruota(pr.CosDir1, pr.SinDir1, X, Y) : Ruota(pr.CosDir2, pr.SinDir2, X, Y);

@@ -17,6 +17,19 @@ Punto RuotaDirArmaturaInv(const DatiProgetto& pr, int dir, float X, float Y);
 void RuotaDirArmatura(int dir, float X, float Y, float& Xr, float& Yr);
 void RuotaDirArmaturaInv(int dir, float X, float Y, float& Xr, float& Yr);
 
+// The point of m's slab that every bar lay-out (diffuse bars, zone bars, curb stirrups, studs)
+// is made about: the lower left corner of its outline's box, (0, 0) without an outline. A plan
+// coordinate less this point is an exact difference, so a slab anywhere lays its bars as it does
+// at the origin.
+Punto PuntoDiPosa(const Modello& m);
+// The plan point (X, Y) in the frame of bar direction dir about the point o.
+Punto RuotaDirArmatura(const DatiProgetto& pr, int dir, const Punto& o, float X, float Y);
+// The point (x, y) of that frame back in the plan, shifted by (dx, dy): its place about o is
+// rounded first, then o and the shift are added together, so that what is drawn about the slab
+// does not depend on where the slab lies.
+Punto RuotaDirArmaturaInv(const DatiProgetto& pr, int dir, const Punto& o, float x, float y, float dx = 0,
+                          float dy = 0);
+
 // 3 below 90 degrees, 2 from 90 to below 180, 1 from 180 to below 270, 0 from 270.
 int QuadranteSegmento(float X1, float Y1, float X2, float Y2);
 

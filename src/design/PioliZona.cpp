@@ -33,7 +33,7 @@ int UltimaValida(const ZoneArmatura& za) {
 }  // namespace
 
 std::vector<Punto> PioliInFrame(const DatiProgetto& pr, const Zona& zona, const std::vector<Punto>& V, int n,
-                                float ox, float oy) {
+                                const Punto& o) {
     std::vector<Punto> pioli;
     n = std::max(0, std::min(n, static_cast<int>(V.size())));
     const double passo = zona.Passo, passo2 = zona.Passo2;
@@ -43,7 +43,7 @@ std::vector<Punto> PioliInFrame(const DatiProgetto& pr, const Zona& zona, const 
     // The outline in the frame of the bar direction; its box there gives the rows.
     const int dir = zona.Direzione == 0 ? 0 : 1;
     std::vector<Punto> P(static_cast<size_t>(n));
-    for (int k = 0; k < n; ++k) P[k] = RuotaDirArmatura(pr, dir, V[k].X + ox, V[k].Y + oy);
+    for (int k = 0; k < n; ++k) P[k] = RuotaDirArmatura(pr, dir, o, V[k].X, V[k].Y);
     double ymin = P[0].Y, ymax = P[0].Y, xmin = P[0].X, xmax = P[0].X;
     for (const Punto& p : P) {
         ymin = std::min<double>(ymin, p.Y), ymax = std::max<double>(ymax, p.Y);
@@ -73,21 +73,22 @@ std::vector<Punto> PioliInFrame(const DatiProgetto& pr, const Zona& zona, const 
     return pioli;
 }
 
-std::vector<Punto> PioliPosati(const Modello& m, int z, float ox, float oy) {
+std::vector<Punto> PioliPosati(const Modello& m, int z) {
     if (z < 0 || z > UltimaValida(m.Zone)) return {};
     const ZonaPosata posata = Posata(m, z);
     if (posata.Stato == StatoPosa::Fuori) return {};
     const Zona& zona = m.Zone.Zone[static_cast<size_t>(z)];
     const std::vector<Punto>& V = m.Zone.VerticiZone[static_cast<size_t>(z)];
     // The grid of the zone as stored, so that the studs on the slab stay where they were.
-    std::vector<Punto> pioli = PioliInFrame(m.Progetto, zona, V, zona.UltVertice + 1, ox, oy);
+    const Punto o = PuntoDiPosa(m);
+    std::vector<Punto> pioli = PioliInFrame(m.Progetto, zona, V, zona.UltVertice + 1, o);
     if (posata.Stato == StatoPosa::Intera) return pioli;
 
     const int dir = zona.Direzione == 0 ? 0 : 1;
     std::vector<Punto> P(static_cast<size_t>(posata.N));
     for (int k = 0; k < posata.N; ++k) {
         const Punto& v = (*posata.V)[static_cast<size_t>(k)];
-        P[static_cast<size_t>(k)] = RuotaDirArmatura(m.Progetto, dir, v.X + ox, v.Y + oy);
+        P[static_cast<size_t>(k)] = RuotaDirArmatura(m.Progetto, dir, o, v.X, v.Y);
     }
     ScansioneRighe scan;
     scan.AggiungiAnello(P, posata.N, ScansioneRighe::Ruolo::Pieno);

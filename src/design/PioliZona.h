@@ -9,15 +9,16 @@
 
 namespace vilmor {
 
-// The stud centres of a zone with outline V (vertices 0 .. n - 1), shifted by the offsets, in
-// the frame of the zone's bar direction (x along it). None when a spacing is not a positive
-// number, the outline has fewer than three vertices, or the grid is too dense to be a layout.
+// The stud centres of a zone with outline V (vertices 0 .. n - 1) in the frame of the zone's bar
+// direction (x along it) about the point o (design/DirezioniZona.h). None when a spacing is not a
+// positive number, the outline has fewer than three vertices, or the grid is too dense to be a
+// layout.
 std::vector<Punto> PioliInFrame(const DatiProgetto& pr, const Zona& zona, const std::vector<Punto>& V, int n,
-                                float offsetX = 0, float offsetY = 0);
+                                const Punto& o);
 
 // The studs of zone z that lie on the slab as it now is (design/PosaZone.h), on the zone's own
-// grid, shifted and in its frame as PioliInFrame gives them; none for no such zone.
-std::vector<Punto> PioliPosati(const Modello& m, int z, float offsetX = 0, float offsetY = 0);
+// grid, in its frame about the slab's point of lay-out (PuntoDiPosa); none for no such zone.
+std::vector<Punto> PioliPosati(const Modello& m, int z);
 
 // How many studs zone z of m has on the slab (0 for no such zone).
 int NumeroPioli(const Modello& m, int z);

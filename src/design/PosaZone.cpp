@@ -24,10 +24,6 @@ constexpr double Unita = 1000.0;
 constexpr double AreaMinima = 1.0 * Unita * Unita;
 // Less than this much off the slab along the zone's edge (cm) is the arithmetic of cutting it.
 constexpr double FasciaTrascurabile = 0.1;
-// A curb still runs along its side when its inner edge lies at its cover from the side within
-// this (cm) and turns from it by no more than about a degree.
-constexpr double TolLato = 1.0;
-constexpr double TolDirezione = 0.02;
 // Beyond this many lay-outs kept the cache starts again: each zone's lay-out is made at most
 // once more.
 constexpr size_t MaxPosate = 4096;
@@ -250,8 +246,9 @@ StatoPosa PosaArea(const Modello& m, const std::vector<Punto>& V, int n, std::ve
     return anello.size() >= 3 ? StatoPosa::Parziale : StatoPosa::Fuori;
 }
 
-// A curb: its strip S, S', E', E while its inner edge S-E still runs along its side at its cover;
-// the stretch of the strip on the slab (outline less openings), as a strip again.
+// A curb: its strip S, S', E', E while its inner edge S-E still runs along a side of its polygon
+// at its cover; the stretch of the strip on the slab (outline less openings), as a strip again,
+// no wider than what of it lies on the slab.
 StatoPosa PosaCordolo(const Modello& m, const Zona& z, const std::vector<Punto>& V, int n,
                       std::vector<Punto>& anello) {
     const GeometriaSoletta& g = m.Soletta;
@@ -259,27 +256,11 @@ StatoPosa PosaCordolo(const Modello& m, const Zona& z, const std::vector<Punto>&
     if (n < 4) return StatoPosa::Fuori;
     for (int k = 0; k < 4; ++k)
         if (!Finito(V[static_cast<size_t>(k)])) return StatoPosa::Fuori;
-    LatoDiCordolo l;
-    if (!LatoCordolo(m, z, l)) return StatoPosa::Fuori;
-
-    // Along the side: the inner edge at the cover, parallel, overlapping the side.
-    const double px = l.P1.X, py = l.P1.Y;
-    const double dx = static_cast<double>(l.P2.X) - px, dy = static_cast<double>(l.P2.Y) - py;
-    const double L = std::hypot(dx, dy);
-    if (!(L > 0)) return StatoPosa::Fuori;
-    const double ux = dx / L, uy = dy / L;
+    // Its side is the one its strip runs along, whatever index it was stored with.
+    if (LatoDellaStriscia(m, z, V) < 0) return StatoPosa::Fuori;
     const Punto &S = V[0], &E = V[3];
-    auto lungo = [&](const Punto& p) { return (p.X - px) * ux + (p.Y - py) * uy; };
-    auto discosto = [&](const Punto& p) { return std::fabs((p.Y - py) * ux - (p.X - px) * uy); };
-    const double cop = std::fabs(static_cast<double>(z.Copriferro));
     const double ex = static_cast<double>(E.X) - S.X, ey = static_cast<double>(E.Y) - S.Y;
     const double LS = std::hypot(ex, ey);
-    if (!(LS > 0)) return StatoPosa::Fuori;
-    const double ts = lungo(S), te = lungo(E);
-    const bool lungoLato = std::fabs(discosto(S) - cop) <= TolLato && std::fabs(discosto(E) - cop) <= TolLato &&
-                           std::fabs((ex * uy - ey * ux) / LS) <= TolDirezione && std::max(ts, te) > 0 &&
-                           std::min(ts, te) < L;
-    if (!lungoLato) return StatoPosa::Fuori;
 
     const Origine o{std::floor(static_cast<double>(S.X)), std::floor(static_cast<double>(S.Y))};
     cl::Path striscia;
@@ -288,9 +269,14 @@ StatoPosa PosaCordolo(const Modello& m, const Zona& z, const std::vector<Punto>&
     const StatoPosa stato = SullaSoletta(m, o, striscia, parte);
     if (stato != StatoPosa::Parziale) return stato;
 
-    // The stretch along S-E that the part on the slab spans.
+    // The stretch along S-E that the part on the slab spans, and how far across from S-E towards
+    // S' it reaches: a strip wider than the slab has its stirrups across the slab only.
     const double vx = ex / LS, vy = ey / LS;
-    double t0 = LS, t1 = 0;
+    const Punto& S1 = V[1];
+    const double lato = vx * (static_cast<double>(S1.Y) - S.Y) - vy * (static_cast<double>(S1.X) - S.X);
+    const double nx = lato >= 0 ? -vy : vy, ny = lato >= 0 ? vx : -vx;
+    const double larga = std::fabs(lato);
+    double t0 = LS, t1 = 0, w = 0;
     cl::Paths tutte;
     cl::PolyTreeToPaths(parte, tutte);
     for (const cl::Path& p : tutte) {
@@ -298,6 +284,7 @@ StatoPosa PosaCordolo(const Modello& m, const Zona& z, const std::vector<Punto>&
             const Punto r = o.Reale(q);
             const double t = (r.X - S.X) * vx + (r.Y - S.Y) * vy;
             t0 = std::min(t0, t), t1 = std::max(t1, t);
+            w = std::max(w, (r.X - S.X) * nx + (r.Y - S.Y) * ny);
         }
     }
     t0 = std::max(t0, 0.0), t1 = std::min(t1, LS);
@@ -305,8 +292,10 @@ StatoPosa PosaCordolo(const Modello& m, const Zona& z, const std::vector<Punto>&
     auto sposta = [&](const Punto& p, double t) {
         return Punto{static_cast<float>(p.X + t * vx), static_cast<float>(p.Y + t * vy)};
     };
-    const Punto S1 = V[1];
-    anello = {sposta(S, t0), sposta(S1, t0), sposta(S1, t1), sposta(S, t1), sposta(S, t0)};
+    const Punto fuori = w < larga - FasciaTrascurabile
+                            ? Punto{static_cast<float>(S.X + w * nx), static_cast<float>(S.Y + w * ny)}
+                            : S1;
+    anello = {sposta(S, t0), sposta(fuori, t0), sposta(fuori, t1), sposta(S, t1), sposta(S, t0)};
     return StatoPosa::Parziale;
 }
 

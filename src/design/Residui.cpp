@@ -7,37 +7,40 @@
 
 #include "base/Geometria.h"
 #include "base/GrigliaPunti.h"
-#include "design/PosaZone.h"
+#include "design/ArmaturaZona.h"
 #include "design/PuntoInPoligono.h"
 
 namespace vilmor {
 
 namespace {
 
-// What one zone adds: a along its bars (cm2/m), t to the shear (cm2/m2). A spacing or width
-// that is not positive makes that term contribute nothing, never inf or NaN.
+// What one zone adds: a along its bars (cm2/m), t to the shear (cm2/m2). A curb counts its
+// legs and its width as its strip lays them (ArmaturaZona.h), as the report charges them; a stud
+// zone without a stud on the slab adds nothing. A spacing or width that is not positive makes
+// that term contribute nothing, never inf or NaN.
 struct Apporto {
     bool HaA = false, HaT = false;
     float a = 0, t = 0;
 };
 
-Apporto ApportoZona(const Zona& z) {
+Apporto ApportoZona(const Zona& z, const ArmaturaZona& arm) {
     Apporto r;
     switch (z.Tipo) {
-        case 2:
-            if (z.Passo > 0 && z.Passo2 + z.Copriferro > 0) {
+        case 2: {
+            const float bracci = static_cast<float>(arm.Bracci), larghezza = arm.Larghezza;
+            if (z.Passo > 0 && larghezza + z.Copriferro > 0) {
                 r.HaT = true;
-                r.t = AreaBarra(z.Diametro) * (static_cast<float>(z.NumBracci) * 100 / z.Passo) * 100 /
-                      (z.Passo2 + z.Copriferro);
+                r.t = AreaBarra(z.Diametro) * (bracci * 100 / z.Passo) * 100 / (larghezza + z.Copriferro);
             }
-            if (z.NumBracci > 1 && z.Passo2 > 0) {
-                float s = z.Passo2 / static_cast<float>(z.NumBracci - 1);
+            if (arm.Bracci > 1 && larghezza > 0) {
+                float s = larghezza / (bracci - 1);
                 r.HaA = true;
                 r.a = AreaBarra(z.Diametro2) * 100 / s;
             }
             break;
+        }
         case 3:
-            if (z.Passo > 0 && z.Passo2 > 0) {
+            if (arm.Pioli > 0 && z.Passo > 0 && z.Passo2 > 0) {
                 r.HaT = true;
                 r.t = AreaBarra(z.Diametro) * (100 / z.Passo) * (100 / z.Passo2);
             }
@@ -82,10 +85,11 @@ void DetraiArmatureNodi(int Escludi, Modello& m) {
     for (int k = 0; k <= ultima; ++k) {
         if (k == Escludi) continue;
         const Zona& z = m.Zone.Zone[k];
-        const Apporto ap = ApportoZona(z);
-        if (!ap.HaA && !ap.HaT) continue;
         // Steel off the slab reinforces no node.
-        if (!SullaSoletta(m, k)) continue;
+        const ArmaturaZona arm = ArmaturaDellaZona(m, k);
+        if (!arm.Presente) continue;
+        const Apporto ap = ApportoZona(z, arm);
+        if (!ap.HaA && !ap.HaT) continue;
         float cos1 = 0, cos2 = 0;
         if (z.Tipo == 2) {
             const auto& p = m.Progetto;

@@ -4,21 +4,17 @@
 // 100 / `Passo` positions a metre is what the curb dialog's stirrup area and the residual shear
 // take. The positions lie `Passo` apart, centred along the strip, so that no end of the curb is
 // left a spacing or more without a stirrup. With more than two legs each position holds two
-// stirrups, each about two thirds of the width, one from either side.
+// stirrups, each about two thirds of the width, one from either side. The length is that of the
+// strip as laid on the slab (design/ArmaturaZona.h).
 #pragma once
 
 #include "model/definizioni.h"
 
 namespace vilmor {
 
-// The curb's length along its side as laid on the slab (design/PosaZone.h): its strip runs from
-// corner 0 to corner 3 on the line at the cover from the side. A curb whose side is gone, or a
-// damaged outline of fewer than four corners, has no length.
-float LunghezzaCordolo(const Modello& m, int z);
-
-// The stirrup positions of curb z: 0 without a positive spacing, without length, or for a count
-// beyond any real curb.
-int PosizioniStaffe(const Modello& m, int z);
+// The stirrup positions of a curb `lunghezza` long at spacing `passo`: 0 without a positive
+// spacing, without length, or for a count beyond any real curb.
+int PosizioniStaffe(float passo, float lunghezza);
 
 // The legs of a curb's stirrups as every document counts them: any stored count up to two is
 // two, any more is four.

@@ -1,7 +1,12 @@
 #include "design/StrisciaCordolo.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
 #include <vector>
 
+#include "base/Formati.h"
 #include "base/Geometria.h"
 #include "base/NumeriAngoli.h"
 #include "design/AccessoriNodi.h"
@@ -11,9 +16,10 @@
 
 namespace vilmor {
 
-bool LatoCordolo(const Modello& m, const Zona& z, LatoDiCordolo& l) {
+bool LatoCordolo(const Modello& m, const Zona& z, LatoDiCordolo& l) { return LatoCordolo(m, z, z.LatoCordolo, l); }
+
+bool LatoCordolo(const Modello& m, const Zona& z, int k, LatoDiCordolo& l) {
     const GeometriaSoletta& g = m.Soletta;
-    const int k = z.LatoCordolo;
     if (z.PoligonoCordolo < 0) {
         // The outline repeats its first vertex at its closing index n.
         const int n = g.NumVertContorno;
@@ -52,6 +58,41 @@ bool LatoCordolo(const Modello& m, const Zona& z, LatoDiCordolo& l) {
 
 namespace {
 
+// A strip runs along a side when its inner edge lies at its cover from the side within this (cm)
+// and turns from it by no more than about a degree.
+constexpr double TolLato = 1.0;
+constexpr double TolDirezione = 0.02;
+
+// How far the inner edge S-E of a strip lies from its cover off side l (the larger miss of its
+// two ends, cm), or a negative value when it does not run along that side: turned from it, on
+// the other side of it, or beside it without overlapping it.
+double ScartoDalLato(const LatoDiCordolo& l, const Punto& S, const Punto& E, double cop) {
+    const double px = l.P1.X, py = l.P1.Y;
+    const double dx = static_cast<double>(l.P2.X) - px, dy = static_cast<double>(l.P2.Y) - py;
+    const double L = std::hypot(dx, dy);
+    const double ex = static_cast<double>(E.X) - S.X, ey = static_cast<double>(E.Y) - S.Y;
+    const double LS = std::hypot(ex, ey);
+    if (!(L > 0) || !(LS > 0)) return -1;
+    const double ux = dx / L, uy = dy / L;
+    auto lungo = [&](const Punto& p) { return (p.X - px) * ux + (p.Y - py) * uy; };
+    // The strip lies to the right of P1 -> P2.
+    auto dentro = [&](const Punto& p) { return (p.X - px) * uy - (p.Y - py) * ux; };
+    const double ts = lungo(S), te = lungo(E);
+    const double scarto = std::max(std::fabs(dentro(S) - cop), std::fabs(dentro(E) - cop));
+    const bool lungoLato = scarto <= TolLato && std::fabs((ex * uy - ey * ux) / LS) <= TolDirezione &&
+                           std::max(ts, te) > 0 && std::min(ts, te) < L;
+    return lungoLato ? scarto : -1;
+}
+
+// The angle as the reinforcement file keeps it, six decimals read back, so that a curb is the
+// same before and after a save, an undo or a redo.
+float AngoloComeNelFile(float a) {
+    const std::string t = FormatNum(a, 6);
+    double v = a;
+    std::from_chars(t.data(), t.data() + t.size(), v);
+    return static_cast<float>(v);
+}
+
 // Where the neighbouring side's parallel A meets the inner line Ms-Me. Lines that meet outside
 // the segments are taken 25 cm further from `lontano`; a neighbour parallel or in line with the
 // side (a vertex on a straight edge) has no meeting point: the corner is the inner line's point
@@ -73,6 +114,28 @@ Punto Angolo(const Punto& A1, const Punto& A2, const Punto& Ms, const Punto& Me,
 }
 
 }  // namespace
+
+int LatoDellaStriscia(const Modello& m, const Zona& z, const std::vector<Punto>& striscia) {
+    if (striscia.size() < 4) return -1;
+    const Punto &S = striscia[0], &E = striscia[3];
+    if (!std::isfinite(S.X) || !std::isfinite(S.Y) || !std::isfinite(E.X) || !std::isfinite(E.Y)) return -1;
+    const GeometriaSoletta& g = m.Soletta;
+    int lati = 0;
+    if (z.PoligonoCordolo < 0) lati = g.NumVertContorno;
+    else if (z.PoligonoCordolo < g.NumFori && z.PoligonoCordolo < static_cast<int>(g.NumVertForo.size()))
+        lati = g.NumVertForo[static_cast<size_t>(z.PoligonoCordolo)];
+    const double cop = std::fabs(static_cast<double>(z.Copriferro));
+    // The side that the strip follows most closely; the first of equals.
+    int trovato = -1;
+    double migliore = 0;
+    LatoDiCordolo l;
+    for (int k = 0; k < lati; ++k) {
+        if (!LatoCordolo(m, z, k, l)) continue;
+        const double scarto = ScartoDalLato(l, S, E, cop);
+        if (scarto >= 0 && (trovato < 0 || scarto < migliore)) trovato = k, migliore = scarto;
+    }
+    return trovato;
+}
 
 bool CalcParalle(const Modello& m, EditZone& e) {
     Zona& z = e.ZonaCorrente;
@@ -110,7 +173,7 @@ bool CalcParalle(const Modello& m, EditZone& e) {
     e.ContornoZonaCorr[3] = E;
     e.ContornoZonaCorr[4] = S;
     e.UltVertZonaCorr = 4;
-    z.Angolo = InclinazioneSegmento(S.X, S.Y, E.X, E.Y);
+    z.Angolo = AngoloComeNelFile(InclinazioneSegmento(S.X, S.Y, E.X, E.Y));
 
     // The largest shear residual along the side.
     e.RichiestaMaxSel = 0;

@@ -3,6 +3,8 @@
 // lay-out of the zones on the slab all take the strip from here.
 #pragma once
 
+#include <vector>
+
 #include "model/definizioni.h"
 
 namespace vilmor {
@@ -18,6 +20,15 @@ struct LatoDiCordolo {
 // Side `LatoCordolo` of `PoligonoCordolo` (-1 the outline, else an opening) of the slab of m;
 // false when that side does not exist.
 bool LatoCordolo(const Modello& m, const Zona& z, LatoDiCordolo& l);
+// Side k of the same polygon.
+bool LatoCordolo(const Modello& m, const Zona& z, int k, LatoDiCordolo& l);
+
+// The side of the curb's polygon (`PoligonoCordolo`) of the slab of m along which the strip S,
+// S', E', E (the first four points of `striscia`) runs: its inner edge S-E parallel to the side
+// at the curb's cover, inside the slab, overlapping the side. -1 when no side does. A curb's side
+// is found so, from its strip, never from the index it was stored with: the outline may have
+// changed since.
+int LatoDellaStriscia(const Modello& m, const Zona& z, const std::vector<Punto>& striscia);
 
 // The strip of the curb of e.ZonaCorrente along its side: the search quadrilateral (5 cm outside
 // the side to cover plus width inside it, 5 cm beyond both ends) into `Angoli` with its box, the

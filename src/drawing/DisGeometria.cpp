@@ -6,6 +6,7 @@
 
 #include "base/Piattaforma.h"
 #include "base/Primitive.h"
+#include "design/ContorniPunzonamento.h"
 #include "design/PosaZone.h"
 #include "drawing/DisegnoZone.h"
 #include "drawing/PrimitiveDisegno.h"
@@ -56,6 +57,25 @@ void ContorniZone(const Modello& m) {
 }
 
 }  // namespace
+
+std::vector<Punto> RettangoloPilastro(const Modello& m, const Pilastro& c, float X, float Y) {
+    float a, b;
+    SemiLatiPilastro(m, c, a, b);
+    const float x = c.X + X, y = c.Y + Y;
+    return {{x + a, y + b}, {x + a, y - b}, {x - a, y - b}, {x - a, y + b}, {x + a, y + b}};
+}
+
+std::vector<int> PilastriSenzaSagoma(const Modello& m) {
+    std::vector<int> r;
+    const GeometriaSoletta& g = m.Soletta;
+    const int num = std::min(g.NumPilastri, static_cast<int>(g.Pilastri.size()));
+    for (int p = 0; p < num; ++p) {
+        const Pilastro& c = g.Pilastri[static_cast<size_t>(p)];
+        if (c.NumVertici == 0 && SagomaDaArchivio(m.Archivio, c.Tipo - 1) == SagomaPilastro::Nessuna)
+            r.push_back(c.Numero);
+    }
+    return r;
+}
 
 void DisSetti(const Modello& m, float X, float Y, int uscita) {
     if (!LayerVisibile(4, uscita)) return;
@@ -117,8 +137,16 @@ void DisPilastri(const Modello& m, float X, float Y, int Pianta, int uscita) {
             const float r = c.VX[0];
             if (LayerVisibile(2, uscita)) DisCerchio(c.X + X, c.Y + Y, r, 2, 1, uscita);
             Etichetta(c, c.X + X + r + 10, c.Y + Y, Pianta, 1, uscita);
-        } else {
+        } else if (SagomaDaArchivio(m.Archivio, c.Tipo - 1) == SagomaPilastro::Profilo) {
             if (LayerVisibile(3, uscita)) DisSezPilastro(m.Archivio, c.Tipo - 1, 360 - c.Angolo, c.X + X, c.Y + Y, uscita);
+        } else {
+            // No profile to draw: the box its punching outline grows from, drawn and named as a
+            // polygon column is, so that no column of the slab is left out of a plan.
+            const std::vector<Punto> chiuso = RettangoloPilastro(m, c, X, Y);
+            for (size_t k = 1; k < chiuso.size() && LayerVisibile(2, uscita); ++k)
+                DisLinea(chiuso[k - 1].X, chiuso[k - 1].Y, chiuso[k].X, chiuso[k].Y, 2, 1, uscita);
+            if (c.Tratteggio != 0 && LayerVisibile(22, uscita) && TratteggioDxf) TratteggioDxf(chiuso, 5, 45, -1, 22, 0, uscita);
+            Etichetta(c, chiuso[0].X + 10, chiuso[1].Y, Pianta, 0, uscita);
         }
     }
 }

@@ -4,6 +4,8 @@
 // Every point drawn is the stored point moved by (X, Y).
 #pragma once
 
+#include <vector>
+
 #include "model/definizioni.h"
 
 namespace vilmor {
@@ -14,5 +16,13 @@ void DisSetti(const Modello& m, float X, float Y, int uscita);
 void DisPilastri(const Modello& m, float X, float Y, int Pianta, int uscita);
 void DisPali(const Modello& m, float X, float Y, int uscita);
 void DisTravi(const Modello& m, float X, float Y, int uscita);
+
+// The outline a column without vertices and without a profile to draw (SagomaDaArchivio) is
+// drawn by: the box its punching outline grows from (SemiLatiPilastro), moved by (X, Y), closed,
+// clockwise from the upper right corner.
+std::vector<Punto> RettangoloPilastro(const Modello& m, const Pilastro& c, float X, float Y);
+// The numbers of the columns without vertices whose type the archive gives no shape
+// (SagomaPilastro::Nessuna), in table order: drawn as the 30 x 30 square of their box.
+std::vector<int> PilastriSenzaSagoma(const Modello& m);
 
 }  // namespace vilmor

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/Formati.h"
@@ -11,9 +14,14 @@
 #include "base/Piattaforma.h"
 #include "base/Primitive.h"
 #include "base/Testo1252.h"
+#include "design/DirezioniZona.h"
 #include "design/PerimetriPunzonamento.h"
+#include "design/PioliZona.h"
+#include "drawing/DisGeometria.h"
+#include "drawing/OstacoliTesti.h"
 #include "drawing/PrimitiveDisegno.h"
 #include "drawing/Ridisegna.h"
+#include "drawing/SezionePilastro.h"
 #include "drawing/SinkDxf.h"
 #include "drawing/SpazioTesti.h"
 #include "model/Impostazioni.h"
@@ -29,6 +37,13 @@ constexpr float MargineLarghezza = 0.12f;
 // How far, in text heights, a block keeps off dimension lines and other texts all round: a box
 // that only touches a line has its first letter, its capitals or its descenders drawn on it.
 constexpr float Stacco = 0.25f;
+// The search: steps of half a text's height near the box, up to this many; then whole heights
+// up to this many; a clear place whose leader crosses another's rails, studs or leader is kept
+// over one this many rings further off, one whose leader crosses a text or another column over
+// one that many.
+constexpr int PassiVicini = 40, PassiLontani = 400, PassiRiserva = 8, PassiUltima = 16;
+// The grid of what the texts keep off, in text heights; a stud zone's stud with its cross.
+constexpr float CelleTesto = 4, CrocePiolo = 4;
 
 // The studs and rail lengths of the slab, cm and mm.
 struct Misure {
@@ -54,31 +69,85 @@ struct Riga {
     int Layer;
 };
 
-// Where the texts of the view go: what stands on the view beside them, measured once when the
-// first text is placed, and the scale they are measured at.
+// One rail of a group: from its start on the record's outline to its last stud, and its studs.
+struct Listello {
+    float XS, YS, XF, YF;
+    std::vector<Punto> Pioli;
+};
+
+struct Gruppo {
+    double a0, passo;
+    int n;
+    int D;
+    std::vector<Listello> Listelli;
+};
+
+// The groups of rails of record `r`, each laid from the record's outline (a rail whose direction
+// meets no side of it has none).
+void PosaListelli(const Punzonamento& r, float xn, float yn, const Misure& mis, Gruppo& g) {
+    const int p = r.PioliListello;
+    if (p <= 0) return;  // no stud: nothing to lay nor to describe
+    const int nv = std::min({r.NumVertici, static_cast<int>(r.VertX.size()), static_cast<int>(r.VertY.size())});
+    for (int k = 0; k < g.n; ++k) {
+        const double a = g.a0 + k * g.passo;
+        const float xe = xn + static_cast<float>(LunghezzaRaggio * std::cos(a));
+        const float ye = yn + static_cast<float>(LunghezzaRaggio * std::sin(a));
+        for (int j = 0; j < nv; ++j) {
+            const size_t i0 = static_cast<size_t>(j == 0 ? nv - 1 : j - 1), i1 = static_cast<size_t>(j);
+            float xs = 0, ys = 0, xj, yj;
+            int codice = IntParallele;
+            IntersezioneSegmenti(xn, yn, xe, ye, r.VertX[i0], r.VertY[i0], r.VertX[i1], r.VertY[i1], xs, ys, codice,
+                                 xj, yj);
+            if (codice != IntIncrocio && codice != IntEstremoSuSegmento) continue;
+            Listello l{xs, ys, xs, ys, {}};
+            for (int i = 0; i < p; ++i) {
+                PuntoADistanza(xs, ys, xe, ye, l.XF, l.YF, static_cast<float>(i) * mis.s);
+                l.Pioli.push_back({l.XF, l.YF});
+            }
+            g.Listelli.push_back(std::move(l));
+            break;
+        }
+    }
+}
+
+// What a record draws: its rail groups, where its texts go from, its name, and what its rails
+// and leaders belong to: its column's index, or past the columns' for a node's record.
+struct DisegnoRecord {
+    std::vector<Gruppo> Gruppi;
+    Scatola Box;
+    std::string Nome;
+    int Proprio = -1;
+};
+
+// Where the texts of the view go: clear of what stands on the view, measured once when the
+// first text is placed, at the scale the texts are measured at.
 class Posatore {
 public:
-    Posatore(Modello& m, int scala50) : m_(m), scala50_(scala50) {}
+    Posatore(Modello& m, int scala50, const std::vector<DisegnoRecord>& disegni)
+        : m_(m), scala50_(scala50), disegni_(disegni) {}
 
     // The place of a block of rows beside the box (plan cm, no offset) of what it describes:
     // `distacco` right of it as the view draws it, else flipped to its left, below or above it,
-    // else moved along those sides or further off, the nearest first; never over another text.
-    // The block's point and alignment (0 left, 2 right), and whether it stands apart enough
-    // to need a leader from the box.
+    // else moved along those sides or further off, the nearest first; clear of every text,
+    // dimension line and tick, column outline, stud rail and stud of the view. A block set apart
+    // from its box takes a leader, which crosses no text, no other leader and no column, rail or
+    // stud but its own (`proprio`).
+    // The block's point and alignment (0 left, 2 right), and its leader.
     struct Posto {
         float X = 0, Y = 0;
         int Oriz = 0;
         bool Richiamo = false;
         float RX1 = 0, RY1 = 0, RX2 = 0, RY2 = 0;
     };
-    Posto Posa(const Scatola& box, float distacco, float yRiga, const std::vector<Riga>& righe);
+    Posto Posa(const Scatola& box, float distacco, float yRiga, const std::vector<Riga>& righe, int proprio);
 
 private:
+    void Prepara();
     Scatola Blocco(float X, float Y, int oriz, const std::vector<Riga>& righe) const;
     Modello& m_;
     int scala50_;
-    SpazioTesti spazio_;
-    bool misurato_ = false;
+    const std::vector<DisegnoRecord>& disegni_;
+    std::unique_ptr<OstacoliTesti> ostacoli_;
     float h_ = 0;  // the texts' height at the scale of the pass
 };
 
@@ -93,6 +162,64 @@ Scatola Posatore::Blocco(float X, float Y, int oriz, const std::vector<Riga>& ri
     return r;
 }
 
+void Posatore::Prepara() {
+    {
+        const QuadroDisegno misura = QuadroMisuraDxf(scala50_);
+        h_ = AltezzaTesto(1, misura, false) / misura.FattoreDxf;
+    }
+    using G = OstacoliTesti::Genere;
+    ostacoli_ = std::make_unique<OstacoliTesti>(CelleTesto * h_);
+    OstacoliTesti& o = *ostacoli_;
+    // The texts, dimension lines and ticks of the view.
+    SpazioTesti spazio;
+    SpazioVistaTaglio(m_, scala50_, spazio);
+    for (const Scatola& t : spazio.Testi) o.AggiungiScatola(t, G::Testo);
+    for (const SpazioTesti::Tratto& l : spazio.Linee) o.AggiungiSegmento(l.X1, l.Y1, l.X2, l.Y2, G::Linea);
+    // Every column's outline as the plan draws it.
+    const GeometriaSoletta& g = m_.Soletta;
+    const int numPilastri = std::min(g.NumPilastri, static_cast<int>(g.Pilastri.size()));
+    for (int p = 0; p < numPilastri; ++p) {
+        const Pilastro& c = g.Pilastri[static_cast<size_t>(p)];
+        const int n = std::min({c.NumVertici, static_cast<int>(c.VX.size()), static_cast<int>(c.VY.size())});
+        if (c.NumVertici >= 3) {
+            if (n < 3) continue;  // not drawn either
+            std::vector<Punto> v;
+            for (int k = 0; k < n; ++k) v.push_back({c.VX[static_cast<size_t>(k)], c.VY[static_cast<size_t>(k)]});
+            o.AggiungiPoligono(v, G::Pilastro, p);
+        } else if (c.NumVertici >= 1) {
+            if (n >= 1) o.AggiungiDisco(c.X, c.Y, c.VX[0], G::Pilastro, p);
+        } else if (SagomaDaArchivio(m_.Archivio, c.Tipo - 1) == SagomaPilastro::Profilo) {
+            PartiSezPilastro(
+                m_.Archivio, c.Tipo - 1, 360 - c.Angolo, c.X, c.Y,
+                [&](float x1, float y1, float x2, float y2) { o.AggiungiSegmento(x1, y1, x2, y2, G::Pilastro, p); },
+                [&](float x, float y, float r) { o.AggiungiDisco(x, y, r, G::Pilastro, p); });
+        } else {
+            std::vector<Punto> v = RettangoloPilastro(m_, c, 0, 0);
+            v.pop_back();
+            o.AggiungiPoligono(v, G::Pilastro, p);
+        }
+    }
+    // Every record's rails and studs.
+    for (const DisegnoRecord& d : disegni_)
+        for (const Gruppo& gr : d.Gruppi)
+            for (const Listello& l : gr.Listelli) {
+                o.AggiungiSegmento(l.XS, l.YS, l.XF, l.YF, G::Armatura, d.Proprio);
+                for (const Punto& q : l.Pioli) o.AggiungiDisco(q.X, q.Y, RaggioPiolo, G::Armatura, d.Proprio);
+            }
+    // The studs of the stud zones, with their crosses.
+    const ZoneArmatura& za = m_.Zone;
+    const int ultima = std::min(za.UltimaZona, static_cast<int>(za.Zone.size()) - 1);
+    for (int z = 0; z <= ultima; ++z) {
+        const Zona& zona = za.Zone[static_cast<size_t>(z)];
+        if (zona.Tipo != 3) continue;
+        const int dir = zona.Direzione == 0 ? 0 : 1;
+        for (const Punto& q : PioliPosati(m_, z)) {
+            const Punto c = RuotaDirArmaturaInv(m_.Progetto, dir, q.X, q.Y);
+            o.AggiungiDisco(c.X, c.Y, CrocePiolo, G::Armatura);
+        }
+    }
+}
+
 // The nearest points of two boxes apart.
 void Vicini(const Scatola& a, const Scatola& b, float& x1, float& y1, float& x2, float& y2) {
     auto lato = [](float a0, float a1, float b0, float b1, float& p, float& q) {
@@ -104,13 +231,39 @@ void Vicini(const Scatola& a, const Scatola& b, float& x1, float& y1, float& x2,
     lato(a.YMin, a.YMax, b.YMin, b.YMax, y1, y2);
 }
 
-Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, const std::vector<Riga>& righe) {
-    if (!misurato_) {
-        SpazioVistaTaglio(m_, scala50_, spazio_);
-        const QuadroDisegno misura = QuadroMisuraDxf(scala50_);
-        h_ = AltezzaTesto(1, misura, false) / misura.FattoreDxf;
-        misurato_ = true;
+// The moves of the search within `n` steps, nearest first: (i along, j forwards), |i| and j up
+// to n.
+const std::vector<std::pair<int, int>>& MosseVicine(int n) {
+    thread_local std::vector<std::pair<int, int>> mosse;
+    thread_local int fatte = -1;
+    if (fatte != n) {
+        mosse.clear();
+        for (int j = 0; j <= n; ++j)
+            for (int i = -n; i <= n; ++i) mosse.push_back({i, j});
+        std::stable_sort(mosse.begin(), mosse.end(), [](const auto& a, const auto& b) {
+            return std::make_tuple(a.first * a.first + a.second * a.second, a.second, std::abs(a.first), a.first < 0) <
+                   std::make_tuple(b.first * b.first + b.second * b.second, b.second, std::abs(b.first), b.first < 0);
+        });
+        fatte = n;
     }
+    return mosse;
+}
+
+// The moves whose larger part is exactly `k` steps, nearest first.
+void Anello(int k, std::vector<std::pair<int, int>>& mosse) {
+    mosse.clear();
+    for (int i = -k; i <= k; ++i) mosse.push_back({i, k});
+    for (int j = 0; j < k; ++j) mosse.push_back({-k, j}), mosse.push_back({k, j});
+    std::sort(mosse.begin(), mosse.end(), [](const auto& a, const auto& b) {
+        return std::make_tuple(a.first * a.first + a.second * a.second, a.second, std::abs(a.first), a.first < 0) <
+               std::make_tuple(b.first * b.first + b.second * b.second, b.second, std::abs(b.first), b.first < 0);
+    });
+}
+
+Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, const std::vector<Riga>& righe,
+                               int proprio) {
+    if (!ostacoli_) Prepara();
+    OstacoliTesti& o = *ostacoli_;
     const Scatola b0 = Blocco(0, 0, 0, righe), b2 = Blocco(0, 0, 2, righe);
     // Each place: the block's point and alignment, the way it may slide and the way off the box.
     struct Base {
@@ -128,23 +281,80 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
     // room taken are those of the texts themselves.
     const float stacco = Stacco * h_;
     auto cresci = [](const Scatola& r, float d) { return Scatola{r.XMin - d, r.YMin - d, r.XMax + d, r.YMax + d}; };
-    std::vector<PostoTesto> posti;
-    for (const Base& b : basi)
-        posti.push_back({cresci((b.Oriz == 0 ? b0 : b2).Spostato(b.X, b.Y), stacco), b.LX, b.LY, b.FX, b.FY});
-    // A block set apart from its box takes a leader, which crosses no text either.
     auto richiamo = [&](const Scatola& r, float& x1, float& y1, float& x2, float& y2) {
         Vicini(box, r, x1, y1, x2, y2);
         return std::hypot(x2 - x1, y2 - y1) > h_ + distacco;
     };
-    const SceltaPosto s = CercaPosto(spazio_, posti, h_ / 2, 40, [&](const SceltaPosto&, const Scatola& r) {
+    struct Scelta {
+        int Base = -1;
+        float DX = 0, DY = 0;
+    };
+    // The first clear place whose leader crosses only others' rails, studs or leaders, and the
+    // first whose leader crosses a text or another column.
+    Scelta scelta, riserva, ultima;
+    // 3 clear with its leader, 2 or 1 clear but its leader crosses something (a text or another
+    // column for 1), 0 taken.
+    auto prova = [&](int k, float dx, float dy) {
+        const Base& b = basi[k];
+        const Scatola r = (b.Oriz == 0 ? b0 : b2).Spostato(b.X + dx, b.Y + dy);
+        if (!o.Libero(cresci(r, stacco))) return 0;
         float x1, y1, x2, y2;
-        return !richiamo(cresci(r, -stacco), x1, y1, x2, y2) || spazio_.TrattoLibero(x1, y1, x2, y2);
-    });
-    const Base& b = basi[s.Posto];
-    Posto p{b.X + s.DX, b.Y + s.DY, b.Oriz};
-    const Scatola r = cresci(posti[static_cast<size_t>(s.Posto)].Box.Spostato(s.DX, s.DY), -stacco);
+        if (!richiamo(r, x1, y1, x2, y2) || o.TrattoLibero(x1, y1, x2, y2, proprio)) return 3;
+        return o.TrattoLibero(x1, y1, x2, y2, proprio, true) ? 2 : 1;
+    };
+    auto mossa = [&](int i, int j, float passo) {
+        for (int k = 0; k < 4; ++k) {
+            const Base& b = basi[k];
+            const float dx = (i * b.LX + j * b.FX) * passo, dy = (i * b.LY + j * b.FY) * passo;
+            const int esito = prova(k, dx, dy);
+            if (esito == 3) {
+                scelta = {k, dx, dy};
+                return true;
+            }
+            if (esito == 2 && riserva.Base < 0) riserva = {k, dx, dy};
+            if (esito == 1 && ultima.Base < 0) ultima = {k, dx, dy};
+        }
+        return false;
+    };
+    // Near the box, in half a text's height.
+    const float passo = h_ / 2;
+    bool trovato = false;
+    if (passo > 0 && std::isfinite(passo)) {
+        for (const auto& [i, j] : MosseVicine(PassiVicini))
+            if ((trovato = mossa(i, j, passo))) break;
+        // Nothing clear near it: further off, by whole heights, as far as it takes to leave
+        // everything on the view behind.
+        if (!trovato) {
+            const float lontano = 2 * passo;
+            Scatola tutto = o.Estensione();
+            tutto.Unisci(box);
+            const double largo = static_cast<double>(tutto.XMax) - tutto.XMin;
+            const double alto = static_cast<double>(tutto.YMax) - tutto.YMin;
+            const double oltre = std::max(largo, alto) + std::max(b0.XMax - b0.XMin, b0.YMax - b0.YMin);
+            const int gia = PassiVicini / 2;
+            const double anelli = std::min(oltre / lontano + 2, static_cast<double>(PassiLontani));
+            const int fino = std::max(static_cast<int>(anelli), gia + 2);
+            std::vector<std::pair<int, int>> anello;
+            // A clear place whose leader crosses something stands; some rings on, nearer is
+            // better than a leader clear of all.
+            int finoRiserva = fino, finoUltima = fino;
+            for (int a = gia + 1; a <= std::min({fino, finoRiserva, finoUltima}) && !trovato; ++a) {
+                if (riserva.Base >= 0 && finoRiserva == fino) finoRiserva = a + PassiRiserva;
+                if (ultima.Base >= 0 && finoUltima == fino) finoUltima = a + PassiUltima;
+                Anello(a, anello);
+                for (const auto& [i, j] : anello)
+                    if ((trovato = mossa(i, j, lontano))) break;
+            }
+        }
+    }
+    if (!trovato) scelta = riserva.Base >= 0 ? riserva : ultima;
+    if (scelta.Base < 0) scelta = {0, 0, 0};
+    const Base& b = basi[scelta.Base];
+    Posto p{b.X + scelta.DX, b.Y + scelta.DY, b.Oriz};
+    const Scatola r = (b.Oriz == 0 ? b0 : b2).Spostato(p.X, p.Y);
     p.Richiamo = richiamo(r, p.RX1, p.RY1, p.RX2, p.RY2);
-    spazio_.AggiungiTesto(r);
+    o.AggiungiScatola(r, OstacoliTesti::Genere::Testo);
+    if (p.Richiamo) o.AggiungiSegmento(p.RX1, p.RY1, p.RX2, p.RY2, OstacoliTesti::Genere::Richiamo, proprio);
     return p;
 }
 
@@ -153,40 +363,16 @@ void Scrivi(const Posatore::Posto& p, const std::vector<Riga>& righe, float Offs
     if (p.Richiamo) DisLinea(p.RX1 + OffsetX, p.RY1 + OffsetY, p.RX2 + OffsetX, p.RY2 + OffsetY, LayerTesti, 0, uscita);
 }
 
-struct Gruppo {
-    double a0, passo;
-    int n;
-    int D;
-};
-
 // One group of rails from the record's outline, then its texts beside the record's reduced
 // perimeter `box`: the record's name as the quantities report gives it ("" for none), the
 // description and the total.
-void DisegnaGruppo(const Punzonamento& r, const std::string& nome, float xn, float yn, const Gruppo& g,
-                   const Misure& mis, const Scatola& box, Posatore& posatore, float OffsetX, float OffsetY,
-                   int uscita) {
+void DisegnaGruppo(const Punzonamento& r, const std::string& nome, int proprio, const Gruppo& g, const Misure& mis,
+                   const Scatola& box, Posatore& posatore, float OffsetX, float OffsetY, int uscita) {
     const int p = r.PioliListello;
     if (p <= 0) return;  // no stud: nothing to lay nor to describe
-    const int nv = std::min({r.NumVertici, static_cast<int>(r.VertX.size()), static_cast<int>(r.VertY.size())});
-    for (int k = 0; k < g.n; ++k) {
-        const double a = g.a0 + k * g.passo;
-        const float xe = xn + static_cast<float>(LunghezzaRaggio * std::cos(a));
-        const float ye = yn + static_cast<float>(LunghezzaRaggio * std::sin(a));
-        for (int j = 0; j < nv; ++j) {
-            const size_t i0 = static_cast<size_t>(j == 0 ? nv - 1 : j - 1), i1 = static_cast<size_t>(j);
-            float xs = 0, ys = 0, xj, yj;
-            int codice = IntParallele;
-            IntersezioneSegmenti(xn, yn, xe, ye, r.VertX[i0], r.VertY[i0], r.VertX[i1], r.VertY[i1], xs, ys, codice,
-                                 xj, yj);
-            if (codice != IntIncrocio && codice != IntEstremoSuSegmento) continue;
-            float xp = xs, yp = ys;
-            for (int i = 0; i < p; ++i) {
-                PuntoADistanza(xs, ys, xe, ye, xp, yp, static_cast<float>(i) * mis.s);
-                DisCerchio(xp + OffsetX, yp + OffsetY, RaggioPiolo, LayerPioli, 0, uscita);
-            }
-            DisLinea(xs + OffsetX, ys + OffsetY, xp + OffsetX, yp + OffsetY, LayerListelli, 0, uscita);
-            break;
-        }
+    for (const Listello& l : g.Listelli) {
+        for (const Punto& q : l.Pioli) DisCerchio(q.X + OffsetX, q.Y + OffsetY, RaggioPiolo, LayerPioli, 0, uscita);
+        DisLinea(l.XS + OffsetX, l.YS + OffsetY, l.XF + OffsetX, l.YF + OffsetY, LayerListelli, 0, uscita);
     }
 
     std::vector<Riga> righe;
@@ -197,7 +383,7 @@ void DisegnaGruppo(const Punzonamento& r, const std::string& nome, float xn, flo
     righe.push_back({t + ")", -30, LayerTesti});
     const float totale = AreaBarra(g.D) * static_cast<float>(p) * static_cast<float>(g.n);
     righe.push_back({"As tot.= " + FormatNum(totale, 1) + " cmq", -60, LayerTesti});
-    Scrivi(posatore.Posa(box, 0, box.YMax, righe), righe, OffsetX, OffsetY, uscita);
+    Scrivi(posatore.Posa(box, 0, box.YMax, righe, proprio), righe, OffsetX, OffsetY, uscita);
 }
 
 }  // namespace
@@ -214,35 +400,27 @@ void DisPunzonamento(Modello& m, float OffsetX, float OffsetY, int uscita) {
     const ModelloAnalisi& a = m.Analisi;
     const int numPilastri = std::min(g.NumPilastri, static_cast<int>(g.Pilastri.size()));
     const int numRecord = std::min(a.NumPunzonamenti, static_cast<int>(a.Punzonamenti.size()));
-    std::vector<Punto> perimetro, ridotto;
-    Posatore posatore(m, QuadroUscita(uscita).Scala50);
+    auto pilastro = [&](const Punzonamento& r) -> const Pilastro* {
+        if (r.IndicePilastro < 0 || r.IndicePilastro >= numPilastri) return nullptr;
+        return &g.Pilastri[static_cast<size_t>(r.IndicePilastro)];
+    };
 
+    // Every record's rails first: the texts of each keep off all of them.
+    std::vector<DisegnoRecord> disegni(static_cast<size_t>(std::max(numRecord, 0)));
+    std::vector<Punto> perimetro, ridotto;
     for (int k = 0; k < numRecord; ++k) {
         const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];
-        const Pilastro* c = r.IndicePilastro >= 0 && r.IndicePilastro < numPilastri
-                                ? &g.Pilastri[static_cast<size_t>(r.IndicePilastro)]
-                                : nullptr;
-        if (r.StatoPunz < 0) {
-            if (c) {
-                const std::vector<Riga> segno = {{"Arm. punz. N.C.", 0, LayerTesti}};
-                Scrivi(posatore.Posa({c->XMin, c->YMin, c->XMax, c->YMax}, 10, c->YMax, segno), segno, OffsetX,
-                       OffsetY, uscita);
-            }
-            if (uscita == 0 && Vista.AvvisoPunzMostrato == 0) {
-                Avviso("Esistono armature a punzonamento non calcolabili per mancata verifica 6.52 NTC.");
-                Vista.AvvisoPunzMostrato = -1;
-            }
-            continue;
-        }
         if (r.StatoPunz < 2 || r.TipoPunz != 0) continue;
-
+        DisegnoRecord& d = disegni[static_cast<size_t>(k)];
         // A perimeter with nothing inside the slab has its texts at the record's own position.
         float mx = r.X, my = r.Y;
         const int nr = std::min(PerimetroRidottoRecord(m, k, perimetro, ridotto, mx, my),
                                 static_cast<int>(ridotto.size()));
-        Scatola box{mx, my, mx, my};
-        for (int i = 0; i < nr; ++i) box.Unisci({ridotto[static_cast<size_t>(i)].X, ridotto[static_cast<size_t>(i)].Y,
-                                                 ridotto[static_cast<size_t>(i)].X, ridotto[static_cast<size_t>(i)].Y});
+        d.Box = {mx, my, mx, my};
+        for (int i = 0; i < nr; ++i) {
+            const Punto& q = ridotto[static_cast<size_t>(i)];
+            d.Box.Unisci({q.X, q.Y, q.X, q.Y});
+        }
         float xn = r.X, yn = r.Y;
         const Nodo* nodo = r.IndiceNodo >= 0 && r.IndiceNodo < std::min(a.NumNodi, static_cast<int>(a.Nodi.size()))
                                ? &a.Nodi[static_cast<size_t>(r.IndiceNodo)]
@@ -250,9 +428,9 @@ void DisPunzonamento(Modello& m, float OffsetX, float OffsetY, int uscita) {
         if (nodo) xn = nodo->X, yn = nodo->Y;
         // A column's record by the column, a node's by the node's number ("N19"), as the
         // schedule of the quantities report lists them.
-        std::string nome;
-        if (c) nome = "P" + std::to_string(c->Numero);
-        else if (r.IndicePilastro == -1 && nodo) nome = "N" + std::to_string(nodo->Numero);
+        d.Proprio = pilastro(r) ? r.IndicePilastro : numPilastri + k;
+        if (const Pilastro* c = pilastro(r)) d.Nome = "P" + std::to_string(c->Numero);
+        else if (r.IndicePilastro == -1 && nodo) d.Nome = "N" + std::to_string(nodo->Numero);
 
         const int tratti = std::min({r.NumTratti, static_cast<int>(r.TrattoIniz.size()),
                                      static_cast<int>(r.TrattoFine.size())});
@@ -265,14 +443,34 @@ void DisPunzonamento(Modello& m, float OffsetX, float OffsetY, int uscita) {
                 const int nl = static_cast<int>(std::nearbyint(r.NumListelli * ampiezza / 6.283185));
                 if (nl <= 1 || r.PioliListello <= 0) continue;
                 const int D = DiametroDaArea(r.AreaTotPioli / static_cast<float>(nl * r.PioliListello), Imp.DiamPioli);
-                DisegnaGruppo(r, nome, xn, yn, {aF, ampiezza / (nl - 1), nl, D}, mis, box, posatore, OffsetX,
-                              OffsetY, uscita);
+                d.Gruppi.push_back({aF, ampiezza / (nl - 1), nl, D, {}});
             }
         } else if (r.NumListelli > 0) {
             const int D = DiametroDaArea(r.AreaPiolo, Imp.DiamPioli);
-            DisegnaGruppo(r, nome, xn, yn, {0, DuePi / r.NumListelli, r.NumListelli, D}, mis, box, posatore,
-                          OffsetX, OffsetY, uscita);
+            d.Gruppi.push_back({0, DuePi / r.NumListelli, r.NumListelli, D, {}});
         }
+        for (Gruppo& gr : d.Gruppi) PosaListelli(r, xn, yn, mis, gr);
+    }
+
+    Posatore posatore(m, QuadroUscita(uscita).Scala50, disegni);
+    for (int k = 0; k < numRecord; ++k) {
+        const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];
+        const Pilastro* c = pilastro(r);
+        if (r.StatoPunz < 0) {
+            if (c) {
+                const std::vector<Riga> segno = {{"Arm. punz. N.C.", 0, LayerTesti}};
+                Scrivi(posatore.Posa({c->XMin, c->YMin, c->XMax, c->YMax}, 10, c->YMax, segno, r.IndicePilastro), segno,
+                       OffsetX, OffsetY, uscita);
+            }
+            if (uscita == 0 && Vista.AvvisoPunzMostrato == 0) {
+                Avviso("Esistono armature a punzonamento non calcolabili per mancata verifica 6.52 NTC.");
+                Vista.AvvisoPunzMostrato = -1;
+            }
+            continue;
+        }
+        const DisegnoRecord& d = disegni[static_cast<size_t>(k)];
+        for (const Gruppo& gr : d.Gruppi)
+            DisegnaGruppo(r, d.Nome, d.Proprio, gr, mis, d.Box, posatore, OffsetX, OffsetY, uscita);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "base/Formati.h"
 #include "base/Primitive.h"
 #include "base/Testo1252.h"
-#include "design/StaffeCordolo.h"
+#include "design/ArmaturaZona.h"
 #include "drawing/DisFerriSezione.h"
 #include "drawing/DisSezione.h"
 #include "drawing/PrimitiveDisegno.h"
@@ -93,8 +93,11 @@ void ZonaLungo(const SezioneInCorso& S, int z, const Zona& zn, const std::vector
 // section, the corner bars (and the inner ones of a four-leg curb) with their leaders, one label.
 void Cordolo(const SezioneInCorso& S, int z, const Zona& zn, const std::vector<Punto>& Q, int mq, float Z1) {
     if (mq < 1) return;  // met in one point: no piece to draw
+    // The legs and the width the report charges: the strip's as laid.
+    const ArmaturaZona arm = ArmaturaDellaZona(S.m, z);
+    if (!arm.Presente) return;
     const float x0 = S.Xs + S.c + Q[0].X, x1 = S.Xs + S.c + Q[1].X;
-    DisStaffeSez(S.m, z + 1, Z1, x0, x1, zn.Diametro, zn.Passo, zn.Passo2, BracciCordolo(zn), S.uscita);
+    DisStaffeSez(S.m, z + 1, Z1, x0, x1, zn.Diametro, zn.Passo, arm.Larghezza, arm.Bracci, S.uscita);
     const float scarto = S.d == 0 ? 0.0f : 2.0f;
     const float yS = S.Y - S.c - scarto, yI = S.Ybot + S.c + scarto;
     const float xL = x0 + 2, xR = x1 - 2;
@@ -110,10 +113,10 @@ void Cordolo(const SezioneInCorso& S, int z, const Zona& zn, const std::vector<P
     barre(xL);
     barre(xR);
     Richiamo(xR - 30, yS + 30, xL - 50 - H, yS + 30, S.uscita);
-    const std::string testo = std::string(BracciCordolo(zn) == 2 ? "2+2 " : "4+4 ") + SegnoDiametro +
+    const std::string testo = std::string(arm.Bracci == 2 ? "2+2 " : "4+4 ") + SegnoDiametro +
                               std::to_string(zn.Diametro2) + "  (" + std::to_string(z + 1) + ")";
     DisTesto(xL - 50 - H, yS + 29, testo, 0, LayerTestoFerri, 0, 0, 0, S.uscita);
-    if (BracciCordolo(zn) != 2) {
+    if (arm.Bracci != 2) {
         const float w = Q[1].X - Q[0].X;
         barre(x0 + 0.66f * w);
         barre(x0 + 0.33f * w);

@@ -9,6 +9,7 @@
 #include "base/Piattaforma.h"
 #include "base/ScansioneRighe.h"
 #include "base/Testo1252.h"
+#include "design/ArmaturaZona.h"
 #include "design/DirezioniZona.h"
 #include "design/PioliZona.h"
 #include "design/PosaZone.h"
@@ -48,11 +49,11 @@ int PioliZona(const Modello& m, int z, float ox, float oy, int uscita) {
     const DatiProgetto& pr = m.Progetto;
     const Zona& zona = m.Zone.Zone[static_cast<size_t>(z)];
     // The studs that lie on the slab, in the outline they are laid in.
-    const std::vector<Punto> pioli = PioliPosati(m, z, ox, oy);
-    const ZonaPosata posata = Posata(m, z);
-    if (posata.Stato == StatoPosa::Fuori) return 0;
-    const std::vector<Punto>& V = *posata.V;
-    const int n = posata.N;
+    const ArmaturaZona arm = ArmaturaDellaZona(m, z);
+    if (!arm.Presente) return 0;
+    const std::vector<Punto> pioli = PioliPosati(m, z);
+    const std::vector<Punto>& V = *arm.Posa.V;
+    const int n = arm.Posa.N;
     const int dir = zona.Direzione == 0 ? 0 : 1;
 
     for (int k = 0; k < n; ++k) {
@@ -61,15 +62,17 @@ int PioliZona(const Modello& m, int z, float ox, float oy, int uscita) {
         DisLinea(a.X + ox, a.Y + oy, b.X + ox, b.Y + oy, LayerQuote, 1, uscita);
     }
 
+    // The studs in the zone's frame about the slab's point of lay-out, drawn shifted.
+    const Punto o = PuntoDiPosa(m);
     auto linea = [&](float xa, float ya, float xb, float yb) {
-        const Punto a = RuotaDirArmaturaInv(pr, dir, xa, ya);
-        const Punto b = RuotaDirArmaturaInv(pr, dir, xb, yb);
+        const Punto a = RuotaDirArmaturaInv(pr, dir, o, xa, ya, ox, oy);
+        const Punto b = RuotaDirArmaturaInv(pr, dir, o, xb, yb, ox, oy);
         DisLinea(a.X, a.Y, b.X, b.Y, LayerQuote, 0, uscita);
     };
     for (const Punto& q : pioli) {
         linea(q.X - 4, q.Y, q.X + 4, q.Y);
         linea(q.X, q.Y - 4, q.X, q.Y + 4);
-        const Punto centro = RuotaDirArmaturaInv(pr, dir, q.X, q.Y);
+        const Punto centro = RuotaDirArmaturaInv(pr, dir, o, q.X, q.Y, ox, oy);
         DisCerchio(centro.X, centro.Y, 2, LayerTaglio, 0, uscita);
     }
 
@@ -86,30 +89,33 @@ int PioliZona(const Modello& m, int z, float ox, float oy, int uscita) {
 void CordoloZona(const Modello& m, int z, float ox, float oy, int uscita) {
     const Zona& zona = m.Zone.Zone[static_cast<size_t>(z)];
     // The strip as laid on the slab: none when its side is gone.
-    const ZonaPosata posata = Posata(m, z);
-    if (posata.Stato == StatoPosa::Fuori || posata.N < 4) return;  // no strip to draw
-    const std::vector<Punto>& V = *posata.V;
+    const ArmaturaZona arm = ArmaturaDellaZona(m, z);
+    if (!arm.Presente) return;  // no strip to draw
+    const std::vector<Punto>& V = *arm.Posa.V;
     Punto W[4];
     for (int k = 0; k < 4; ++k) W[k] = {V[k].X + ox, V[k].Y + oy};
 
     DisLinea(W[0].X, W[0].Y, W[3].X, W[3].Y, LayerPilastriAcc, 0, uscita);
     DisLinea(W[1].X, W[1].Y, W[2].X, W[2].Y, LayerPilastriAcc, 0, uscita);
-    if (BracciCordolo(zona) > 2) {
+    if (arm.Bracci > 2) {
         for (float f : {0.66f, 0.33f}) {
             DisLinea(W[0].X - (W[0].X - W[1].X) * f, W[0].Y - (W[0].Y - W[1].Y) * f, W[3].X - (W[3].X - W[2].X) * f,
                      W[3].Y - (W[3].Y - W[2].Y) * f, LayerPilastriAcc, 0, uscita);
         }
     }
 
-    // The curb's own frame, turned by its angle.
+    // The curb's own frame, turned by its angle, about the slab's point of lay-out.
     const double ang = zona.Angolo;
     const double c = ScattaCosSeno(std::cos(ang)), s = ScattaCosSeno(std::sin(ang));
     const double ci = ScattaCosSeno(std::cos(2 * 3.14159265358979 - ang)), si = ScattaCosSeno(std::sin(2 * 3.14159265358979 - ang));
-    auto inFrame = [&](double X, double Y) {
+    const Punto o = PuntoDiPosa(m);
+    auto inFrame = [&](float XP, float YP) {
+        const double X = static_cast<double>(XP) - o.X, Y = static_cast<double>(YP) - o.Y;
         return Punto{static_cast<float>(c * X + s * Y), static_cast<float>(c * Y - s * X)};
     };
+    const double px = static_cast<double>(o.X) + ox, py = static_cast<double>(o.Y) + oy;
     auto inPianta = [&](double x, double y) {
-        return Punto{static_cast<float>(ci * x + si * y + ox), static_cast<float>(ci * y - si * x + oy)};
+        return Punto{static_cast<float>(ci * x + si * y + px), static_cast<float>(ci * y - si * x + py)};
     };
     auto linea = [&](double xa, double ya, double xb, double yb) {
         const Punto a = inPianta(xa, ya), b = inPianta(xb, yb);
@@ -122,7 +128,7 @@ void CordoloZona(const Modello& m, int z, float ox, float oy, int uscita) {
 
     // The stirrups the report charges, `Passo` apart and centred along the strip; with more than
     // two legs the two stirrups of a position, each across two thirds of the width from either side.
-    const int posizioni = PosizioniStaffe(m, z);
+    const int posizioni = arm.Posizioni;
     if (posizioni > 0) {
         const double passo = zona.Passo;
         double xmin = 0, xmax = 0;
@@ -159,7 +165,7 @@ void DisegnaPioli(const Modello& m, float offsetX, float offsetY, int uscita) {
 
 void DisegnaPioli(float offsetX, float offsetY, int uscita) { DisegnaPioli(M, offsetX, offsetY, uscita); }
 
-int ContaPioli(const Modello& m, int z) { return NumeroPioli(m, z); }
+int ContaPioli(const Modello& m, int z) { return ArmaturaDellaZona(m, z).Pioli; }
 
 void DisegnaCordoli(const Modello& m, float offsetX, float offsetY, int uscita) {
     const int ultima = UltimaValida(m.Zone);
@@ -186,12 +192,14 @@ void DisegnaFerriZona(const Modello& m, int n, int direzione, int kind) {
     if (posata.Stato == StatoPosa::Fuori) return;
     const std::vector<Punto>& V = *posata.V;
     const int nv = posata.N;
+    // As the zone's bars are laid: about the slab's point of lay-out.
+    const Punto o = PuntoDiPosa(m);
     std::vector<Punto> P(static_cast<size_t>(nv));
-    for (int k = 0; k < nv; ++k) P[k] = RuotaDirArmatura(pr, dir, V[k].X, V[k].Y);
-    const Punto lo = dir == 0 ? RuotaDirArmatura(pr, dir, zona.XMin1, zona.YMin1)
-                              : RuotaDirArmatura(pr, dir, zona.XMin2, zona.YMin2);
-    const Punto hi = dir == 0 ? RuotaDirArmatura(pr, dir, zona.XMax1, zona.YMax1)
-                              : RuotaDirArmatura(pr, dir, zona.XMax2, zona.YMax2);
+    for (int k = 0; k < nv; ++k) P[k] = RuotaDirArmatura(pr, dir, o, V[k].X, V[k].Y);
+    const Punto lo = dir == 0 ? RuotaDirArmatura(pr, dir, o, zona.XMin1, zona.YMin1)
+                              : RuotaDirArmatura(pr, dir, o, zona.XMin2, zona.YMin2);
+    const Punto hi = dir == 0 ? RuotaDirArmatura(pr, dir, o, zona.XMax1, zona.YMax1)
+                              : RuotaDirArmatura(pr, dir, o, zona.XMax2, zona.YMax2);
     const float ymin = lo.Y, ymax = hi.Y;
     const float passo = zona.Passo;
     const int64_t righe = NumeroRighe(ymin, passo, static_cast<double>(ymax) + 0.01, false);
@@ -204,8 +212,8 @@ void DisegnaFerriZona(const Modello& m, int n, int direzione, int kind) {
         const float y = static_cast<float>(RigaScansione(ymin, passo, k));
         scan.Tratti(RigaIncroci(y, ymin, ymax), tratti);
         for (const Tratto& t : tratti) {
-            const Punto a = RuotaDirArmaturaInv(pr, dir, static_cast<float>(t.X0), y);
-            const Punto b = RuotaDirArmaturaInv(pr, dir, static_cast<float>(t.X1), y);
+            const Punto a = RuotaDirArmaturaInv(pr, dir, o, static_cast<float>(t.X0), y);
+            const Punto b = RuotaDirArmaturaInv(pr, dir, o, static_cast<float>(t.X1), y);
             video->LineaPalette(Pixel(XSchermo(a.X)), Pixel(YSchermo(a.Y)), Pixel(XSchermo(b.X)), Pixel(YSchermo(b.Y)),
                                 ColoreBarreMappa);
         }

@@ -11,6 +11,7 @@
 #include "base/Primitive.h"
 #include "design/BarreDiffuse.h"
 #include "design/BarreZone.h"
+#include "design/DirezioniZona.h"
 #include "drawing/DisGeometria.h"
 #include "drawing/DisSezioni.h"
 #include "drawing/DisegnoZone.h"
@@ -122,9 +123,12 @@ bool Sovrapposti(const Ingombro& a, const Ingombro& b) {
 void Tavola(Modello& m, float k, int uscita) {
     // The pass's own frame, kept while the panels are measured in frames of their own.
     const QuadroDisegno quadro = QuadroUscita(uscita);
+    // The DXF's plan views stand from the slab's lower left corner, so that the sections below
+    // them, which stand about their own line, are where they are wherever the slab lies.
     const float mx = uscita == 1 ? m.Soletta.LimitiContorno[0] : 0;
+    const float my = uscita == 1 ? m.Soletta.LimitiContorno[1] : 0;
     const float P = k * 150 + Vista.LarghezzaPianta;
-    const float R = -(Vista.AltezzaPianta + 150);
+    const float R = -(Vista.AltezzaPianta + 150) - my;
     const bool sezioni = m.SezQuote.UltimaSezione > -1;
     // Panels stay a plain text's height apart (20 at 1:100, 10 at 1:50).
     const float distacco = quadro.Scala50 != 0 ? 10.0f : 20.0f;
@@ -139,26 +143,29 @@ void Tavola(Modello& m, float k, int uscita) {
     auto niente = [](float, float, int) {};
     auto diffusa = [&m](int lato) { return [&m, lato](float X, float Y, int u) { ComputaDiffusa(m, X, Y, lato, u); }; };
     auto zone = [&m](int lato) { return [&m, lato](float X, float Y, int u) { DisegnaFerriZone(m, X, Y, lato, u); }; };
-    auto sezioniA = [&m](float Y) {
-        return Pannello{[&m, Y](float X, float, Parte parte, int u) {
-                            if (parte != Parte::Titolo) DisSezioni(m, X, Y, u);
+    // The sections are cut about the slab's point of lay-out: their panel stands from where that
+    // point is drawn in the plan views above it.
+    const Punto o = PuntoDiPosa(m);
+    auto sezioniA = [&m, o, my](float Y) {
+        return Pannello{[&m, Y, o, my](float X, float, Parte parte, int u) {
+                            if (parte != Parte::Titolo) DisSezioni(m, X + o.X, Y + (o.Y - my), u);
                         },
                         false};
     };
 
     std::vector<std::vector<Pannello>> colonne;
     if (m.Progetto.MagliaUnica == 0) {
-        colonne.push_back({vista(0, 0, diffusa(0), niente), vista(1, R, diffusa(1), niente)});
-        colonne.push_back({vista(2, 0, zone(0), niente), vista(3, R, zone(1), niente)});
-        colonne.push_back({vista(4, 0, [&m](float X, float Y, int u) { DisegnaCordoli(m, X, Y, u); },
+        colonne.push_back({vista(0, -my, diffusa(0), niente), vista(1, R, diffusa(1), niente)});
+        colonne.push_back({vista(2, -my, zone(0), niente), vista(3, R, zone(1), niente)});
+        colonne.push_back({vista(4, -my, [&m](float X, float Y, int u) { DisegnaCordoli(m, X, Y, u); },
                                  [&m](float X, float Y, int u) {
                                      DisPunzonamento(m, X, Y, u);
                                      DisegnaPioli(m, X, Y, u);
                                  })});
         if (sezioni) colonne.back().push_back(sezioniA(-150));
     } else {
-        colonne.push_back({vista(1, 0, diffusa(1), niente)});
-        colonne.push_back({vista(3, 0, zone(1), niente)});
+        colonne.push_back({vista(1, -my, diffusa(1), niente)});
+        colonne.push_back({vista(3, -my, zone(1), niente)});
         if (sezioni) colonne.push_back({sezioniA(0)});
     }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "base/Formati.h"
 #include "base/Primitive.h"
@@ -20,12 +21,12 @@ struct Pt {
 // Local points turned by the angle and moved to the section's position.
 struct Posa {
     double s, c, X, Y;
-    int uscita;
+    const std::function<void(float, float, float, float)>& linea;
+    const std::function<void(float, float, float)>& cerchio;
 
     void Segmento(Pt p, Pt q) const {
-        DisLinea(static_cast<float>(c * p.x - s * p.y + X), static_cast<float>(s * p.x + c * p.y + Y),
-                 static_cast<float>(c * q.x - s * q.y + X), static_cast<float>(s * q.x + c * q.y + Y),
-                 LayerPilastriAcciaio, StileContinuo, uscita);
+        linea(static_cast<float>(c * p.x - s * p.y + X), static_cast<float>(s * p.x + c * p.y + Y),
+              static_cast<float>(c * q.x - s * q.y + X), static_cast<float>(s * q.x + c * q.y + Y));
     }
     void Polilinea(std::initializer_list<Pt> pts) const {
         const Pt* prec = nullptr;
@@ -40,22 +41,24 @@ struct Posa {
         Segmento({w + b, h}, {w - b, h});
         Segmento({w + b, -h}, {w - b, -h});
     }
-    void Cerchio(double r) const {
-        DisCerchio(static_cast<float>(X), static_cast<float>(Y), static_cast<float>(r), LayerPilastriAcciaio,
-                   StileContinuo, uscita);
-    }
+    void Cerchio(double r) const { cerchio(static_cast<float>(X), static_cast<float>(Y), static_cast<float>(r)); }
 };
+
+// The shape codes the profiles below draw, simple and composite.
+constexpr int UltimaFormaSemplice = 10, UltimaFormaComposta = 17;
 
 }  // namespace
 
-void DisSezPilastro(const ArchivioPilastri& a, int tipo, float angolo, float X, float Y, int uscita) {
+void PartiSezPilastro(const ArchivioPilastri& a, int tipo, float angolo, float X, float Y,
+                      const std::function<void(float, float, float, float)>& linea,
+                      const std::function<void(float, float, float)>& cerchio) {
     int k = IndiceSezionePilastro(a, tipo);
     if (k < 0) return;
     const SezionePilastro& sez = a.SezioniPilastro[k];
     const double b = sez.Dim1 / 2.0, h = sez.Dim0 / 2.0;
     const double e1 = sez.EccBaricentro1, e2 = sez.EccBaricentro2;
     const double ang = GradiRadianti(angolo);
-    const Posa P{std::sin(ang), std::cos(ang), X, Y, uscita};
+    const Posa P{std::sin(ang), std::cos(ang), X, Y, linea, cerchio};
     const int forma = a.FormaPilastro[tipo];
 
     if (a.TipoSezPilastro[tipo] == 1) {
@@ -122,6 +125,33 @@ void DisSezPilastro(const ArchivioPilastri& a, int tipo, float angolo, float X, 
             break;
         default: break;
     }
+}
+
+void DisSezPilastro(const ArchivioPilastri& a, int tipo, float angolo, float X, float Y, int uscita) {
+    PartiSezPilastro(
+        a, tipo, angolo, X, Y,
+        [uscita](float x1, float y1, float x2, float y2) {
+            DisLinea(x1, y1, x2, y2, LayerPilastriAcciaio, StileContinuo, uscita);
+        },
+        [uscita](float x, float y, float r) { DisCerchio(x, y, r, LayerPilastriAcciaio, StileContinuo, uscita); });
+}
+
+SagomaPilastro SagomaDaArchivio(const ArchivioPilastri& a, int tipo) {
+    if (tipo < 0 || tipo >= a.NumTipiPilastro || tipo >= static_cast<int>(a.TipoSezPilastro.size()) ||
+        tipo >= static_cast<int>(a.FormaPilastro.size()) || tipo >= static_cast<int>(a.DimPilastro.size()))
+        return SagomaPilastro::Nessuna;
+    const int genere = a.TipoSezPilastro[static_cast<size_t>(tipo)];
+    if (genere == 1 || genere == 2) {
+        if (IndiceSezionePilastro(a, tipo) < 0) return SagomaPilastro::Nessuna;
+        const int forma = a.FormaPilastro[static_cast<size_t>(tipo)];
+        const int ultima = genere == 1 ? UltimaFormaSemplice : UltimaFormaComposta;
+        return forma >= 1 && forma <= ultima ? SagomaPilastro::Profilo : SagomaPilastro::Rettangolo;
+    }
+    if (genere != 0) return SagomaPilastro::Nessuna;
+    // Six dimensions of its own: a shape when one of them is a size.
+    for (const float v : a.DimPilastro[static_cast<size_t>(tipo)])
+        if (v > 0 && v <= std::numeric_limits<float>::max()) return SagomaPilastro::Rettangolo;
+    return SagomaPilastro::Nessuna;
 }
 
 void DisSezPilastro(int tipo, float angolo, float X, float Y, int uscita) {

@@ -1,5 +1,8 @@
-// Schematic outline of a steel column's library profile, on the screen or into the DXF.
+// Schematic outline of a steel column's library profile, on the screen or into the DXF, and what
+// the archive gives a column without outline vertices to be drawn by.
 #pragma once
+
+#include <functional>
 
 #include "model/definizioni.h"
 
@@ -11,5 +14,20 @@ namespace vilmor {
 void DisSezPilastro(const ArchivioPilastri& a, int tipo, float angolo, float X, float Y, int uscita);
 // The same with the archive of the project in memory.
 void DisSezPilastro(int tipo, float angolo, float X, float Y, int uscita);
+
+// The segments and circles DisSezPilastro draws, plan cm, handed to `linea` (x1, y1, x2, y2)
+// and `cerchio` (x, y, radius) in the order it draws them.
+void PartiSezPilastro(const ArchivioPilastri& a, int tipo, float angolo, float X, float Y,
+                      const std::function<void(float, float, float, float)>& linea,
+                      const std::function<void(float, float, float)>& cerchio);
+
+// What the archive gives a column without outline vertices of type `tipo` (zero-based).
+enum class SagomaPilastro {
+    Profilo,     // a library section whose profile DisSezPilastro draws
+    Rettangolo,  // another section or a shape of its own dimensions: drawn as the box its
+                 // punching outline grows from
+    Nessuna,     // no type of the archive, or one with neither a library section nor a dimension
+};
+SagomaPilastro SagomaDaArchivio(const ArchivioPilastri& a, int tipo);
 
 }  // namespace vilmor

@@ -71,13 +71,15 @@ void TagliaAnello(const Sezione& sz, int nv, Vertice vertice, std::vector<Punto>
     }
 }
 
-// The work points into the frame of the section's direction, X sorted by exchange: the Y values
-// stay in the order the points were found.
+// The work points into the frame of the section's direction about the slab's point of lay-out
+// (so that a section is drawn where it is drawn for the slab at the origin), X sorted by
+// exchange: the Y values stay in the order the points were found.
 void OrdinaNelTaglio(const Modello& m, const Sezione& sz, const std::vector<Punto>& lavoro,
                      std::vector<Punto>& Punti) {
+    const Punto o = PuntoDiPosa(m);
     Punti.resize(lavoro.size());
     for (size_t i = 0; i < lavoro.size(); ++i)
-        Punti[i] = RuotaDirArmatura(m.Progetto, sz.Direzione, lavoro[i].X, lavoro[i].Y);
+        Punti[i] = RuotaDirArmatura(m.Progetto, sz.Direzione, o, lavoro[i].X, lavoro[i].Y);
     for (size_t i = 0; i < Punti.size(); ++i)
         for (size_t j = i; j < Punti.size(); ++j)
             if (Punti[i].X > Punti[j].X) Scambia(Punti[i].X, Punti[j].X);

@@ -15,7 +15,8 @@
 
 namespace vilmor {
 
-// Section s of m cut with the outline and the openings. Punti gets the points in ascending X
+// Section s of m cut with the outline and the openings. Punti gets the points, in the frame of
+// the section's direction about the slab's point of lay-out (PuntoDiPosa), in ascending X
 // (only the X values are sorted: each Y stays where it was found), XMin the first X. Returns the
 // last index; -1 when the line meets nothing, with Punti empty and XMin untouched.
 int TagliaSezione(const Modello& m, int s, std::vector<Punto>& Punti, float& XMin);

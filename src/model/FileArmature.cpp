@@ -402,6 +402,13 @@ EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Mo
     std::string nome = TrovaFileArmature(percorsoSoletta);
     m.Progetto.ArmatureVisteDi = NomeFileArmature(percorsoSoletta);
     m.Progetto.ArmatureViste = {};
+    // A fifo, a device or a folder in its place is named and never opened; no save replaces it.
+    struct stat st {};
+    if (::stat(nome.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        AvvisoNonLetto(nome, "non \xC3\xA8 un file ordinario e non \xC3\xA8 stato letto.");
+        m.Progetto.FileArmatureNonLetto = nome;
+        return EsitoArmature::Ignorato;
+    }
     if (!EsisteFile(nome)) {
         m.SezQuote.UltimaQuota = -1;
         if (Disegno.QuotaturaAutomatica) Disegno.QuotaturaAutomatica(m);
@@ -418,72 +425,118 @@ EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Mo
 
 namespace {
 
-// The questions asked before the reinforcement file on disk is replaced, from what lies there
-// now: false when the user keeps it. Asked with the project's lock held, right before the
-// renames, so no other save comes between the answer and the renames.
-bool SostituzioneConsentita(const std::string& percorsoSoletta, const std::string& nome, const DatiProgetto& p) {
-    if (!p.FileArmatureNonLetto.empty() && p.FileArmatureNonLetto == nome && EsisteFile(nome)) {
-        auto r = MostraMessaggio("Il file delle armature\n" + nome +
-                                     "\nnon \xC3\xA8 stato letto all'apertura della soletta.\nVuoi sostituirlo?",
-                                 IconaMsg::Esclamazione, PulsantiMsg::SiNo, "Attenzione!");
-        if (r != RispostaMsg::Si) return false;
-    } else if (!p.FileArmatureIncompleto.empty() && p.FileArmatureIncompleto == nome &&
-               EsisteFile(nome)) {
-        auto r = MostraMessaggio("Il file delle armature\n" + nome +
-                                     "\ncontiene sezioni, quote o un perimetro lasciati fuori all'apertura della "
-                                     "soletta perch\xC3\xA9 oltre l'area di lavoro.\nVuoi sostituirlo?",
-                                 IconaMsg::Esclamazione, PulsantiMsg::SiNo, "Attenzione!", RispostaMsg::No);
-        if (r != RispostaMsg::Si) return false;
-    } else if (ScrittoDaAltri(percorsoSoletta, nome, p)) {
-        // Another program on the same slab: its work is not replaced unasked. The verification
-        // file goes with the reinforcement it is made from.
-        auto r = MostraMessaggio("Il file " + nome +
-                                     " \xC3\xA8 stato modificato da un altro programma dopo l'apertura. Sostituirlo?",
-                                 IconaMsg::Esclamazione, PulsantiMsg::SiNo, "Attenzione!", RispostaMsg::No);
-        if (r != RispostaMsg::Si) return false;
-    }
-    return true;
-}
-
 void PassoProva(const char* passo) {
     if (Piatt.PassoSalvataggioProva) Piatt.PassoSalvataggioProva(passo);
 }
 
+// The file stands there now, a regular file or a link to one (nothing is opened).
+bool Presente(const std::string& nome) {
+    struct stat st {};
+    return ::stat(nome.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
-bool SalvaArmature(const std::string& percorsoSoletta, Modello& m) {
+SalvataggioArmature::~SalvataggioArmature() { Annulla(); }
+
+bool SalvataggioArmature::Ferma(ConflittoSalvataggio tipo, const std::string& testo) {
+    conflitti_.push_back({tipo, testo});
+    errore_ = testo;
+    Annulla();
+    return false;
+}
+
+bool SalvataggioArmature::Prepara(const std::string& percorsoSoletta, Modello& m) {
+    Annulla();
+    conflitti_.clear();
+    errore_.clear();
+    percorsoSoletta_ = percorsoSoletta;
     m.Progetto.DataSoletta = DataFile(percorsoSoletta);
-    std::string nome = TrovaFileArmature(percorsoSoletta);
+    nome_ = TrovaFileArmature(percorsoSoletta);
     // One save of the project at a time, from its temporary files to its second rename, so the
     // pair on disk is always one save's. Where the folder keeps no locks the save goes on without.
-    BloccoFile blocco;
-    if (blocco.Prendi(nome, Piatt.AttesaBlocco) == EsitoBlocco::Occupato) {
-        Avviso("Un altro programma sta salvando il file\n" + nome +
-               "\nIl salvataggio non \xC3\xA8 stato eseguito: riprovare tra qualche istante.");
-        return false;
+    blocco_ = std::make_unique<BloccoFile>();
+    switch (blocco_->Prendi(nome_, Piatt.AttesaBlocco)) {
+        case EsitoBlocco::Preso:
+        case EsitoBlocco::SenzaBlocco: break;
+        case EsitoBlocco::Occupato:
+            return Ferma(ConflittoSalvataggio::SalvataggioInCorso,
+                         "Un altro programma sta salvando il file\n" + nome_ +
+                             "\nIl salvataggio non \xC3\xA8 stato eseguito: riprovare tra qualche istante.");
+        case EsitoBlocco::Inutilizzabile:
+            return Ferma(ConflittoSalvataggio::BloccoInutilizzabile, MessaggioBloccoInutilizzabile(NomeBlocco(nome_)));
     }
     // Both files are written before either replaces its old one, so a failed write never
     // leaves a new reinforcement file beside an old verification file.
-    FileInSostituzione armature, verifica;
-    const std::string testo = TestoArmature(m);
-    if (!PreparaFileAtomico(armature, nome, testo)) return false;
+    auto scrivi = [this](std::unique_ptr<FileInSostituzione>& f, const std::string& nome, const std::string& byte) {
+        f = std::make_unique<FileInSostituzione>();
+        if (PreparaFileAtomico(*f, nome, byte, false)) return true;
+        errore_ = MessaggioScrittura(*f);
+        Annulla();
+        return false;
+    };
+    testo_ = TestoArmature(m);
+    if (!scrivi(armature_, nome_, testo_)) return false;
     Pausa(300);
-    const std::string nomeSet = NomeFileVerifica(m.Progetto.NumeroSoletta, m);
-    if (!nomeSet.empty() && !PreparaFileAtomico(verifica, nomeSet, TestoVerifica(m))) return false;
-    if (!SostituzioneConsentita(percorsoSoletta, nome, m.Progetto)) return false;
+    nomeSet_ = NomeFileVerifica(m.Progetto.NumeroSoletta, m);
+    if (!nomeSet_.empty() && !scrivi(verifica_, nomeSet_, TestoVerifica(m))) return false;
+    // What lies on disk now, looked at under the lock right before the answers and the renames:
+    // every question that applies, not only the first.
+    const DatiProgetto& p = m.Progetto;
+    if (!p.FileArmatureNonLetto.empty() && p.FileArmatureNonLetto == nome_ && Presente(nome_))
+        conflitti_.push_back({ConflittoSalvataggio::NonLetto,
+                              "Il file delle armature\n" + nome_ +
+                                  "\nnon \xC3\xA8 stato letto all'apertura della soletta.\nVuoi sostituirlo?"});
+    else if (!p.FileArmatureIncompleto.empty() && p.FileArmatureIncompleto == nome_ && Presente(nome_))
+        conflitti_.push_back({ConflittoSalvataggio::Incompleto,
+                              "Il file delle armature\n" + nome_ +
+                                  "\ncontiene sezioni, quote o un perimetro lasciati fuori all'apertura della "
+                                  "soletta perch\xC3\xA9 oltre l'area di lavoro.\nVuoi sostituirlo?"});
+    // Another program on the same slab: its work is not replaced unasked. The verification file
+    // goes with the reinforcement it is made from.
+    if (ScrittoDaAltri(percorsoSoletta, nome_, p))
+        conflitti_.push_back({ConflittoSalvataggio::ScrittoDaAltri,
+                              "Il file " + nome_ +
+                                  " \xC3\xA8 stato modificato da un altro programma dopo l'apertura. Sostituirlo?"});
+    return true;
+}
+
+bool SalvataggioArmature::Conferma(Modello& m) {
+    if (!armature_) {
+        if (errore_.empty()) errore_ = "Il salvataggio non \xC3\xA8 stato preparato.";
+        return false;
+    }
     PassoProva("controllo");
-    if (!ConfermaFileAtomico(armature)) return false;
+    if (!ConfermaFileAtomico(*armature_, false)) {
+        errore_ = MessaggioScrittura(*armature_);
+        Annulla();
+        return false;
+    }
+    armature_.reset();
     m.Progetto.FileArmatureNonLetto.clear();
     m.Progetto.FileArmatureIncompleto.clear();
-    m.Progetto.ArmatureVisteDi = NomeFileArmature(percorsoSoletta);
-    m.Progetto.ArmatureViste = ImprontaDi(testo);
+    m.Progetto.ArmatureVisteDi = NomeFileArmature(percorsoSoletta_);
+    m.Progetto.ArmatureViste = ImprontaDi(testo_);
     PassoProva("rinomina");
-    // A slab number that names no verification file: the reinforcement is saved (no old
-    // verification file can pair with it) and SalvaSet reports the failure.
-    const bool ok = nomeSet.empty() ? SalvaSet(m.Progetto.NumeroSoletta, m) : ConfermaFileAtomico(verifica);
-    blocco.Rilascia();
+    bool ok = true;
+    if (nomeSet_.empty()) {
+        // No old verification file can pair with the new reinforcement: it is saved all the same.
+        errore_ = "Numero di soletta non valido: il file di verifica non \xC3\xA8 stato scritto.";
+        ok = false;
+    } else if (!ConfermaFileAtomico(*verifica_, false)) {
+        errore_ = MessaggioScrittura(*verifica_);
+        ok = false;
+    }
+    Annulla();
     Pausa(100);
     return ok;
+}
+
+void SalvataggioArmature::Annulla() {
+    armature_.reset();
+    verifica_.reset();
+    if (blocco_) blocco_->Rilascia();
+    blocco_.reset();
 }
 
 bool ConfrontaData(std::string& stamp, std::string& dataSoletta) {

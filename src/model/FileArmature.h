@@ -2,10 +2,13 @@
 // sections, dimensions and the outline as edited. The undo snapshots use the same format.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/BloccoFile.h"
+#include "base/FileTesto.h"
 #include "model/AreaLavoro.h"
 #include "model/definizioni.h"
 
@@ -81,16 +84,62 @@ void LeggiZoneArmature(LettoreTesto& l, int v, int& ultimaZona, std::vector<Zona
 EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Modello& m,
                              ArmatureTralasciate* tralasciate = nullptr);
 
-// Save of the reinforcement and of the verification file: both are written to temporary
-// files first and replace the old ones only when both are written. False when nothing or
-// not all was written. A reinforcement file that another program wrote since this one last
-// read or wrote it, or one that the load did not read or read only in part, is replaced only on
-// the user's "Sì" (default "No"); the load and each save record what the file held. One save of
-// a project at a time: from its temporary files to its second rename a save holds the lock of
-// the reinforcement file (BloccoFile), and asks its questions from a check made under it right
-// before the renames; a second save waits for the lock (Piatt.AttesaBlocco, then a message and
-// nothing written).
-bool SalvaArmature(const std::string& percorsoSoletta, Modello& m);
+// What a save of the reinforcement found before replacing anything on disk.
+enum class ConflittoSalvataggio {
+    NonLetto,              // the file the open could not read (or read not at all) is still there
+    Incompleto,            // the open left sections, dimensions or the outline out of it
+    ScrittoDaAltri,        // another program wrote it since this one last read or wrote it
+    SalvataggioInCorso,    // another program held the project's lock for the whole wait
+    BloccoInutilizzabile,  // at the lock's name stands what is no lock file to take
+};
+struct Conflitto {
+    ConflittoSalvataggio Tipo;
+    std::string Testo;  // the question to ask, or why the save cannot go on
+    // A question whose "Sì" lets the save go on; the others stop it.
+    bool Domanda() const { return Tipo <= ConflittoSalvataggio::ScrittoDaAltri; }
+};
+
+// The save of the reinforcement and of the verification file, as one transaction that shows
+// nothing itself: Prepara writes both to temporary files beside their targets (nothing on disk
+// is replaced yet) and lists every conflict that needs an answer; the caller asks about each and
+// then calls Conferma, which replaces both, or Annulla (or lets it go), which leaves the files on
+// disk byte for byte and no temporary file behind. One save of a project at a time: from Prepara
+// to the end of Conferma or Annulla the save holds the lock of the reinforcement file
+// (BloccoFile), so no other save comes between the answers and the renames; another save waits
+// for it (Piatt.AttesaBlocco). The load and each save record what the file held.
+class SalvataggioArmature {
+public:
+    SalvataggioArmature() = default;
+    SalvataggioArmature(const SalvataggioArmature&) = delete;
+    SalvataggioArmature& operator=(const SalvataggioArmature&) = delete;
+    ~SalvataggioArmature();
+
+    // Sets `DataSoletta` from the slab file, takes the lock and writes both temporary files, then
+    // looks at the reinforcement file on disk. False when the save cannot go on: a conflict that
+    // stops it (another save, an unusable lock) or a file that cannot be written; Errore() says
+    // why, and nothing is written.
+    bool Prepara(const std::string& percorsoSoletta, Modello& m);
+    // Every conflict found: the questions in the order they are to be asked (the file not read
+    // or read in part at the open, then the work of another program), or the one that stopped
+    // the save.
+    const std::vector<Conflitto>& Conflitti() const { return conflitti_; }
+    // The renames, the reinforcement file first, and the project recorded as saved to them. False
+    // when one failed (Errore): the files not yet replaced stay as they were. A slab number that
+    // names no verification file: the reinforcement is saved and Errore says so.
+    bool Conferma(Modello& m);
+    // Removes the temporary files and lets the lock go.
+    void Annulla();
+    // The message of a failed Prepara or Conferma.
+    const std::string& Errore() const { return errore_; }
+
+private:
+    bool Ferma(ConflittoSalvataggio tipo, const std::string& testo);
+    std::string percorsoSoletta_, nome_, testo_, nomeSet_;
+    std::unique_ptr<BloccoFile> blocco_;
+    std::unique_ptr<FileInSostituzione> armature_, verifica_;
+    std::vector<Conflitto> conflitti_;
+    std::string errore_;
+};
 
 // True when the stamp agrees with `DataSoletta` (same day and minute, hours within 1).
 bool ConfrontaData(std::string& stamp, std::string& dataSoletta);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/FileTesto.h"
+#include "base/Geometria.h"
 #include "base/Formati.h"
 #include "base/NumeriAngoli.h"
 #include "base/Piattaforma.h"
@@ -205,7 +206,8 @@ void LeggiElementi(LettoreTesto& l, int versione, float ox, float oy, ModelloAna
             // counts: bound as the requirements are, the counts to what a column can carry.
             w.CoeffPerimetro = LeggiRichiesta(l);
             w.AreaTotPioli = LeggiRichiesta(l);
-            w.AreaPiolo = LeggiRichiesta(l);
+            // One stud is one bar: no thicker than the thickest bar the dialogs take.
+            w.AreaPiolo = LeggiEntro(l, -RichiestaMassima, AreaBarra(DiamMassimoFile));
             w.PioliListello = l.LeggiIntervallo(0, MaxPioliListello);
             w.NumListelli = versione >= 2 ? l.LeggiIntervallo(0, MaxListelli) : 0;
             w.TipoPunz = versione >= 2 ? LeggiIntero16(l) : 0;

@@ -1,7 +1,7 @@
 // Curb schedules: the longitudinal bars and the stirrups of every curb (kind 2), in zone order.
 #include <cmath>
 
-#include "design/PosaZone.h"
+#include "design/ArmaturaZona.h"
 #include "design/StaffeCordolo.h"
 #include "report/Computo.h"
 #include "report/TabelleComputo.h"
@@ -15,11 +15,13 @@ std::vector<RigaCorrenti> RigheCorrenti(const Modello& m) {
     const int ultima = UltimaZonaValida(m.Zone);
     for (int z = 0; z <= ultima; ++z) {
         const Zona& zona = m.Zone.Zone[static_cast<size_t>(z)];
-        if (zona.Tipo != 2 || !SullaSoletta(m, z)) continue;
+        if (zona.Tipo != 2) continue;
+        const ArmaturaZona arm = ArmaturaDellaZona(m, z);
+        if (!arm.Presente) continue;
         RigaCorrenti r;
         r.Zona = z;
-        r.Lunghezza = LunghezzaCordolo(m, z);
-        r.NumFerri = 2 * BracciCordolo(zona);
+        r.Lunghezza = arm.Lunghezza;
+        r.NumFerri = 2 * arm.Bracci;
         r.Diametro = zona.Diametro2;
         r.LungTotale = static_cast<float>(r.NumFerri) * r.Lunghezza;
         r.Peso = PesoFerri(r.Diametro, static_cast<double>(r.NumFerri) * r.Lunghezza);
@@ -38,17 +40,19 @@ std::vector<RigaStaffe> RigheStaffe(const Modello& m) {
     const int ultima = UltimaZonaValida(m.Zone);
     for (int z = 0; z <= ultima; ++z) {
         const Zona& zona = m.Zone.Zone[static_cast<size_t>(z)];
-        if (zona.Tipo != 2 || !SullaSoletta(m, z)) continue;
+        if (zona.Tipo != 2) continue;
+        const ArmaturaZona arm = ArmaturaDellaZona(m, z);
+        if (!arm.Presente) continue;
         RigaStaffe r;
         r.Zona = z;
         r.Diametro = zona.Diametro;
         // The two hooks together are twenty stirrup diameters: the diameter in mm as cm.
         const double ganci = 2.0 * zona.Diametro;
-        // The stirrups the plan draws.
-        r.Numero = PosizioniStaffe(m, z) * StaffePerPosizione(zona);
-        double larghezza = zona.Passo2;
+        // The stirrups the plan draws, across the strip as laid.
+        r.Numero = arm.Posizioni * StaffePerPosizione(zona);
+        double larghezza = arm.Larghezza;
         // Two stirrups a position, each about two thirds of the width.
-        if (BracciCordolo(zona) > 2) larghezza = std::floor(0.66 * zona.Passo2);
+        if (arm.Bracci > 2) larghezza = std::floor(0.66 * arm.Larghezza);
         r.Lunghezza = static_cast<float>(2 * larghezza + 2 * altezza + ganci);
         r.LungTotale = static_cast<float>(r.Numero) * r.Lunghezza;
         r.Peso = PesoFerri(r.Diametro, static_cast<double>(r.Lunghezza) * r.Numero);

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "base/NumeriAngoli.h"
-#include "design/PosaZone.h"
-#include "drawing/DisegnoZone.h"
+#include "design/ArmaturaZona.h"
 #include "model/Impostazioni.h"
 #include "report/Computo.h"
 #include "report/TabelleComputo.h"
@@ -36,11 +35,13 @@ std::vector<RigaPioli> RighePioli(const Modello& m) {
     const int ultima = UltimaZonaValida(m.Zone);
     for (int z = 0; z <= ultima; ++z) {
         const Zona& zona = m.Zone.Zone[static_cast<size_t>(z)];
-        if (zona.Tipo != 3 || !SullaSoletta(m, z)) continue;
+        if (zona.Tipo != 3) continue;
+        const ArmaturaZona arm = ArmaturaDellaZona(m, z);
+        if (!arm.Presente) continue;
         RigaPioli r;
         r.Zona = z;
         // The grid of the plan, so that the schedule and the drawing count alike.
-        r.Pioli = ContaPioli(m, z);
+        r.Pioli = arm.Pioli;
         r.Diametro = zona.Diametro;
         r.Passo = zona.Passo;
         r.Passo2 = zona.Passo2;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "design/BarreZone.h"
-#include "design/PosaZone.h"
+#include "design/ArmaturaZona.h"
 #include "model/Poligoni.h"
 #include "report/Computo.h"
 #include "report/TabelleComputo.h"
@@ -129,7 +129,7 @@ ComputoSoletta CalcolaComputo(const Modello& m) {
     const int ultima = UltimaZonaValida(za);
     // A zone with nothing on the slab is neither drawn nor charged.
     for (int z = 0; z <= ultima; ++z) {
-        if (!SullaSoletta(m, z)) continue;
+        if (!ArmaturaDellaZona(m, z).Presente) continue;
         const int tipo = za.Zone[static_cast<size_t>(z)].Tipo;
         if (tipo == 0 || tipo == 1) c.ConIntegrative = true;
         else if (tipo == 2) c.ConCordoli = true;
@@ -140,7 +140,7 @@ ComputoSoletta CalcolaComputo(const Modello& m) {
         for (int tipo = c.MagliaUnica ? 1 : 0; tipo <= 1; ++tipo) {
             for (int z = 0; z <= ultima; ++z) {
                 const Zona& zona = za.Zone[static_cast<size_t>(z)];
-                if (zona.Tipo != tipo || !SullaSoletta(m, z)) continue;
+                if (zona.Tipo != tipo || !ArmaturaDellaZona(m, z).Presente) continue;
                 RigaIntegrativa r{z, zona.Tipo, zona.Direzione, zona.Diametro, zona.Passo, zona.LungTotale, 0};
                 r.Peso = PesoFerri(zona.Diametro, zona.LungTotale);
                 c.Integrative.push_back(r);

@@ -439,6 +439,7 @@ int Tenuti(Qt::MouseButtons b) {
 }  // namespace
 
 void CtrlVid::keyPressEvent(QKeyEvent* e) {
+    if (PrimaDellInput) PrimaDellInput();
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Invio) {
         Invio();
         e->accept();
@@ -450,6 +451,7 @@ void CtrlVid::keyPressEvent(QKeyEvent* e) {
 void CtrlVid::mousePressEvent(QMouseEvent* e) {
     const int b = Tasto(e->button());
     if (b == 0) return;
+    if (PrimaDellInput) PrimaDellInput();
     const QPointF p = e->position();
     Picture1_MouseDown(b, static_cast<float>(p.x()), static_cast<float>(p.y()));
 }
@@ -469,7 +471,9 @@ void CtrlVid::mouseReleaseEvent(QMouseEvent* e) {
 // The second press of a double click is not a press: `XClic` keeps the first, where the
 // double click picks.
 void CtrlVid::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) Picture1_DblClick();
+    if (e->button() != Qt::LeftButton) return;
+    if (PrimaDellInput) PrimaDellInput();
+    Picture1_DblClick();
 }
 
 void CtrlVid::wheelEvent(QWheelEvent* e) {

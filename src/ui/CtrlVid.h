@@ -27,6 +27,8 @@ public:
     void Installa();
     // The Enter key while the picture has the focus (it takes it on a press).
     std::function<void()> Invio;
+    // Called before a press, a double click or a key of the picture reaches the engine.
+    std::function<void()> PrimaDellInput;
 
     void Pulisci() override;
     void PuntatoreAttesa(bool attesa) override;

@@ -134,6 +134,9 @@ FrmMain::FrmMain(const std::string& rigaComando, QWidget* parent, ServiziFinestr
     MisuraColonna();
     ctrlVid_->ColoreSfondo(ColoreSfondoVideo());
     ctrlVid_->Invio = [this] { Colonna(TastoInvio); };
+    // A press on the plan takes the focus from the panel's editor, whose value would otherwise
+    // reach the model only after the press had acted on it.
+    ctrlVid_->PrimaDellInput = [this] { ConfermaPannello(); };
     // After any handled input the controls follow the state, once, from the event loop.
     qApp->installEventFilter(new FiltroInput(this, [this] {
         if (aggiornamentoInCoda_) return;
@@ -355,6 +358,7 @@ void FrmMain::Unhook() {
 }
 
 void FrmMain::Colonna(const std::function<void()>& f) {
+    ConfermaPannello();
     f();
     AggiornaComandi();
 }
@@ -529,13 +533,20 @@ QList<QAction*> FrmMain::Azioni(int32_t id) const {
 }
 
 void FrmMain::Comando(int32_t id) {
+    // A toolbar button or a menu takes no focus: the panel's editor would still be open.
+    ConfermaPannello();
     if (Esegui) Esegui(id);
     AggiornaComandi();
+}
+
+void FrmMain::ConfermaPannello() {
+    if (pannello_) pannello_->ApplicaInSospeso();
 }
 
 void FrmMain::AggiornaComandi() {
     // The panels first: whatever the event changed in the model shows at once.
     AggiornaPannelli();
+    if (computo_) computo_->Aggiorna();
     auto applica = [](const QList<QAction*>& azioni) {
         for (QAction* a : azioni) {
             if (a->isSeparator() || a->menu()) continue;
@@ -576,6 +587,7 @@ void FrmMain::ApriRigaComando() {
 }
 
 void FrmMain::closeEvent(QCloseEvent* e) {
+    ConfermaPannello();
     if (!ChiusuraProgramma()) {
         e->ignore();
         return;
@@ -634,6 +646,7 @@ std::string FrmMain::Prompt() const { return label1_->text().toStdString(); }
 
 void FrmMain::MostraComputo() {
     FrmRelazione f({}, this);
+    computo_ = &f;
     f.exec();
 }
 

@@ -39,6 +39,7 @@ class QToolBar;
 namespace vilmor {
 
 class FrmPolig;
+class FrmRelazione;
 
 // The message boxes and file dialogs to use instead of the window's own (a test's recorders).
 struct ServiziFinestra {
@@ -143,6 +144,10 @@ private:
     // The column's width: its least, or what its widest text needs.
     int LarghezzaColonnaTesti() const;
     void Comando(int32_t id);
+    // A value typed in the property panel and not yet confirmed is confirmed now, with its
+    // notices, before a command reads or writes the model: what is saved, reported or drawn is
+    // what the panel shows.
+    void ConfermaPannello();
     int Px(int twips) const;
     // The start: the frame's rectangle (pixels) and the frame margins the window was placed with.
     // Placed again once when a window manager reports its frame after the window is shown.
@@ -169,6 +174,8 @@ private:
     std::array<QPushButton*, 2> command1_{};
     VisoreRTF* richTextBox1_ = nullptr;
     PannelloQt* pannello_ = nullptr;
+    // The report window while it is open: it follows every change of the project.
+    QPointer<FrmRelazione> computo_;
     QLabel* label1_ = nullptr;
     QMenu* menuFile_ = nullptr;
     std::array<QAction*, 4> recenti_{};

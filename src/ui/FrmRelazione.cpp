@@ -36,13 +36,27 @@ FrmRelazione::FrmRelazione(const std::string& cartella, QWidget* parent) : QDial
     connect(command1_, &QPushButton::clicked, this, &FrmRelazione::Command1_Click);
     connect(command2_, &QPushButton::clicked, this, &FrmRelazione::Command2_Click);
 
-    // The box is justified before any text reaches it; the document is built once, here.
+    // The box is justified before any text reaches it; the document is built here, and again
+    // after a change of the project.
     Giustificatore().JUSTIFY(richTextBox1_, 0, 0);
-    testoRtf_ = DocumentoFinestraComputo(cartella);
+    cartella_ = cartella;
+    Costruisci();
+}
+
+void FrmRelazione::Costruisci() {
+    versione_ = Undo.Versione;
+    testoRtf_ = DocumentoFinestraComputo(cartella_);
     richTextBox1_->ImpostaTestoRTF(testoRtf_);
 }
 
-void FrmRelazione::Command1_Click() { SalvaComputo(testoRtf_); }
+void FrmRelazione::Aggiorna() {
+    if (Undo.Versione != versione_) Costruisci();
+}
+
+void FrmRelazione::Command1_Click() {
+    Aggiorna();
+    SalvaComputo(testoRtf_);
+}
 
 void FrmRelazione::Command2_Click() { accept(); }
 

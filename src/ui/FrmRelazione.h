@@ -23,15 +23,21 @@ public:
     QPushButton* Command2() const { return command2_; }  // "Chiudi"
     // The document shown, as the builders made it.
     const std::string& TestoRtf() const { return testoRtf_; }
+    // The document built again when the project changed since it was built: the window shows the
+    // project as it is, whatever changes while it is open.
+    void Aggiorna();
 
 private:
     void Command1_Click();
     void Command2_Click();
+    void Costruisci();
 
     VisoreRTF* richTextBox1_ = nullptr;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
+    std::string cartella_;
     std::string testoRtf_;
+    unsigned versione_ = 0;  // of the project the document was built from
 };
 
 }  // namespace vilmor

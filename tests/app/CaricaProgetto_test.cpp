@@ -1,4 +1,5 @@
 #include "app/CaricaProgetto.h"
+#include "app/ComandiFile.h"
 
 #include <gtest/gtest.h>
 

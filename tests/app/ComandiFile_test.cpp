@@ -20,6 +20,7 @@
 
 #include "app/AvvioProgramma.h"
 #include "app/Undo.h"
+#include "base/BloccoFile.h"
 #include "base/FileTesto.h"
 #include "base/Piattaforma.h"
 #include "base/Testi.h"
@@ -32,6 +33,7 @@
 #include "model/Statistiche.h"
 #include "model/Titolo.h"
 #include "support/GlobaliProva.h"
+#include "support/Processi.h"
 #include "support/Registrazioni.h"
 #include "support/UtentiProva.h"
 #include "tools/StampaModello.h"
@@ -432,9 +434,7 @@ void DaUnAltroProgramma(const std::function<void()>& scrivi) {
         scrivi();
         ::_exit(0);
     }
-    int stato = 0;
-    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
-    ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    ASSERT_TRUE(FinitoCon(AttendiFiglio(figlio, 120, "la scrittura dell'altro programma"), 0));
 }
 
 std::string DomandaAltroProgramma(const std::string& qv0) {
@@ -517,6 +517,85 @@ TEST_F(ComandiProva, SalvaChiedePrimaDiSostituireIlLavoroDiUnAltroProgramma) {
     }
 }
 
+// One question never hides another: a file read only in part or not at all at the open, and
+// rewritten since by another program, asks both, one after another. "No" to any writes nothing;
+// "Sì" to every one writes the pair.
+TEST_F(ComandiProva, SalvaFaOgniDomandaCheLoRiguarda) {
+    const std::string slab = dir / "A/SOL1.QVR", qv0 = dir / "A/SOL1.QV0", set = dir / "A/set0001.SET";
+    const std::string nonLetto = "Il file delle armature\n" + qv0 +
+                                 "\nnon \xC3\xA8 stato letto all'apertura della soletta.\nVuoi sostituirlo?";
+    const std::string incompleto = "Il file delle armature\n" + qv0 +
+                                   "\ncontiene sezioni, quote o un perimetro lasciati fuori all'apertura della "
+                                   "soletta perch\xC3\xA9 oltre l'area di lavoro.\nVuoi sostituirlo?";
+    // The file as the open finds it: read whole, with a dimension beyond the slab's area of work,
+    // or of a newer version.
+    auto fileAllApertura = [&](const std::string& come) {
+        fs::remove(qv0);
+        if (come == "letto") {
+            Apri(slab);
+            ASSERT_EQ(Salva(), 0);
+        } else if (come == "in parte") {
+            Apri(slab);
+            Quota lontana = M.SezQuote.Quote[0];
+            lontana.X1 = lontana.XP1 = 500000;
+            M.SezQuote.Quote.insert(M.SezQuote.Quote.begin(), lontana);
+            M.SezQuote.UltimaQuota += 1;
+            ASSERT_TRUE(ScriviArmature(qv0, M));
+        } else {
+            ScriviTutto(qv0, " 8 \r\nqualcosa di nuovo\r\n");
+        }
+        ScriviTutto(set, "verifica di prima\r\n");
+    };
+    struct Caso {
+        const char* Apertura;  // how the open read the file
+        bool Altro;            // another program rewrote it since
+        std::vector<std::string> Domande;
+    };
+    const Caso casi[] = {
+        {"letto", false, {}},
+        {"letto", true, {DomandaAltroProgramma(qv0)}},
+        {"in parte", false, {incompleto}},
+        {"in parte", true, {incompleto, DomandaAltroProgramma(qv0)}},
+        {"non letto", false, {nonLetto}},
+        {"non letto", true, {nonLetto, DomandaAltroProgramma(qv0)}},
+    };
+    for (const Caso& c : casi) {
+        // Each answer in turn is "No" once, the ones before it "Sì"; then "Sì" to all.
+        for (size_t no = 0; no <= c.Domande.size(); ++no) {
+            SCOPED_TRACE(testing::Message() << c.Apertura << (c.Altro ? ", riscritto da un altro programma" : "")
+                                            << (no < c.Domande.size() ? ", no alla domanda " : ", s\xC3\xAC a tutte")
+                                            << (no < c.Domande.size() ? std::to_string(no + 1) : ""));
+            fileAllApertura(c.Apertura);
+            Apri(slab);
+            if (c.Altro) DaUnAltroProgramma([&] { ScriviTutto(qv0, " 7 \r\nil lavoro di un altro\r\n"); });
+            M.Diffusa.PassoDiffSup1 = 33;
+            const auto prima = Contenuto(dir.Percorso());
+            p.Msg.Risposte.assign(no, RispostaMsg::Si);
+            if (no < c.Domande.size()) p.Msg.Risposte.push_back(RispostaMsg::No);
+            const int esito = Salva();
+            std::vector<std::string> chieste;
+            for (const auto& v : p.Msg.Visti) {
+                chieste.push_back(v.Testo);
+                EXPECT_EQ(v.Pulsanti, PulsantiMsg::SiNo);
+                EXPECT_EQ(v.Predefinita, RispostaMsg::No);
+            }
+            if (no < c.Domande.size()) {
+                EXPECT_EQ(esito, -1);
+                EXPECT_EQ(chieste, std::vector<std::string>(c.Domande.begin(), c.Domande.begin() + no + 1));
+                EXPECT_TRUE(Contenuto(dir.Percorso()) == prima) << "nothing written, no temporary file left";
+            } else {
+                EXPECT_EQ(esito, 0);
+                EXPECT_EQ(chieste, c.Domande);
+                EXPECT_EQ(LeggiTutto(qv0), TestoArmature(M));
+                EXPECT_EQ(LeggiTutto(set), TestoVerifica(M));
+            }
+            std::set<std::string> nomi;
+            for (const auto& e : fs::directory_iterator(dir / "A")) nomi.insert(e.path().filename().string());
+            EXPECT_EQ(nomi, (std::set<std::string>{"ARCHIMPA.AI0", "SOL1.QVR", "SOL1.QV0", "set0001.SET"}));
+        }
+    }
+}
+
 // Every way to the save asks the same, and "No" keeps the open project and the other's file:
 // save as onto the open slab, the save before another slab is opened, the save at exit.
 TEST_F(ComandiProva, OgniSalvataggioChiedeSeUnAltroProgrammaHaScritto) {
@@ -596,8 +675,7 @@ public:
         ::close(pronto[1]);
         ::close(messaggi_[1]);
         ::close(via_[0]);
-        char c = 0;
-        fermo_ = !fermaA.empty() && pid_ > 0 && ::read(pronto[0], &c, 1) == 1 && c == 'f';
+        fermo_ = !fermaA.empty() && pid_ > 0 && LeggiByte(pronto[0], 120, "il salvataggio al passo " + fermaA) == 'f';
         ::close(pronto[0]);
     }
     ~SalvataggioInAltroProcesso() {
@@ -611,18 +689,24 @@ public:
     // Held at its step, with the lock.
     bool Fermo() const { return fermo_; }
     // Still running (waiting for the lock, say).
-    bool InCorso() { return pid_ > 0 && ::waitpid(pid_, &stato_, WNOHANG) == 0; }
+    bool InCorso() {
+        if (pid_ <= 0) return false;
+        const pid_t r = ::waitpid(pid_, &stato_, WNOHANG);
+        if (r == pid_) pid_ = -1;  // ended: its status is kept
+        return r == 0;
+    }
     void Riprendi() {
         const char c = 'v';
         EXPECT_EQ(::write(via_[1], &c, 1), 1);
     }
     // Waits for the end of the save: true when it saved; `messaggi` the texts it showed.
     bool Esito(std::vector<std::string>& messaggi) {
+        // The child writes its few messages and ends: once it has ended, the pipe holds them all.
+        if (pid_ > 0) stato_ = AttendiFiglio(pid_, 120, "il salvataggio nell'altro processo");
+        pid_ = -1;
         std::string visti;
         char buf[4096];
         for (ssize_t n; (n = ::read(messaggi_[0], buf, sizeof buf)) > 0;) visti.append(buf, static_cast<size_t>(n));
-        if (pid_ > 0) ::waitpid(pid_, &stato_, 0);
-        pid_ = -1;
         for (size_t i = 0, j; (j = visti.find('\x1e', i)) != std::string::npos; i = j + 1)
             messaggi.push_back(visti.substr(i, j - i));
         EXPECT_TRUE(WIFEXITED(stato_) && WEXITSTATUS(stato_) <= 1) << "the save ran to its end";
@@ -719,6 +803,60 @@ TEST_F(ComandiProva, DueProgrammiSalvanoUnaCoppiaAllaVolta) {
                 << "no temporary or lock file left";
         }
     }
+}
+
+// What stands at the lock's name and is no lock file to take stops every save with a message
+// naming it: two programs saving at once write nothing, and each says why. Only a file system
+// that keeps no locks lets a save go on unlocked (below).
+TEST_F(ComandiProva, VoceAlPostoDelBloccoFermaOgniSalvataggio) {
+    const std::string slab = dir / "A/SOL1.QVR", qv0 = dir / "A/SOL1.QV0", blocco = qv0 + ".~lock";
+    struct Caso {
+        const char* Nome;
+        std::function<void()> Fai;
+        bool DaUtenteComune;  // the saves run as an ordinary user
+    };
+    std::vector<Caso> casi = {
+        {"cartella", [&] { fs::create_directory(blocco); }, false},
+        {"collegamento pendente", [&] { fs::create_symlink("nessuno", blocco); }, false},
+    };
+    if (::geteuid() == 0)
+        casi.push_back({"file di un altro utente",
+                        [&] {
+                            ScriviTutto(blocco, "");
+                            const Utente altro = AltroUtente();
+                            ASSERT_EQ(::chown(blocco.c_str(), altro.Uid, altro.Gid), 0);
+                            ASSERT_EQ(::chmod(blocco.c_str(), 0600), 0);
+                        },
+                        true});
+    ASSERT_EQ(::chmod(dir.Percorso().c_str(), 0755), 0);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        fs::remove_all(blocco);
+        Apri(slab);
+        ASSERT_EQ(Salva(), 0);
+        Apri(slab);
+        c.Fai();
+        const auto prima = Contenuto(dir.Percorso());
+        auto corsa = [&] {
+            SalvataggioInAltroProcesso a(p, 31, {RispostaMsg::Si}), b(p, 32, {RispostaMsg::Si});
+            std::vector<std::string> messaggiA, messaggiB;
+            EXPECT_FALSE(a.Esito(messaggiA));
+            EXPECT_FALSE(b.Esito(messaggiB));
+            const std::vector<std::string> attesi = {MessaggioBloccoInutilizzabile(blocco)};
+            EXPECT_EQ(messaggiA, attesi);
+            EXPECT_EQ(messaggiB, attesi);
+        };
+        if (c.DaUtenteComune) ComeUtente(UtenteComune(), corsa);
+        else corsa();
+        EXPECT_TRUE(Contenuto(dir.Percorso()) == prima) << "neither file of the pair written";
+        EXPECT_TRUE(fs::exists(fs::symlink_status(blocco))) << "the entry stays as it was";
+        std::set<std::string> nomi;
+        for (const auto& e : fs::directory_iterator(dir / "A")) nomi.insert(e.path().filename().string());
+        EXPECT_EQ(nomi, (std::set<std::string>{"ARCHIMPA.AI0", "SOL1.QVR", "SOL1.QV0", "set0001.SET",
+                                               "SOL1.QV0.~lock"}))
+            << "no temporary file left";
+    }
+    fs::remove_all(blocco);
 }
 
 // On a folder that keeps no locks (some network folders) the save goes on unlocked: both files

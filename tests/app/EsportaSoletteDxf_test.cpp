@@ -295,7 +295,8 @@ TEST_F(EsportaProva, ProgettoApertoIntattoEDueEsportazioniUguali) {
 
 TEST_F(EsportaProva, ScritturaFallitaLasciaIlVecchioFile) {
     // A target that is a folder and a write the disk refuses, in both formats: the message
-    // names the file, an older target stays byte for byte and no file of the export remains.
+    // names the file (a folder is no file to write), an older target stays byte for byte and no
+    // file of the export remains.
     const std::string d8 = "Impossibile scrivere il file:\n";
     for (int r12 : {0, 1}) {
         EsportaDxf.FormatoR12 = r12;
@@ -303,7 +304,8 @@ TEST_F(EsportaProva, ScritturaFallitaLasciaIlVecchioFile) {
         p.Msg.Visti.clear();
         EXPECT_FALSE(EsportaSoletteDxf({"SOL1.QVR"}, dir.Percorso(), dir / "cartella.dxf"));
         ASSERT_EQ(p.Msg.Visti.size(), 1u);
-        EXPECT_EQ(p.Msg.Visti[0].Testo.rfind(d8 + dir / "cartella.dxf", 0), 0u) << p.Msg.Visti[0].Testo;
+        EXPECT_EQ(p.Msg.Visti[0].Testo, "Il file " + dir / "cartella.dxf" +
+                                            " non \xC3\xA8 un file ordinario: non \xC3\xA8 stato scritto nulla.");
         EXPECT_TRUE(fs::is_directory(dir / "cartella.dxf"));
 
         ScriviTutto(dir / "vecchio.dxf", "vecchio");
@@ -351,6 +353,7 @@ TEST(MessaggioErroreDxf, PerErrno) {
     const std::string aperto = "Il file è attualmente aperto.\nOperazione annullata!\n/x/a.dxf";
     const std::pair<int, std::string> casi[] = {
         {ErroreSolaLettura, "Il file /x/a.dxf è di sola lettura: non è stato sostituito."},
+        {ErroreNonOrdinario, "Il file /x/a.dxf non è un file ordinario: non è stato scritto nulla."},
         {EBUSY, aperto},   {ETXTBSY, aperto}, {EACCES, accesso},
         {EPERM, accesso},  {EROFS, accesso},
         {EIO, "Impossibile scrivere il file:\n/x/a.dxf\nIl file esistente non è stato modificato."},

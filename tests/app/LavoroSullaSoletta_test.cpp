@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ComandiFile.h"
 #include "app/DialogoPolig.h"
 #include "app/ProgettoProva.h"
 #include "design/BarreZone.h"
@@ -17,6 +18,7 @@
 #include "model/FileArmature.h"
 #include "model/Vista.h"
 #include "report/Computo.h"
+#include "support/Processi.h"
 #include "support/ValoriFile.h"
 #include "tools/StampaModello.h"
 
@@ -30,14 +32,15 @@ std::string SolettaSpostata(const std::string& cartella, float dx, float dy, flo
     const std::string comando = "/usr/bin/python3 " + std::string(VILMOR_ESEMPI) + "/make_sample.py --out '" +
                                 cartella + "' --offset " + std::to_string(dx) + " " + std::to_string(dy) +
                                 " --scale " + std::to_string(scala) + " > /dev/null";
-    EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
+    EXPECT_EQ(EseguiComando(comando, 120, "make_sample.py"), 0) << comando;
     return cartella + "/SOL1.QVR";
 }
 
 }  // namespace
 
 // The sample's reinforcement file with its edited outline cut back to x = 400: the zone beyond
-// lies off the slab, the load says so, and the report and the sheet are those of the project
+// lies off the slab, the load says so with the columns and the beam beyond it (the wall along
+// x = 0 stays on it), and the report and the sheet are those of the project
 // without it; the outline drawn again as it was in the outline editor brings it back unchanged.
 TEST_F(EseguiProva, ZonaOltreIlPerimetroDelFile) {
     ASSERT_EQ(CaricaProgetto(a), 0);
@@ -60,7 +63,9 @@ TEST_F(EseguiProva, ZonaOltreIlPerimetroDelFile) {
     ASSERT_EQ(p.Msg.Visti.size(), 1u);
     EXPECT_EQ(p.Msg.Visti[0].Testo, "Il file delle armature\n" + qv0 +
                                         "\nnon corrisponde in tutto alla soletta. Controllare:\n- armature integrative "
-                                        "fuori dalla soletta (non disegnate n\xC3\xA9 computate): pos. 2");
+                                        "fuori dalla soletta (non disegnate n\xC3\xA9 computate): pos. 2\n"
+                                        "- pilastri fuori dalla soletta: 1, 2, 3, 4, 5, 6, 7\n"
+                                        "- travi fuori dalla soletta: n. 1");
     EXPECT_EQ(Posata(M, 1).Stato, StatoPosa::Fuori);
     EXPECT_EQ(M.Zone.Zone[1].LungTotale, 0);
 

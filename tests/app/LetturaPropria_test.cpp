@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/BarreComandi.h"
+#include "app/ComandiFile.h"
 #include "app/DialogoAggiuntiva.h"
 #include "app/DialogoCordoli.h"
 #include "app/DialogoPolig.h"

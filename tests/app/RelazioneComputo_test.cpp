@@ -20,6 +20,7 @@
 #include "report/Computo.h"
 #include "report/Mod_RTF.h"
 #include "report/SolettaComputo.h"
+#include "support/Processi.h"
 #include "support/Registrazioni.h"
 #include "tools/StampaModello.h"
 
@@ -62,9 +63,9 @@ int Script(const std::string& nome, const std::string& cartella, const std::stri
     const std::string script = (fs::path(__FILE__).parent_path().parent_path() / "report" / nome).string();
     const std::string comando = "/usr/bin/python3 '" + script + "' '" + cartella + "' " + argomenti + " > '" +
                                 cartella + "/uscita.txt' 2>&1";
-    const int stato = std::system(comando.c_str());
+    const int esito = EseguiComando(comando, 600, nome);
     uscita = LeggiTutto(cartella + "/uscita.txt");
-    return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+    return esito;
 }
 
 struct RelazioneComputo : ::testing::Test {

@@ -14,6 +14,7 @@
 #include "base/FileTesto.h"
 #include "model/definizioni.h"
 #include "support/GlobaliProva.h"
+#include "support/Processi.h"
 #include "support/Registrazioni.h"
 
 using namespace vilmor;
@@ -157,10 +158,7 @@ std::vector<std::string> Contenuto(const std::string& cartella) {
 
 // One byte through a pipe: the two programs take turns.
 void Manda(int fd) { ASSERT_EQ(::write(fd, "x", 1), 1); }
-void Aspetta(int fd) {
-    char c;
-    ASSERT_EQ(::read(fd, &c, 1), 1);
-}
+void Aspetta(int fd) { ASSERT_EQ(LeggiByte(fd, 120, "l'altro programma"), 'x'); }
 
 }  // namespace
 
@@ -216,10 +214,8 @@ TEST_F(UndoProva, DueProgrammiSullaStessaSoletta) {
     EXPECT_EQ(M.Soletta.Contorno[1].Y, 100) << "this program's own state, not the other's";
     EXPECT_TRUE(Contenuto(dir.Percorso()).empty()) << "no snapshot in the project folder";
     Manda(versoFiglio[1]);
-    int stato = 0;
-    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
-    ASSERT_TRUE(WIFEXITED(stato));
-    EXPECT_EQ(WEXITSTATUS(stato), 0) << "the other program's undo brought back its own state";
+    const int stato = AttendiFiglio(figlio, 120, "l'annulla dell'altro programma");
+    EXPECT_TRUE(FinitoCon(stato, 0)) << "the other program's undo brought back its own state";
     for (int fd : {versoFiglio[0], versoFiglio[1], versoPadre[0], versoPadre[1]}) ::close(fd);
 }
 
@@ -241,9 +237,7 @@ TEST_F(UndoProva, CartelleDiProgrammiFinitiRimosseAllAvvio) {
     int pronto[2];
     ASSERT_EQ(::pipe(pronto), 0);
     const pid_t finito = programma(false, pronto[1]);
-    int stato = 0;
-    ASSERT_EQ(::waitpid(finito, &stato, 0), finito);
-    ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    ASSERT_TRUE(FinitoCon(AttendiFiglio(finito, 120, "il programma della prima istantanea"), 0));
     const pid_t vivo = programma(true, pronto[1]);
     Aspetta(pronto[0]);
     ScriviTutto(temporanea / "vilmor-undo-7-abcdef", "non una cartella");
@@ -264,7 +258,7 @@ TEST_F(UndoProva, CartelleDiProgrammiFinitiRimosseAllAvvio) {
     EXPECT_EQ(nomi(), attesi);
 
     ::kill(vivo, SIGKILL);
-    ASSERT_EQ(::waitpid(vivo, &stato, 0), vivo);
+    AttendiFiglio(vivo, 60, "il programma ucciso");
     PulisciCartelleUndoOrfane();
     attesi.erase(std::find(attesi.begin(), attesi.end(), v));
     EXPECT_EQ(nomi(), attesi);

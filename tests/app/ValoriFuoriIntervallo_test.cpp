@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CaricaProgetto.h"
+#include "app/ComandiFile.h"
 #include "app/EsportaSoletteDxf.h"
 #include "app/Undo.h"
 #include "model/FileArmature.h"
@@ -286,16 +287,21 @@ TEST_F(ValoriProva, LavoroOltreLAreaDellaSoletta) {
     for (int r : {10, 15, 18, 19}) lontana.push_back({r, 0, "5100"}), lontana.push_back({r, 2, "5300"});
     for (int r : {11, 12, 13, 14, 16, 24, 25, 26, 27}) lontana.push_back({r, 0, r == 12 || r == 13 || r == 26 || r == 27 ? "5300" : "5100"});
     lontana.push_back({17, 1, "5200"});
-    // Zone 0 made a curb along the lower side (3), its inner edge 100 cm inside.
+    // Zone 0 made a curb along the lower side (3), its inner edge 100 cm inside; its strip is
+    // 200 cm wide, its stored width 0 (the face zone's) unless given: named, charged on its strip.
+    const std::string largaZero = "- cordoli di larghezza diversa dalla loro striscia (staffe computate sulla striscia): "
+                                  "pos. 1 (larghezza 0 cm, striscia 200 cm)";
+    const std::string larga3000 = "- cordoli di larghezza diversa dalla loro striscia (staffe computate sulla striscia): "
+                                  "pos. 1 (larghezza 3000.1 cm, striscia 200 cm)";
     auto curva = [](const char* bracci) {
         return std::vector<Sostituzione>{{21, 0, "2"}, {21, 1, bracci}, {22, 1, "3"}, {23, 1, "100"}};
     };
     const Caso casi[] = {
-        {curva("0"), "", false, [] { EXPECT_EQ(M.Zone.Zone[0].NumBracci, 0); }, "curb of 0 legs"},
-        {curva("1"), "", false, [] { EXPECT_EQ(M.Zone.Zone[0].NumBracci, 1); }, "curb of 1 leg"},
-        {curva("3"), "", false, [] { EXPECT_EQ(M.Zone.Zone[0].NumBracci, 3); }, "curb of 3 legs"},
-        {curva("56"), "", false, [] { EXPECT_EQ(M.Zone.Zone[0].NumBracci, 56); }, "curb of 56 legs"},
-        {{{21, 0, "2"}, {22, 1, "3"}, {23, 1, "100"}, {21, 2, "3000.1"}}, "", false, [] { EXPECT_FLOAT_EQ(M.Zone.Zone[0].Passo2, 3000.1f); },
+        {curva("0"), largaZero.c_str(), false, [] { EXPECT_EQ(M.Zone.Zone[0].NumBracci, 0); }, "curb of 0 legs"},
+        {curva("1"), largaZero.c_str(), false, [] { EXPECT_EQ(M.Zone.Zone[0].NumBracci, 1); }, "curb of 1 leg"},
+        {curva("3"), largaZero.c_str(), false, [] { EXPECT_EQ(M.Zone.Zone[0].NumBracci, 3); }, "curb of 3 legs"},
+        {curva("56"), largaZero.c_str(), false, [] { EXPECT_EQ(M.Zone.Zone[0].NumBracci, 56); }, "curb of 56 legs"},
+        {{{21, 0, "2"}, {22, 1, "3"}, {23, 1, "100"}, {21, 2, "3000.1"}}, larga3000.c_str(), false, [] { EXPECT_FLOAT_EQ(M.Zone.Zone[0].Passo2, 3000.1f); },
          "curb 3000.1 wide"},
         {{{16, 0, "2300"}, {16, 1, "-1300"}}, "", false,
          [] {

@@ -13,6 +13,7 @@
 #include "app/DialogoCordoli.h"
 #include "app/DialogoPolig.h"
 #include "app/ProgettoProva.h"
+#include "base/Formati.h"
 #include "design/ArchivioZone.h"
 #include "design/BarreZone.h"
 #include "design/ContornoZona.h"
@@ -115,7 +116,7 @@ TEST_F(EseguiProva, ModificaDelPerimetro) {
                   std::to_string(latoPerso + 1) +
                   "\n- armature a taglio fuori dal perimetro (non disegnate n\xC3\xA9 computate): pos. " +
                   std::to_string(pioli + 1) + "\n- quote che misurano punti non pi\xC3\xB9 sul perimetro: n. " + quote +
-                  "\n- pilastri fuori dal perimetro: 4, 5");
+                  "\n- pilastri fuori dal perimetro: 4, 5\n- travi fuori dal perimetro: n. 1");
     EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
 
     // Nothing off the slab is charged: the lost curb's stirrups and the studs beyond the new
@@ -184,12 +185,149 @@ TEST(ControlliPerimetro, Messaggio) {
                                         "- cordoli in parte fuori dal perimetro (computati solo sulla soletta): "
                                         "pos. 3, 5\n"
                                         "- pilastri fuori dal perimetro: 7");
+    c.Setti = {0};
+    c.Travi = {1, 2};
+    EXPECT_EQ(MsgControlliPerimetro(c), "Dopo la modifica del perimetro controllare:\n"
+                                        "- cordoli in parte fuori dal perimetro (computati solo sulla soletta): "
+                                        "pos. 3, 5\n"
+                                        "- pilastri fuori dal perimetro: 7\n"
+                                        "- setti fuori dal perimetro: n. 1\n"
+                                        "- travi fuori dal perimetro: n. 2, 3");
     ControlliPerimetro l;
     l.IntegrativeFuori = {0};
     l.QuoteTralasciate = {3};
-    EXPECT_EQ(MsgControlliCaricamento(l, "/p/S.QV0"),
-              "Il file delle armature\n/p/S.QV0\nnon corrisponde in tutto alla soletta. Controllare:\n"
-              "- armature integrative fuori dalla soletta (non disegnate n\xC3\xA9 computate): pos. 1\n"
-              "- quote oltre l'area di lavoro, tralasciate: n. 4\n"
-              "Il file sar\xC3\xA0 sostituito al prossimo salvataggio solo dopo conferma.");
+    const std::string armature =
+        "Il file delle armature\n/p/S.QV0\nnon corrisponde in tutto alla soletta. Controllare:\n"
+        "- armature integrative fuori dalla soletta (non disegnate n\xC3\xA9 computate): pos. 1\n"
+        "- quote oltre l'area di lavoro, tralasciate: n. 4\n"
+        "Il file sar\xC3\xA0 sostituito al prossimo salvataggio solo dopo conferma.";
+    EXPECT_EQ(MsgControlliCaricamento(l, "/p/S.QV0"), armature);
+    // Columns the archive gives no shape come first, with or without the file's lines.
+    const std::string sagoma = "Pilastri senza sezione nell'archivio ARCHIMPA.AI0, disegnati come quadrati 30 x 30: 5, 8";
+    l.PilastriSenzaSagoma = {5, 8};
+    EXPECT_EQ(MsgControlliCaricamento(l, "/p/S.QV0"), sagoma + "\n" + armature);
+    ControlliPerimetro solo;
+    solo.PilastriSenzaSagoma = {5, 8};
+    EXPECT_FALSE(solo.Vuoto());
+    EXPECT_EQ(MsgControlliCaricamento(solo, "/p/S.QV0"), sagoma);
+}
+
+// Walls and beams wholly on the old outline and not on the new one, whatever stretch of them now
+// lies outside; those along a side that stays, or already outside before, are not named.
+TEST(ControlliPerimetro, SettiETraviFuori) {
+    Modello m;
+    const std::vector<Punto> prima = {{0, 0}, {0, 500}, {1000, 500}, {1000, 0}, {0, 0}};
+    // A U cut into the top: x 400..600 from y 200 up.
+    const std::vector<Punto> dopo = {{0, 0}, {0, 500}, {400, 500}, {400, 200}, {600, 200}, {600, 500},
+                                     {1000, 500}, {1000, 0}};
+    m.Soletta.Setti = {{0, 0, 0, 500, 1},      // along a side that stays
+                       {450, 50, 450, 450, 1},  // into the cut
+                       {300, 300, 700, 300, 1},  // across the cut, both ends on the slab
+                       {400, 200, 600, 200, 1}};  // along the new side
+    m.Soletta.NumSetti = 4;
+    m.Soletta.Travi = {{1200, 0, 1300, 0, 1},  // outside before already
+                       {500, 300, 500, 450, 1}};  // wholly in the cut
+    m.Soletta.NumTravi = 2;
+    ControlliPerimetro c;
+    ElementiFuori(m, prima, dopo, c);
+    EXPECT_EQ(c.Setti, (std::vector<int>{1, 2}));
+    EXPECT_EQ(c.Travi, (std::vector<int>{1}));
+}
+
+namespace {
+
+// The outline editor moving the given vertices of the open slab's outline and assigning it: the
+// messages it showed.
+std::vector<std::string> CambiaPerimetro(PiattaformaProva& p, const std::vector<std::pair<int, Punto>>& vertici) {
+    DialogoPolig d;
+    d.Chiudi = [] {};
+    d.Apri();
+    for (const auto& [v, q] : vertici) {
+        d.List1_Click(v);
+        d.Controlli.Testi = {FormatNum(q.X, 1), FormatNum(q.Y, 1)};
+        d.Command1_Click(2);
+    }
+    p.Msg.Visti.clear();
+    d.Command1_Click(3);
+    std::vector<std::string> testi;
+    for (const auto& v : p.Msg.Visti) testi.push_back(v.Testo);
+    return testi;
+}
+
+// What an engineer reads of the open project: the model, the report and the sheet.
+struct Figure {
+    std::string Dump, Computo, Tavola;
+};
+Figure Leggi(const std::string& file) {
+    return {dump::StampaModello(M), DocumentoComputo(M), TavolaDxf(M, file)};
+}
+void Uguali(const Figure& a, const Figure& b) {
+    EXPECT_EQ(PrimaDifferenza(a.Dump, b.Dump), "");
+    EXPECT_EQ(PrimaDifferenza(a.Computo, b.Computo), "");
+    EXPECT_EQ(PrimaDifferenza(a.Tavola, b.Tavola), "");
+}
+
+}  // namespace
+
+// A curb on the top side of the sample's L (0,900 - 900,900) and one on its bottom side. The
+// top side moved down to y = 850 leaves the top curb off the slab; then (a) drawn back, it is
+// the project as it was; (b) after undo, an unrelated change (the right side from x = 1200 to
+// 1100) leaves the curb off the slab still; (c) the same final outline made in one change from
+// the start gives the same model, report and sheet as (b). Each step's message names the curb
+// exactly when that step leaves it off the slab.
+TEST_F(EseguiProva, OrdineDelleModificheDelPerimetro) {
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    NuovoCordolo(M, 1);
+    NuovoCordolo(M, 5);
+    CalcolaArmature(M);
+    ASSERT_TRUE(ScriviArmature(NomeFileArmature(a), M));
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    const int sopra = Cerca(M, 2, 450, 880);
+    ASSERT_GE(sopra, 0);
+    const std::string perso = "- cordoli il cui lato non \xC3\xA8 pi\xC3\xB9 sul perimetro (non disegnati n\xC3\xA9 computati): pos. " +
+                              std::to_string(sopra + 1);
+    auto nomina = [&](const std::vector<std::string>& msg) {
+        return msg.size() == 1 && msg[0].find(perso) != std::string::npos;
+    };
+    auto staffe = [&] {
+        std::vector<int> z;
+        for (const RigaStaffe& r : RigheStaffe(M)) z.push_back(r.Zona);
+        return z;
+    };
+    const Figure inizio = Leggi(dir / "inizio.dxf");
+    ASSERT_EQ(staffe().size(), 2u);
+
+    const std::vector<std::pair<int, Punto>> giu = {{1, {0, 850}}, {2, {900, 850}}};
+    const std::vector<std::pair<int, Punto>> su = {{1, {0, 900}}, {2, {900, 900}}};
+    const std::vector<std::pair<int, Punto>> destra = {{4, {1100, 600}}, {5, {1100, 0}}};
+
+    EXPECT_TRUE(nomina(CambiaPerimetro(p, giu)));
+    EXPECT_EQ(staffe().size(), 1u) << "the top curb is charged no more";
+    const Figure abbassato = Leggi(dir / "abbassato.dxf");
+
+    // (a) The side drawn back: the curb is on it again, drawn and charged, and not named.
+    for (const std::string& t : CambiaPerimetro(p, su)) EXPECT_EQ(t.find("cordoli"), std::string::npos) << t;
+    EXPECT_EQ(staffe().size(), 2u);
+    SCOPED_TRACE("rialzato");
+    Uguali(Leggi(dir / "rialzato.dxf"), inizio);
+
+    // Undo gives back the lowered side exactly.
+    AnnullaOperazione();
+    SCOPED_TRACE("annullato");
+    Uguali(Leggi(dir / "annullato.dxf"), abbassato);
+
+    // (b) An unrelated change: the curb stays off the slab, and is named.
+    EXPECT_TRUE(nomina(CambiaPerimetro(p, destra)));
+    EXPECT_EQ(staffe().size(), 1u);
+    const Figure dueVolte = Leggi(dir / "b.dxf");
+
+    // (c) The same outline in one change from the start.
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    SCOPED_TRACE("ricaricato");
+    Uguali(Leggi(dir / "ricaricato.dxf"), inizio);
+    std::vector<std::pair<int, Punto>> insieme = giu;
+    insieme.insert(insieme.end(), destra.begin(), destra.end());
+    EXPECT_TRUE(nomina(CambiaPerimetro(p, insieme)));
+    SCOPED_TRACE("c");
+    Uguali(Leggi(dir / "c.dxf"), dueVolte);
 }

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -51,8 +52,7 @@ public:
             ::_exit(0);
         }
         ::close(pronto[1]);
-        char c = 0;
-        preso_ = pid_ > 0 && ::read(pronto[0], &c, 1) == 1 && c == 'b';
+        preso_ = pid_ > 0 && LeggiByte(pronto[0], 60, "il blocco dell'altro scrittore") == 'b';
         ::close(pronto[0]);
     }
     ~AltroScrittore() {
@@ -76,8 +76,7 @@ public:
 
 private:
     void Attendi() {
-        int stato = 0;
-        ::waitpid(pid_, &stato, 0);
+        AttendiFiglio(pid_, 60, "la fine dell'altro scrittore");
         pid_ = -1;
     }
     pid_t pid_ = -1;
@@ -197,7 +196,73 @@ TEST(BloccoFile, CollegamentiComeLoScrittore) {
 
     fs::create_symlink("altrove", dir / "vera/SOL1.QV0.~lock");
     BloccoFile b;
-    EXPECT_EQ(b.Prendi(dir / "vera/SOL1.QV0", 0), EsitoBlocco::SenzaBlocco);
+    EXPECT_EQ(b.Prendi(dir / "vera/SOL1.QV0", 0), EsitoBlocco::Inutilizzabile);
     EXPECT_FALSE(fs::exists(dir / "vera/altrove")) << "nothing made through the link";
     EXPECT_TRUE(fs::is_symlink(dir / "vera/SOL1.QV0.~lock"));
+}
+
+// What stands at the lock's name and is no lock file this program can take stops the writer:
+// only a file system that keeps no locks lets it go on without one. Nothing is made, followed
+// or removed there, and nothing waits.
+TEST(BloccoFile, VoceNonUtilizzabile) {
+    GlobaliProva globali;
+    struct Caso {
+        const char* Nome;
+        std::function<void(const std::string&)> Fai;
+        int ErroreFlock;  // 0: the real flock
+    };
+    const Caso casi[] = {
+        {"cartella", [](const std::string& n) { fs::create_directory(n); }, 0},
+        {"collegamento pendente", [](const std::string& n) { fs::create_symlink("nessuno", n); }, 0},
+        {"collegamento a un file", [](const std::string& n) {
+             ScriviTutto(n + ".vero", "");
+             fs::create_symlink(fs::path(n + ".vero").filename(), n);
+         }, 0},
+        {"fifo", [](const std::string& n) { ASSERT_EQ(::mkfifo(n.c_str(), 0666), 0); }, 0},
+        {"file che non si blocca", [](const std::string& n) { ScriviTutto(n, ""); }, EBADF},
+        {"file che non si blocca (EINVAL)", [](const std::string& n) { ScriviTutto(n, ""); }, EINVAL},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        CartellaTemp dir;
+        const std::string f = dir / "SOL1.QV0", nome = dir / "SOL1.QV0.~lock";
+        c.Fai(nome);
+        const auto prima = Nomi(dir.Percorso());
+        Piatt.ErroreBloccoProva = [&](const std::string&) { return c.ErroreFlock; };
+        BloccoFile b;
+        const auto inizio = std::chrono::steady_clock::now();
+        EXPECT_EQ(b.Prendi(f, 60000), EsitoBlocco::Inutilizzabile);
+        EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(5)) << "said at once";
+        Piatt.ErroreBloccoProva = nullptr;
+        b.Rilascia();
+        EXPECT_EQ(Nomi(dir.Percorso()), prima);
+    }
+    EXPECT_EQ(MessaggioBloccoInutilizzabile("/d/SOL1.QV0.~lock"),
+              "Il file di blocco del salvataggio\n/d/SOL1.QV0.~lock\nnon pu\xC3\xB2 essere usato: non \xC3\xA8 un "
+              "file ordinario di questo programma o non \xC3\xA8 accessibile.\nIl salvataggio non \xC3\xA8 stato "
+              "eseguito: non \xC3\xA8 stato scritto nulla.");
+}
+
+// Another user's file at the lock's name that this user may not open: no lock to take, and the
+// writer stops; one this user may open is a lock like any other.
+TEST(BloccoFile, FileDiUnAltroUtente) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user and become one";
+    CartellaTemp dir;
+    const std::string cartella = dir / "condivisa", f = cartella + "/SOL1.QV0", nome = f + ".~lock";
+    ASSERT_EQ(::chmod(dir.Percorso().c_str(), 0755), 0);
+    fs::create_directory(cartella);
+    ASSERT_EQ(::chmod(cartella.c_str(), 01777), 0);
+    const Utente altro = AltroUtente();
+    for (const mode_t modo : {0600, 0666}) {
+        SCOPED_TRACE(modo);
+        ScriviTutto(nome, "");
+        ASSERT_EQ(::chown(nome.c_str(), altro.Uid, altro.Gid), 0);
+        ASSERT_EQ(::chmod(nome.c_str(), modo), 0);
+        ComeUtente(UtenteComune(), [&] {
+            BloccoFile b;
+            EXPECT_EQ(b.Prendi(f, 100), modo == 0600 ? EsitoBlocco::Inutilizzabile : EsitoBlocco::Preso);
+        });
+        EXPECT_TRUE(fs::exists(nome)) << "another user's file in a shared folder stays";
+        fs::remove(nome);
+    }
 }

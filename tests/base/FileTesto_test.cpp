@@ -100,6 +100,34 @@ TEST(LettoreTesto, Guasti) {
     }
 }
 
+// A line may hold as many values as the longest record written whole on it, and many more; one
+// of millions is refused at that line, whether numbers or texts, before they are all taken.
+TEST(LettoreTesto, ValoriDiUnaRiga) {
+    const int n = LettoreTesto::MaxValoriRiga;
+    std::string piena = "0";
+    for (int i = 1; i < n; ++i) piena += ",1.5";
+    const std::string byte = "7\r\n" + piena + "\r\n" + piena + "\r\n";
+    LettoreTesto l(byte);
+    EXPECT_EQ(l.LeggiI(), 7);
+    for (int i = 0; i < 2 * n; ++i) l.LeggiS();
+    EXPECT_TRUE(l.FineFile()) << "two full lines, each read whole";
+    for (const char lettura : {'S', 'T'}) {
+        SCOPED_TRACE(lettura);
+        const std::string troppi = "7\r\n" + piena + ",3\r\n";
+        LettoreTesto t(troppi);
+        t.LeggiI();
+        try {
+            for (int i = 0; i <= n; ++i) lettura == 'S' ? static_cast<void>(t.LeggiS()) : static_cast<void>(t.LeggiT());
+            ADD_FAILURE();
+        } catch (const ErroreLettura& e) {
+            EXPECT_EQ(e.Causa, CausaLettura::TroppiValoriRiga);
+            EXPECT_EQ(e.Riga, 2);
+        }
+    }
+    EXPECT_EQ(MessaggioLettura("/d/SOL1.QVR", ErroreLettura(CausaLettura::TroppiValoriRiga, 7)),
+              "File non leggibile:\n/d/SOL1.QVR\nTroppi valori su una sola riga (riga 7).");
+}
+
 TEST(LettoreTesto, ConteggioControllato) {
     LettoreTesto ok("3\r\n1 2 3\r\n");
     EXPECT_EQ(ok.LeggiConteggio(), 3);

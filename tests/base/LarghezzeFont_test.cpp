@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/Processi.h"
 #include "support/Registrazioni.h"
 
 using namespace vilmor;
@@ -73,6 +74,6 @@ TEST(LarghezzeFont, LaTabellaEQuellaDelFont) {
     CartellaTemp t;
     const std::string comando = "/usr/bin/python3 '" + radice + "/tools/larghezze_font.py' '" + font + "' >'" +
                                 (t / "tabella.cpp") + "'";
-    ASSERT_EQ(std::system(comando.c_str()), 0);
+    ASSERT_EQ(EseguiComando(comando, 120, "larghezze_font.py"), 0) << comando;
     EXPECT_EQ(LeggiTutto(t / "tabella.cpp"), LeggiTutto(radice + "/src/base/TabellaFont.cpp"));
 }

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "base/FileTesto.h"
 #include "support/Registrazioni.h"
@@ -48,19 +49,22 @@ TEST(LeggiFileIntero, NienteDaLeggere) {
     EXPECT_FALSE(LeggiFileIntero(dir.Percorso()).has_value());
 }
 
-// A file whose size is not known beforehand (a pipe) is read to its end all the same.
-TEST(LeggiFileIntero, DimensioneIgnota) {
+// A fifo, a device or a folder is no file to read: refused at once, never opened to wait for a
+// writer or to read for ever (the test ends by its alarm rather than hang).
+TEST(LeggiFileIntero, SoloFileOrdinari) {
     CartellaTemp dir;
     const std::string tubo = dir / "tubo";
     ASSERT_EQ(::mkfifo(tubo.c_str(), 0600), 0);
-    const std::string atteso = Byte(300000);
-    std::thread scrittore([&] {
-        std::ofstream f(tubo, std::ios::binary);
-        f.write(atteso.data(), static_cast<std::streamsize>(atteso.size()));
-    });
-    const auto letto = LeggiFileIntero(tubo);
-    scrittore.join();
-    ASSERT_TRUE(letto.has_value());
-    EXPECT_EQ(letto->size(), atteso.size());
-    EXPECT_TRUE(*letto == atteso);
+    ::symlink("tubo", (dir / "al_tubo").c_str());
+    ::alarm(20);
+    for (const std::string& p : {tubo, dir / "al_tubo", std::string("/dev/zero"), dir.Percorso()}) {
+        SCOPED_TRACE(p);
+        int errore = 0;
+        EXPECT_FALSE(LeggiFileIntero(p, &errore).has_value());
+        EXPECT_EQ(errore, ErroreNonOrdinario);
+    }
+    ::alarm(0);
+    int errore = 0;
+    EXPECT_FALSE(LeggiFileIntero(dir / "assente", &errore).has_value());
+    EXPECT_EQ(errore, ENOENT);
 }

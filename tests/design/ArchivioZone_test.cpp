@@ -5,6 +5,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "design/SoletteBarre.h"
+#include "design/StrisciaCordolo.h"
 #include "model/Estensioni.h"
 #include "support/Registrazioni.h"
 
@@ -199,27 +201,42 @@ TEST(ArchivioZone, Cancellazione) {
     EXPECT_EQ(t.m.Zone.UltimaZona, -1);
 }
 
+// The curb on a side is the one whose strip runs along it now, whatever side index it was
+// stored with; a curb whose side is gone is on none.
 TEST(ArchivioZone, CercaCordolo) {
-    ZoneArmatura z;
-    auto aggiungi = [&](int tipo, int lato, int poligono) {
-        Zona c;
-        c.Tipo = tipo, c.LatoCordolo = lato, c.PoligonoCordolo = poligono;
-        z.Zone.push_back(c);
-        z.UltimaZona += 1;
+    prova::AmbienteBarre amb;
+    Modello m = prova::SolettaProva(prova::Rettangolo400x300, {{{150, 100}, {150, 200}, {250, 200}, {250, 100}}});
+    auto aggiungi = [&](int tipo, int lato, int poligono, int latoScritto) {
+        EditZone e;
+        Zona& c = e.ZonaCorrente;
+        c.Tipo = 2, c.LatoCordolo = lato, c.PoligonoCordolo = poligono, c.Passo2 = 30, c.Copriferro = 6;
+        ASSERT_TRUE(CalcParalle(m, e));
+        c.Tipo = tipo, c.LatoCordolo = latoScritto;
+        m.Zone.Zone.push_back(c);
+        m.Zone.UltimaZona += 1;
+        m.Zone.VerticiZone[static_cast<size_t>(m.Zone.UltimaZona)].assign(e.ContornoZonaCorr.begin(),
+                                                                          e.ContornoZonaCorr.begin() + 5);
     };
-    aggiungi(0, 2, -1);   // a face zone never counts
-    aggiungi(2, 3, -1);
-    aggiungi(2, 2, 0);    // same side of an opening
-    aggiungi(2, 2, -1);
-    aggiungi(2, 2, -1);
+    aggiungi(0, 2, -1, 2);  // a face zone never counts
+    aggiungi(2, 3, -1, 2);  // stored as on side 2, its strip along side 3
+    aggiungi(2, 2, 0, 2);   // same side of an opening
+    aggiungi(2, 2, -1, 2);
+    aggiungi(2, 2, -1, 2);
     Zona cerca;
     cerca.LatoCordolo = 2, cerca.PoligonoCordolo = -1;
-    EXPECT_EQ(CercaCordolo(z, cerca), 3);
-    cerca.PoligonoCordolo = 0;
-    EXPECT_EQ(CercaCordolo(z, cerca), 2);
+    EXPECT_EQ(CercaCordolo(m, cerca), 3);
+    cerca.LatoCordolo = 3;
+    EXPECT_EQ(CercaCordolo(m, cerca), 1);
+    cerca.LatoCordolo = 2, cerca.PoligonoCordolo = 0;
+    EXPECT_EQ(CercaCordolo(m, cerca), 2);
     cerca.LatoCordolo = 7;
-    EXPECT_EQ(CercaCordolo(z, cerca), -1);
-    EXPECT_EQ(CercaCordolo(ZoneArmatura{}, cerca), -1);
+    EXPECT_EQ(CercaCordolo(m, cerca), -1);
+    // Side 2 of the outline moved 50 cm in: its curbs lie along no side, and the new side has none.
+    Modello spostato = m;
+    for (int k : {2, 3}) spostato.Soletta.Contorno[static_cast<size_t>(k)].X = 350;
+    cerca.LatoCordolo = 2, cerca.PoligonoCordolo = -1;
+    EXPECT_EQ(CercaCordolo(spostato, cerca), -1);
+    EXPECT_EQ(CercaCordolo(Modello{}, cerca), -1);
 }
 
 // A table of n zones of one key, filled directly.

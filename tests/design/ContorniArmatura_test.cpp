@@ -74,6 +74,15 @@ TEST(ContorniArmatura, SolettaAElle) {
     CalcolaContornoArmatura(a);
     EXPECT_TRUE(OrarioPunti(a.Contorni.ContornoArmatura));
     Limiti(a.Contorni.LimitiArmDir1, {3, 3, 997, 497});
+    // Moved, the boxes are about its lower left corner: the same.
+    Modello b;
+    Anello spostata = SolettaL;
+    for (Punto& q : spostata) q.X += 1.0e6f, q.Y -= 2.0e6f;
+    ImpostaSoletta(b, spostata);
+    b.Progetto.CosDir2 = 0, b.Progetto.SinDir2 = 1;
+    CalcolaContornoArmatura(b);
+    Limiti(b.Contorni.LimitiArmDir1, {3, 3, 997, 497});
+    Limiti(b.Contorni.LimitiArmDir2, {3, -997, 497, -3});
 
     // No slab loaded: empty outlines, no fault.
     Modello vuoto;
@@ -112,8 +121,8 @@ TEST(ContorniArmatura, ForiInEntrambiIVersi) {
     ASSERT_EQ(f.size(), 3u);
     Uguali(f[0], atteso);
     Uguali(f[1], atteso);
-    // Rows span the largest opening; the triangle's row closes after its third vertex.
-    ASSERT_EQ(f[2].size(), 5u);
+    // Each row as long as its own ring: the triangle's closes after its third vertex.
+    ASSERT_EQ(f[2].size(), 4u);
     EXPECT_TRUE(OrarioPunti(Anello(f[2].begin(), f[2].begin() + 4)));
     EXPECT_EQ(f[2][3].X, f[2][0].X);
     EXPECT_EQ(f[2][3].Y, f[2][0].Y);

@@ -35,9 +35,14 @@ Modello ModelloNodo() {
     return m;
 }
 
+// A stud zone gets its quadrilateral as outline, so that it has studs to count.
 void Aggiungi(Modello& m, const Zona& z) {
     m.Zone.Zone.push_back(z);
     m.Zone.UltimaZona = static_cast<int>(m.Zone.Zone.size()) - 1;
+    if (z.Tipo == 3) {
+        m.Zone.Zone.back().UltVertice = 3;
+        m.Zone.VerticiZone[static_cast<size_t>(m.Zone.UltimaZona)].assign(z.Angoli.begin(), z.Angoli.end());
+    }
 }
 
 }  // namespace
@@ -201,6 +206,7 @@ std::vector<std::array<float, 5>> Attesi(const Modello& m, int escludi) {
             uno.Analisi.Nodi[0] = Nodo{};
             uno.Analisi.Nodi[0].X = q.X, uno.Analisi.Nodi[0].Y = q.Y;
             uno.Zone.Zone = {m.Zone.Zone[static_cast<size_t>(k)]};
+            uno.Zone.VerticiZone[0] = m.Zone.VerticiZone[static_cast<size_t>(k)];
             DetraiArmatureNodi(-1, uno);
             const auto d = Residui(uno)[0];
             for (size_t v = 0; v < 5; ++v) r[i][v] -= -d[v];

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "base/Geometria.h"
 #include "base/Testo1252.h"
+#include "design/ArchivioZone.h"
+#include "design/ContornoZona.h"
+#include "design/SelezioneZona.h"
 #include "design/SolettaPunzonamento.h"
+#include "drawing/DisegnoZone.h"
 #include "drawing/MappaPunzonamento.h"
 #include "drawing/SpazioTesti.h"
+#include "model/Estensioni.h"
 #include "model/Impostazioni.h"
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
@@ -32,6 +38,33 @@ struct Banco {
     }
     std::vector<Entita> Di(const std::string& tipo, int layer = -1) const { return Di(p.SinkVideo, tipo, layer); }
 };
+
+// The texts drawn that cover a rail (layer 8) or a stud (layer 6), measured as the DXF draws them
+// with capitals `h` high: "" when none does.
+std::string TestiSuArmatura(const std::vector<Entita>& e, float h) {
+    std::string sopra;
+    for (const Entita& t : e) {
+        if (t.Tipo != "Testo") continue;
+        const Scatola r = RiquadroTestoPiano(static_cast<float>(t.Num[0]), static_cast<float>(t.Num[1]), t.Testo, h, 0,
+                                             static_cast<int>(t.Num[4]), static_cast<int>(t.Num[5]));
+        SpazioTesti s;
+        s.AggiungiTesto(r);
+        for (const Entita& x : e) {
+            bool copre = false;
+            if (x.Tipo == "Linea" && x.Num[4] == 8) copre = !s.TrattoLibero(x.Num[0], x.Num[1], x.Num[2], x.Num[3]);
+            if (x.Tipo == "Cerchio" && x.Num[3] == 6) {
+                const double dx = std::max({r.XMin - x.Num[0], 0.0, x.Num[0] - r.XMax});
+                const double dy = std::max({r.YMin - x.Num[1], 0.0, x.Num[1] - r.YMax});
+                copre = std::hypot(dx, dy) < x.Num[2];
+            }
+            if (copre) {
+                sopra += t.Testo + " ";
+                break;
+            }
+        }
+    }
+    return sopra;
+}
 
 double Gradi(const Entita& linea, float xn, float yn) {
     double a = std::atan2(linea.Num[1] - yn, linea.Num[0] - xn) * 180 / 3.14159265358979;
@@ -83,15 +116,17 @@ TEST(DisPunzonamento, TrattoSulBordoGuardaNellaSoletta) {
         EXPECT_EQ(c.Num[2], 2);
     }
 
-    // No column: the node's number names the record, as in the quantities report.
+    // No column: the node's number names the record, as in the quantities report. The texts
+    // stand right of the perimeter, raised clear of the rail that runs out beneath them.
     auto testi = b.Di("Testo");
     ASSERT_EQ(testi.size(), 3u);
     EXPECT_EQ(testi[0].Testo, "N223");
-    EXPECT_EQ(testi[0].Num, (std::vector<double>{545, 65, 1, 14, 0, 1, 0}));
+    EXPECT_EQ(testi[0].Num, (std::vector<double>{545, 132.5, 1, 14, 0, 1, 0}));
     EXPECT_EQ(testi[1].Testo, std::string("3 x ") + SegnoDiametro + "12-150 / 4(80+150x3)");
-    EXPECT_EQ(testi[1].Num, (std::vector<double>{545, 35, 1, 1, 0, 1, 0}));
+    EXPECT_EQ(testi[1].Num, (std::vector<double>{545, 102.5, 1, 1, 0, 1, 0}));
     EXPECT_EQ(testi[2].Testo, "As tot.= 13.6 cmq");
-    EXPECT_EQ(testi[2].Num, (std::vector<double>{545, 5, 1, 1, 0, 1, 0}));
+    EXPECT_EQ(testi[2].Num, (std::vector<double>{545, 72.5, 1, 1, 0, 1, 0}));
+    EXPECT_EQ(TestiSuArmatura(b.p.SinkVideo.Entita_, 25), "");
 }
 
 TEST(DisPunzonamento, AmpiezzaDelTratto) {
@@ -159,10 +194,7 @@ TEST(DisPunzonamento, GiroInteroAlCentro) {
         // The record's name, the column's or else the node's number, 30 cm above the description.
         ASSERT_EQ(testi.size(), 3u);
         EXPECT_EQ(testi[0].Testo, c.pilastro >= 0 ? "P9" : "N19");
-        if (c.pilastro >= 0) {
-            EXPECT_EQ(testi[0].Num[0], 550);
-            EXPECT_EQ(testi[0].Num[1], 350);
-        }
+        EXPECT_EQ(TestiSuArmatura(b.p.SinkVideo.Entita_, 25), "");
         EXPECT_EQ(testi[0].Num[0], testi[1].Num[0]);
         EXPECT_EQ(testi[0].Num[1], testi[1].Num[1] + 30);
         EXPECT_EQ(testi[0].Num[3], 14);
@@ -257,8 +289,8 @@ TEST(DisPunzonamento, ContornoZonaIntatto) {
 
 // Two columns 300 cm apart, a dimension line 350 cm right of the second: each record's texts keep
 // right of its perimeter where they cover nothing, else turn to its left, below or above it, and
-// no text of the view covers another or the line. At 1:50 both stand as the view puts them; at
-// 1:100, twice as wide, the second's would cross the line.
+// no text of the view covers another, the line, a rail or a stud, at 1:50 and at 1:100 (twice
+// as large); each record's name stands nearer its own column than the other.
 TEST(DisPunzonamento, TestiDoveNonCopronoNulla) {
     for (const int scala50 : {0, 1}) {
         SCOPED_TRACE(scala50);
@@ -293,12 +325,166 @@ TEST(DisPunzonamento, TestiDoveNonCopronoNulla) {
                 EXPECT_TRUE((SpazioTesti{{testi[j].first}, {}}).Libero(testi[i].first))
                     << testi[i].second << " / " << testi[j].second;
         }
-        // P1 right of its perimeter, at its top, as the view puts it.
+        EXPECT_EQ(TestiSuArmatura(b.p.SinkVideo.Entita_, h), "");
         EXPECT_EQ(testi[0].second, "P1");
-        EXPECT_EQ(b.Di("Testo")[0].Num[4], 0);
-        EXPECT_FLOAT_EQ(testi[0].first.XMin, 250);
         EXPECT_EQ(testi[3].second, "P2");
-        const bool p2Destra = testi[3].first.XMin == 550 && testi[3].first.YMax > 340;
-        EXPECT_EQ(p2Destra, scala50 != 0);
+        auto distanza = [](const Scatola& r, float x) { return std::max({r.XMin - x, 0.0f, x - r.XMax}); };
+        EXPECT_LT(distanza(testi[0].first, 200), distanza(testi[0].first, 500));
+        EXPECT_LT(distanza(testi[3].first, 500), distanza(testi[3].first, 200));
     }
+}
+
+namespace {
+
+// Whether the text covers the square column of centre (x, y) and half-side a.
+bool SuQuadrato(const Scatola& t, float x, float y, float a) {
+    return t.XMin < x + a && x - a < t.XMax && t.YMin < y + a && y - a < t.YMax;
+}
+
+std::vector<Scatola> Riquadri(const std::vector<Entita>& e, float h) {
+    std::vector<Scatola> r;
+    for (const Entita& t : e)
+        if (t.Tipo == "Testo")
+            r.push_back(RiquadroTestoPiano(static_cast<float>(t.Num[0]), static_cast<float>(t.Num[1]), t.Testo, h, 0,
+                                           static_cast<int>(t.Num[4]), static_cast<int>(t.Num[5])));
+    return r;
+}
+
+}  // namespace
+
+// A column in a forest of small ones, 40 cm apart and 6 m and more every way: no place near it is
+// clear, so its texts go to the nearest clear place, beyond the forest, with a leader from its
+// perimeter between the columns; neither the texts nor the leader touch any other column.
+TEST(DisPunzonamento, LontanoConRichiamoQuandoNullaVicinoELibero) {
+    Banco b;
+    b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = 1;
+    Modello m = SolettaPunz();
+    AggiungiPilastro(m, 1, 500, 300, {20});
+    AggiungiRecord(m, 500, 300, 2, 12, 0);
+    std::vector<Punto> bosco;
+    for (float x = -300; x <= 1300; x += 40)
+        for (float y = -260; y <= 860; y += 40) {
+            if (std::hypot(x - 500, y - 300) < 110) continue;
+            AggiungiPilastro(m, static_cast<int>(bosco.size()) + 2, x, y, {x - 5, x - 5, x + 5, x + 5},
+                             {y - 5, y + 5, y + 5, y - 5});
+            bosco.push_back({x, y});
+        }
+    Completa(m);
+    DisPunzonamento(m, 0, 0, 0);
+    const auto testi = Riquadri(b.p.SinkVideo.Entita_, 12.5f);
+    ASSERT_EQ(testi.size(), 3u);
+    for (const Scatola& t : testi)
+        for (const Punto& q : bosco) ASSERT_FALSE(SuQuadrato(t, q.X, q.Y, 5)) << q.X << " " << q.Y;
+    EXPECT_EQ(TestiSuArmatura(b.p.SinkVideo.Entita_, 12.5f), "");
+    Scatola blocco = testi[0];
+    for (const Scatola& t : testi) blocco.Unisci(t);
+    EXPECT_TRUE(blocco.XMin > 1305 || blocco.XMax < -305 || blocco.YMin > 865 || blocco.YMax < -265);
+    // The leader: from the perimeter's box (the column's 20 cm grown by 30) to the block.
+    const auto richiami = b.Di("Linea", 1);
+    ASSERT_EQ(richiami.size(), 1u);
+    const auto& l = richiami[0].Num;
+    auto sulBordo = [](const Scatola& r, double x, double y) {
+        const double e = 1e-3;
+        const bool dentro = x > r.XMin - e && x < r.XMax + e && y > r.YMin - e && y < r.YMax + e;
+        return dentro && (std::fabs(x - r.XMin) < e || std::fabs(x - r.XMax) < e || std::fabs(y - r.YMin) < e ||
+                          std::fabs(y - r.YMax) < e);
+    };
+    EXPECT_TRUE(sulBordo({450, 250, 550, 350}, l[0], l[1])) << l[0] << " " << l[1];
+    EXPECT_TRUE(sulBordo(blocco, l[2], l[3])) << l[2] << " " << l[3];
+    EXPECT_GT(std::hypot(l[2] - l[0], l[3] - l[1]), 500);
+    for (const Punto& q : bosco) {
+        SpazioTesti s;
+        s.AggiungiTesto({q.X - 5, q.Y - 5, q.X + 5, q.Y + 5});
+        EXPECT_TRUE(s.TrattoLibero(l[0], l[1], l[2], l[3])) << q.X << " " << q.Y;
+    }
+}
+
+// Columns of every kind where the view would put the texts of a record between them: a polygon,
+// a round column, a steel profile and a column the archive draws as its punching box. The texts
+// cover none of them, on the screen and in the DXF alike, at the same places.
+TEST(DisPunzonamento, PilastriDiOgniGenereEvitati) {
+    for (const int scala50 : {1, 0}) {
+        SCOPED_TRACE(scala50);
+        Banco b;
+        b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = scala50;
+        Modello m = SolettaPunz();
+        ArchivioPilastri& a = m.Archivio;
+        a.NumTipiPilastro = 2;
+        a.TipoSezPilastro = {1, 0, 0};
+        a.FormaPilastro = {1, 1, 0};
+        a.DimPilastro = {{200, 0, 0, 0, 0, 0}, {30, 30, 0, 0, 0, 0}, {}};
+        a.SezioniPilastro.resize(3);
+        a.SezioniPilastro[0].Dim0 = 40, a.SezioniPilastro[0].Dim1 = 20;
+        a.NumSezioniPilastro = 1;
+        AggiungiPilastro(m, 1, 300, 300, {20});
+        AggiungiRecord(m, 300, 300, 2, 12, 0);
+        // Right of its perimeter, 100 cm along, one of each kind, and the same beyond.
+        AggiungiPilastro(m, 2, 400, 340, {385, 385, 415, 415}, {325, 355, 355, 325});
+        AggiungiPilastro(m, 3, 480, 330, {15});
+        Pilastro acciaio, archivio;
+        acciaio.Numero = 4, acciaio.Tipo = 1, acciaio.X = 560, acciaio.Y = 320;
+        archivio.Numero = 5, archivio.Tipo = 2, archivio.X = 640, archivio.Y = 330;
+        for (const Pilastro& c : {acciaio, archivio}) {
+            m.Soletta.Pilastri.push_back(c);
+            ++m.Soletta.NumPilastri;
+        }
+        Completa(m);
+        DisPunzonamento(m, 0, 0, 0);
+        DisPunzonamento(m, 0, 0, 1);
+        const float h = scala50 ? 12.5f : 25;
+        const auto video = Riquadri(b.p.SinkVideo.Entita_, h);
+        ASSERT_EQ(video.size(), 3u);
+        for (const Scatola& t : video) {
+            EXPECT_FALSE(SuQuadrato(t, 400, 340, 15));
+            EXPECT_FALSE(SuQuadrato(t, 480, 330, 15));
+            EXPECT_FALSE(t.XMin < 570 && 550 < t.XMax && t.YMin < 340 && 300 < t.YMax);  // the I of 20 x 40
+            EXPECT_FALSE(SuQuadrato(t, 640, 330, 15));
+            EXPECT_FALSE(SuQuadrato(t, 300, 300, 20));
+        }
+        EXPECT_EQ(TestiSuArmatura(b.p.SinkVideo.Entita_, h), "");
+        // The DXF pass writes the same texts at the same places.
+        std::vector<Entita> dxf, schermo;
+        for (const Entita& e : b.p.SinkDxf.Entita_)
+            if (e.Tipo == "Testo") dxf.push_back(e);
+        for (const Entita& e : b.p.SinkVideo.Entita_)
+            if (e.Tipo == "Testo") schermo.push_back(e);
+        ASSERT_EQ(dxf.size(), schermo.size());
+        for (size_t i = 0; i < dxf.size(); ++i) {
+            EXPECT_EQ(dxf[i].Testo, schermo[i].Testo);
+            EXPECT_EQ(dxf[i].Num, schermo[i].Num);
+        }
+    }
+}
+
+// A stud zone right of a column, where the view would put its texts: they keep off its studs.
+TEST(DisPunzonamento, PioliDiUnaZonaEvitati) {
+    Banco b;
+    b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = 1;
+    Modello m = SolettaPunz();
+    m.Progetto.AngoloDir2 = 1.5707963f;  // the second bar direction at right angles
+    CalcolaDirezioni(m);
+    CalcolaContornoArmatura(m);
+    AggiungiPilastro(m, 1, 300, 300, {20});
+    AggiungiRecord(m, 300, 300, 2, 12, 0);
+    Completa(m);
+    EditZone e;
+    Zona& z = e.ZonaCorrente;
+    z.Tipo = 3, z.Direzione = 0, z.Diametro = 12, z.Passo = 20, z.Passo2 = 20;
+    ImpostaSelezioneDir(m.Progetto, z, 360, 420, 800, 220);
+    EsitoContorno esito{};
+    ASSERT_NE(ContornoZona(m, e, &esito), 0) << static_cast<int>(esito);
+    e.ZonaSelezionata = 0;
+    e.MantieniRiferimento = -1;
+    ASSERT_TRUE(MemorizzaZona(m, e));
+    DisegnaPioli(m, 0, 0, 0);
+    std::vector<Entita> pioli;
+    for (const Entita& x : b.p.SinkVideo.Entita_)
+        if (x.Tipo == "Cerchio" && x.Num[3] == 6) pioli.push_back(x);
+    ASSERT_GT(pioli.size(), 100u);
+    b.p.SinkVideo.Entita_.clear();
+    DisPunzonamento(m, 0, 0, 0);
+    const auto testi = Riquadri(b.p.SinkVideo.Entita_, 12.5f);
+    ASSERT_EQ(testi.size(), 3u);
+    for (const Scatola& t : testi)
+        for (const Entita& q : pioli) ASSERT_FALSE(SuQuadrato(t, q.Num[0], q.Num[1], 4)) << q.Num[0] << " " << q.Num[1];
 }

@@ -77,7 +77,9 @@ struct Banco {
     // edge's height, so that its side runs along it.
     vilmor::Zona& Cordolo(int z, int bracci, const Anello& contorno) {
         vilmor::Zona& zn = Zona(z, 2, 0, contorno);
-        zn.Diametro = 8, zn.Passo = 20, zn.Diametro2 = 14, zn.Passo2 = 30, zn.NumBracci = bracci;
+        // As wide as its strip, whose stirrups it draws.
+        zn.Diametro = 8, zn.Passo = 20, zn.Diametro2 = 14, zn.NumBracci = bracci;
+        zn.Passo2 = contorno.size() < 2 ? 30 : contorno[1].Y - contorno[0].Y;
         zn.PoligonoCordolo = -1, zn.LatoCordolo = 3, zn.Copriferro = contorno.empty() ? 0 : contorno[0].Y;
         return zn;
     }
@@ -334,7 +336,7 @@ TEST(DisSezioni, Cordolo) {
         b.Cordolo(2, c.bracci, Rett(200, 100, 230, 200));
         DisSezioni(b.m, 0, 0, 0);
         const auto& e = b.p.SinkVideo.Entita_;
-        EXPECT_TRUE(Contiene(e, Da([&] { DisStaffeSez(b.m, 3, -265, 203, 233, 8, 20, 30, c.gambe, 0); })));
+        EXPECT_TRUE(Contiene(e, Da([&] { DisStaffeSez(b.m, 3, -265, 203, 233, 8, 20, 100, c.gambe, 0); })));
         EXPECT_TRUE(Contiene(e, {Linea(205, -143, 205, -162, 10, 1), Linea(231, -143, 231, -162, 10, 1)}));
         std::vector<float> sopra, sotto;
         for (float x : Punti(e, -145)) sopra.push_back(x);
@@ -395,7 +397,8 @@ TEST(DisSezioni, MagliaUnica) {
 }
 
 // The sections of each direction start where the cut that begins furthest along the section
-// would: a direction-1 section from x 200 and a direction-2 one from y 0 both begin at X0 - 200.
+// would, measured from the slab's lower left corner: on a slab from x 200, a direction-1 section
+// from x 200 and a direction-2 one from y 0 both begin at X0, where that corner is drawn.
 TEST(DisSezioni, InizioDelleSezioni) {
     Banco b(200);
     b.Sezione(400, -10, 400, 310, 1);
@@ -404,7 +407,7 @@ TEST(DisSezioni, InizioDelleSezioni) {
     for (const Entita& x : b.p.SinkVideo.Entita_)
         if (x.Tipo == "Testo" && x.Num[3] == 12) {
             ++titoli;
-            EXPECT_FLOAT_EQ(x.Num[0], -150) << x.Testo;
+            EXPECT_FLOAT_EQ(x.Num[0], 50) << x.Testo;
         }
     EXPECT_EQ(titoli, 2);
 }

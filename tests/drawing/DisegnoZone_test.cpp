@@ -7,6 +7,7 @@
 #include "base/Testo1252.h"
 #include "design/BarreZone.h"
 #include "design/DirezioniZona.h"
+#include "design/ArmaturaZona.h"
 #include "design/StaffeCordolo.h"
 #include "design/SoletteBarre.h"
 #include "support/Registrazioni.h"
@@ -254,7 +255,7 @@ TEST_F(Cordoli, LatiStaffeEFerro) {
         ASSERT_EQ(static_cast<int>(l1.size()), 2 + c.posizioni * perPosizione);
         EXPECT_EQ(l1[0].Num, (std::vector<double>{7, -3, 13, 3, 1, 0}));
         EXPECT_EQ(l1[1].Num, (std::vector<double>{7, 27, 13, 33, 1, 0}));
-        EXPECT_EQ(PosizioniStaffe(m, z) * perPosizione, c.posizioni * perPosizione);
+        EXPECT_EQ(ArmaturaDellaZona(m, z).Posizioni * perPosizione, c.posizioni * perPosizione);
         for (int k = 0; k < c.posizioni; ++k) {
             const double x = c.primo + c.passo * k;
             const auto& a = l1[static_cast<size_t>(2 + perPosizione * k)].Num;

@@ -276,6 +276,66 @@ TEST(DisGeometria, StratiEPilastri) {
     TratteggioDxf = tratteggioPrima;
 }
 
+// Columns without vertices: a steel profile as its archive draws it; a concrete type of six
+// dimensions, a library section of a shape no profile has, and a type the archive lacks as the
+// box of their punching outline (30 x 30 without a library section), on the columns' layer,
+// dashed, named as polygon columns are.
+TEST(DisGeometria, PilastriSenzaVerticiSempreDisegnati) {
+    Modello m = Soletta();
+    ArchivioPilastri& a = m.Archivio;
+    a.NumTipiPilastro = 4;
+    a.TipoSezPilastro = {1, 0, 1, 1, 0};
+    a.FormaPilastro = {1, 1, 12, 1, 0};
+    a.DimPilastro = {{200, 0, 0, 0, 0, 0}, {40, 60, 0, 0, 0, 0}, {300, 0, 1, 0, 0, 0}, {220, 0, 9, 0, 0, 0}, {}};
+    a.SezioniPilastro.resize(5);
+    a.SezioniPilastro[0].Dim0 = 20, a.SezioniPilastro[0].Dim1 = 20;
+    a.SezioniPilastro[1].Dim0 = 30, a.SezioniPilastro[1].Dim1 = 50;
+    a.NumSezioniPilastro = 2;
+    auto colonna = [](int numero, int tipo, float x, int tratteggio = 0) {
+        Pilastro c;
+        c.Numero = numero, c.Tipo = tipo, c.X = x, c.Y = 300, c.Tratteggio = tratteggio;
+        return c;
+    };
+    m.Soletta.Pilastri = {colonna(1, 1, 300), colonna(2, 2, 500, 1), colonna(3, 3, 700), colonna(4, 4, 900),
+                          colonna(5, 9, 1100)};
+    m.Soletta.NumPilastri = 5;
+    auto tratteggioPrima = TratteggioDxf;
+    TratteggioDxf = ContaTratteggio;
+    for (const int uscita : {0, 1})
+        for (const int pianta : {0, 3, 4, -1}) {
+            SCOPED_TRACE(std::to_string(uscita) + " " + std::to_string(pianta));
+            Banco b;
+            tratteggi = 0;
+            DisGeometria(m, 10, 0, pianta, uscita);
+            const auto& e = uscita == 0 ? b.p.SinkVideo.Entita_ : b.p.SinkDxf.Entita_;
+            EXPECT_EQ(Banco::Su(e, "Linea", 3).size(), 3u);  // the profile of P1
+            const auto lati = Banco::Su(e, "Linea", 2);
+            ASSERT_EQ(lati.size(), 16u);
+            // P2, P4, P5 are 30 x 30, P3 is its section's 50 x 30; clockwise from the upper right.
+            const struct {
+                double x, a, b;
+            } scatole[] = {{510, 15, 15}, {710, 25, 15}, {910, 15, 15}, {1110, 15, 15}};
+            for (size_t i = 0; i < 4; ++i) {
+                const auto& s = scatole[i];
+                EXPECT_EQ(lati[4 * i].Num, (std::vector<double>{s.x + s.a, 300 + s.b, s.x + s.a, 300 - s.b, 2, 1}));
+                EXPECT_EQ(lati[4 * i + 2].Num, (std::vector<double>{s.x - s.a, 300 - s.b, s.x - s.a, 300 + s.b, 2, 1}));
+            }
+            EXPECT_EQ(tratteggi, 1);
+            std::vector<std::string> nomi;
+            for (const auto& t : Banco::Su(e, "Testo", 14)) nomi.push_back(t.Testo);
+            if (pianta < 0 || pianta > 3) {
+                EXPECT_TRUE(nomi.empty());
+                continue;
+            }
+            EXPECT_EQ(nomi, (std::vector<std::string>{"P2", "P3", "P4", "P5"}));
+            const auto t = Banco::Su(e, "Testo", 14);
+            EXPECT_EQ(t[1].Num[0], 745);
+            EXPECT_EQ(t[1].Num[1], 285);
+            EXPECT_EQ(t[1].Num[5], 0);
+        }
+    TratteggioDxf = tratteggioPrima;
+}
+
 TEST(DisGeometria, ZoneNelleVisteMappa) {
     Modello m = Soletta();
     auto zona = [](int tipo, float x) {

@@ -153,3 +153,33 @@ TEST(DisSezPilastro, Selettore) {
     EXPECT_EQ(p.SinkVideo.Entita_.size(), 3u);
     M.Archivio = salvato;
 }
+
+TEST(SagomaDaArchivio, ProfiloRettangoloONiente) {
+    struct Caso {
+        const char* nome;
+        int genere, forma;
+        float valore0, valore2;  // kind 0: dimensions; library kinds: value 2 is the record
+        int tipo;
+        SagomaPilastro attesa;
+    } casi[] = {
+        {"profilo I", 1, 1, 200, 0, 0, SagomaPilastro::Profilo},
+        {"tubo tondo", 1, 10, 200, 0, 0, SagomaPilastro::Profilo},
+        {"codice semplice ignoto", 1, 11, 200, 0, 0, SagomaPilastro::Rettangolo},
+        {"codice zero", 1, 0, 200, 0, 0, SagomaPilastro::Rettangolo},
+        {"composta tonda", 2, 17, 200, 0, 0, SagomaPilastro::Profilo},
+        {"codice composto ignoto", 2, 18, 200, 0, 0, SagomaPilastro::Rettangolo},
+        {"libreria senza record", 1, 1, 200, 3, 0, SagomaPilastro::Nessuna},
+        {"sei misure", 0, 1, 30, 0, 0, SagomaPilastro::Rettangolo},
+        {"sei misure nulle", 0, 1, 0, 0, 0, SagomaPilastro::Nessuna},
+        {"senza codice ne misure", -1, 0, 0, 0, 0, SagomaPilastro::Nessuna},
+        {"solo codice", 3, 1, 30, 0, 0, SagomaPilastro::Nessuna},
+        {"tipo fuori archivio", 1, 1, 200, 0, 1, SagomaPilastro::Nessuna},
+        {"tipo negativo", 1, 1, 200, 0, -1, SagomaPilastro::Nessuna},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ArchivioPilastri a = UnTipo(c.genere, c.forma, 30, 15);
+        a.DimPilastro[0] = {c.valore0, c.genere == 0 ? c.valore0 : 0, c.valore2, 0, 0, 0};
+        EXPECT_EQ(SagomaDaArchivio(a, c.tipo), c.attesa);
+    }
+}

@@ -175,9 +175,9 @@ TEST(SalvaDxf2000, LibreCadLoDisegna) {
     ASSERT_TRUE(SalvaDxf2000(t / "prova.dxf", [] { DisegnoProva(1); }));
     const std::string casa = "HOME='" + t.Percorso() + "' XDG_CONFIG_HOME='" + t.Percorso() + "' ";
     const std::string converti = "cd '" + t.Percorso() + "' && " + casa +
-                                 "QT_QPA_PLATFORM=offscreen timeout 60 librecad dxf2pdf -a -t '" + t.Percorso() +
+                                 "QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a -t '" + t.Percorso() +
                                  "' '" + (t / "prova.dxf") + "'";
-    ASSERT_EQ(Esegui(converti, t / "librecad.txt"), 0) << LeggiTutto(t / "librecad.txt");
+    ASSERT_EQ(Esegui(converti, t / "librecad.txt", 120), 0) << LeggiTutto(t / "librecad.txt");
     ASSERT_TRUE(LeggiTutto(t / "prova.pdf").starts_with("%PDF")) << LeggiTutto(t / "librecad.txt");
     if (!std::filesystem::exists("/usr/bin/pdftoppm")) GTEST_SKIP() << "pdftoppm non installato";
     ASSERT_EQ(Esegui("pdftoppm -gray -scale-to 800 -f 1 -l 1 '" + (t / "prova.pdf") + "' '" + (t / "pagina") + "'",
@@ -291,9 +291,7 @@ TEST(SalvaDxf2000, DueEsportazioniInsiemeNellaStessaCartella) {
     ::close(via[0]);
     ::close(via[1]);
     for (pid_t f : figli) {
-        int stato = 0;
-        ASSERT_EQ(::waitpid(f, &stato, 0), f);
-        EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+        EXPECT_TRUE(FinitoCon(AttendiFiglio(f, 120, "l'esportazione in un altro processo"), 0));
     }
     EXPECT_TRUE(NomiIn(t / "tmp").empty());
     const std::string a = LeggiTutto(t / "tavola0.dxf"), c = LeggiTutto(t / "tavola1.dxf");

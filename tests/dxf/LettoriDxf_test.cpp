@@ -45,12 +45,12 @@ TEST(LettoriDxf, LibreCadLoConverteInPdf) {
     if (!std::filesystem::exists("/usr/bin/librecad")) GTEST_SKIP() << "LibreCAD non installato";
     CartellaTemp t;
     ASSERT_TRUE(ScriviFileAtomico(t / "vuota.dxf", Esporta(StratiDefault(), 1.0f), false));
-    // A damaged file can make the converter hang: it gets a minute. Its settings stay in the
+    // A damaged file can make the converter hang: it gets two minutes. Its settings stay in the
     // temporary folder.
     const std::string comando = "cd '" + t.Percorso() + "' && HOME='" + t.Percorso() +
                                 "' XDG_CONFIG_HOME='" + t.Percorso() +
-                                "' QT_QPA_PLATFORM=offscreen timeout 60 librecad dxf2pdf -o '" +
+                                "' QT_QPA_PLATFORM=offscreen librecad dxf2pdf -o '" +
                                 (t / "vuota.pdf") + "' '" + (t / "vuota.dxf") + "'";
-    EXPECT_EQ(Esegui(comando, t / "uscita.txt"), 0) << LeggiTutto(t / "uscita.txt");
+    EXPECT_EQ(Esegui(comando, t / "uscita.txt", 120), 0) << LeggiTutto(t / "uscita.txt");
     EXPECT_TRUE(LeggiTutto(t / "vuota.pdf").starts_with("%PDF")) << LeggiTutto(t / "uscita.txt");
 }

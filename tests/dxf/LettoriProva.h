@@ -2,8 +2,6 @@
 // (ezdxf) and LibreCAD's conversion to PDF.
 #pragma once
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "model/definizioni.h"
+#include "support/Processi.h"
 #include "support/Registrazioni.h"
 
 namespace vilmor::prova {
@@ -43,10 +42,10 @@ inline std::string JsonNumero(double v) {
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
-// Exit status of a shell command; its output goes to `uscita`.
-inline int Esegui(const std::string& comando, const std::string& uscita) {
-    int s = std::system((comando + " >'" + uscita + "' 2>&1").c_str());
-    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+// Exit status of a shell command given `secondi` to end (the test fails naming it past them);
+// its output goes to `uscita`.
+inline int Esegui(const std::string& comando, const std::string& uscita, int secondi = 300) {
+    return EseguiComando(comando + " >'" + uscita + "' 2>&1", secondi, comando);
 }
 
 // One entry of the checker's list: a file written with the layers of `s` at `k` units per
@@ -85,10 +84,10 @@ inline std::string PaginaLibreCad(const CartellaTemp& t, const std::string& dxf,
     std::filesystem::create_directories(cartella);
     const std::string casa = "HOME='" + cartella + "' XDG_CONFIG_HOME='" + cartella + "' ";
     const std::string converti = "cd '" + cartella + "' && " + casa +
-                                 "QT_QPA_PLATFORM=offscreen timeout 60 librecad dxf2pdf -a -t '" + cartella + "' '" +
+                                 "QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a -t '" + cartella + "' '" +
                                  dxf + "'";
     const std::string pdf = cartella + "/" + nome + ".pdf";
-    if (Esegui(converti, cartella + "/librecad.txt") != 0 || !LeggiTutto(pdf).starts_with("%PDF")) {
+    if (Esegui(converti, cartella + "/librecad.txt", 120) != 0 || !LeggiTutto(pdf).starts_with("%PDF")) {
         errore = "LibreCAD: " + LeggiTutto(cartella + "/librecad.txt");
         return {};
     }

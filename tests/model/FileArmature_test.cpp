@@ -495,6 +495,16 @@ TEST(FileArmature, DomandaSullaSolettaCambiata) {
     EXPECT_TRUE(p.Msg.Visti.empty());
 }
 
+namespace {
+// Every file in a folder with its bytes.
+std::map<std::string, std::string> FileDellaCartella(const std::string& cartella) {
+    std::map<std::string, std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(cartella))
+        r[e.path().string()] = LeggiTutto(e.path().string());
+    return r;
+}
+}  // namespace
+
 TEST(FileArmature, FileNonLettiSegnalatiENonSovrascrittiSenzaChiedere) {
     SenzaPause np;
     CartellaTemp dir;
@@ -546,22 +556,35 @@ TEST(FileArmature, FileNonLettiSegnalatiENonSovrascrittiSenzaChiedere) {
             EXPECT_EQ(m.Soletta.Contorno[2].X, 500);
         }
         {
+            // The save finds the question and shows nothing itself; let go unanswered, it writes
+            // nothing.
             PiattaformaProva p;
-            p.Msg.Risposte.push_back(RispostaMsg::No);
-            EXPECT_FALSE(SalvaArmature(slab, m));
-            EXPECT_EQ(p.Msg.Visti.size(), 1u);
-            EXPECT_NE(p.Msg.Visti[0].Testo.find("non \xC3\xA8 stato letto all'apertura della soletta.\nVuoi sostituirlo?"),
-                      std::string::npos);
-            EXPECT_EQ(LeggiTutto(dir / "Sol12.QV0"), c.byte);
-            EXPECT_FALSE(std::filesystem::exists(dir / "set0012.SET"));
+            const auto prima = FileDellaCartella(dir.Percorso());
+            SalvataggioArmature s;
+            ASSERT_TRUE(s.Prepara(slab, m));
+            ASSERT_EQ(s.Conflitti().size(), 1u);
+            EXPECT_EQ(s.Conflitti()[0].Tipo, ConflittoSalvataggio::NonLetto);
+            EXPECT_TRUE(s.Conflitti()[0].Domanda());
+            EXPECT_EQ(s.Conflitti()[0].Testo, "Il file delle armature\n" + dir / "Sol12.QV0" +
+                                                  "\nnon \xC3\xA8 stato letto all'apertura della soletta.\nVuoi "
+                                                  "sostituirlo?");
+            s.Annulla();
+            EXPECT_TRUE(p.Msg.Visti.empty());
+            EXPECT_EQ(FileDellaCartella(dir.Percorso()), prima) << "no file written, no temporary or lock file left";
         }
         {
             PiattaformaProva p;
-            p.Msg.Risposte.push_back(RispostaMsg::Si);
-            EXPECT_TRUE(SalvaArmature(slab, m));
+            SalvataggioArmature s;
+            ASSERT_TRUE(s.Prepara(slab, m));
+            EXPECT_TRUE(s.Conferma(m));
+            EXPECT_TRUE(p.Msg.Visti.empty());
             EXPECT_NE(LeggiTutto(dir / "Sol12.QV0"), c.byte);
             EXPECT_TRUE(std::filesystem::exists(dir / "set0012.SET"));
             std::filesystem::remove(dir / "set0012.SET");
+            // Saved, the file is the project's own: the next save finds nothing to ask.
+            SalvataggioArmature t;
+            ASSERT_TRUE(t.Prepara(slab, m));
+            EXPECT_TRUE(t.Conflitti().empty());
         }
     }
 }
@@ -605,22 +628,14 @@ TEST(FileArmature, FileInAltreMaiuscoleLettoERiscritto) {
     CaricaArmature(dir / "Sol12.qvr", 0, r);
     ASSERT_EQ(r.Zone.UltimaZona, 0);
     r.Zone.UltimaZona = -1;
-    ASSERT_TRUE(SalvaArmature(dir / "Sol12.qvr", r));
+    SalvataggioArmature s;
+    ASSERT_TRUE(s.Prepara(dir / "Sol12.qvr", r));
+    ASSERT_TRUE(s.Conferma(r));
     EXPECT_FALSE(std::filesystem::exists(dir / "Sol12.QV0"));
     Modello q = ModelloBase();
     ASSERT_EQ(LeggiArmature(dir / "SOL12.qv0", 0, q), EsitoArmature::Letto);
     EXPECT_EQ(q.Zone.UltimaZona, -1) << "saved back into the file found";
 }
-
-namespace {
-// Every file in a folder with its bytes.
-std::map<std::string, std::string> FileDellaCartella(const std::string& cartella) {
-    std::map<std::string, std::string> r;
-    for (const auto& e : std::filesystem::directory_iterator(cartella))
-        r[e.path().string()] = LeggiTutto(e.path().string());
-    return r;
-}
-}  // namespace
 
 TEST(FileArmature, GuastoDiScritturaNonToccaIVecchiFile) {
     // Either write failing leaves the old pair as it was: never a new reinforcement file
@@ -638,16 +653,19 @@ TEST(FileArmature, GuastoDiScritturaNonToccaIVecchiFile) {
         Modello m = ModelloBase();
         m.Progetto.CartellaLavoro = dir.Percorso();
         Piatt.GuastoScritturaProva = [&](const std::string& f) { return f.ends_with(guasto); };
-        bool ok = SalvaArmature(slab, m);
+        SalvataggioArmature s;
+        const bool ok = s.Prepara(slab, m);
         Piatt.GuastoScritturaProva = nullptr;
         EXPECT_FALSE(ok);
         EXPECT_EQ(FileDellaCartella(dir.Percorso()), prima) << "old files kept, no temporary file left";
-        ASSERT_EQ(p.Msg.Visti.size(), 1u);
+        EXPECT_TRUE(p.Msg.Visti.empty()) << "the caller shows the failure";
         const std::string fallito = guasto == ".QV0" ? dir / "S.QV0" : dir / "set0012.SET";
-        EXPECT_EQ(p.Msg.Visti[0].Testo,
+        EXPECT_EQ(s.Errore(),
                   "Impossibile scrivere il file:\n" + fallito + "\nIl file esistente non \xC3\xA8 stato modificato.");
 
-        ASSERT_TRUE(SalvaArmature(slab, m));
+        SalvataggioArmature t;
+        ASSERT_TRUE(t.Prepara(slab, m));
+        ASSERT_TRUE(t.Conferma(m));
         EXPECT_EQ(LeggiTutto(dir / "S.QV0"), TestoArmature(m));
         EXPECT_EQ(LeggiTutto(dir / "set0012.SET"), TestoVerifica(m));
         EXPECT_EQ(FileDellaCartella(dir.Percorso()).size(), 3u);

@@ -225,6 +225,12 @@ TEST(LeggiDatiProgetto, FileRifiutatiLascianoIlModello) {
         v[2].Pioli = pioli, v[2].Listelli = listelli;
         return File(3, v);
     };
+    // One stud is one bar: at most the area of a 100 mm bar, 78.54 cm2.
+    auto areaPiolo = [](double area) {
+        std::vector<Angolo> v = Esempio();
+        v[2].AreaPiolo = area;
+        return File(3, v);
+    };
     struct Caso {
         std::string File;
         std::string Messaggio;
@@ -250,6 +256,8 @@ TEST(LeggiDatiProgetto, FileRifiutatiLascianoIlModello) {
         {punzonamento(101, 8), "Valore fuori intervallo (riga 20)."},
         {punzonamento(6, -1), "Valore fuori intervallo (riga 20)."},
         {punzonamento(6, 361), "Valore fuori intervallo (riga 20)."},
+        {areaPiolo(79), "File non leggibile:\n/dati/SOL.DAT\nValore fuori intervallo (riga 20)."},
+        {areaPiolo(100000), "File non leggibile:\n/dati/SOL.DAT\nValore fuori intervallo (riga 20)."},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.Messaggio);
@@ -273,6 +281,13 @@ TEST(LeggiDatiProgetto, FileRifiutatiLascianoIlModello) {
         ASSERT_EQ(m.Analisi.NumPunzonamenti, 1);
         EXPECT_EQ(m.Analisi.Punzonamenti[0].PioliListello, pioli);
         EXPECT_EQ(m.Analisi.Punzonamenti[0].NumListelli, listelli);
+    }
+    // A stud just within the thickest bar is read.
+    {
+        Modello m = ModelloBase();
+        ASSERT_TRUE(Leggi(areaPiolo(78.5), m));
+        ASSERT_EQ(m.Analisi.NumPunzonamenti, 1);
+        EXPECT_EQ(m.Analisi.Punzonamenti[0].AreaPiolo, 78.5f);
     }
     p.Msg.Visti.clear();
 

@@ -18,7 +18,7 @@ Modello SolettaCordoli(const std::vector<std::pair<Zona, float>>& cordoli) {
     m.Progetto.Spessore = 30;
     m.Progetto.Copriferro = 3;
     m.Diffusa.DiamDiffSup1 = m.Diffusa.DiamDiffInf1 = 12;
-    for (const auto& [zona, lunghezza] : cordoli) AggiungiZonaComputo(m, zona, StrisciaCordolo(lunghezza));
+    for (const auto& [zona, lunghezza] : cordoli) AggiungiZonaComputo(m, zona, StrisciaCordolo(lunghezza, zona.Passo2));
     return m;
 }
 

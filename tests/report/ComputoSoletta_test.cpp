@@ -13,6 +13,7 @@
 #include "report/Computo.h"
 #include "report/Mod_RTF.h"
 #include "report/SolettaComputo.h"
+#include "support/Processi.h"
 #include "support/Registrazioni.h"
 #include "tools/StampaModello.h"
 
@@ -314,9 +315,8 @@ TEST(ComputoSoletta, LibreOfficeLeggeOgniTabella) {
     const std::string script = (std::filesystem::path(__FILE__).parent_path() / "computo_libreoffice.py").string();
     const std::string comando =
         "/usr/bin/python3 '" + script + "' '" + t.Percorso() + "' > '" + (t / "uscita.txt") + "' 2>&1";
-    const int stato = std::system(comando.c_str());
-    ASSERT_TRUE(WIFEXITED(stato)) << comando;
-    const int uscita = WEXITSTATUS(stato);
+    const int uscita = EseguiComando(comando, 600, "computo_libreoffice.py");
+    ASSERT_GE(uscita, 0) << LeggiTutto(t / "uscita.txt");
     if (uscita == 77) GTEST_SKIP() << LeggiTutto(t / "uscita.txt");
     EXPECT_EQ(uscita, 0) << LeggiTutto(t / "uscita.txt");
 }

@@ -14,6 +14,7 @@
 
 #include "base/FileTesto.h"
 #include "base/Testo1252.h"
+#include "support/Processi.h"
 #include "support/DocumentoRTF.h"
 #include "support/Registrazioni.h"
 
@@ -137,9 +138,8 @@ TEST(ModRTF, LettoriVeri) {
     const std::string script = (std::filesystem::path(__FILE__).parent_path() / "lettori_rtf.py").string();
     const std::string comando =
         "/usr/bin/python3 '" + script + "' '" + t.Percorso() + "' > '" + (t / "uscita.txt") + "' 2>&1";
-    const int stato = std::system(comando.c_str());
-    ASSERT_TRUE(WIFEXITED(stato)) << comando;
-    const int uscita = WEXITSTATUS(stato);
+    const int uscita = EseguiComando(comando, 600, "lettori_rtf.py");
+    ASSERT_GE(uscita, 0) << LeggiTutto(t / "uscita.txt");
     if (uscita == 77) GTEST_SKIP() << LeggiTutto(t / "uscita.txt");
     EXPECT_EQ(uscita, 0) << LeggiTutto(t / "uscita.txt");
 }

@@ -6,12 +6,12 @@ otherwise."""
 
 import os
 import shutil
-import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lettori_rtf import piano, tabelle  # noqa: E402
+from processi import esegui  # noqa: E402
 
 
 def main():
@@ -25,9 +25,9 @@ def main():
                   for blocco in f.read().split("\n\n") if blocco.strip()]
     profilo = "file://" + os.path.abspath(os.path.join(cartella, "profilo"))
     uscita = os.path.join(cartella, "lo")
-    r = subprocess.run(["timeout", "120", soffice, "-env:UserInstallation=" + profilo, "--headless",
-                        "--convert-to", "html", "--outdir", uscita, os.path.join(cartella, "computo.rtf")],
-                       capture_output=True, timeout=150)
+    r = esegui("soffice --convert-to html",
+               [soffice, "-env:UserInstallation=" + profilo, "--headless", "--convert-to", "html",
+                "--outdir", uscita, os.path.join(cartella, "computo.rtf")], 150)
     html = os.path.join(uscita, "computo.html")
     if r.returncode != 0 or not os.path.exists(html):
         print(f"soffice: uscita {r.returncode} {r.stderr!r}")

@@ -7,8 +7,11 @@ import html.parser
 import os
 import re
 import shutil
-import subprocess
 import sys
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from processi import esegui  # noqa: E402
 
 
 class Tabelle(html.parser.HTMLParser):
@@ -88,7 +91,7 @@ def controlla_font(percorso, controlla):
 
 def unrtf_testo(unrtf, percorso):
     """The plain text unrtf reads, decoded from the document's code page."""
-    r = subprocess.run([unrtf, "--text", percorso], capture_output=True, timeout=60)
+    r = esegui("unrtf --text", [unrtf, "--text", percorso], 60)
     return r.returncode, r.stdout.decode("cp1252", errors="replace")
 
 
@@ -120,9 +123,8 @@ def main():
 
     # unrtf reads only \'hh escapes beyond ASCII: every such byte is written so.
     for nome in ("a", "b"):
-        r = subprocess.run([unrtf, "--html", os.path.join(cartella, nome + ".rtf")],
-                           capture_output=True, timeout=60)
-        controlla(r.returncode == 0, f"unrtf {nome}.rtf: uscita {r.returncode}")
+        r = esegui(f"unrtf --html {nome}.rtf", [unrtf, "--html", os.path.join(cartella, nome + ".rtf")], 60)
+        controlla(r.returncode == 0, f"unrtf {nome}.rtf: uscita {r.returncode} {r.stderr!r}")
         with open(os.path.join(cartella, nome + ".unrtf.html"), "wb") as f:
             f.write(r.stdout)
     t = tabelle(os.path.join(cartella, "b.unrtf.html"))
@@ -136,10 +138,9 @@ def main():
     profilo = "file://" + os.path.abspath(os.path.join(cartella, "profilo"))
     uscita = os.path.join(cartella, "lo")
     for formato in ("html", "pdf"):
-        r = subprocess.run(["timeout", "120", soffice, "-env:UserInstallation=" + profilo, "--headless",
-                            "--convert-to", formato, "--outdir", uscita,
-                            os.path.join(cartella, "a.rtf"), os.path.join(cartella, "b.rtf")],
-                           capture_output=True, timeout=150)
+        r = esegui(f"soffice --convert-to {formato}",
+                   [soffice, "-env:UserInstallation=" + profilo, "--headless", "--convert-to", formato,
+                    "--outdir", uscita, os.path.join(cartella, "a.rtf"), os.path.join(cartella, "b.rtf")], 150)
         controlla(r.returncode == 0, f"soffice {formato}: uscita {r.returncode} {r.stderr!r}")
     for nome in ("a", "b"):
         pdf = os.path.join(uscita, nome + ".pdf")

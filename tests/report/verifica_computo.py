@@ -16,12 +16,12 @@ import math
 import os
 import re
 import shutil
-import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lettori_rtf import controlla_font, pagine_mediabox, pagine_pdf, piano, tabelle, unrtf_testo  # noqa: E402
+from processi import esegui  # noqa: E402
 
 # The slab of tests/data/computo (cm, mm).
 SPESSORE = 25.0
@@ -288,9 +288,9 @@ def main():
     profilo = "file://" + os.path.abspath(os.path.join(cartella, "profilo"))
     uscita = os.path.join(cartella, "lo")
     for formato in ("pdf", "html"):
-        r = subprocess.run(["timeout", "120", soffice, "-env:UserInstallation=" + profilo, "--headless",
-                            "--convert-to", formato, "--outdir", uscita, rtf],
-                           capture_output=True, timeout=150)
+        r = esegui(f"soffice --convert-to {formato}",
+                   [soffice, "-env:UserInstallation=" + profilo, "--headless", "--convert-to", formato,
+                    "--outdir", uscita, rtf], 150)
         controlla(r.returncode == 0, f"soffice {formato}: uscita {r.returncode} {r.stderr!r}")
     pdf = os.path.join(uscita, "computo.pdf")
     if controlla(os.path.exists(pdf), "soffice: manca computo.pdf"):

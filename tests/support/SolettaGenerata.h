@@ -2,6 +2,7 @@
 // and flat slabs on a grid of columns with their design-data file and computed punching.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,9 +11,27 @@
 
 namespace vilmor::prova {
 
+// What the slab reader holds of a plan position: the value written, as a 4-byte real, less the
+// origin, to 0.1 cm.
+inline float ComeLetta(double scritto, float origine) {
+    const float d = static_cast<float>(scritto) - origine;
+    return static_cast<float>(std::nearbyint(static_cast<double>(d) * 10.0) / 10.0);
+}
+
 // n nodes, `lato` to a row, and n elements whose corners take nodes three apart; the whole slab
-// moved by (dx, dy) in its plan.
-inline std::string SolettaInGriglia(int n, int lato, double dx = 0, double dy = 0) {
+// moved by (dx, dy) in its plan, bar direction 1 at `angolo1` degrees. `comeLetta`: the slab as a
+// reader holds it moved there (every plan position rounded to what its 4-byte reals keep),
+// written moved back, so that it reads at the origin as exactly the moved slab less (dx, dy).
+inline std::string SolettaInGriglia(int n, int lato, double dx = 0, double dy = 0, double angolo1 = 0,
+                                    bool comeLetta = false) {
+    const float ox = 1520.5f, oy = 812.5f;
+    // A node's position is read as it is written; the geometry's less the origin.
+    auto nodo = [&](double v, double d) {
+        return comeLetta ? dump::Num(static_cast<double>(static_cast<float>(v + d)) - d) : dump::Num(v + d);
+    };
+    auto geometria = [&](double v, double d, float o) {
+        return comeLetta ? dump::Num(static_cast<double>(ComeLetta(v + d, o)) - d + o) : dump::Num(v + d);
+    };
     std::string s;
     s.reserve(static_cast<size_t>(n) * 640);
     auto riga = [&](const std::string& r) { s += r + "\r\n"; };
@@ -20,12 +39,13 @@ inline std::string SolettaInGriglia(int n, int lato, double dx = 0, double dy = 
     riga("1");
     riga("1");
     riga("1520.5,812.5");
-    for (const char* v : {"0", "0", "0", "3", "20", "10", "25", "10", "25", "12", "20", "10", "14", "0", "90"})
-        riga(v);
+    for (const char* v : {"0", "0", "0", "3", "20", "10", "25", "10", "25", "12", "20", "10", "14"}) riga(v);
+    riga(dump::Num(angolo1));
+    riga("90");
     riga(std::to_string(n));
     for (int i = 0; i < n; ++i) {
-        double x = (i % lato) * 37.5 + dx, y = (i / lato) * 37.5 + dy;
-        riga(std::to_string(i + 1) + "," + dump::Num(x) + "," + dump::Num(y));
+        const double x = (i % lato) * 37.5, y = (i / lato) * 37.5;
+        riga(std::to_string(i + 1) + "," + nodo(x, dx) + "," + nodo(y, dy));
         riga(dump::Num(2.6 + (i % 97) * 0.01) + "," + dump::Num(0.65 + (i % 13) * 0.01) + ",1.37,0.08");
         riga(dump::Num((i % 7) * 0.05) + ",0");
         riga("-1.33,-2.49,-4.52,-3.93");
@@ -44,7 +64,7 @@ inline std::string SolettaInGriglia(int n, int lato, double dx = 0, double dy = 
     }
     riga("4");
     for (const auto& [x, y] : {std::pair{1520.5, 812.5}, {2720.5, 812.5}, {2720.5, 1712.5}, {1520.5, 1712.5}})
-        riga(dump::Num(x + dx) + "," + dump::Num(y + dy));
+        riga(geometria(x, dx, ox) + "," + geometria(y, dy, oy));
     for (int i = 0; i < 5; ++i) riga("-1");
     riga("25");
     riga("\"SOL.DAT\"");

@@ -16,6 +16,8 @@
 #include <functional>
 #include <string>
 
+#include "support/Processi.h"
+
 namespace vilmor::prova {
 
 struct Utente {
@@ -66,10 +68,8 @@ inline void ComeUtente(const Utente& u, const std::function<void()>& prova) {
         std::fflush(nullptr);
         ::_exit(fallito ? 1 : 0);
     }
-    int stato = 0;
-    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
-    ASSERT_TRUE(WIFEXITED(stato));
-    EXPECT_EQ(WEXITSTATUS(stato), 0) << "2: the child could not become user " << u.Uid
+    const int stato = AttendiFiglio(figlio, 300, "la prova come utente " + std::to_string(u.Uid));
+    EXPECT_TRUE(FinitoCon(stato, 0)) << "2: the child could not become user " << u.Uid
                                      << "; 1: its checks failed (above)";
 }
 

@@ -1,0 +1,90 @@
+// The sample slab whose archive turns its two steel columns into a concrete type of its own
+// dimensions (P1) and a type with no shape at all (P2): both are drawn and named in every plan
+// panel of the sheet, on the screen and in DXF 2000 and R12 at either scale, and the load names
+// the one the archive gives no shape.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/CaricaSoletta.h"
+#include "app/EsportaSoletteDxf.h"
+#include "drawing/Ridisegna.h"
+#include "model/Estensioni.h"
+#include "model/Impostazioni.h"
+#include "model/Resource.h"
+#include "support/GlobaliProva.h"
+#include "support/LetturaDxf.h"
+#include "support/Registrazioni.h"
+
+using namespace vilmor;
+using namespace vilmor::prova;
+namespace fs = std::filesystem;
+
+TEST(PilastriDaArchivio, OgniPilastroDisegnatoENominato) {
+    GlobaliProva stato;
+    PiattaformaProva p;
+    CartellaTemp t;
+    ImpostaDefault();
+    ImpostaColori();
+    Piatt.PauseAttive = false;
+    const std::string campione = std::string(VILMOR_ESEMPI) + "/solaio1";
+    fs::create_directories(t / "A");
+    fs::copy_file(campione + "/SOL1.QVR", t / "A/SOL1.QVR");
+    std::string archivio = LeggiTutto(campione + "/ARCHIMPA.AI0");
+    const std::string tipi = "1,3,200\r\n1,3,240\r\n";
+    ASSERT_NE(archivio.find(tipi), std::string::npos);
+    archivio.replace(archivio.find(tipi), tipi.size(), "0,1,40,40,0,0,0,0\r\n-1\r\n");
+    ScriviTutto(t / "A/ARCHIMPA.AI0", archivio);
+
+    ASSERT_EQ(CaricaSolettaProgetto(t / "A/SOL1.QVR"), 0);
+    ASSERT_EQ(M.Soletta.Pilastri[0].NumVertici, 0);
+    ASSERT_EQ(M.Soletta.Pilastri[1].NumVertici, 0);
+    ASSERT_EQ(p.Msg.Visti.size(), 1u);
+    EXPECT_EQ(p.Msg.Visti[0].Testo, "Pilastri senza sezione nell'archivio ARCHIMPA.AI0, disegnati come quadrati 30 x 30: 2");
+    EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
+
+    // Both columns' 30 x 30 boxes at (600, 20) and (600, 450) in each of the four plan panels
+    // and in the punching view, named in the four plan panels.
+    auto conta = [](const std::vector<std::string>& testi, const std::string& nome) {
+        return std::count(testi.begin(), testi.end(), nome);
+    };
+    Vista.PiantaCorrente = 5;
+    Ridisegna(M, 0);
+    std::vector<std::string> nomi;
+    int lati = 0;
+    for (const Entita& e : p.SinkVideo.Entita_) {
+        if (e.Tipo == "Testo" && e.Num[3] == 14) nomi.push_back(e.Testo);
+        if (e.Tipo == "Linea" && e.Num[4] == 2 && std::abs(std::abs(e.Num[3] - e.Num[1]) - 30) < 1e-3 &&
+            e.Num[0] == e.Num[2])
+            ++lati;
+    }
+    EXPECT_EQ(conta(nomi, "P1"), 4);
+    EXPECT_EQ(conta(nomi, "P2"), 4);
+    // Two vertical sides each of P1 and P2, two each of the polygons P4 (30 x 30) and P6 (an L
+    // 30 thick), in the five panels.
+    EXPECT_EQ(lati, 8 * 5);
+
+    for (const int scala50 : {1, 0})
+        for (const int r12 : {0, 1}) {
+            SCOPED_TRACE(std::to_string(scala50) + " " + std::to_string(r12));
+            Imp.ScalaDxf50 = scala50;
+            Imp.UnitaPerCm = 1;
+            Imp.FattoreDxf = scala50 ? 2.0f : 1.0f;
+            EsportaDxf.FormatoR12 = r12;
+            const std::string file = t / ("tavola" + std::to_string(scala50) + std::to_string(r12) + ".dxf");
+            ASSERT_TRUE(EsportaModelloDxf(M, file));
+            std::vector<std::string> testi;
+            int latiDxf = 0;
+            for (const EntitaLetta& e : LeggiEntitaDxf(file)) {
+                if (e.Tipo == "TEXT" && e.Layer == "TESTO_PILASTRI") testi.push_back(e.Testo);
+                if (e.Tipo == "LINE" && e.Layer == "PERIM_PILASTRI" && std::abs(e.X - e.X2) < 1e-6 &&
+                    std::abs(std::abs(e.Y2 - e.Y) - 30 * Imp.FattoreDxf) < 1e-3)
+                    ++latiDxf;
+            }
+            EXPECT_EQ(conta(testi, "P1"), 4);
+            EXPECT_EQ(conta(testi, "P2"), 4);
+            EXPECT_EQ(latiDxf, 8 * 5);
+        }
+}

@@ -1,0 +1,156 @@
+// A slab file with one absurdly long line: refused at that line with the file's name, never the
+// end of the program, and with memory within a few times the file's size. Each load runs in a
+// child process whose memory is limited (its address space; under the address sanitizer, which
+// reserves its own up front, its peak resident memory is measured instead).
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "app/CaricaSoletta.h"
+#include "base/FileTesto.h"
+#include "support/GlobaliProva.h"
+#include "support/Registrazioni.h"
+#include "support/SolettaGenerata.h"
+
+using namespace vilmor;
+using namespace vilmor::prova;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A field of /proc/self/status in bytes ("VmSize", "VmRSS", "VmHWM"); -1 when unknown.
+long long Stato(const std::string& campo) {
+    std::ifstream f("/proc/self/status");
+    for (std::string riga; std::getline(f, riga);)
+        if (riga.rfind(campo + ":", 0) == 0) return std::stoll(riga.substr(campo.size() + 1)) * 1024;
+    return -1;
+}
+
+// From here on the peak resident memory is counted afresh; false when the system cannot.
+bool AzzeraPicco() {
+    std::ofstream f("/proc/self/clear_refs");
+    f << "5";
+    f.flush();
+    return f.good();
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SpazioLimitabile = false;
+#else
+constexpr bool SpazioLimitabile = true;
+#endif
+
+// Runs `carica` in a child process with `margine` bytes of memory beyond what it holds: its
+// failures are reported there, and the child must end by itself.
+void ConMemoriaLimitata(long long margine, const std::function<void()>& carica) {
+    std::fflush(nullptr);
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        const ::testing::TestResult& esito = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+        const int prima = esito.total_part_count();
+        if (SpazioLimitabile) {
+            const long long spazio = Stato("VmSize");
+            const rlimit r{static_cast<rlim_t>(spazio + margine), static_cast<rlim_t>(spazio + margine)};
+            if (spazio <= 0 || ::setrlimit(RLIMIT_AS, &r) != 0) ::_exit(3);
+        }
+        const bool picco = AzzeraPicco();
+        const long long base = Stato("VmRSS");
+        carica();
+        if (picco && base > 0) EXPECT_LE(Stato("VmHWM") - base, margine) << "peak memory of the load";
+        bool fallito = false;
+        for (int i = prima; i < esito.total_part_count(); ++i) fallito = fallito || esito.GetTestPartResult(i).failed();
+        std::fflush(nullptr);
+        ::_exit(fallito ? 1 : 0);
+    }
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(stato)) << "the load ended the program (signal " << WTERMSIG(stato) << ")";
+    EXPECT_NE(WEXITSTATUS(stato), 3) << "the memory could not be limited";
+    EXPECT_EQ(WEXITSTATUS(stato), 0) << "its checks failed (above)";
+}
+
+}  // namespace
+
+// Line 7 of a slab holds one outline vertex; millions of values more would each become an
+// empty opening. The project open before stays as it was.
+TEST(RigheLunghe, SolettaConMilioniDiValoriSuUnaRiga) {
+    GlobaliProva globali;
+    CartellaTemp dir;
+    const SolettaPiana s;
+    ScriviTutto(dir / "SOL.DAT", FileDatiSolettaPiana(s));
+    fs::copy_file(std::string(VILMOR_ESEMPI) + "/solaio1/ARCHIMPA.AI0", dir / "ARCHIMPA.AI0");
+    const std::string base = FileSolettaPiana(s, "SOL.DAT");
+    size_t settima = 0;
+    for (int i = 0; i < 7; ++i) settima = base.find("\r\n", settima) + 2;
+    settima -= 2;  // the end of line 7
+    const std::string percorso = dir / "LUNGA.QVR";
+    for (const long long extra : {2000000LL, 8000000LL, 28000000LL}) {
+        SCOPED_TRACE(extra);
+        std::string testo = base.substr(0, settima);
+        testo.reserve(base.size() + 2 * static_cast<size_t>(extra));
+        for (long long i = 0; i < extra; ++i) testo += " 0";
+        testo += base.substr(settima);
+        ScriviTutto(percorso, testo);
+        const long long dimensione = static_cast<long long>(testo.size());
+        std::string().swap(testo);
+        ConMemoriaLimitata(3 * dimensione + (64LL << 20), [&] {
+            PiattaformaProva p;
+            Modello m;
+            m.Progetto.PercorsoSoletta = "APERTA.QVR";
+            EXPECT_NE(CaricaSoletta(percorso, 0, m, nullptr), 0);
+            ASSERT_EQ(p.Msg.Visti.size(), 1u);
+            EXPECT_EQ(p.Msg.Visti[0].Testo, "File non leggibile:\n" + percorso + "\nTroppi valori su una sola riga (riga 7).");
+            EXPECT_EQ(m.Progetto.PercorsoSoletta, "APERTA.QVR") << "the project open before stays";
+        });
+    }
+    // The same slab without them opens.
+    ScriviTutto(percorso, base);
+    PiattaformaProva p;
+    Modello m;
+    EXPECT_EQ(CaricaSoletta(percorso, 0, m, nullptr), 0);
+    EXPECT_EQ(m.Soletta.NumVertContorno, 4);
+}
+
+// A slab may have as many openings as its file lists, empty ones among them, each on a line of
+// its own: beside a large opening they take memory for what they hold, not the large one's size
+// each.
+TEST(RigheLunghe, MoltiForiVuotiAccantoAUnoGrande) {
+    GlobaliProva globali;
+    CartellaTemp dir;
+    const SolettaPiana s;
+    ScriviTutto(dir / "SOL.DAT", FileDatiSolettaPiana(s));
+    fs::copy_file(std::string(VILMOR_ESEMPI) + "/solaio1/ARCHIMPA.AI0", dir / "ARCHIMPA.AI0");
+    const std::string base = FileSolettaPiana(s, "SOL.DAT");
+    // The openings list follows the four outline vertices (lines 6 to 9).
+    size_t fori = 0;
+    for (int i = 0; i < 9; ++i) fori = base.find("\r\n", fori) + 2;
+    const int lati = 5000, vuoti = 300000;
+    std::string grande = std::to_string(lati) + "\r\n";
+    for (int k = 0; k < lati; ++k) {
+        const double a = 6.283185307179586 * k / lati;
+        grande += dump::Num(s.OrigineX + 800 + 100 * std::cos(a)) + "," + dump::Num(s.OrigineY + 500 - 100 * std::sin(a)) + "\r\n";
+    }
+    std::string testo = base.substr(0, fori) + grande;
+    for (int i = 0; i < vuoti; ++i) testo += "0\r\n";
+    testo += base.substr(fori);
+    const std::string percorso = dir / "FORI.QVR";
+    ScriviTutto(percorso, testo);
+    const long long dimensione = static_cast<long long>(testo.size());
+    ConMemoriaLimitata(3 * dimensione + (64LL << 20), [&] {
+        PiattaformaProva p;
+        Modello m;
+        EXPECT_EQ(CaricaSoletta(percorso, 0, m, nullptr), 0);
+        EXPECT_EQ(m.Soletta.NumFori, vuoti + 1);
+        for (const auto& v : p.Msg.Visti) ADD_FAILURE() << v.Testo;
+    });
+}

@@ -1,0 +1,81 @@
+// Child processes of a test, each waited for with a time limit: a step that hangs fails the test
+// naming the step, instead of holding the whole run until the runner's own limit.
+#pragma once
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace vilmor::prova {
+
+// Waits at most `secondi` for the child `pid` (a process group of its own when `gruppo`): its wait
+// status. Past the limit it is killed, the test fails naming `passo`, and -1 comes back.
+inline int AttendiFiglio(pid_t pid, int secondi, const std::string& passo, bool gruppo = false) {
+    if (pid <= 0) {
+        ADD_FAILURE() << passo << ": il processo non è partito";
+        return -1;
+    }
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(secondi);
+    int stato = 0;
+    for (;;) {
+        const pid_t r = ::waitpid(pid, &stato, WNOHANG);
+        if (r == pid) return stato;
+        if (r < 0 && errno != EINTR) {
+            ADD_FAILURE() << passo << ": waitpid non riesce (errno " << errno << ")";
+            return -1;
+        }
+        if (std::chrono::steady_clock::now() >= limite) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (gruppo) ::kill(-pid, SIGKILL);
+    ::kill(pid, SIGKILL);
+    while (::waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
+    }
+    ADD_FAILURE() << passo << ": non finito in " << secondi << " s";
+    return -1;
+}
+
+// Reads one byte a child sends on `fd`, waiting at most `secondi` for it: the byte, or -1 when the
+// pipe closed or the time ran out (then the test fails naming `passo`).
+inline int LeggiByte(int fd, int secondi, const std::string& passo) {
+    pollfd p{fd, POLLIN, 0};
+    int r;
+    while ((r = ::poll(&p, 1, secondi * 1000)) < 0 && errno == EINTR) {
+    }
+    if (r == 0) {
+        ADD_FAILURE() << passo << ": nessun segnale in " << secondi << " s";
+        return -1;
+    }
+    unsigned char c = 0;
+    return r > 0 && ::read(fd, &c, 1) == 1 ? c : -1;
+}
+
+// True when the wait status is a normal end with exit status `codice`.
+inline bool FinitoCon(int stato, int codice) { return stato >= 0 && WIFEXITED(stato) && WEXITSTATUS(stato) == codice; }
+
+// Runs a shell command line in a process group of its own, waited for at most `secondi` (the whole
+// group is killed past it, and the test fails naming `passo`): its exit status, -1 when it did
+// not end by itself.
+inline int EseguiComando(const std::string& comando, int secondi, const std::string& passo) {
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setpgid(0, 0);
+        ::execl("/bin/sh", "sh", "-c", comando.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    if (pid > 0) ::setpgid(pid, pid);  // also from here: no race with the kill of the group
+    const int stato = AttendiFiglio(pid, secondi, passo, true);
+    return stato >= 0 && WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+}
+
+}  // namespace vilmor::prova
