@@ -42,8 +42,6 @@ class Record {
 public:
     // Text that already carries its line ends.
     Record& operator<<(std::string_view righe) {
-        // An empty view may have no memory at all to copy from.
-        if (righe.empty()) return *this;
         std::memcpy(Posto(righe.size()), righe.data(), righe.size());
         n_ += righe.size();
         return *this;
@@ -56,7 +54,10 @@ public:
     }
     // A name as the tables write it, so that the record finds its layer.
     void Nome(std::string_view utf8) {
-        if (AsciiStampabile(utf8)) {
+        if (utf8.empty()) {
+            // An empty view may have no memory at all to copy from.
+            *this << "\r\n";
+        } else if (AsciiStampabile(utf8)) {
             *this << utf8 << "\r\n";
         } else {
             std::string s;
@@ -82,7 +83,7 @@ public:
     }
     // The head every record shares: type, then handle, owner and entity marker in the 2000
     // form.
-    void Testa(ContestoDxf& c, std::string_view tipo, const FormaDxf& f) {
+    [[gnu::always_inline]] void Testa(ContestoDxf& c, std::string_view tipo, const FormaDxf& f) {
         *this << "  0\r\n" << tipo << "\r\n";
         if (!f.R12) {
             *this << "  5\r\n";
@@ -92,7 +93,8 @@ public:
         }
     }
     // The head and the layer, which follows it in every entity.
-    void Testa(ContestoDxf& c, std::string_view tipo, const FormaDxf& f, const std::string& layer) {
+    [[gnu::always_inline]] void Testa(ContestoDxf& c, std::string_view tipo, const FormaDxf& f,
+                                      const std::string& layer) {
         Testa(c, tipo, f);
         *this << "  8\r\n";
         Nome(layer);
@@ -102,12 +104,13 @@ public:
         if (f.ColoreBlocco) *this << " 62\r\n     0\r\n";
         if (f.SpessoreBlocco && !f.R12) *this << "370\r\n    -2\r\n";
     }
-    // A coordinate or length in the record's form, and the zero of a z coordinate.
-    void Coordinata(const FormaDxf& f, float v) {
-        if (f.Blocco) Reale(v);
+    // A coordinate or length in the form of a block's contents (8 decimals) or of an entity of
+    // the model space (its shortest text).
+    template <bool Blocco>
+    void Coordinata(float v) {
+        if constexpr (Blocco) Reale(v);
         else Numero(v);
     }
-    void Zeta(const FormaDxf& f) { *this << (f.Blocco ? std::string_view("0.0\r\n") : std::string_view("0\r\n")); }
     // The next handle, without its line end.
     void Handle(ContestoDxf& c) { Fine(NuovoHandle(c, Posto(8))); }
     void TipoLinea(int stile) {
@@ -189,27 +192,47 @@ std::string TestoValoreDxf(std::string_view u) {
 
 namespace {
 
-// The LINE appended to a record: the one writer of lines, whoever writes them.
-bool AccodaLinea(Record& r, ContestoDxf& c, const FormaDxf& f, const std::string& layer, float x1, float y1,
-                 float x2, float y2) {
+// The LINE appended to a record: the one writer of lines, whoever writes them. Made for each
+// form of numbers, as the drawing's entities are many.
+template <bool Blocco>
+[[gnu::always_inline]] inline bool AccodaLinea(Record& r, ContestoDxf& c, const FormaDxf& f, const std::string& layer,
+                                               float x1, float y1, float x2, float y2) {
     if (!Finiti("LINE", {x1, y1, x2, y2})) return false;
     r.Testa(c, "LINE", f, layer);
     r.PerBlocco(f);
     if (!f.R12) r << "100\r\nAcDbLine\r\n";
     r.TipoLinea(f.Stile);
     r << " 10\r\n";
-    r.Coordinata(f, x1);
+    r.Coordinata<Blocco>(x1);
     r << " 20\r\n";
-    r.Coordinata(f, y1);
-    r << " 30\r\n";
-    r.Zeta(f);
-    r << " 11\r\n";
-    r.Coordinata(f, x2);
+    r.Coordinata<Blocco>(y1);
+    r << (Blocco ? std::string_view(" 30\r\n0.0\r\n 11\r\n") : std::string_view(" 30\r\n0\r\n 11\r\n"));
+    r.Coordinata<Blocco>(x2);
     r << " 21\r\n";
-    r.Coordinata(f, y2);
-    r << " 31\r\n";
-    r.Zeta(f);
+    r.Coordinata<Blocco>(y2);
+    r << (Blocco ? std::string_view(" 31\r\n0.0\r\n") : std::string_view(" 31\r\n0\r\n"));
     return true;
+}
+
+bool AccodaLinea(Record& r, ContestoDxf& c, const FormaDxf& f, const std::string& layer, float x1, float y1,
+                 float x2, float y2) {
+    return f.Blocco ? AccodaLinea<true>(r, c, f, layer, x1, y1, x2, y2)
+                    : AccodaLinea<false>(r, c, f, layer, x1, y1, x2, y2);
+}
+
+template <bool Blocco>
+[[gnu::always_inline]] inline void AccodaCerchio(Record& r, ContestoDxf& c, const FormaDxf& f, const std::string& layer, float x, float y,
+                   float raggio) {
+    r.Testa(c, "CIRCLE", f, layer);
+    r.PerBlocco(f);
+    if (!f.R12) r << "100\r\nAcDbCircle\r\n";
+    r.TipoLinea(f.Stile);
+    r << " 10\r\n";
+    r.Coordinata<Blocco>(x);
+    r << " 20\r\n";
+    r.Coordinata<Blocco>(y);
+    r << (Blocco ? std::string_view(" 30\r\n0.0\r\n 40\r\n") : std::string_view(" 30\r\n0\r\n 40\r\n"));
+    r.Coordinata<Blocco>(raggio);
 }
 
 }  // namespace
@@ -253,18 +276,8 @@ bool ScriviCerchioDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const
                       float y, float raggio) {
     if (!os || !Finiti("CIRCLE", {x, y, raggio})) return false;
     Record r;
-    r.Testa(c, "CIRCLE", f, layer);
-    r.PerBlocco(f);
-    if (!f.R12) r << "100\r\nAcDbCircle\r\n";
-    r.TipoLinea(f.Stile);
-    r << " 10\r\n";
-    r.Coordinata(f, x);
-    r << " 20\r\n";
-    r.Coordinata(f, y);
-    r << " 30\r\n";
-    r.Zeta(f);
-    r << " 40\r\n";
-    r.Coordinata(f, raggio);
+    if (f.Blocco) AccodaCerchio<true>(r, c, f, layer, x, y, raggio);
+    else AccodaCerchio<false>(r, c, f, layer, x, y, raggio);
     r.Scrivi(*os);
     return true;
 }
@@ -302,15 +315,23 @@ void ScriviFineBloccoDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, co
 
 void LineaDxf(ContestoDxf& c, float x1, float y1, float x2, float y2, const std::string& layer,
               int stile, bool r12) {
-    if (!ScriviLineaDxf(c, c.Entita, FormaEntitaDxf(r12, stile), layer, x1, y1, x2, y2)) return;
+    // The one writer of lines, made here for the form of the drawing's entities, the most
+    // written record.
+    if (!c.Entita) return;
+    Record r;
+    if (!AccodaLinea<false>(r, c, FormaEntitaDxf(r12, stile), layer, x1, y1, x2, y2)) return;
+    r.Scrivi(*c.Entita);
     c.Estensione.Aggiungi(x1, y1);
     c.Estensione.Aggiungi(x2, y2);
 }
 
 void CerchioDxf(ContestoDxf& c, float x, float y, float raggio, const std::string& layer,
                 int stile, bool r12) {
-    if (ScriviCerchioDxf(c, c.Entita, FormaEntitaDxf(r12, stile), layer, x, y, raggio))
-        c.Estensione.AggiungiIntorno(x, y, raggio);
+    if (!c.Entita || !Finiti("CIRCLE", {x, y, raggio})) return;
+    Record r;
+    AccodaCerchio<false>(r, c, FormaEntitaDxf(r12, stile), layer, x, y, raggio);
+    r.Scrivi(*c.Entita);
+    c.Estensione.AggiungiIntorno(x, y, raggio);
 }
 
 void TestoDxf(ContestoDxf& c, const std::string& layer, const std::string& testo, float x,
