@@ -25,7 +25,6 @@ struct Banco {
         Piatt.Ctrl_Vid = &video;
         Strati.OsnapQuote.fill(1);
         Strati.VisLayerVideo.fill(1);
-        Strati.VisLayerCorr.fill(1);
         Vista.FinestraVista = {0, 4000, 0, 6400};
         Vista.Scala = 0.25f;
         Vista.AltezzaVideo = 1000;

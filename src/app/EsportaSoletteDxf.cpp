@@ -1,7 +1,6 @@
 #include "app/EsportaSoletteDxf.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <functional>
 #include <memory>
@@ -11,6 +10,8 @@
 #include "app/ComandiFile.h"
 #include "base/FileTesto.h"
 #include "base/Piattaforma.h"
+#include "base/Primitive.h"
+#include "drawing/PrimitiveDisegno.h"
 #include "drawing/Ridisegna.h"
 #include "dxf/FileDxf12.h"
 #include "dxf/FileDxf2000.h"
@@ -26,27 +27,31 @@ namespace {
 // Thrown out of the pass when no slab loaded: the target is left as it was.
 struct NessunaSoletta {};
 
-// The shared view, the DXF offset and the screen's layer switches come back however the pass
-// ends.
+// The shared view and the slab's place in the frame of the DXF output come back however the
+// pass ends.
 class StatoRipristinato {
 public:
-    StatoRipristinato()
-        : vista_(Vista), offset_(EsportaDxf.OffsetDxfX), offsetY_(EsportaDxf.OffsetDxfY),
-          visibili_(Strati.VisLayerCorr) {}
+    explicit StatoRipristinato(QuadroDisegno& quadro)
+        : quadro_(quadro), vista_(Vista), offset_(quadro.OffsetX), offsetY_(quadro.OffsetY) {}
     ~StatoRipristinato() {
         Vista = vista_;
-        EsportaDxf.OffsetDxfX = offset_;
-        EsportaDxf.OffsetDxfY = offsetY_;
-        Strati.VisLayerCorr = visibili_;
+        quadro_.OffsetX = offset_;
+        quadro_.OffsetY = offsetY_;
     }
     StatoRipristinato(const StatoRipristinato&) = delete;
     StatoRipristinato& operator=(const StatoRipristinato&) = delete;
 
 private:
+    QuadroDisegno& quadro_;
     StatoVista vista_;
     float offset_, offsetY_;
-    std::array<int, NumLayer> visibili_;
 };
+
+// The frame of the DXF output the pass draws into; one of its own where none is installed.
+QuadroDisegno& QuadroPassaggio(QuadroDisegno& proprio) {
+    SinkDisegno* s = SinkUscita(1);
+    return s ? s->Quadro : proprio;
+}
 
 // The busy pointer for the life of the export.
 class PuntatoreOccupato {
@@ -65,31 +70,34 @@ public:
 
 namespace {
 
-// The sheet of one slab at the current offset, in a view state of the export's own made from
+// The sheet of one slab at the frame's offset, in a view state of the export's own made from
 // `base`; the next sheet goes to its right. A sheet that would reach within 200 cm of what the
 // sheets before it drew (`destra`, their right edge) moves right until it is that far. The
 // sheet is measured first only where that matters: after another sheet, or when another may
 // follow (`altre`).
-void DisegnaTavola(Modello& m, const StatoVista& base, std::optional<float>& destra, bool altre) {
+void DisegnaTavola(Modello& m, QuadroDisegno& quadro, const StatoVista& base, std::optional<float>& destra,
+                   bool altre) {
     StatoVista v = base;
     SettaLimiti(m, v);
     v.PiantaCorrente = 5;
     Vista = v;
-    const Ingombro b = destra || altre ? MisuraDisegnoDxf(m) : Ingombro{};
-    if (destra && !b.Vuoto) EsportaDxf.OffsetDxfX = std::max(EsportaDxf.OffsetDxfX, *destra + 200 - b.XMin);
+    const Ingombro b = destra || altre ? MisuraDisegnoDxf(m, quadro) : Ingombro{};
+    if (destra && !b.Vuoto) quadro.OffsetX = std::max(quadro.OffsetX, *destra + 200 - b.XMin);
     Ridisegna(m, 1);
-    const float o = EsportaDxf.OffsetDxfX;
+    const float o = quadro.OffsetX;
     if (!b.Vuoto) destra = destra ? std::max(*destra, o + b.XMax) : o + b.XMax;
-    EsportaDxf.OffsetDxfX += v.LarghezzaTavola + 200;
+    quadro.OffsetX += v.LarghezzaTavola + 200;
 }
 
 }  // namespace
 
 int DisegnaSoletteDxf(const std::vector<std::string>& nomi, const std::string& cartella, Modello* aperto) {
-    StatoRipristinato ripristino;
+    QuadroDisegno proprio;
+    QuadroDisegno& quadro = QuadroPassaggio(proprio);
+    StatoRipristinato ripristino(quadro);
     const StatoVista base = Vista;
-    EsportaDxf.OffsetDxfX = 0;
-    EsportaDxf.OffsetDxfY = 0;
+    quadro.OffsetX = 0;
+    quadro.OffsetY = 0;
     int disegnate = 0;
     std::optional<float> destra;
     for (size_t i = 0; i < nomi.size(); ++i) {
@@ -97,7 +105,7 @@ int DisegnaSoletteDxf(const std::vector<std::string>& nomi, const std::string& c
         std::unique_ptr<Modello> caricato;
         Modello* m = SolettaElencata(cartella + "/" + nomi[i], aperto, caricato);
         if (!m) continue;
-        DisegnaTavola(*m, base, destra, i + 1 < nomi.size());
+        DisegnaTavola(*m, quadro, base, destra, i + 1 < nomi.size());
         ++disegnate;
     }
     return disegnate;
@@ -105,24 +113,26 @@ int DisegnaSoletteDxf(const std::vector<std::string>& nomi, const std::string& c
 
 int DisegnaModelloDxf(Modello& m) {
     if (m.Soletta.NumVertContorno <= 0) return 0;
-    StatoRipristinato ripristino;
+    QuadroDisegno proprio;
+    QuadroDisegno& quadro = QuadroPassaggio(proprio);
+    StatoRipristinato ripristino(quadro);
     const StatoVista base = Vista;
-    EsportaDxf.OffsetDxfX = 0;
-    EsportaDxf.OffsetDxfY = 0;
+    quadro.OffsetX = 0;
+    quadro.OffsetY = 0;
     std::optional<float> destra;
-    DisegnaTavola(m, base, destra, false);
+    DisegnaTavola(m, quadro, base, destra, false);
     return 1;
 }
 
 namespace {
 
-// Layer 24 and the layer names, before anything is asked.
-bool PreparaLayer() {
+// Layer 24 and the layer names, before anything is asked; the frame's layer 24 follows its layer 2.
+bool PreparaLayer(QuadroDisegno& quadro) {
     Strati.NomiLayer[24] = Strati.NomiLayer[2] + "_SUP";
     Strati.AciLayer[24] = Strati.AciLayer[2];
     Strati.VisLayerDxf[24] = Strati.VisLayerDxf[2];
-    const bool r12 = EsportaDxf.FormatoR12 != 0;
-    if (const std::string rifiuto = ControllaNomiLayer(Strati, NumLayer, r12); !rifiuto.empty()) {
+    quadro.Layer[24] = quadro.Layer[2];
+    if (const std::string rifiuto = ControllaNomiLayer(Strati, NumLayer, quadro.R12); !rifiuto.empty()) {
         Avviso(rifiuto);
         return false;
     }
@@ -130,8 +140,8 @@ bool PreparaLayer() {
 }
 
 // The layers and the list.
-bool Prepara(const std::vector<std::string>& nomi) {
-    if (!PreparaLayer()) return false;
+bool Prepara(const std::vector<std::string>& nomi, QuadroDisegno& quadro) {
+    if (!PreparaLayer(quadro)) return false;
     if (nomi.empty()) {
         Avviso("Non sono stati selezionati i file dati.\nGenerazione file DXF impossibile!");
         return false;
@@ -141,9 +151,8 @@ bool Prepara(const std::vector<std::string>& nomi) {
     return true;
 }
 
-// The file written from a drawing pass that returns how many sheets it drew.
-bool Scrivi(const std::function<int()>& pass, const std::string& percorso) {
-    const bool r12 = EsportaDxf.FormatoR12 != 0;
+// The file written in the frame `quadro` from a drawing pass that returns how many sheets it drew.
+bool Scrivi(const std::function<int()>& pass, const std::string& percorso, const QuadroDisegno& quadro) {
     PuntatoreOccupato occupato;
     auto disegna = [&] {
         if (pass() == 0) throw NessunaSoletta{};
@@ -151,8 +160,8 @@ bool Scrivi(const std::function<int()>& pass, const std::string& percorso) {
     int errore = 0;
     bool scritto = false;
     try {
-        scritto = r12 ? SalvaDxf12(percorso, disegna, false, &errore)
-                      : SalvaDxf2000(percorso, disegna, false, &errore);
+        scritto = quadro.R12 ? SalvaDxf12(percorso, quadro, disegna, false, &errore)
+                             : SalvaDxf2000(percorso, quadro, disegna, false, &errore);
     } catch (const NessunaSoletta&) {
         Avviso("Nessuna delle solette elencate è stata caricata.\nGenerazione file DXF impossibile!");
         return false;
@@ -162,28 +171,38 @@ bool Scrivi(const std::function<int()>& pass, const std::string& percorso) {
 }
 
 bool Scrivi(const std::vector<std::string>& nomi, const std::string& cartella, const std::string& percorso,
-            Modello* aperto) {
-    return Scrivi([&] { return DisegnaSoletteDxf(nomi, cartella, aperto); }, percorso);
+            Modello* aperto, const QuadroDisegno& quadro) {
+    return Scrivi([&] { return DisegnaSoletteDxf(nomi, cartella, aperto); }, percorso, quadro);
 }
+
+// The frame of the settings, in their form.
+QuadroDisegno QuadroImpostazioni() { return QuadroDxf(EsportaDxf.FormatoR12 != 0); }
 
 }  // namespace
 
 bool EsportaSoletteDxf(const std::vector<std::string>& nomi, const std::string& cartella,
                        const std::string& percorso, Modello* aperto) {
-    return Prepara(nomi) && Scrivi(nomi, cartella, percorso, aperto);
+    QuadroDisegno quadro = QuadroImpostazioni();
+    return Prepara(nomi, quadro) && Scrivi(nomi, cartella, percorso, aperto, quadro);
 }
 
 bool EsportaModelloDxf(Modello& m, const std::string& percorso) {
-    if (!PreparaLayer()) return false;
+    return EsportaModelloDxf(m, percorso, QuadroImpostazioni());
+}
+
+bool EsportaModelloDxf(Modello& m, const std::string& percorso, const QuadroDisegno& quadro) {
+    QuadroDisegno q = quadro;
+    if (!PreparaLayer(q)) return false;
     if (m.Soletta.NumVertContorno <= 0) {
         Avviso("Nessuna soletta caricata.\nGenerazione file DXF impossibile!");
         return false;
     }
-    return Scrivi([&] { return DisegnaModelloDxf(m); }, percorso);
+    return Scrivi([&] { return DisegnaModelloDxf(m); }, percorso, q);
 }
 
 bool NewSalvaDXF(const std::vector<std::string>& nomi, const std::string& cartella) {
-    if (!Prepara(nomi) || !Piatt.Dialoghi) return false;
+    QuadroDisegno quadro = QuadroImpostazioni();
+    if (!Prepara(nomi, quadro) || !Piatt.Dialoghi) return false;
     RichiestaFile r;
     r.Cartella = cartella;
     r.Filtro = "File Disegno (*.DXF)|*.DXF";
@@ -194,7 +213,7 @@ bool NewSalvaDXF(const std::vector<std::string>& nomi, const std::string& cartel
     // The dialog asks nothing itself before replacing a file.
     if (EsisteFile(*scelta) && !SostituireFile()) return false;
     EsportaDxf.PercorsoDxf = *scelta;
-    return Scrivi(nomi, cartella, *scelta, &M);
+    return Scrivi(nomi, cartella, *scelta, &M, quadro);
 }
 
 std::string MessaggioErroreDxf(const std::string& percorso, int errore) {

@@ -1,14 +1,16 @@
-// The export of listed slab files into one DXF drawing, 2000 or R12 by `EsportaDxf.FormatoR12`:
+// The export of listed slab files into one DXF drawing, in the frame of the DXF settings
+// (QuadroDxf: 2000 or R12 by `EsportaDxf.FormatoR12`, their scale, units and layer switches):
 // each slab's sheet side by side along x, in the order of the list. Each slab loads into a
 // model of its own by the project's load sequence, one at a time, except the open project's
 // slab, which is drawn from the model held (as the screen shows it, nothing read again); the
-// open project, the view and the DXF offset are as before afterwards. A model in memory can be
-// exported the same way, as it stands.
+// open project, the view and the frame's offset are as before afterwards. A model in memory can
+// be exported the same way, as it stands, also in a frame of the caller's.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "base/Primitive.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
@@ -25,6 +27,9 @@ bool EsportaSoletteDxf(const std::vector<std::string>& nomi, const std::string& 
 // written into `percorso`, as one slab of the listed export: the same layers and checks, the
 // same messages. A model without outline is refused with a message. True when written.
 bool EsportaModelloDxf(Modello& m, const std::string& percorso);
+// The same in the frame `quadro`: its form, scale, units and layers (its layer 24 follows its
+// layer 2), the slab at the origin.
+bool EsportaModelloDxf(Modello& m, const std::string& percorso, const QuadroDisegno& quadro);
 
 // The export command of the "Disegno DXF" window: the same checks, then the save dialog at
 // `cartella` proposing the last target (cancelled, no name or "*.DXF": nothing happens; an
@@ -37,10 +42,10 @@ bool NewSalvaDXF(const std::vector<std::string>& nomi, const std::string& cartel
 // naming the file.
 std::string MessaggioErroreDxf(const std::string& percorso, int errore);
 
-// The drawing pass alone, into whatever DXF sink is installed: returns the number of slabs
-// drawn. `OffsetDxfX` grows by each drawn sheet's width + 200, or more where a sheet would come
-// nearer than 200 cm to what the one before draws, and is restored at the end, as are the view
-// and the layer switches of the screen's last pass.
+// The drawing pass alone, into whatever DXF sink is installed and its frame: returns the number
+// of slabs drawn. The frame's `OffsetX` grows by each drawn sheet's width + 200, or more where a
+// sheet would come nearer than 200 cm to what the one before draws, and is restored at the end,
+// as is the view.
 int DisegnaSoletteDxf(const std::vector<std::string>& nomi, const std::string& cartella, Modello* aperto = nullptr);
 // The same for the one model `m`: 1 when drawn, 0 for a model without outline.
 int DisegnaModelloDxf(Modello& m);

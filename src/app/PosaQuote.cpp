@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "base/Formati.h"
 #include "base/Geometria.h"
 #include "base/Piattaforma.h"
 #include "design/Selezione.h"
+#include "drawing/PrimitiveDisegno.h"
 #include "drawing/Quote.h"
 #include "drawing/Ridisegna.h"
 #include "model/AreaLavoro.h"
@@ -36,12 +36,12 @@ void LineaAllineata(float xq, float yq, float c, float s, float& x1, float& y1, 
     estremo(Quotatura.XQuota2, Quotatura.YQuota2, x2, y2);
 }
 
-// Written with a point whatever the machine, so the saved file reads the same everywhere.
-std::string TestoQuota(float L) {
-    if (Imp.QuoteInMetri == 1) L = L / 100;
+// The text stored with a new dimension: the settings' unit and decimals, written as the files
+// write numbers, so the saved file reads the same everywhere.
+std::string TestoSalvato(float L) {
     const int n = Imp.DecimaliQuote;
     if (n < 0 || n > 2) return {};
-    return FormatNum(L, n);
+    return TestoQuota(L, RegolaFigura{n, Imp.QuoteInMetri == 1, true});
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ void AggiungiQuota(Modello& m, float x1, float y1, float x2, float y2, int p) {
     q.X1 = x1, q.Y1 = y1, q.X2 = x2, q.Y2 = y2;
     q.XP1 = Quotatura.XQuota1, q.YP1 = Quotatura.YQuota1;
     q.XP2 = Quotatura.XQuota2, q.YP2 = Quotatura.YQuota2;
-    q.Testo = TestoQuota(L);
+    q.Testo = TestoSalvato(L);
     q.Pianta = p;
     if (!QuotaNellArea(m.Soletta, q)) {
         Avviso(MsgQuotaFuoriArea);

@@ -28,9 +28,9 @@ inline constexpr char MsgQuotaFuoriArea[] = "La quota \xC3\xA8 troppo lontana da
 void SpostaQuota(Modello& m, float x, float y);
 
 // Appends a dimension with line ends (x1, y1), (x2, y2) and plan p when the line is longer than
-// 0.009 cm; the measured points are `XQuota1` .. `YQuota2` in plan cm. The text is the length
-// (in metres when `QuoteInMetri` is 1) with `DecimaliQuote` decimals and a point, empty for a
-// count other than 0, 1 or 2. A dimension with a point beyond AreaLavoro is refused with
+// 0.009 cm; the measured points are `XQuota1` .. `YQuota2` in plan cm. The text is TestoQuota's
+// figure of the length as the files write numbers (in metres when `QuoteInMetri` is 1) with
+// `DecimaliQuote` decimals, empty for a count other than 0, 1 or 2. A dimension with a point beyond AreaLavoro is refused with
 // MsgQuotaFuoriArea.
 void AggiungiQuota(Modello& m, float x1, float y1, float x2, float y2, int p);
 // The open project.

@@ -10,6 +10,14 @@ SinkDisegno* Destinazione(int uscita) {
 }
 }  // namespace
 
+SinkDisegno* SinkUscita(int uscita) { return Destinazione(uscita); }
+
+const QuadroDisegno& QuadroUscita(int uscita) {
+    static const QuadroDisegno nessuno;
+    const SinkDisegno* s = Destinazione(uscita);
+    return s ? s->Quadro : nessuno;
+}
+
 void DisLinea(float X1, float Y1, float X2, float Y2, int layer, int stile, int uscita) {
     if (auto* s = Destinazione(uscita)) s->Linea(X1, Y1, X2, Y2, layer, stile);
 }

@@ -1,12 +1,46 @@
 // The drawing primitives. Every drawer of the plan and the sections calls these with plan
 // coordinates in centimetres and an output selector: 0 the plan picture, -1 measure only
 // (nothing is drawn), any other value the DXF output. Behind them one sink per output, installed
-// in `Piatt.SinkVideo` and `Piatt.SinkDxf`.
+// in `Piatt.SinkVideo` and `Piatt.SinkDxf`, each with the frame of the pass drawing into it.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
+
+#include "base/Punto.h"
 
 namespace vilmor {
+
+// The layers a drawing knows (the program's layer table).
+inline constexpr int NumLayerDisegno = 25;
+
+// What a drawing pass draws in, carried by the sink it draws into: its scale style, its DXF
+// units and transform, the DXF form, the layers it draws. Every drawer of the pass reads it
+// there, whatever was set elsewhere. A frame nobody set up draws every layer at 1:50.
+struct QuadroDisegno {
+    int Scala50 = 1;                 // scale style: non-zero 1:50, 0 1:100
+    float UnitaPerCm = 1;            // DXF: the units of a text height's base
+    float FattoreDxf = 2;            // DXF: units per plan cm
+    float OffsetX = 0, OffsetY = 0;  // DXF: where the slab stands in the drawing, plan cm
+    bool R12 = false;                // DXF: the R12 form, which has no dimension entities
+    std::array<int, NumLayerDisegno> Layer = Tutti();  // layers 0..24 drawn: non-zero
+
+    bool Visibile(int layer) const {
+        return layer >= 0 && layer < NumLayerDisegno && Layer[static_cast<size_t>(layer)] != 0;
+    }
+    // DXF units of a plan point: (coordinate + the slab's offset) x FattoreDxf.
+    float DxfX(float X) const { return (X + OffsetX) * FattoreDxf; }
+    float DxfY(float Y) const { return (Y + OffsetY) * FattoreDxf; }
+    bool operator==(const QuadroDisegno&) const = default;
+
+private:
+    static std::array<int, NumLayerDisegno> Tutti() {
+        std::array<int, NumLayerDisegno> a{};
+        a.fill(1);
+        return a;
+    }
+};
 
 // A linear dimension entity of the DXF 2000 form: layers by index, points in plan centimetres.
 // The value is the dimension line's length divided by `Divisore`, rounded to `Decimali`.
@@ -32,13 +66,26 @@ struct EntitaQuota {
 class SinkDisegno {
 public:
     virtual ~SinkDisegno() = default;
+    // The frame of the pass drawing into this sink.
+    QuadroDisegno Quadro;
     virtual void Linea(float X1, float Y1, float X2, float Y2, int layer, int stile) = 0;
     virtual void Cerchio(float X, float Y, float raggio, int layer, int stile) = 0;
     virtual void Testo(float X, float Y, const std::string& testo, int tipo, int layer, int oriz,
                        int vert, float angolo) = 0;
     // Only the DXF output has dimension entities; the screen draws its dimensions from lines.
     virtual void Quota(const EntitaQuota&) {}
+    // A hatch of the closed polygon (plan cm): lines `passo` apart at `angolo` degrees, with
+    // `incrociato` -1 also at angolo + 90. False when the sink leaves it to be drawn line by line.
+    virtual bool Tratteggio(const std::vector<Punto>& /*poligono*/, float /*passo*/, float /*angolo*/,
+                            int /*incrociato*/, int /*layer*/, int /*stile*/) {
+        return false;
+    }
 };
+
+// The sink of selector `uscita`: none for -1 or where none is installed.
+SinkDisegno* SinkUscita(int uscita);
+// The frame of the pass drawing into selector `uscita`: its sink's, else one nobody set up.
+const QuadroDisegno& QuadroUscita(int uscita);
 
 void DisLinea(float X1, float Y1, float X2, float Y2, int layer, int stile, int uscita);
 void DisCerchio(float X, float Y, float raggio, int layer, int stile, int uscita);

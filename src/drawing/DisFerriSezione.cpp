@@ -31,7 +31,8 @@ std::string EtichettaBarra(const BarraSezione& b, int Pos, int Diametro, float P
 
 int DisFerriSez(const Modello& m, int Pos, int Tipo, float Y, float X1, float X2, int Diametro, float Passo,
                 int GancioIniz, int GancioFine, int uscita) {
-    const ParametriFerriSez p = ParametriFerriSezione(m);
+    ParametriFerriSez p = ParametriFerriSezione(m);
+    p.Scala50Corrente = QuadroUscita(uscita).Scala50;
     if (uscita == -1) return MisuraFerriSez(p, Pos, Tipo, X1, X2, Diametro, GancioIniz, GancioFine);
     // The very bars the totals count: a run the measure leaves at 0 draws nothing.
     const FerriSezione f = DividiFerriSez(p, Pos, Tipo, Y, X1, X2, Diametro, GancioIniz, GancioFine);

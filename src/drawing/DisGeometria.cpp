@@ -19,7 +19,7 @@ namespace vilmor {
 namespace {
 
 void Etichetta(const Pilastro& c, float x, float y, int Pianta, int vert, int uscita) {
-    if (!LayerVisibile(14) || Pianta < 0 || Pianta > 3) return;
+    if (!LayerVisibile(14, uscita) || Pianta < 0 || Pianta > 3) return;
     DisTesto(x, y, "P" + std::to_string(c.Numero), 1, 14, 0, vert, 0, uscita);
 }
 
@@ -78,7 +78,7 @@ std::vector<int> PilastriSenzaSagoma(const Modello& m) {
 }
 
 void DisSetti(const Modello& m, float X, float Y, int uscita) {
-    if (!LayerVisibile(4)) return;
+    if (!LayerVisibile(4, uscita)) return;
     const GeometriaSoletta& g = m.Soletta;
     const int n = std::min(g.NumSetti, static_cast<int>(g.Setti.size()));
     for (int i = 0; i < n; ++i) {
@@ -88,7 +88,7 @@ void DisSetti(const Modello& m, float X, float Y, int uscita) {
 }
 
 void DisTravi(const Modello& m, float X, float Y, int uscita) {
-    if (!LayerVisibile(7)) return;
+    if (!LayerVisibile(7, uscita)) return;
     const GeometriaSoletta& g = m.Soletta;
     const int n = std::min(g.NumTravi, static_cast<int>(g.Travi.size()));
     for (int i = 0; i < n; ++i) {
@@ -98,7 +98,7 @@ void DisTravi(const Modello& m, float X, float Y, int uscita) {
 }
 
 void DisPali(const Modello& m, float X, float Y, int uscita) {
-    if (!LayerVisibile(2)) return;
+    if (!LayerVisibile(2, uscita)) return;
     const GeometriaSoletta& g = m.Soletta;
     const int n = std::min(g.NumPali, static_cast<int>(g.Pali.size()));
     for (int i = 0; i < n; ++i) {
@@ -127,25 +127,25 @@ void DisPilastri(const Modello& m, float X, float Y, int Pianta, int uscita) {
                 yMin = std::min(yMin, q.Y);
                 const Punto& a = k == 0 ? Punto{c.VX[static_cast<size_t>(n - 1)] + X, c.VY[static_cast<size_t>(n - 1)] + Y}
                                         : chiuso[static_cast<size_t>(k - 1)];
-                if (LayerVisibile(2)) DisLinea(a.X, a.Y, q.X, q.Y, 2, 1, uscita);
+                if (LayerVisibile(2, uscita)) DisLinea(a.X, a.Y, q.X, q.Y, 2, 1, uscita);
             }
             chiuso.push_back(chiuso.front());
-            if (c.Tratteggio != 0 && LayerVisibile(22) && TratteggioDxf) TratteggioDxf(chiuso, 5, 45, -1, 22, 0, uscita);
+            if (c.Tratteggio != 0 && LayerVisibile(22, uscita) && TratteggioDxf) TratteggioDxf(chiuso, 5, 45, -1, 22, 0, uscita);
             Etichetta(c, xMax + 10, yMin, Pianta, 0, uscita);
         } else if (c.NumVertici >= 1) {
             if (n < 1) continue;
             const float r = c.VX[0];
-            if (LayerVisibile(2)) DisCerchio(c.X + X, c.Y + Y, r, 2, 1, uscita);
+            if (LayerVisibile(2, uscita)) DisCerchio(c.X + X, c.Y + Y, r, 2, 1, uscita);
             Etichetta(c, c.X + X + r + 10, c.Y + Y, Pianta, 1, uscita);
         } else if (SagomaDaArchivio(m.Archivio, c.Tipo - 1) == SagomaPilastro::Profilo) {
-            if (LayerVisibile(3)) DisSezPilastro(m.Archivio, c.Tipo - 1, 360 - c.Angolo, c.X + X, c.Y + Y, uscita);
+            if (LayerVisibile(3, uscita)) DisSezPilastro(m.Archivio, c.Tipo - 1, 360 - c.Angolo, c.X + X, c.Y + Y, uscita);
         } else {
             // No profile to draw: the box its punching outline grows from, drawn and named as a
             // polygon column is, so that no column of the slab is left out of a plan.
             const std::vector<Punto> chiuso = RettangoloPilastro(m, c, X, Y);
-            for (size_t k = 1; k < chiuso.size() && LayerVisibile(2); ++k)
+            for (size_t k = 1; k < chiuso.size() && LayerVisibile(2, uscita); ++k)
                 DisLinea(chiuso[k - 1].X, chiuso[k - 1].Y, chiuso[k].X, chiuso[k].Y, 2, 1, uscita);
-            if (c.Tratteggio != 0 && LayerVisibile(22) && TratteggioDxf) TratteggioDxf(chiuso, 5, 45, -1, 22, 0, uscita);
+            if (c.Tratteggio != 0 && LayerVisibile(22, uscita) && TratteggioDxf) TratteggioDxf(chiuso, 5, 45, -1, 22, 0, uscita);
             Etichetta(c, chiuso[0].X + 10, chiuso[1].Y, Pianta, 0, uscita);
         }
     }

@@ -123,7 +123,8 @@ struct DisegnoRecord {
 // first text is placed, at the scale the texts are measured at.
 class Posatore {
 public:
-    Posatore(Modello& m, const std::vector<DisegnoRecord>& disegni) : m_(m), disegni_(disegni) {}
+    Posatore(Modello& m, int scala50, const std::vector<DisegnoRecord>& disegni)
+        : m_(m), scala50_(scala50), disegni_(disegni) {}
 
     // The place of a block of rows beside the box (plan cm, no offset) of what it describes:
     // `distacco` right of it as the view draws it, else flipped to its left, below or above it,
@@ -144,6 +145,7 @@ private:
     void Prepara();
     Scatola Blocco(float X, float Y, int oriz, const std::vector<Riga>& righe) const;
     Modello& m_;
+    int scala50_;
     const std::vector<DisegnoRecord>& disegni_;
     std::unique_ptr<OstacoliTesti> ostacoli_;
     float h_ = 0;  // the texts' height at the scale of the pass
@@ -161,17 +163,16 @@ Scatola Posatore::Blocco(float X, float Y, int oriz, const std::vector<Riga>& ri
 }
 
 void Posatore::Prepara() {
-    const int scala = Vista.Scala50Corrente;
     {
-        const TrasformaMisuraDxf trasforma(scala);
-        h_ = AltezzaTesto(1, 1) / trasforma.F;
+        const QuadroDisegno misura = QuadroMisuraDxf(scala50_);
+        h_ = AltezzaTesto(1, misura, false) / misura.FattoreDxf;
     }
     using G = OstacoliTesti::Genere;
     ostacoli_ = std::make_unique<OstacoliTesti>(CelleTesto * h_);
     OstacoliTesti& o = *ostacoli_;
     // The texts, dimension lines and ticks of the view.
     SpazioTesti spazio;
-    SpazioVistaTaglio(m_, scala, spazio);
+    SpazioVistaTaglio(m_, scala50_, spazio);
     for (const Scatola& t : spazio.Testi) o.AggiungiScatola(t, G::Testo);
     for (const SpazioTesti::Tratto& l : spazio.Linee) o.AggiungiSegmento(l.X1, l.Y1, l.X2, l.Y2, G::Linea);
     // Every column's outline as the plan draws it.
@@ -451,7 +452,7 @@ void DisPunzonamento(Modello& m, float OffsetX, float OffsetY, int uscita) {
         for (Gruppo& gr : d.Gruppi) PosaListelli(r, xn, yn, mis, gr);
     }
 
-    Posatore posatore(m, disegni);
+    Posatore posatore(m, QuadroUscita(uscita).Scala50, disegni);
     for (int k = 0; k < numRecord; ++k) {
         const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];
         const Pilastro* c = pilastro(r);

@@ -45,7 +45,7 @@ void DisSezione(const Modello& m, int s, const std::vector<Punto>& Punti, int n,
     n = std::min(n, static_cast<int>(Punti.size()) - 1);
     if (n < 0) return;
     const int direzione = sq.Sezioni[static_cast<size_t>(s)].Direzione;
-    const int scala = Vista.Scala50Corrente;
+    const int scala = QuadroUscita(uscita).Scala50;
     const float k = scala != 0 ? 1.0f : 2.0f;
     const float c = m.Progetto.Copriferro;
     const float Ybot = Y - m.Progetto.Spessore;

@@ -160,7 +160,7 @@ void DisSezioni(Modello& m, float X0, float Y0, int uscita) {
     const SezioniQuote& sq = m.SezQuote;
     const int ns = std::min(sq.UltimaSezione + 1, static_cast<int>(sq.Sezioni.size()));
     if (ns <= 0) return;
-    const float k = uscita != 0 && Vista.Scala50Corrente == 0 ? 2.0f : 1.0f;
+    const float k = uscita != 0 && QuadroUscita(uscita).Scala50 == 0 ? 2.0f : 1.0f;
     const float Sp = m.Progetto.Spessore, c = m.Progetto.Copriferro;
     const bool unica = m.Progetto.MagliaUnica != 0;
     const MagliaDiffusa& dm = m.Diffusa;

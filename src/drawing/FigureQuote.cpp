@@ -9,7 +9,6 @@
 #include "base/Geometria.h"
 #include "base/Primitive.h"
 #include "drawing/PosaQuotaDxf.h"
-#include "drawing/SinkDxf.h"
 
 namespace vilmor {
 namespace {
@@ -33,17 +32,18 @@ bool PostoR12(const Quota& q, const std::string& testo, Posto& p) {
     return true;
 }
 
-// Within a measuring transform: plan cm are F units, with no offset.
-bool Posto2000(const Quota& q, const std::string& testo, float F, Posto& p) {
+// In a measuring frame: plan cm are F units, with no offset.
+bool Posto2000(const Quota& q, const std::string& testo, const QuadroDisegno& misura, Posto& p) {
+    const float F = misura.FattoreDxf;
     EntitaQuota e;
     e.Decimali = 1;
-    e.AltezzaTesto = AltezzaTesto(0, 1);
+    e.AltezzaTesto = AltezzaTesto(0, misura, false);
     e.X1 = q.X1, e.Y1 = q.Y1, e.X2 = q.X2, e.Y2 = q.Y2;
     e.XP1 = q.XP1, e.YP1 = q.YP1, e.XP2 = q.XP2, e.YP2 = q.YP2;
     e.FattoreCoordinate = F;
     e.Testo = testo;
     PosaQuotaDxf d;
-    if (!PosaQuota(e, d)) return false;
+    if (!PosaQuota(e, misura, d)) return false;
     p.X = d.XT / F, p.Y = d.YT / F, p.Gradi = RadiantiGradi(d.Angolo);
     p.Seno = static_cast<float>(std::sin(d.Angolo)), p.Coseno = static_cast<float>(std::cos(d.Angolo));
     p.XM = (d.X0 + d.X1) / 2 / F, p.YM = (d.Y0 + d.Y1) / 2 / F;
@@ -72,9 +72,9 @@ int UltimaQuota(const SezioniQuote& sq) { return std::min(sq.UltimaQuota, static
 
 std::vector<FiguraPosata> FigureQuote(const Modello& m, int Pianta, bool r12, int scala50) {
     const SezioniQuote& sq = m.SezQuote;
-    const TrasformaMisuraDxf trasforma(scala50);
-    const float F = trasforma.F;
-    const float h = AltezzaTesto(0, 1) / F;
+    const QuadroDisegno misura = QuadroMisuraDxf(scala50);
+    const float F = misura.FattoreDxf;
+    const float h = AltezzaTesto(0, misura, false) / F;
 
     std::vector<FiguraPosata> figure;
     std::vector<Posto> posti;
@@ -86,7 +86,7 @@ std::vector<FiguraPosata> FigureQuote(const Modello& m, int Pianta, bool r12, in
         f.Quota = i;
         f.Figura.Testo = TestoQuota(LunghezzaQuota(q.X1, q.Y1, q.X2, q.Y2));
         Posto p;
-        if (!(r12 ? PostoR12(q, f.Figura.Testo, p) : Posto2000(q, f.Figura.Testo, F, p))) continue;
+        if (!(r12 ? PostoR12(q, f.Figura.Testo, p) : Posto2000(q, f.Figura.Testo, misura, p))) continue;
         f.Figura.X = p.X, f.Figura.Y = p.Y;
         f.Box = RiquadroTestoPiano(p.X, p.Y, f.Figura.Testo, h, p.Gradi, 1, 0);
         LineeQuota(q, r12 ? TaccaR12 : TaccaFreccia / F, static_cast<int>(figure.size()), spazio);

@@ -8,6 +8,7 @@
 #include "base/Piattaforma.h"
 #include "drawing/DisGeometria.h"
 #include "drawing/PoligonoEdit.h"
+#include "drawing/PrimitiveDisegno.h"
 #include "drawing/Ridisegna.h"
 #include "drawing/SinkVideo.h"
 #include "model/Vista.h"
@@ -42,7 +43,7 @@ void SinkMisura::Cerchio(float X, float Y, float raggio, int layer, int) {
 void SinkMisura::Testo(float X, float Y, const std::string& testo, int tipo, int layer, int oriz, int vert,
                        float angolo) {
     if (layer < 0 || layer >= NumLayer || testo.empty()) return;
-    const PosaTesto p = PosaTestoVideo(0, 0, ScalaMisura, testo, tipo, oriz, vert, angolo);
+    const PosaTesto p = PosaTestoVideo(Quadro, 0, 0, ScalaMisura, testo, tipo, oriz, vert, angolo);
     const auto intero = [](float v) { return static_cast<int>(std::nearbyint(v)); };
     float w = 0;
     if (misura_) w = misura_->LarghezzaTesto(intero(p.Altezza), intero(p.Larghezza), testo);
@@ -61,25 +62,20 @@ void SinkMisura::Testo(float X, float Y, const std::string& testo, int tipo, int
 Ingombro MisuraVista(Modello& m) {
     SinkMisura misura(Piatt.Ctrl_Vid);
     if (m.Soletta.NumVertContorno <= 0) return misura.Box;
+    misura.Quadro = QuadroVideo();
 
     // The screen's pass with its output measured: the picture is out of reach meanwhile, so the
     // few drawers that write on it directly leave it as it is.
     struct Scambio {
         SinkDisegno* sink = Piatt.SinkVideo;
         SuperficieVideo* video = Piatt.Ctrl_Vid;
-        std::array<int, NumLayer> visibili = Strati.VisLayerCorr;
-        int scala50 = Vista.Scala50Corrente;
         ~Scambio() {
             Piatt.SinkVideo = sink;
             Piatt.Ctrl_Vid = video;
-            Strati.VisLayerCorr = visibili;
-            Vista.Scala50Corrente = scala50;
         }
     } scambio;
     Piatt.SinkVideo = &misura;
     Piatt.Ctrl_Vid = nullptr;
-    Strati.VisLayerCorr = Strati.VisLayerVideo;
-    Vista.Scala50Corrente = 1;
 
     if (Vista.EditPerimetro == 0) {
         DisPiano(m, 0);

@@ -8,7 +8,7 @@
 
 namespace vilmor {
 
-// In DXF units (the points through DxfX, DxfY).
+// In DXF units (the points through the frame's DxfX, DxfY).
 struct PosaQuotaDxf {
     // The dimension line's ends, left to right (bottom to top when vertical), and the measured
     // points with them.
@@ -24,11 +24,12 @@ struct PosaQuotaDxf {
 };
 
 // The dimension of `q`: its line's length over the divisor, rounded to the decimals (halves to
-// even). With arrows the text has decimals only when their figure is not zero, unless the drawer
-// gave the figure (`q.Testo`); without arrows it is the whole centimetres of the length itself.
+// even). Its text is the figure the drawer gave (`q.Testo`), else TestoQuota's of that length:
+// with arrows with the decimals, without arrows in whole centimetres.
 // The text stands 4 k off the line, 18 k when the line is shorter than the text's height times
 // its characters, or where the drawer moved it (`q.TestoPosato`). False, and nothing to draw,
 // for a measure that rounds below 0.0001, a divisor not above 0 or a point that is not a number.
-bool PosaQuota(const EntitaQuota& q, PosaQuotaDxf& p);
+// The transform and the units are those of the pass's frame `quadro`.
+bool PosaQuota(const EntitaQuota& q, const QuadroDisegno& quadro, PosaQuotaDxf& p);
 
 }  // namespace vilmor

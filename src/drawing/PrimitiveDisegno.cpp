@@ -1,5 +1,6 @@
 #include "drawing/PrimitiveDisegno.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -13,13 +14,40 @@
 
 namespace vilmor {
 
-float DxfX(float X) { return (X + EsportaDxf.OffsetDxfX) * Imp.FattoreDxf; }
-float DxfY(float Y) { return (Y + EsportaDxf.OffsetDxfY) * Imp.FattoreDxf; }
+QuadroDisegno QuadroVideo() {
+    QuadroDisegno q = QuadroDxf(EsportaDxf.FormatoR12 != 0);
+    q.Scala50 = 1;
+    q.Layer = Strati.VisLayerVideo;
+    return q;
+}
+
+QuadroDisegno QuadroDxf(bool r12) {
+    QuadroDisegno q;
+    q.Scala50 = Imp.ScalaDxf50;
+    q.UnitaPerCm = Imp.UnitaPerCm;
+    q.FattoreDxf = Imp.FattoreDxf;
+    q.R12 = r12;
+    q.Layer = Strati.VisLayerDxf;
+    return q;
+}
+
+QuadroDisegno QuadroMisuraDxf(int scala50, bool r12) {
+    QuadroDisegno q;
+    q.Scala50 = scala50;
+    q.UnitaPerCm = 1;
+    q.FattoreDxf = scala50 != 0 ? 2.0f : 1.0f;
+    q.R12 = r12;
+    return q;
+}
 
 float AltezzaTesto(int tipo, int uscita) {
+    return AltezzaTesto(tipo, QuadroUscita(uscita), uscita == 0);
+}
+
+float AltezzaTesto(int tipo, const QuadroDisegno& quadro, bool video) {
     float base;
-    if (uscita != 0) base = Imp.UnitaPerCm;
-    else base = Vista.Scala50Corrente != 0 ? 1.0f : 2.0f;
+    if (!video) base = quadro.UnitaPerCm;
+    else base = quadro.Scala50 != 0 ? 1.0f : 2.0f;
     switch (tipo) {
         case 0: return base * 20;
         case 1: return base * 25;
@@ -29,13 +57,20 @@ float AltezzaTesto(int tipo, int uscita) {
     }
 }
 
-std::string TestoQuota(double lunghezza) {
-    const double decimi = std::nearbyint(std::fabs(lunghezza) * 10);
-    if (!std::isfinite(decimi)) return "";
-    const double interi = std::floor(decimi / 10);
-    const int decimo = static_cast<int>(decimi - interi * 10);
-    char buf[48];
-    if (decimo != 0) std::snprintf(buf, sizeof buf, "%.0f.%d", interi, decimo);
+std::string TestoQuota(double lunghezza, const RegolaFigura& regola) {
+    const int n = std::clamp(regola.Decimali, 0, 8);
+    if (regola.ComeNumeroFile) {
+        float L = static_cast<float>(std::fabs(lunghezza));
+        if (regola.Metri) L = L / 100;
+        return std::isfinite(L) ? FormatNum(L, n) : std::string();
+    }
+    const double scala = n == 1 ? 10.0 : std::pow(10.0, n);
+    const double unita = std::nearbyint(std::fabs(regola.Metri ? lunghezza / 100 : lunghezza) * scala);
+    if (!std::isfinite(unita)) return "";
+    const double interi = std::floor(unita / scala);
+    const int frazione = static_cast<int>(unita - interi * scala);
+    char buf[64];
+    if (frazione != 0) std::snprintf(buf, sizeof buf, "%.0f.%0*d", interi, n, frazione);
     else std::snprintf(buf, sizeof buf, "%.0f", interi);
     return buf;
 }
@@ -52,8 +87,9 @@ void DisQuotaLin(float X1, float Y1, float X2, float Y2, float XP1, float YP1, f
 
 void DisQuotaLin(float X1, float Y1, float X2, float Y2, float XP1, float YP1, float XP2, float YP2, int scala,
                  int uscita, const FiguraQuota& figura) {
+    const QuadroDisegno& quadro = QuadroUscita(uscita);
     const float h = AltezzaTesto(0, uscita);
-    if (uscita != 0 && EsportaDxf.FormatoR12 == 0) {
+    if (uscita != 0 && !quadro.R12) {
         EntitaQuota q;
         q.LayerQuota = 8;
         q.LayerTesto = 18;
@@ -63,7 +99,7 @@ void DisQuotaLin(float X1, float Y1, float X2, float Y2, float XP1, float YP1, f
         q.Tipo = 0;
         q.X1 = X1, q.Y1 = Y1, q.X2 = X2, q.Y2 = Y2;
         q.XP1 = XP1, q.YP1 = YP1, q.XP2 = XP2, q.YP2 = YP2;
-        q.FattoreCoordinate = Imp.FattoreDxf;
+        q.FattoreCoordinate = quadro.FattoreDxf;
         q.Divisore = 1;
         q.Stile = scala != 0 ? "SC50" : "SC100";
         q.Testo = figura.Testo;
@@ -78,9 +114,10 @@ void DisQuotaLin(float X1, float Y1, float X2, float Y2, float XP1, float YP1, f
 int DisQuotaFerri(float X1, float Y1, float X2, float Y2, int lato, int layerLinea, int layerTesto, int uscita) {
     const int n = static_cast<int>(std::nearbyint(Distanza(X1, Y1, X2, Y2)));
     if (uscita == -1 || n == 0) return n;
-    const std::string testo = std::to_string(n);
+    const std::string testo = TestoQuota(Distanza(X1, Y1, X2, Y2), RegolaFigura{0});
     DisLinea(X1, Y1, X2, Y2, layerLinea, 0, uscita);
-    if (uscita == 0 || EsportaDxf.FormatoR12 != 0) {
+    const QuadroDisegno& quadro = QuadroUscita(uscita);
+    if (uscita == 0 || quadro.R12) {
         DisTesto((X1 + X2) / 2, (Y1 + Y2) / 2, testo, 0, layerTesto, 1, lato != 0 ? 0 : 2, AngoloGradi(X1, Y1, X2, Y2),
                  uscita);
         return n;
@@ -89,7 +126,7 @@ int DisQuotaFerri(float X1, float Y1, float X2, float Y2, int lato, int layerLin
     float ax = X1, ay = Y1, bx = X2, by = Y2;
     const bool scambia = std::fabs(X1 - X2) > 0.0001f ? X1 > X2 : Y1 > Y2;
     if (scambia) std::swap(ax, bx), std::swap(ay, by);
-    const bool scala50 = Vista.Scala50Corrente != 0;
+    const bool scala50 = quadro.Scala50 != 0;
     const float f = scala50 ? 1.0f : 2.0f;
     EntitaQuota q;
     ParallelaSegmento(ax, ay, bx, by, q.X1, q.Y1, q.X2, q.Y2, (lato != 0 ? h : -h) * 0.35f * f);
@@ -99,7 +136,7 @@ int DisQuotaFerri(float X1, float Y1, float X2, float Y2, int lato, int layerLin
     q.Fattore = 1;
     q.Tipo = 1;
     q.XP1 = X1, q.YP1 = Y1, q.XP2 = X2, q.YP2 = Y2;
-    q.FattoreCoordinate = Imp.FattoreDxf;
+    q.FattoreCoordinate = quadro.FattoreDxf;
     q.Divisore = 1;
     q.Stile = scala50 ? "Ferri50" : "Ferri100";
     DisQuotaEntita(q, uscita);

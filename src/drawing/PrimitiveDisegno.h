@@ -4,26 +4,49 @@
 
 #include <string>
 
+#include "base/Primitive.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
 
-// Whether the pass under way draws layer `layer` (0..24): its entry in VisLayerCorr.
-inline bool LayerVisibile(int layer) {
-    return layer >= 0 && layer < NumLayer && Strati.VisLayerCorr[static_cast<size_t>(layer)] != 0;
-}
+static_assert(NumLayer == NumLayerDisegno);
 
-// DXF units of a plan point: (coordinate + the slab's offset) x FattoreDxf.
-float DxfX(float X);
-float DxfY(float Y);
+// Whether the pass drawing into `uscita` draws layer `layer` (0..24), by the frame of its sink.
+inline bool LayerVisibile(int layer, int uscita) { return QuadroUscita(uscita).Visibile(layer); }
+
+// The frame of the screen's pass: the 1:50 style, the layers the screen's switches show; the
+// DXF settings for what it measures as the DXF draws it.
+QuadroDisegno QuadroVideo();
+// The frame of a DXF export by the settings: their scale style, units and transform and DXF
+// layer switches, in the form `r12`, the slab at the origin.
+QuadroDisegno QuadroDxf(bool r12);
+// The frame of a measure made as the DXF draws in a scale style (`scala50` non-zero: 1:50): one
+// unit per plan cm at 1:100, so a plan centimetre is 2 units at 1:50 and 1 at 1:100, every
+// layer drawn, no offset; dimensions in the form `r12`.
+QuadroDisegno QuadroMisuraDxf(int scala50, bool r12 = false);
 
 // Text height of kind 0..3 (20, 25, 42, 22 times the base), 0 for any other kind. The base is
-// UnitaPerCm in DXF; on the screen 1 in the 1:50 style and 2 in the 1:100 style.
+// the frame's UnitaPerCm in DXF; on the screen (`video`) 1 in the 1:50 style and 2 in the 1:100
+// style.
+float AltezzaTesto(int tipo, const QuadroDisegno& quadro, bool video);
+// The same for the pass drawing into `uscita` (0 the screen).
 float AltezzaTesto(int tipo, int uscita);
 
-// The figure of a dimension from its length in the plan (cm, before any sheet offset or scale):
-// rounded to 0.1 cm, with its decimal when that tenth is not zero, else whole centimetres.
-std::string TestoQuota(double lunghezza);
+// How a dimension's figure is written from its length.
+struct RegolaFigura {
+    int Decimali = 1;    // 0..8
+    bool Metri = false;  // the length in metres, else in centimetres
+    // As the files write numbers: the single-precision length rounded half away from zero, its
+    // decimals always written (the text stored with each dimension). Else as the drawings write
+    // it: halves to even, the decimals only when they are not all zero.
+    bool ComeNumeroFile = false;
+};
+
+// The figure of every dimension: the screen's, both DXF forms', the bar lengths' and the text
+// stored with a dimension, from its length in the plan (cm, before any sheet offset or scale;
+// its sign left out). By default the drawings' rule: rounded to 0.1 cm, with its decimal when
+// that tenth is not zero, else whole centimetres. Empty for a length that is not a number.
+std::string TestoQuota(double lunghezza, const RegolaFigura& regola = {});
 // The length of a dimension line in the plan, in double from its float ends.
 double LunghezzaQuota(float X1, float Y1, float X2, float Y2);
 

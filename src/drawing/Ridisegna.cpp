@@ -49,6 +49,17 @@ void Maniglie(const Modello& m) {
     v->RettangoloPieno(cx - 3, cy - 3, cx + 3, cy + 3, colore);
 }
 
+// The zones' bars drawn into `uscita`. Their labels still take the scale style from the view
+// state, not from the pass's frame: it is set there for their call alone.
+void DisegnaFerriZone(Modello& m, float X, float Y, int lato, int uscita) {
+    struct Scala {
+        int prima = Vista.Scala50Corrente;
+        ~Scala() { Vista.Scala50Corrente = prima; }
+    } scala;
+    Vista.Scala50Corrente = QuadroUscita(uscita).Scala50;
+    CalcolaFerriZone(m, X, Y, lato, uscita);
+}
+
 // What a drawing of the sheet draws apart: a view with its title block, or the sections.
 enum class Parte { Tutto, Vista, Titolo };
 
@@ -61,7 +72,7 @@ void VistaTavola(Modello& m, float X, float Y, int Pianta, float spostamento, Pa
         if (m.SezQuote.UltimaSezione > -1) DisTracceSez(m, X, Y, uscita);
     }
     if (parte == Parte::Vista) return;
-    const float t = Vista.Scala50Corrente == 0 ? 1.0f : 0.0f;
+    const float t = QuadroUscita(uscita).Scala50 == 0 ? 1.0f : 0.0f;
     DisTitoloVista(m, X + Vista.LimitiPianta[0] - 300 * t - spostamento, Y + Vista.LimitiPianta[3], Pianta, uscita);
 }
 
@@ -72,36 +83,28 @@ struct Pannello {
     bool Titolo = true;
 };
 
-// `disegna` drawn into `uscita` as the DXF at the scale style `scala50` draws it with every layer
-// on (a plan centimetre is F units, the F returned), whatever the output of the pass and its
-// layer switches; the outputs and the settings as they were afterwards.
-float DisegnaComeDxf(UscitaDxf& uscita, int scala50, const std::function<void()>& disegna) {
+// `disegna` drawn with selector 1 into `uscita` in the measuring frame `misura` (a plan
+// centimetre is F units, the F returned), whatever the output of the pass and its frame; the DXF
+// output as it was afterwards.
+float DisegnaComeDxf(UscitaDxf& uscita, const QuadroDisegno& misura, const std::function<void()>& disegna) {
     SinkDxf sink(&uscita);
+    sink.Quadro = misura;
     struct Scambio {
         SinkDisegno* sink = Piatt.SinkDxf;
-        std::array<int, NumLayer> visibili = Strati.VisLayerCorr;
-        int scala = Vista.Scala50Corrente;
-        ~Scambio() {
-            Piatt.SinkDxf = sink;
-            Strati.VisLayerCorr = visibili;
-            Vista.Scala50Corrente = scala;
-        }
+        ~Scambio() { Piatt.SinkDxf = sink; }
     } scambio;
     Piatt.SinkDxf = &sink;
-    Strati.VisLayerCorr.fill(1);
-    Vista.Scala50Corrente = scala50;
-    const TrasformaMisuraDxf trasforma(scala50);
     disegna();
-    return trasforma.F;
+    return misura.FattoreDxf;
 }
 
-// What `disegna` draws, measured as the DXF at the pass's scale draws it with every layer on:
-// plan cm, texts as wide as the DXF's font writes them, whatever the output of the pass and its
-// layer switches. The screen's sheet is so laid out as its 1:50 drawing, and a layer switched
-// off moves nothing else.
-Ingombro MisuraDxfPannello(const std::function<void()>& disegna) {
+// What `disegna` draws, measured as the DXF at the scale of the pass's frame `passaggio` draws
+// it with every layer on: plan cm, texts as wide as the DXF's font writes them, whatever the
+// output of the pass and its layer switches. The screen's sheet is so laid out as its 1:50
+// drawing, and a layer switched off moves nothing else.
+Ingombro MisuraDxfPannello(const QuadroDisegno& passaggio, const std::function<void()>& disegna) {
     MisuraDxf misura;
-    const float F = DisegnaComeDxf(misura, Vista.Scala50Corrente, disegna);
+    const float F = DisegnaComeDxf(misura, QuadroMisuraDxf(passaggio.Scala50, passaggio.R12), disegna);
     Ingombro box;
     if (!misura.Box.Vuoto) {
         box.Aggiungi(misura.Box.XMin / F, misura.Box.YMin / F);
@@ -118,6 +121,8 @@ bool Sovrapposti(const Ingombro& a, const Ingombro& b) {
 // nearer than `distacco` to what the one before draws; a title block that would reach its view
 // moves left, clear of it by as much.
 void Tavola(Modello& m, float k, int uscita) {
+    // The pass's own frame, kept while the panels are measured in frames of their own.
+    const QuadroDisegno quadro = QuadroUscita(uscita);
     // The DXF's plan views stand from the slab's lower left corner, so that the sections below
     // them, which stand about their own line, are where they are wherever the slab lies.
     const float mx = uscita == 1 ? m.Soletta.LimitiContorno[0] : 0;
@@ -126,7 +131,7 @@ void Tavola(Modello& m, float k, int uscita) {
     const float R = -(Vista.AltezzaPianta + 150) - my;
     const bool sezioni = m.SezQuote.UltimaSezione > -1;
     // Panels stay a plain text's height apart (20 at 1:100, 10 at 1:50).
-    const float distacco = Vista.Scala50Corrente != 0 ? 10.0f : 20.0f;
+    const float distacco = quadro.Scala50 != 0 ? 10.0f : 20.0f;
 
     auto vista = [&m](int pianta, float Y, auto prima, auto dopo) {
         return Pannello{[&m, pianta, Y, prima, dopo](float X, float s, Parte parte, int u) {
@@ -137,7 +142,7 @@ void Tavola(Modello& m, float k, int uscita) {
     };
     auto niente = [](float, float, int) {};
     auto diffusa = [&m](int lato) { return [&m, lato](float X, float Y, int u) { ComputaDiffusa(m, X, Y, lato, u); }; };
-    auto zone = [&m](int lato) { return [&m, lato](float X, float Y, int u) { CalcolaFerriZone(m, X, Y, lato, u); }; };
+    auto zone = [&m](int lato) { return [&m, lato](float X, float Y, int u) { DisegnaFerriZone(m, X, Y, lato, u); }; };
     // The sections are cut about the slab's point of lay-out: their panel stands from where that
     // point is drawn in the plan views above it.
     const Punto o = PuntoDiPosa(m);
@@ -171,9 +176,9 @@ void Tavola(Modello& m, float k, int uscita) {
     for (size_t c = 0; c < colonne.size(); ++c) {
         const float X = static_cast<float>(c) * P - mx;
         for (const Pannello& p : colonne[c]) {
-            const Ingombro v = MisuraDxfPannello([&] { p.Disegna(X, 0, Parte::Vista, 1); });
+            const Ingombro v = MisuraDxfPannello(quadro, [&] { p.Disegna(X, 0, Parte::Vista, 1); });
             Ingombro t;
-            if (p.Titolo) t = MisuraDxfPannello([&] { p.Disegna(X, 0, Parte::Titolo, 1); });
+            if (p.Titolo) t = MisuraDxfPannello(quadro, [&] { p.Disegna(X, 0, Parte::Titolo, 1); });
             const float s = Sovrapposti(t, v) ? std::max(0.0f, t.XMax + distacco - v.XMin) : 0.0f;
             spostamenti[c].push_back(s);
             Ingombro& e = estensioni[c];
@@ -200,20 +205,21 @@ bool MappaInVista() { return Vista.CodiceVista >= 2 && Vista.CodiceVista <= 13; 
 void DisQuote(const Modello& m, float X, float Y, int Pianta, int uscita) {
     const SezioniQuote& sq = m.SezQuote;
     // Lines and texts each follow their own layer's switch.
-    if ((!LayerVisibile(8) && !LayerVisibile(18)) || sq.UltimaQuota < 0) return;
+    if ((!LayerVisibile(8, uscita) && !LayerVisibile(18, uscita)) || sq.UltimaQuota < 0) return;
     if (Piatt.Ctrl_Vid) Piatt.Ctrl_Vid->ColorePrimoPiano(ColorePalette(14));
+    const QuadroDisegno& quadro = QuadroUscita(uscita);
     // The screen draws its dimensions as R12 does.
-    const bool r12 = uscita == 0 || EsportaDxf.FormatoR12 != 0;
-    for (FiguraPosata& f : FigureQuote(m, Pianta, r12, Vista.Scala50Corrente)) {
+    const bool r12 = uscita == 0 || quadro.R12;
+    for (FiguraPosata& f : FigureQuote(m, Pianta, r12, quadro.Scala50)) {
         const Quota& q = sq.Quote[static_cast<size_t>(f.Quota)];
         f.Figura.X += X, f.Figura.Y += Y;
         DisQuotaLin(q.X1 + X, q.Y1 + Y, q.X2 + X, q.Y2 + Y, q.XP1 + X, q.YP1 + Y, q.XP2 + X, q.YP2 + Y,
-                    Vista.Scala50Corrente, uscita, f.Figura);
+                    quadro.Scala50, uscita, f.Figura);
     }
 }
 
 void DisTracceSez(const Modello& m, float X, float Y, int uscita) {
-    if (!LayerVisibile(11)) return;
+    if (!LayerVisibile(11, uscita)) return;
     const SezioniQuote& sq = m.SezQuote;
     for (int i = 0; i <= sq.UltimaSezione && i < static_cast<int>(sq.Sezioni.size()); ++i) {
         const Sezione& s = sq.Sezioni[static_cast<size_t>(i)];
@@ -231,7 +237,7 @@ void DisTracceSez(const Modello& m, float X, float Y, int uscita) {
 
 void SpazioVistaTaglio(Modello& m, int scala50, SpazioTesti& spazio) {
     TestiDxf testi;
-    const float F = DisegnaComeDxf(testi, scala50, [&] {
+    const float F = DisegnaComeDxf(testi, QuadroMisuraDxf(scala50), [&] {
         DisegnaCordoli(m, 0, 0, 1);
         DisGeometria(m, 0, 0, 4, 1);
         if (m.SezQuote.UltimaSezione > -1) DisTracceSez(m, 0, 0, 1);
@@ -252,14 +258,14 @@ void DisPiano(Modello& m, int uscita) {
         if (m.SezQuote.UltimaSezione > -1) DisTracceSez(m, 0, 0, uscita);
         return;
     }
-    const float k = Vista.Scala50Corrente != 0 ? 1.0f : 2.8f;
+    const float k = QuadroUscita(uscita).Scala50 != 0 ? 1.0f : 2.8f;
     const int p = Vista.PiantaCorrente;
     bool singola = true;
     if (p == 0 || p == 1) {
         ComputaDiffusa(m, 0, 0, p, uscita);
         DisVista(m, 0, 0, p, uscita);
     } else if (p == 2 || p == 3) {
-        CalcolaFerriZone(m, 0, 0, p - 2, uscita);
+        DisegnaFerriZone(m, 0, 0, p - 2, uscita);
         DisVista(m, 0, 0, p, uscita);
     } else if (p == 4) {
         DisegnaCordoli(m, 0, 0, uscita);
@@ -282,13 +288,10 @@ void Ridisegna(Modello& m, int uscita) {
         v->DisegnoPersistente(true);
         v->Pulisci();
         v->ColorePrimoPiano(ColorePalette(0));
-        Strati.VisLayerCorr = Strati.VisLayerVideo;
+        // The screen's pass draws in the frame of its switches as they are now.
+        if (Piatt.SinkVideo) Piatt.SinkVideo->Quadro = QuadroVideo();
         if (Piatt.Finestra)
             Piatt.Finestra->MostraFrame1(Vista.PiantaCorrente == 9999 && (Vista.TipoMappa < 4 || Vista.TipoMappa > 9));
-        Vista.Scala50Corrente = 1;
-    } else {
-        Strati.VisLayerCorr = Strati.VisLayerDxf;
-        Vista.Scala50Corrente = Imp.ScalaDxf50;
     }
 
     if (m.Soletta.NumVertContorno > 0 && Vista.EditPerimetro == 0) {
@@ -310,12 +313,9 @@ void Ridisegna(Modello& m, int uscita) {
 
 void Ridisegna(int uscita) { Ridisegna(M, uscita); }
 
-Ingombro MisuraDisegnoDxf(Modello& m) {
-    const int scala = Vista.Scala50Corrente;
-    Vista.Scala50Corrente = Imp.ScalaDxf50;
+Ingombro MisuraDisegnoDxf(Modello& m, const QuadroDisegno& quadro) {
     Ingombro box;
-    if (m.Soletta.NumVertContorno > 0) box = MisuraDxfPannello([&] { DisPiano(m, 1); });
-    Vista.Scala50Corrente = scala;
+    if (m.Soletta.NumVertContorno > 0) box = MisuraDxfPannello(quadro, [&] { DisPiano(m, 1); });
     return box;
 }
 

@@ -3,14 +3,16 @@
 #pragma once
 
 #include "base/Geometria.h"
+#include "base/Primitive.h"
 #include "drawing/SpazioTesti.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
 
 // The picture of model m by the view codes of `Vista` (PiantaCorrente, CodiceVista, TipoMappa).
-// Every layer is drawn only while its switch of the pass is on (VisLayerVideo on the screen,
-// VisLayerDxf in DXF, copied into VisLayerCorr): the outputs leave out the rest.
+// Every layer is drawn only while the frame of the pass's sink draws it: on the screen the frame
+// of its switches (VisLayerVideo) at 1:50, made at each pass (QuadroVideo); in DXF the frame the
+// export set up on its sink. The outputs leave out the rest.
 void Ridisegna(Modello& m, int uscita);
 // The open project.
 void Ridisegna(int uscita);
@@ -24,9 +26,10 @@ void DisPiano(Modello& m, int uscita);
 
 // One plan view moved by (X, Y) cm: structure, dimensions, section traces, title block.
 void DisVista(Modello& m, float X, float Y, int Pianta, int uscita);
-// What Ridisegna(m, 1) would write of the current view, in plan cm with no offset, measured as
-// the DXF at the export's scale draws it (every layer on): where a sheet reaches.
-Ingombro MisuraDisegnoDxf(Modello& m);
+// What Ridisegna(m, 1) would write of the current view in the export's frame `quadro`, in plan
+// cm with no offset, measured as the DXF at its scale draws it (every layer on): where a sheet
+// reaches.
+Ingombro MisuraDisegnoDxf(Modello& m, const QuadroDisegno& quadro);
 
 // What stands on the shear view of m beside its punching texts, at no offset, as the DXF draws
 // it in the scale style `scala50` with every layer on: the texts of its curbs, stud zones,

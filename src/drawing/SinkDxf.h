@@ -21,10 +21,18 @@ public:
     virtual void CerchioDxf(float X, float Y, float raggio, const std::string& layer, int stile) = 0;
     virtual void TestoDxf(const std::string& layer, const std::string& testo, float X, float Y, float altezza,
                           float angolo, int oriz, int vert) = 0;
-    // A dimension of the DXF 2000 form; its points are plan centimetres, converted with
-    // `FattoreCoordinate` and the slab's offset by the writer. An empty layer name is a layer
-    // switched off: the dimension without its lines, or without its text.
-    virtual void QuotaDxf(const std::string& layerQuota, const std::string& layerTesto, const EntitaQuota& q) = 0;
+    // A dimension of the DXF 2000 form; its points are plan centimetres, converted by the writer
+    // with the transform and units of the pass's frame. An empty layer name is a layer switched
+    // off: the dimension without its lines, or without its text.
+    virtual void QuotaDxf(const std::string& layerQuota, const std::string& layerTesto, const EntitaQuota& q,
+                          const QuadroDisegno& quadro) = 0;
+    // A hatch of the polygon (plan cm) on the layer named, written whole in the file's own way;
+    // false when the writer has none, and the hatch reaches it as lines.
+    virtual bool TratteggioDxf(const std::vector<Punto>& /*poligono*/, float /*passo*/, float /*angolo*/,
+                               int /*incrociato*/, const std::string& /*layer*/, int /*stile*/,
+                               const QuadroDisegno& /*quadro*/) {
+        return false;
+    }
 };
 
 // The DXF output measured instead of written: what a reader draws of each entity, in DXF units,
@@ -37,7 +45,8 @@ public:
     void CerchioDxf(float X, float Y, float raggio, const std::string& layer, int stile) override;
     void TestoDxf(const std::string& layer, const std::string& testo, float X, float Y, float altezza,
                   float angolo, int oriz, int vert) override;
-    void QuotaDxf(const std::string& layerQuota, const std::string& layerTesto, const EntitaQuota& q) override;
+    void QuotaDxf(const std::string& layerQuota, const std::string& layerTesto, const EntitaQuota& q,
+                  const QuadroDisegno& quadro) override;
 
 private:
     void Prendi(float X, float Y);
@@ -52,35 +61,27 @@ public:
     void CerchioDxf(float, float, float, const std::string&, int) override {}
     void TestoDxf(const std::string& layer, const std::string& testo, float X, float Y, float altezza,
                   float angolo, int oriz, int vert) override;
-    void QuotaDxf(const std::string& layerQuota, const std::string& layerTesto, const EntitaQuota& q) override;
-};
-
-// The DXF transform of a measure made in a scale style (`scala50` non-zero: 1:50): one unit per
-// plan cm at 1:100, so a plan centimetre is `F` units, 2 at 1:50 and 1 at 1:100; no slab offset.
-// The settings it replaces come back when it ends.
-class TrasformaMisuraDxf {
-public:
-    explicit TrasformaMisuraDxf(int scala50);
-    ~TrasformaMisuraDxf();
-    TrasformaMisuraDxf(const TrasformaMisuraDxf&) = delete;
-    TrasformaMisuraDxf& operator=(const TrasformaMisuraDxf&) = delete;
-    float F;
-
-private:
-    float unita_, fattore_, ox_, oy_;
+    void QuotaDxf(const std::string& layerQuota, const std::string& layerTesto, const EntitaQuota& q,
+                  const QuadroDisegno& quadro) override;
 };
 
 class SinkDxf : public SinkDisegno {
 public:
     explicit SinkDxf(UscitaDxf* uscita = nullptr) : Uscita(uscita) {}
     UscitaDxf* Uscita;
-    // Layers 0..24 whose switch is on in the pass (LayerVisibile) only: anything else writes
-    // nothing. A dimension keeps the part whose layer is on.
+    // Through the sink's frame: layers 0..24 it draws only, anything else writes nothing (a
+    // dimension keeps the part whose layer is on); plan points through its transform.
     void Linea(float X1, float Y1, float X2, float Y2, int layer, int stile) override;
     void Cerchio(float X, float Y, float raggio, int layer, int stile) override;
     void Testo(float X, float Y, const std::string& testo, int tipo, int layer, int oriz, int vert,
                float angolo) override;
     void Quota(const EntitaQuota& q) override;
+    // Written whole where the writer can, else left to be drawn line by line.
+    bool Tratteggio(const std::vector<Punto>& poligono, float passo, float angolo, int incrociato, int layer,
+                    int stile) override;
+
+private:
+    const std::string* NomeLayer(int layer) const;
 };
 
 }  // namespace vilmor

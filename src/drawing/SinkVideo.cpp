@@ -12,9 +12,6 @@
 namespace vilmor {
 namespace {
 
-// A layer of the table that the pass draws.
-bool LayerReale(int layer) { return LayerVisibile(layer); }
-
 int Intero(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 // A value that rounds to a pixel the picture can take (a far-off or broken point cannot).
@@ -53,7 +50,7 @@ void SinkVideo::Linea(float X1, float Y1, float X2, float Y2, int layer, int sti
     bool punteggiata = false;
     if (layer == -1) colore = ColorePalette(11);
     else if (layer == -2) colore = ColorePalette(14);
-    else if (LayerReale(layer)) {
+    else if (Quadro.Visibile(layer)) {
         colore = Strati.ColoriLayer[static_cast<size_t>(layer)];
         punteggiata = stile == 1 || stile == 3;
     } else
@@ -63,14 +60,14 @@ void SinkVideo::Linea(float X1, float Y1, float X2, float Y2, int layer, int sti
 
 void SinkVideo::Cerchio(float X, float Y, float raggio, int layer, int stile) {
     SuperficieVideo* v = Piatt.Ctrl_Vid;
-    if (!v || !LayerReale(layer)) return;
+    if (!v || !Quadro.Visibile(layer)) return;
     const int32_t colore = stile > 3 ? Strati.ColoreGiallo : Strati.ColoriLayer[static_cast<size_t>(layer)];
     v->Cerchio(XSchermo(X), YSchermo(Y), Vista.Scala * raggio, colore, stile == 1 || stile == 3);
 }
 
-PosaTesto PosaTestoVideo(float xs, float ys0, float scala, const std::string& testo, int tipo, int oriz, int vert,
-                         float angolo) {
-    const float h = AltezzaTesto(tipo, 0);
+PosaTesto PosaTestoVideo(const QuadroDisegno& quadro, float xs, float ys0, float scala, const std::string& testo,
+                         int tipo, int oriz, int vert, float angolo) {
+    const float h = AltezzaTesto(tipo, quadro, true);
     const float A = GradiRadianti(angolo);
     const float s = static_cast<float>(std::sin(A)), c = static_cast<float>(std::cos(A));
     const float hp = scala * h * 0.9f;
@@ -100,8 +97,8 @@ PosaTesto PosaTestoVideo(float xs, float ys0, float scala, const std::string& te
 void SinkVideo::Testo(float X, float Y, const std::string& testo, int tipo, int layer, int oriz, int vert,
                       float angolo) {
     SuperficieVideo* v = Piatt.Ctrl_Vid;
-    if (!v || !LayerReale(layer)) return;
-    const PosaTesto p = PosaTestoVideo(XSchermo(X), YSchermo(Y), Vista.Scala, testo, tipo, oriz, vert, angolo);
+    if (!v || !Quadro.Visibile(layer)) return;
+    const PosaTesto p = PosaTestoVideo(Quadro, XSchermo(X), YSchermo(Y), Vista.Scala, testo, tipo, oriz, vert, angolo);
     if (p.Larghezza <= 1.0f) return;
     if (!Pixel(p.X) || !Pixel(p.Y) || !Pixel(p.Altezza) || !Pixel(angolo)) return;
     v->ColorePrimoPiano(Strati.ColoriLayer[static_cast<size_t>(layer)]);

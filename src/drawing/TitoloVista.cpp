@@ -143,7 +143,7 @@ void NoteTaglio(float X, float Y, float k, int uscita) {
 }  // namespace
 
 void DisTitoloVista(const Modello& m, float X, float Y, int Pianta, int uscita) {
-    const float k = Vista.Scala50Corrente != 0 ? 1.0f : 2.0f;
+    const float k = QuadroUscita(uscita).Scala50 != 0 ? 1.0f : 2.0f;
     const std::string suffisso = m.Progetto.MagliaUnica == 0 ? " lato inferiore" : "";
     switch (Pianta) {
         case 0:

@@ -9,18 +9,7 @@
 
 namespace vilmor {
 
-// The three blocks on layer `layer`, to the section stream.
+// The three blocks on layer `layer`, to the section stream ("_None" begins on layer "0").
 void BlocchiFissiDxf(ContestoDxf& c, const std::string& layer);
-
-// Their records; `owner` is the handle of the block's block record.
-void BloccoFissoDxf(ContestoDxf& c, const std::string& nome, const std::string& layer,
-                    const std::string& owner);
-void LineaFissaDxf(ContestoDxf& c, float x1, float y1, float x2, float y2,
-                   const std::string& layer, const std::string& owner);
-void CerchioFissoDxf(ContestoDxf& c, float x, float y, float raggio, const std::string& layer,
-                     const std::string& owner);
-void FineBloccoFissoDxf(ContestoDxf& c, const std::string& layer, const std::string& owner);
-// "_None": its BLOCK always on layer "0", its ENDBLK on `layer`.
-void BloccoNoneDxf(ContestoDxf& c, const std::string& layer, const std::string& owner);
 
 }  // namespace vilmor

@@ -7,6 +7,7 @@
 #include "base/FileTesto.h"
 #include "base/FlussoTemporaneo.h"
 #include "base/Piattaforma.h"
+#include "drawing/PrimitiveDisegno.h"
 #include "drawing/SinkDxf.h"
 #include "drawing/VociDisegno.h"
 #include "dxf/IntestazioneDxf.h"
@@ -344,8 +345,12 @@ private:
 
 }  // namespace
 
-bool SalvaDxf12(const std::string& percorso, const std::function<void()>& disegna, bool avvisa,
-                int* errore) {
+bool SalvaDxf12(const std::string& percorso, const std::function<void()>& disegna, bool avvisa, int* errore) {
+    return SalvaDxf12(percorso, QuadroDxf(true), disegna, avvisa, errore);
+}
+
+bool SalvaDxf12(const std::string& percorso, const QuadroDisegno& quadro, const std::function<void()>& disegna,
+                bool avvisa, int* errore) {
     auto scrivi = [&](std::ostream& destinazione) {
         FlussoTemporaneo entita("vilmor-entita-"), blocchi("vilmor-blocchi-");
         if (!entita.Aperto() || !blocchi.Aperto()) return false;
@@ -355,6 +360,8 @@ bool SalvaDxf12(const std::string& percorso, const std::function<void()>& disegn
         c.Blocchi = &blocchi;
         ScrittoreDxf scrittore(c, true);
         SinkDxf sink(&scrittore);
+        sink.Quadro = quadro;
+        sink.Quadro.R12 = true;
         {
             SinkInstallato12 installato(&sink);
             TratteggioInstallato12 tratteggio;

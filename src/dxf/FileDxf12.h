@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "base/Primitive.h"
 #include "dxf/ContestoDxf.h"
 #include "model/definizioni.h"
 
@@ -31,6 +32,8 @@ bool AssemblaDxf12(ContestoDxf& c, int numLayer, const StratiDisegno& strati,
 // As `SalvaDxf2000`, in the R12 form: the entity writers run without handles and dimensions
 // reach them as lines, circles and texts.
 // `errore` as in ScriviFileAtomicoFlusso.
+bool SalvaDxf12(const std::string& percorso, const QuadroDisegno& quadro, const std::function<void()>& disegna,
+                bool avvisa = true, int* errore = nullptr);
 bool SalvaDxf12(const std::string& percorso, const std::function<void()>& disegna,
                 bool avvisa = true, int* errore = nullptr);
 

@@ -4,13 +4,13 @@
 #include "base/FlussoTemporaneo.h"
 #include "base/Piattaforma.h"
 #include "base/Primitive.h"
+#include "drawing/PrimitiveDisegno.h"
 #include "drawing/SinkDxf.h"
 #include "drawing/VociDisegno.h"
 #include "dxf/ContestoDxf.h"
 #include "dxf/ScrittoriDxf.h"
 #include "dxf/SezioniDxf.h"
 #include "dxf/TratteggioDxf.h"
-#include "model/Impostazioni.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
@@ -48,7 +48,11 @@ private:
 
 }  // namespace
 
-bool SalvaDxf2000(const std::string& percorso, const std::function<void()>& disegna,
+bool SalvaDxf2000(const std::string& percorso, const std::function<void()>& disegna, bool avvisa, int* errore) {
+    return SalvaDxf2000(percorso, QuadroDxf(false), disegna, avvisa, errore);
+}
+
+bool SalvaDxf2000(const std::string& percorso, const QuadroDisegno& quadro, const std::function<void()>& disegna,
                   bool avvisa, int* errore) {
     auto scrivi = [&](std::ostream& destinazione) {
         FlussoTemporaneo entita("vilmor-entita-"), blocchi("vilmor-blocchi-"),
@@ -58,9 +62,11 @@ bool SalvaDxf2000(const std::string& percorso, const std::function<void()>& dise
         InizializzaDxf(c);
         c.Entita = &entita;
         c.Blocchi = &blocchi;
-        c.StileQuoteScala = Imp.ScalaDxf50 != 0 ? "SC50" : "SC100";
+        c.StileQuoteScala = quadro.Scala50 != 0 ? "SC50" : "SC100";
         ScrittoreDxf scrittore(c);
         SinkDxf sink(&scrittore);
+        sink.Quadro = quadro;
+        sink.Quadro.R12 = false;
         {
             SinkInstallato installato(&sink);
             TratteggioInstallato tratteggio;
@@ -69,7 +75,7 @@ bool SalvaDxf2000(const std::string& percorso, const std::function<void()>& dise
         entita.flush();
         blocchi.flush();
         if (!entita || !blocchi) return false;
-        return AssemblaDxf2000(c, NumLayer, Strati, Imp.UnitaPerCm, corpo, destinazione);
+        return AssemblaDxf2000(c, NumLayer, Strati, quadro.UnitaPerCm, corpo, destinazione);
     };
     return ScriviFileAtomicoFlusso(percorso, scrivi, avvisa, errore);
 }

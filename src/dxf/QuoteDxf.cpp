@@ -11,8 +11,6 @@
 #include "drawing/PrimitiveDisegno.h"
 #include "dxf/ScrittoriDxf.h"
 #include "dxf/TabelleDxf.h"
-#include "model/Impostazioni.h"
-#include "model/definizioni.h"
 
 namespace vilmor {
 namespace {
@@ -56,18 +54,18 @@ struct GeometriaQuota {
 
 // The block: dimension line (arrows only), the two arrow inserts, the measure (unless its
 // layer is off), the definition points.
-void BloccoQuotaDxf(ContestoDxf& c, const GeometriaQuota& g, const EntitaQuota& q,
+void BloccoQuotaDxf(ContestoDxf& c, const GeometriaQuota& g, const EntitaQuota& q, const QuadroDisegno& quadro,
                     const std::string& layerQuota, const std::string& layerTesto) {
-    const float k = Imp.UnitaPerCm;
+    const float k = quadro.UnitaPerCm;
     const float s = k * q.Fattore;
     const float seno = static_cast<float>(std::sin(g.Angolo)), coseno = static_cast<float>(std::cos(g.Angolo));
     const float gradi = RadiantiGradi(g.Angolo);
     const std::string& h = g.HandleBlocco;
 
-    BloccoDxf(c, 1, g.Nome, layerQuota, h);
+    ScriviBloccoDxf(c, c.Blocchi, FormaBloccoDxf(false, h), layerQuota, g.Nome, 1);
     if (g.Frecce)
-        LineaBloccoDxf(c, g.P0.X + s * coseno, g.P0.Y + s * seno, g.P1.X - s * coseno, g.P1.Y - s * seno, 0, 1,
-                       layerQuota, h);
+        ScriviLineaDxf(c, c.Blocchi, FormaBloccoDxf(false, h, 0, 1), layerQuota, g.P0.X + s * coseno,
+                       g.P0.Y + s * seno, g.P1.X - s * coseno, g.P1.Y - s * seno);
     const std::string freccia = g.Frecce ? "_FRECCIAMERANTO" : "_None";
     InserisciFreccia(c, freccia, g.P0, s, Angolo180(gradi), layerQuota, h);
     InserisciFreccia(c, freccia, g.P1, s, gradi, layerQuota, h);
@@ -87,7 +85,7 @@ void BloccoQuotaDxf(ContestoDxf& c, const GeometriaQuota& g, const EntitaQuota& 
     PuntoDxf(c, Punto{g.Q0.X, g.Q0.Y}, h);
     PuntoDxf(c, Punto{g.Q1.X, g.Q1.Y}, h);
     PuntoDxf(c, Punto{g.P1.X, g.P1.Y}, h);
-    FineBloccoDxf(c, h);
+    ScriviFineBloccoDxf(c, c.Blocchi, FormaBloccoDxf(false, h), "0");
 }
 
 // The middle of the measure: readers that draw the dimension again centre its text there. With
@@ -138,10 +136,11 @@ void DimensionDxf(ContestoDxf& c, const GeometriaQuota& g, const EntitaQuota& q,
 
 }  // namespace
 
-void QuotaDxf(ContestoDxf& c, const std::string& layerQuota, const std::string& layerTesto, const EntitaQuota& q) {
+void QuotaDxf(ContestoDxf& c, const std::string& layerQuota, const std::string& layerTesto, const EntitaQuota& q,
+              const QuadroDisegno& quadro) {
     if (!c.Entita || !c.Blocchi) return;
     PosaQuotaDxf p;
-    if (!PosaQuota(q, p)) return;
+    if (!PosaQuota(q, quadro, p)) return;
 
     GeometriaQuota g;
     g.Frecce = p.Frecce;
@@ -185,7 +184,7 @@ void QuotaDxf(ContestoDxf& c, const std::string& layerQuota, const std::string& 
 
     // The header names the general dimensions' style, else the bar lengths'.
     if (c.StileQuote.empty() || (g.Frecce && FrecciaStileQuota(c.StileQuote) == "_None")) c.StileQuote = q.Stile;
-    BloccoQuotaDxf(c, g, q, layerQuota, layerTesto);
+    BloccoQuotaDxf(c, g, q, quadro, layerQuota, layerTesto);
     DimensionDxf(c, g, q, layerQuota, layerTesto.empty());
 }
 

@@ -10,7 +10,8 @@
 
 namespace vilmor {
 
-// The dimension of `q` (plan centimetres, placed with DxfX/DxfY) between its line's ends,
+// The dimension of `q` (plan centimetres, placed by the transform and units of the pass's frame
+// `quadro`) between its line's ends,
 // measuring its two points; lines on `layerQuota`, the measure on `layerTesto`. A measure that
 // rounds below 0.0001, a divisor not above 0 or a point that is not a number writes nothing
 // and takes no block name and no handle. An empty layer name is a layer the pass does not
@@ -25,6 +26,6 @@ namespace vilmor {
 // that a reader drawing the dimension again from its points draws no extension line, as the
 // screen and the block draw none.
 void QuotaDxf(ContestoDxf& c, const std::string& layerQuota, const std::string& layerTesto,
-              const EntitaQuota& q);
+              const EntitaQuota& q, const QuadroDisegno& quadro);
 
 }  // namespace vilmor

@@ -15,6 +15,7 @@
 #include "base/LarghezzeFont.h"
 #include "base/Testo1252.h"
 #include "dxf/QuoteDxf.h"
+#include "dxf/TratteggioDxf.h"
 
 namespace vilmor {
 namespace {
@@ -53,7 +54,10 @@ public:
     }
     // A name as the tables write it, so that the record finds its layer.
     void Nome(std::string_view utf8) {
-        if (AsciiStampabile(utf8)) {
+        if (utf8.empty()) {
+            // An empty view may have no memory at all to copy from.
+            *this << "\r\n";
+        } else if (AsciiStampabile(utf8)) {
             *this << utf8 << "\r\n";
         } else {
             std::string s;
@@ -77,17 +81,35 @@ public:
         if (n < 6) *this << std::string_view("      ", 6 - n);
         *this << std::string_view(buf, n) << "\r\n";
     }
-    // The head common to the entities: type, then handle, owner and entity marker in the
-    // 2000 form, then the layer.
-    void Testa(ContestoDxf& c, std::string_view tipo, const std::string& layer, bool r12) {
+    // The head every record shares: type, then handle, owner and entity marker in the 2000
+    // form.
+    [[gnu::always_inline]] void Testa(ContestoDxf& c, std::string_view tipo, const FormaDxf& f) {
         *this << "  0\r\n" << tipo << "\r\n";
-        if (!r12) {
+        if (!f.R12) {
             *this << "  5\r\n";
             Handle(c);
-            *this << "\r\n330\r\n" << c.HandleModelSpace << "\r\n100\r\nAcDbEntity\r\n";
+            *this << "\r\n330\r\n" << (f.Owner.empty() ? std::string_view(c.HandleModelSpace) : f.Owner)
+                  << "\r\n100\r\nAcDbEntity\r\n";
         }
+    }
+    // The head and the layer, which follows it in every entity.
+    [[gnu::always_inline]] void Testa(ContestoDxf& c, std::string_view tipo, const FormaDxf& f,
+                                      const std::string& layer) {
+        Testa(c, tipo, f);
         *this << "  8\r\n";
         Nome(layer);
+    }
+    // Colour and lineweight taken from the block.
+    void PerBlocco(const FormaDxf& f) {
+        if (f.ColoreBlocco) *this << " 62\r\n     0\r\n";
+        if (f.SpessoreBlocco && !f.R12) *this << "370\r\n    -2\r\n";
+    }
+    // A coordinate or length in the form of a block's contents (8 decimals) or of an entity of
+    // the model space (its shortest text).
+    template <bool Blocco>
+    void Coordinata(float v) {
+        if constexpr (Blocco) Reale(v);
+        else Numero(v);
     }
     // The next handle, without its line end.
     void Handle(ContestoDxf& c) { Fine(NuovoHandle(c, Posto(8))); }
@@ -119,15 +141,6 @@ private:
     std::string& b_ = Memoria();
     size_t n_ = 0;
 };
-
-const char* TipoLinea(int stile) {
-    switch (stile) {
-        case 1: return "DASHED";
-        case 2: return "Continuous";
-        case 3: return "DASHED2";
-        default: return nullptr;
-    }
-}
 
 // Five blanks and the number, as the MTEXT codes 71 and 72 stand.
 std::string CinqueSpazi(int n) { return "     " + std::to_string(n); }
@@ -177,42 +190,148 @@ std::string TestoValoreDxf(std::string_view u) {
     return s;
 }
 
+namespace {
+
+// The LINE appended to a record: the one writer of lines, whoever writes them. Made for each
+// form of numbers, as the drawing's entities are many.
+template <bool Blocco>
+[[gnu::always_inline]] inline bool AccodaLinea(Record& r, ContestoDxf& c, const FormaDxf& f, const std::string& layer,
+                                               float x1, float y1, float x2, float y2) {
+    if (!Finiti("LINE", {x1, y1, x2, y2})) return false;
+    r.Testa(c, "LINE", f, layer);
+    r.PerBlocco(f);
+    if (!f.R12) r << "100\r\nAcDbLine\r\n";
+    r.TipoLinea(f.Stile);
+    r << " 10\r\n";
+    r.Coordinata<Blocco>(x1);
+    r << " 20\r\n";
+    r.Coordinata<Blocco>(y1);
+    r << (Blocco ? std::string_view(" 30\r\n0.0\r\n 11\r\n") : std::string_view(" 30\r\n0\r\n 11\r\n"));
+    r.Coordinata<Blocco>(x2);
+    r << " 21\r\n";
+    r.Coordinata<Blocco>(y2);
+    r << (Blocco ? std::string_view(" 31\r\n0.0\r\n") : std::string_view(" 31\r\n0\r\n"));
+    return true;
+}
+
+bool AccodaLinea(Record& r, ContestoDxf& c, const FormaDxf& f, const std::string& layer, float x1, float y1,
+                 float x2, float y2) {
+    return f.Blocco ? AccodaLinea<true>(r, c, f, layer, x1, y1, x2, y2)
+                    : AccodaLinea<false>(r, c, f, layer, x1, y1, x2, y2);
+}
+
+template <bool Blocco>
+[[gnu::always_inline]] inline void AccodaCerchio(Record& r, ContestoDxf& c, const FormaDxf& f, const std::string& layer, float x, float y,
+                   float raggio) {
+    r.Testa(c, "CIRCLE", f, layer);
+    r.PerBlocco(f);
+    if (!f.R12) r << "100\r\nAcDbCircle\r\n";
+    r.TipoLinea(f.Stile);
+    r << " 10\r\n";
+    r.Coordinata<Blocco>(x);
+    r << " 20\r\n";
+    r.Coordinata<Blocco>(y);
+    r << (Blocco ? std::string_view(" 30\r\n0.0\r\n 40\r\n") : std::string_view(" 30\r\n0\r\n 40\r\n"));
+    r.Coordinata<Blocco>(raggio);
+}
+
+}  // namespace
+
+FormaDxf FormaEntitaDxf(bool r12, int stile) {
+    FormaDxf f;
+    f.R12 = r12;
+    f.Stile = stile;
+    return f;
+}
+
+FormaDxf FormaBloccoDxf(bool r12, std::string_view owner, int stile, int perBlocco) {
+    FormaDxf f;
+    f.R12 = r12;
+    f.Blocco = true;
+    f.Owner = owner;
+    f.Stile = stile;
+    f.ColoreBlocco = f.SpessoreBlocco = perBlocco != 0;
+    return f;
+}
+
+bool ScriviLineaDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer, float x1,
+                    float y1, float x2, float y2) {
+    if (!os) return false;
+    Record r;
+    if (!AccodaLinea(r, c, f, layer, x1, y1, x2, y2)) return false;
+    r.Scrivi(*os);
+    return true;
+}
+
+void ScriviLineeDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer,
+                    const std::vector<float>& x, const std::vector<float>& y) {
+    if (!os) return;
+    Record r;
+    const size_t n = std::min(x.size(), y.size()) / 2;
+    for (size_t k = 0; k < n; ++k) AccodaLinea(r, c, f, layer, x[2 * k], y[2 * k], x[2 * k + 1], y[2 * k + 1]);
+    r.Scrivi(*os);
+}
+
+bool ScriviCerchioDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer, float x,
+                      float y, float raggio) {
+    if (!os || !Finiti("CIRCLE", {x, y, raggio})) return false;
+    Record r;
+    if (f.Blocco) AccodaCerchio<true>(r, c, f, layer, x, y, raggio);
+    else AccodaCerchio<false>(r, c, f, layer, x, y, raggio);
+    r.Scrivi(*os);
+    return true;
+}
+
+void ScriviBloccoDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer,
+                     const std::string& nome, int flag, std::string_view percorso) {
+    if (!os) return;
+    Record r;
+    r.Testa(c, "BLOCK", f, layer);
+    if (!f.R12) r << "100\r\nAcDbBlockBegin\r\n";
+    r << "  2\r\n";
+    r.Nome(nome);
+    r << " 70\r\n";
+    r.Intero6(flag);
+    r << " 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n  3\r\n";
+    r.Nome(nome);
+    if (!f.R12) {
+        r << "  1\r\n";
+        r.Nome(percorso);
+    }
+    r.Scrivi(*os);
+}
+
+void ScriviFineBloccoDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer) {
+    if (!os) return;
+    Record r;
+    if (f.R12) {
+        r.Testa(c, "ENDBLK", f);
+    } else {
+        r.Testa(c, "ENDBLK", f, layer);
+        r << "100\r\nAcDbBlockEnd\r\n";
+    }
+    r.Scrivi(*os);
+}
+
 void LineaDxf(ContestoDxf& c, float x1, float y1, float x2, float y2, const std::string& layer,
               int stile, bool r12) {
-    if (!c.Entita || !Finiti("LINE", {x1, y1, x2, y2})) return;
+    // The one writer of lines, made here for the form of the drawing's entities, the most
+    // written record.
+    if (!c.Entita) return;
+    Record r;
+    if (!AccodaLinea<false>(r, c, FormaEntitaDxf(r12, stile), layer, x1, y1, x2, y2)) return;
+    r.Scrivi(*c.Entita);
     c.Estensione.Aggiungi(x1, y1);
     c.Estensione.Aggiungi(x2, y2);
-    Record r;
-    r.Testa(c, "LINE", layer, r12);
-    if (!r12) r << "100\r\nAcDbLine\r\n";
-    r.TipoLinea(stile);
-    r << " 10\r\n";
-    r.Numero(x1);
-    r << " 20\r\n";
-    r.Numero(y1);
-    r << " 30\r\n0\r\n 11\r\n";
-    r.Numero(x2);
-    r << " 21\r\n";
-    r.Numero(y2);
-    r << " 31\r\n0\r\n";
-    r.Scrivi(*c.Entita);
 }
 
 void CerchioDxf(ContestoDxf& c, float x, float y, float raggio, const std::string& layer,
                 int stile, bool r12) {
     if (!c.Entita || !Finiti("CIRCLE", {x, y, raggio})) return;
-    c.Estensione.AggiungiIntorno(x, y, raggio);
     Record r;
-    r.Testa(c, "CIRCLE", layer, r12);
-    if (!r12) r << "100\r\nAcDbCircle\r\n";
-    r.TipoLinea(stile);
-    r << " 10\r\n";
-    r.Numero(x);
-    r << " 20\r\n";
-    r.Numero(y);
-    r << " 30\r\n0\r\n 40\r\n";
-    r.Numero(raggio);
+    AccodaCerchio<false>(r, c, FormaEntitaDxf(r12, stile), layer, x, y, raggio);
     r.Scrivi(*c.Entita);
+    c.Estensione.AggiungiIntorno(x, y, raggio);
 }
 
 void TestoDxf(ContestoDxf& c, const std::string& layer, const std::string& testo, float x,
@@ -221,7 +340,7 @@ void TestoDxf(ContestoDxf& c, const std::string& layer, const std::string& testo
     c.Estensione.Aggiungi(x, y);
     EstendiTestoDxf(c, x, y, testo, altezza, angolo, oriz, vert);
     Record r;
-    r.Testa(c, "TEXT", layer, r12);
+    r.Testa(c, "TEXT", FormaEntitaDxf(r12), layer);
     if (!r12) r << "100\r\nAcDbText\r\n";
     r << " 10\r\n";
     r.Numero(x);
@@ -245,84 +364,24 @@ void TestoDxf(ContestoDxf& c, const std::string& layer, const std::string& testo
     r.Scrivi(*c.Entita);
 }
 
-namespace {
-
-// Type, handle, owner and entity marker of a block-content record: the start of its lines,
-// which go to the stream in one write.
-std::string TestaBlocco(ContestoDxf& c, const char* tipo, const std::string& owner) {
-    std::string r;
-    GruppoDxf(r, 0, tipo);
-    char handle[8];
-    GruppoDxf(r, 5, std::string_view(handle, static_cast<size_t>(NuovoHandle(c, handle) - handle)));
-    GruppoDxf(r, 330, owner);
-    GruppoDxf(r, 100, "AcDbEntity");
-    return r;
-}
-
-}  // namespace
-
-void BloccoDxf(ContestoDxf& c, int flag, const std::string& nome, const std::string& layer,
-               const std::string& owner) {
-    if (!c.Blocchi) return;
-    std::string r = TestaBlocco(c, "BLOCK", owner);
-    GruppoDxf(r, 8, layer);
-    GruppoDxf(r, 100, "AcDbBlockBegin");
-    GruppoDxf(r, 2, nome);
-    GruppoIntDxf(r, 70, flag);
-    GruppoDxf(r, 10, "0.0");
-    GruppoDxf(r, 20, "0.0");
-    GruppoDxf(r, 30, "0.0");
-    GruppoDxf(r, 3, nome);
-    GruppoDxf(r, 1, "");
-    ScriviRighe(*c.Blocchi, r);
-}
-
-void FineBloccoDxf(ContestoDxf& c, const std::string& owner) {
-    if (!c.Blocchi) return;
-    std::string r = TestaBlocco(c, "ENDBLK", owner);
-    GruppoDxf(r, 8, "0");
-    GruppoDxf(r, 100, "AcDbBlockEnd");
-    ScriviRighe(*c.Blocchi, r);
-}
-
-void LineaBloccoDxf(ContestoDxf& c, float x1, float y1, float x2, float y2, int stile,
-                    int perBlocco, const std::string& layer, const std::string& owner) {
-    if (!c.Blocchi || !Finiti("LINE", {x1, y1, x2, y2})) return;
-    std::string r = TestaBlocco(c, "LINE", owner);
-    GruppoDxf(r, 8, layer);
-    if (perBlocco != 0) {
-        GruppoDxf(r, 62, "     0");
-        GruppoDxf(r, 370, "    -2");
-    }
-    GruppoDxf(r, 100, "AcDbLine");
-    if (const char* tipo = TipoLinea(stile)) GruppoDxf(r, 6, tipo);
-    GruppoRealeDxf(r, 10, x1);
-    GruppoRealeDxf(r, 20, y1);
-    GruppoDxf(r, 30, "0.0");
-    GruppoRealeDxf(r, 11, x2);
-    GruppoRealeDxf(r, 21, y2);
-    GruppoDxf(r, 31, "0.0");
-    ScriviRighe(*c.Blocchi, r);
-}
-
 void PuntoDxf(ContestoDxf& c, const Punto& p, const std::string& owner) {
     if (!c.Blocchi || !Finiti("POINT", {p.X, p.Y})) return;
-    std::string r = TestaBlocco(c, "POINT", owner);
-    GruppoDxf(r, 8, "DEFPOINTS");
-    GruppoDxf(r, 62, "    0");
-    GruppoDxf(r, 100, "AcDbPoint");
-    GruppoRealeDxf(r, 10, p.X);
-    GruppoRealeDxf(r, 20, p.Y);
-    GruppoDxf(r, 30, "0.0");
-    ScriviRighe(*c.Blocchi, r);
+    static const std::string defpoints = "DEFPOINTS";
+    Record r;
+    r.Testa(c, "POINT", FormaBloccoDxf(false, owner), defpoints);
+    r << " 62\r\n    0\r\n100\r\nAcDbPoint\r\n 10\r\n";
+    r.Reale(p.X);
+    r << " 20\r\n";
+    r.Reale(p.Y);
+    r << " 30\r\n0.0\r\n";
+    r.Scrivi(*c.Blocchi);
 }
 
 namespace {
 
-// An MTEXT record after its head.
+// An MTEXT record after its layer.
 void CorpoMTesto(std::string& r, float x, float y, const std::string& testo, float angolo, float altezza,
-                 int direzione, int attacco, const std::string& layer) {
-    GruppoDxf(r, 8, layer);
+                 int direzione, int attacco) {
     // The colour of its own layer, the texts' one, as the screen draws the figure; by block it
     // would take the dimension lines' colour, and in model space none.
     GruppoIntDxf(r, 62, 256);
@@ -349,94 +408,29 @@ void CorpoMTesto(std::string& r, float x, float y, const std::string& testo, flo
     GruppoDxf(r, 1000, "MTEXTEND");
 }
 
+// The one MTEXT writer, in a block or in the model space.
+void ScriviMTesto(ContestoDxf& c, std::ostream* os, const FormaDxf& f, float x, float y, const std::string& testo,
+                  float angolo, float altezza, int direzione, int attacco, const std::string& layer) {
+    if (!os || !Finiti("MTEXT", {x, y, angolo, altezza})) return;
+    Record r;
+    r.Testa(c, "MTEXT", f, layer);
+    std::string corpo;
+    CorpoMTesto(corpo, x, y, testo, angolo, altezza, direzione, attacco);
+    r << corpo;
+    r.Scrivi(*os);
+}
+
 }  // namespace
 
 void MTestoDxf(ContestoDxf& c, float x, float y, const std::string& testo, float angolo,
                float altezza, int direzione, int attacco, const std::string& layer,
                const std::string& owner) {
-    if (!c.Blocchi || !Finiti("MTEXT", {x, y, angolo, altezza})) return;
-    std::string r = TestaBlocco(c, "MTEXT", owner);
-    CorpoMTesto(r, x, y, testo, angolo, altezza, direzione, attacco, layer);
-    ScriviRighe(*c.Blocchi, r);
+    ScriviMTesto(c, c.Blocchi, FormaBloccoDxf(false, owner), x, y, testo, angolo, altezza, direzione, attacco, layer);
 }
 
 void MTestoEntitaDxf(ContestoDxf& c, float x, float y, const std::string& testo, float angolo,
                      float altezza, int direzione, int attacco, const std::string& layer) {
-    if (!c.Entita || !Finiti("MTEXT", {x, y, angolo, altezza})) return;
-    std::string r;
-    GruppoDxf(r, 0, "MTEXT");
-    GruppoDxf(r, 5, NuovoHandle(c));
-    GruppoDxf(r, 330, c.HandleModelSpace);
-    GruppoDxf(r, 100, "AcDbEntity");
-    CorpoMTesto(r, x, y, testo, angolo, altezza, direzione, attacco, layer);
-    ScriviRighe(*c.Entita, r);
-}
-
-void BloccoDxf12(ContestoDxf& c, const std::string& nome) {
-    if (!c.Blocchi) return;
-    std::ostream& os = *c.Blocchi;
-    GruppoDxf(os, 0, "BLOCK");
-    GruppoDxf(os, 8, "0");
-    GruppoDxf(os, 2, nome);
-    GruppoDxf(os, 70, "     1");
-    GruppoDxf(os, 10, "0.0");
-    GruppoDxf(os, 20, "0.0");
-    GruppoDxf(os, 30, "0.0");
-    GruppoDxf(os, 3, nome);
-}
-
-void FineBloccoDxf12(ContestoDxf& c) {
-    if (c.Blocchi) GruppoDxf(*c.Blocchi, 0, "ENDBLK");
-}
-
-void LineaDxf12(ContestoDxf& c, float x1, float y1, float x2, float y2, int stile, int perBlocco,
-                const std::string& layer) {
-    if (!c.Blocchi || !Finiti("LINE", {x1, y1, x2, y2})) return;
-    std::ostream& os = *c.Blocchi;
-    GruppoDxf(os, 0, "LINE");
-    GruppoDxf(os, 8, layer);
-    if (perBlocco != 0) GruppoDxf(os, 62, "     0");
-    if (const char* tipo = TipoLinea(stile)) GruppoDxf(os, 6, tipo);
-    GruppoRealeDxf(os, 10, x1);
-    GruppoRealeDxf(os, 20, y1);
-    GruppoDxf(os, 30, "0.0");
-    GruppoRealeDxf(os, 11, x2);
-    GruppoRealeDxf(os, 21, y2);
-    GruppoDxf(os, 31, "0.0");
-}
-
-void LineeBloccoDxf(ContestoDxf& c, bool r12, const std::vector<float>& x, const std::vector<float>& y, int stile,
-                    int perBlocco, const std::string& layer, const std::string& owner) {
-    if (!c.Blocchi) return;
-    // What every line repeats after its head, made once: the layer's name as the tables write
-    // it and the groups between it and the coordinates.
-    std::string comune = "  8\r\n";
-    RigaDxf(comune, layer);
-    if (perBlocco != 0) comune += r12 ? " 62\r\n     0\r\n" : " 62\r\n     0\r\n370\r\n    -2\r\n";
-    if (!r12) comune += "100\r\nAcDbLine\r\n";
-    if (const char* tipo = TipoLinea(stile)) comune += std::string("  6\r\n") + tipo + "\r\n";
-    Record r;
-    const size_t n = std::min(x.size(), y.size()) / 2;
-    for (size_t k = 0; k < n; ++k) {
-        const float x1 = x[2 * k], y1 = y[2 * k], x2 = x[2 * k + 1], y2 = y[2 * k + 1];
-        if (!Finiti("LINE", {x1, y1, x2, y2})) continue;
-        r << "  0\r\nLINE\r\n";
-        if (!r12) {
-            r << "  5\r\n";
-            r.Handle(c);
-            r << "\r\n330\r\n" << owner << "\r\n100\r\nAcDbEntity\r\n";
-        }
-        r << comune << " 10\r\n";
-        r.Reale(x1);
-        r << " 20\r\n";
-        r.Reale(y1);
-        r << " 30\r\n0.0\r\n 11\r\n";
-        r.Reale(x2);
-        r << " 21\r\n";
-        r.Reale(y2);
-        r << " 31\r\n0.0\r\n";
-    }
-    r.Scrivi(*c.Blocchi);
+    ScriviMTesto(c, c.Entita, FormaEntitaDxf(false), x, y, testo, angolo, altezza, direzione, attacco, layer);
 }
 
 void ScrittoreDxf::LineaDxf(float X1, float Y1, float X2, float Y2, const std::string& layer,
@@ -454,9 +448,15 @@ void ScrittoreDxf::TestoDxf(const std::string& layer, const std::string& testo, 
     vilmor::TestoDxf(c_, layer, testo, X, Y, altezza, angolo, oriz, vert, r12_);
 }
 
-void ScrittoreDxf::QuotaDxf(const std::string& layerQuota, const std::string& layerTesto,
-                            const EntitaQuota& q) {
-    if (!r12_) vilmor::QuotaDxf(c_, layerQuota, layerTesto, q);
+void ScrittoreDxf::QuotaDxf(const std::string& layerQuota, const std::string& layerTesto, const EntitaQuota& q,
+                            const QuadroDisegno& quadro) {
+    if (!r12_) vilmor::QuotaDxf(c_, layerQuota, layerTesto, q, quadro);
+}
+
+bool ScrittoreDxf::TratteggioDxf(const std::vector<Punto>& poligono, float passo, float angolo, int incrociato,
+                                 const std::string& layer, int stile, const QuadroDisegno& quadro) {
+    TratteggioBloccoDxf(c_, r12_, poligono, passo, angolo, incrociato, layer, stile, quadro);
+    return true;
 }
 
 }  // namespace vilmor

@@ -1,11 +1,12 @@
-// Writers of single DXF records: the LINE, CIRCLE and TEXT entities of a drawing pass (to the
-// entity stream) and the contents of block definitions (to the block stream). Each takes its
-// handle from the counter when it writes its "  5" line; nothing of a record is held back.
+// Writers of single DXF records: one per kind of record, whatever stream and form it is written
+// in, and on them the LINE, CIRCLE and TEXT entities of a drawing pass (to the entity stream)
+// and the contents of block definitions (to the block stream). Nothing of a record is held back.
 #pragma once
 
+#include <iosfwd>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "base/Punto.h"
 #include "drawing/SinkDxf.h"
@@ -30,11 +31,49 @@ std::string TestoValoreDxf(std::string_view utf8);
 void EstendiTestoDxf(ContestoDxf& c, float x, float y, std::string_view testo, float altezza,
                      float angolo, int oriz, int vert);
 
-// Entity records, to the entity stream, in the DXF 2000 form or, with `r12`, without handle,
-// owner and subclass markers. Points and lengths in DXF units. Line types by style code:
-// 1 "DASHED", 2 "Continuous", 3 "DASHED2", any other writes none (the layer's holds).
-// An entity with a coordinate, radius, height or angle that is not finite is not written.
-// Each entity written is taken into the file's extents.
+// How a record is written wherever it stands: in the DXF 2000 form, with its handle, owner and
+// subclass markers, or in the R12 form without them; as an entity of the model space (numbers
+// in their shortest text, z "0") or inside a block (reals with 8 decimals, z "0.0"); and what
+// it takes from the block that holds it.
+struct FormaDxf {
+    bool R12 = false;
+    bool Blocco = false;
+    // The 2000 form's owner: the handle of the block's block record; empty, the model space.
+    std::string_view Owner;
+    bool ColoreBlocco = false;    // colour BYBLOCK
+    bool SpessoreBlocco = false;  // lineweight BYBLOCK; R12 has none
+    // Line types by style code: 1 "DASHED", 2 "Continuous", 3 "DASHED2", any other writes none
+    // (the layer's holds).
+    int Stile = 0;
+};
+// An entity of the model space.
+FormaDxf FormaEntitaDxf(bool r12, int stile = 0);
+// The contents of a block whose block record is `owner`; with `perBlocco` non-zero colour and
+// lineweight BYBLOCK.
+FormaDxf FormaBloccoDxf(bool r12, std::string_view owner, int stile = 0, int perBlocco = 0);
+
+// One writer per kind of record, to `os` (none: nothing written) in the form `f`, whoever
+// writes it: the entities of a drawing pass, the blocks of dimensions and hatches, the fixed
+// blocks. A record with a coordinate, radius, height or angle that is not finite is not
+// written and takes no handle (in a debug build it stops the program naming the record, as a
+// drawer should never produce one); the writers return whether they wrote it. Each takes its
+// handle from the counter when it writes its "  5" line.
+bool ScriviLineaDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer, float x1,
+                    float y1, float x2, float y2);
+// Many lines of one form and layer in one write, each as ScriviLineaDxf writes it: line k from
+// (x[2k], y[2k]) to (x[2k + 1], y[2k + 1]).
+void ScriviLineeDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer,
+                    const std::vector<float>& x, const std::vector<float>& y);
+bool ScriviCerchioDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer, float x,
+                      float y, float raggio);
+// A BLOCK with its base point at the origin; the 2000 form also names its file `percorso`.
+void ScriviBloccoDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer,
+                     const std::string& nome, int flag, std::string_view percorso = {});
+// The R12 form has no layer.
+void ScriviFineBloccoDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer);
+
+// Entity records, to the entity stream, in the DXF 2000 form or, with `r12`, the R12 form.
+// Points and lengths in DXF units. Each entity written is taken into the file's extents.
 void LineaDxf(ContestoDxf& c, float x1, float y1, float x2, float y2, const std::string& layer,
               int stile, bool r12 = false);
 void CerchioDxf(ContestoDxf& c, float x, float y, float raggio, const std::string& layer,
@@ -43,14 +82,8 @@ void CerchioDxf(ContestoDxf& c, float x, float y, float raggio, const std::strin
 void TestoDxf(ContestoDxf& c, const std::string& layer, const std::string& testo, float x,
               float y, float altezza, float angolo, int oriz, int vert, bool r12 = false);
 
-// Block contents, to the block stream; `owner` is the handle of the block's block record.
-void BloccoDxf(ContestoDxf& c, int flag, const std::string& nome, const std::string& layer,
-               const std::string& owner);
-void FineBloccoDxf(ContestoDxf& c, const std::string& owner);
-// With `perBlocco` non-zero the line takes colour and lineweight BYBLOCK.
-void LineaBloccoDxf(ContestoDxf& c, float x1, float y1, float x2, float y2, int stile,
-                    int perBlocco, const std::string& layer, const std::string& owner);
-// On layer "DEFPOINTS".
+// Block contents of the 2000 form, to the block stream; `owner` is the handle of the block's
+// block record. On layer "DEFPOINTS".
 void PuntoDxf(ContestoDxf& c, const Punto& p, const std::string& owner);
 void MTestoDxf(ContestoDxf& c, float x, float y, const std::string& testo, float angolo,
                float altezza, int direzione, int attacco, const std::string& layer,
@@ -58,19 +91,6 @@ void MTestoDxf(ContestoDxf& c, float x, float y, const std::string& testo, float
 // The same text as an entity of the model space, to the entity stream.
 void MTestoEntitaDxf(ContestoDxf& c, float x, float y, const std::string& testo, float angolo,
                      float altezza, int direzione, int attacco, const std::string& layer);
-
-// Block contents of an R12 file, to the block stream: no handles, owners or subclass markers.
-// The BLOCK is anonymous (flags 1) with its base point at the origin, on layer "0". With
-// `perBlocco` non-zero the line takes colour BYBLOCK; R12 has no lineweight.
-void BloccoDxf12(ContestoDxf& c, const std::string& nome);
-void FineBloccoDxf12(ContestoDxf& c);
-void LineaDxf12(ContestoDxf& c, float x1, float y1, float x2, float y2, int stile, int perBlocco,
-                const std::string& layer);
-
-// Many lines of one block on one layer, each as LineaBloccoDxf (or, with `r12`, LineaDxf12)
-// writes it, in one write: line k from (x[2k], y[2k]) to (x[2k + 1], y[2k + 1]).
-void LineeBloccoDxf(ContestoDxf& c, bool r12, const std::vector<float>& x, const std::vector<float>& y, int stile,
-                    int perBlocco, const std::string& layer, const std::string& owner);
 
 // The entity writers behind the DXF drawing sink.
 class ScrittoreDxf : public UscitaDxf {
@@ -83,8 +103,11 @@ public:
                   float altezza, float angolo, int oriz, int vert) override;
     // A dimension entity with its block in the 2000 form; the R12 form has none, and its
     // dimensions reach the writer as lines and texts.
-    void QuotaDxf(const std::string& layerQuota, const std::string& layerTesto,
-                  const EntitaQuota& q) override;
+    void QuotaDxf(const std::string& layerQuota, const std::string& layerTesto, const EntitaQuota& q,
+                  const QuadroDisegno& quadro) override;
+    // A block of the hatch's lines and its INSERT (TratteggioBloccoDxf).
+    bool TratteggioDxf(const std::vector<Punto>& poligono, float passo, float angolo, int incrociato,
+                       const std::string& layer, int stile, const QuadroDisegno& quadro) override;
     ContestoDxf& Contesto() { return c_; }
     bool R12() const { return r12_; }
 

@@ -10,15 +10,10 @@
 #include <utility>
 
 #include "base/Formati.h"
-#include "base/Piattaforma.h"
 #include "base/Primitive.h"
 #include "base/ScansioneRighe.h"
-#include "drawing/PrimitiveDisegno.h"
-#include "drawing/SinkDxf.h"
 #include "drawing/VociDisegno.h"
 #include "dxf/ScrittoriDxf.h"
-#include "model/Impostazioni.h"
-#include "model/definizioni.h"
 
 namespace vilmor {
 namespace {
@@ -26,7 +21,8 @@ namespace {
 bool PassoValido(float passo) { return passo > 0 && std::isfinite(passo); }
 
 // The INSERT that places a hatch block at its centroid: no scale, no rotation.
-void InserisciTratteggio(ContestoDxf& c, bool r12, const std::string& nome, const std::string& layer, Punto g) {
+void InserisciTratteggio(ContestoDxf& c, bool r12, const std::string& nome, const std::string& layer, Punto g,
+                         const QuadroDisegno& quadro) {
     // Its lines in one write: a sheet places one per hatched column.
     std::string r;
     CoppiaDxf(r, "0", "INSERT");
@@ -39,16 +35,10 @@ void InserisciTratteggio(ContestoDxf& c, bool r12, const std::string& nome, cons
     GruppoDxf(r, 62, "     0");
     if (!r12) GruppoDxf(r, 100, "AcDbBlockReference");
     GruppoDxf(r, 2, nome);
-    GruppoRealeDxf(r, 10, DxfX(g.X));
-    GruppoRealeDxf(r, 20, DxfY(g.Y));
+    GruppoRealeDxf(r, 10, quadro.DxfX(g.X));
+    GruppoRealeDxf(r, 20, quadro.DxfY(g.Y));
     GruppoDxf(r, 30, "0.0");
     ScriviRighe(*c.Entita, r);
-}
-
-// The file writer behind the DXF sink installed for the pass, if that is what it is.
-ScrittoreDxf* ScrittoreCorrente() {
-    auto* sink = dynamic_cast<SinkDxf*>(Piatt.SinkDxf);
-    return sink ? dynamic_cast<ScrittoreDxf*>(sink->Uscita) : nullptr;
 }
 
 }  // namespace
@@ -137,23 +127,24 @@ Punto BaricentroTratteggio(const std::vector<Punto>& poligono) {
 }
 
 void TratteggioBloccoDxf(ContestoDxf& c, bool r12, const std::vector<Punto>& poligono, float passo,
-                         float angolo, int incrociato, const std::string& layer, int stile) {
+                         float angolo, int incrociato, const std::string& layer, int stile,
+                         const QuadroDisegno& quadro) {
     if (!c.Entita || !c.Blocchi) return;
     std::vector<PezzoTratteggio> pezzi;
     if (!PezziTratteggio(poligono, passo, angolo, incrociato, pezzi)) return;
     const Punto g = BaricentroTratteggio(poligono);
-    const float F = Imp.FattoreDxf;
+    const float F = quadro.FattoreDxf;
     const std::string nome = NomeBloccoTratteggio(c);
     std::string record;
-    if (r12) {
-        BloccoDxf12(c, nome);
-    } else {
+    if (!r12) {
         record = NuovoHandle(c);
         c.HandleBlocchiX.push_back(record);
-        BloccoDxf(c, 0, nome, layer, record);
     }
+    // The R12 block is anonymous on layer "0".
+    const FormaDxf forma = FormaBloccoDxf(r12, record, stile);
+    ScriviBloccoDxf(c, c.Blocchi, forma, r12 ? "0" : layer, nome, r12 ? 1 : 0);
     // Where a reader puts the lines: the block's, moved to the INSERT's point.
-    const float gx = DxfX(g.X), gy = DxfY(g.Y);
+    const float gx = quadro.DxfX(g.X), gy = quadro.DxfY(g.Y);
     c.Estensione.Aggiungi(gx, gy);
     // The block's lines written at once: what they share is made once for the shape.
     std::vector<float> xs, ys;
@@ -168,23 +159,16 @@ void TratteggioBloccoDxf(ContestoDxf& c, bool r12, const std::vector<Punto>& pol
         ys.push_back(y1);
         ys.push_back(y2);
     }
-    LineeBloccoDxf(c, r12, xs, ys, stile, 0, layer, record);
-    if (r12) FineBloccoDxf12(c);
-    else FineBloccoDxf(c, record);
-    InserisciTratteggio(c, r12, nome, layer, g);
+    ScriviLineeDxf(c, c.Blocchi, forma, layer, xs, ys);
+    ScriviFineBloccoDxf(c, c.Blocchi, forma, "0");
+    InserisciTratteggio(c, r12, nome, layer, g, quadro);
 }
 
 void TratteggioPoligono(const std::vector<Punto>& poligono, float passo, float angolo, int incrociato,
                         int layer, int stile, int uscita) {
     if (uscita == -1) return;
-    if (uscita != 0) {
-        if (ScrittoreDxf* w = ScrittoreCorrente()) {
-            if (LayerVisibile(layer))
-                TratteggioBloccoDxf(w->Contesto(), w->R12(), poligono, passo, angolo, incrociato,
-                                    Strati.NomiLayer[static_cast<size_t>(layer)], stile);
-            return;
-        }
-    }
+    if (SinkDisegno* s = SinkUscita(uscita); s && s->Tratteggio(poligono, passo, angolo, incrociato, layer, stile))
+        return;
     std::vector<PezzoTratteggio> pezzi;
     PezziTratteggio(poligono, passo, angolo, incrociato, pezzi);
     for (const PezzoTratteggio& p : pezzi) DisLinea(p.X1, p.Y1, p.X2, p.Y2, layer, stile, uscita);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Primitive.h"
 #include "base/Punto.h"
 #include "dxf/ContestoDxf.h"
 
@@ -33,13 +34,16 @@ bool PezziTratteggio(const std::vector<Punto>& poligono, float passo, float ango
 Punto BaricentroTratteggio(const std::vector<Punto>& poligono);
 
 // The hatch written on `c`: its block to the block stream, its INSERT to the entity stream, in
-// the DXF 2000 form or, with `r12`, the R12 form. Nothing for a spacing that gives no row.
+// the DXF 2000 form or, with `r12`, the R12 form, placed by the transform of the pass's frame.
+// Nothing for a spacing that gives no row.
 void TratteggioBloccoDxf(ContestoDxf& c, bool r12, const std::vector<Punto>& poligono, float passo,
-                         float angolo, int incrociato, const std::string& layer, int stile);
+                         float angolo, int incrociato, const std::string& layer, int stile,
+                         const QuadroDisegno& quadro);
 
-// The drawers' hatch (layer 0..24, output selector as the primitives take it). On the screen
-// each piece is a line of the layer with the style; into a DXF file under way a block;
-// through any other DXF sink plain lines. Nothing on a layer the pass does not draw.
+// The drawers' hatch (layer 0..24, output selector as the primitives take it), handed to the
+// sink of the selector: a sink that writes hatches whole (a DXF file under way, as a block)
+// writes it so; on any other each piece is a line of the layer with the style. Nothing on a
+// layer the pass does not draw.
 void TratteggioPoligono(const std::vector<Punto>& poligono, float passo, float angolo, int incrociato,
                         int layer, int stile, int uscita);
 

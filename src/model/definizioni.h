@@ -294,7 +294,6 @@ struct StratiDisegno {
     std::array<int32_t, NumLayer> ColoriLayer{};
     std::array<int, NumLayer> VisLayerVideo{};
     std::array<int, NumLayer> VisLayerDxf{};
-    std::array<int, NumLayer> VisLayerCorr{};
     std::array<int, 9> OsnapQuote{};
     int32_t ColoreContrasto = 0, ColoreGiallo = 0, ColoreRosso = 0, ColoreCiano = 0;
     int32_t ColoreVerde = 0, ColoreBlu = 0, ColoreMagenta = 0, ColoreGrigio = 0;
@@ -342,7 +341,9 @@ struct StatoVista {
     RettangoloTrascina RettTrascina;
     int LatoEvidenziato = -1;  // polygon of the side last picked: -1 the outline, else the opening
     RettangoloSelezione RettSelezione;
-    int Scala50Corrente = 1;  // scale style of the drawing pass: non-zero 1:50, 0 1:100
+    // Scale style (non-zero 1:50, 0 1:100) the zone labels and the section bars read while a
+    // pass draws them; every other drawer reads its pass's frame.
+    int Scala50Corrente = 1;
     int MostraManiglie = 0;   // draw the zone grips at the next redraw
     int EditPerimetro = 0;    // 1 while the outline editor is open
     // The section being placed: its direction (0 direction 1, else direction 2) and the record
@@ -362,10 +363,9 @@ struct StatoVista {
     int StatoAggancio = 0;
 };
 
-// Where the DXF pass under way writes: the R12 form, and the slab's place in the drawing (cm).
+// The DXF export's form (R12 or 2000); the place of each slab in the drawing is its pass's.
 struct StatoDxf {
     int FormatoR12 = 0;
-    float OffsetDxfX = 0, OffsetDxfY = 0;
     std::string PercorsoDxf;  // the last export's target, proposed again at the next
     int32_t ColoreACIScelto = 0;  // the colour picker's index, handed in and back
 };

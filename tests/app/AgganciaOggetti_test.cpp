@@ -26,7 +26,6 @@ struct OggettiProva : ::testing::Test {
         ImpostaDefault();
         Strati.OsnapQuote.fill(1);
         Strati.VisLayerVideo.fill(1);
-        Strati.VisLayerCorr.fill(1);
         Vista.Scala = 1;
         Vista.FinestraVista = {0, 600, 0, 800};
         Vista.AltezzaVideo = 600;
@@ -126,7 +125,7 @@ TEST_F(OggettiProva, OrdineEForme) {
 TEST_F(OggettiProva, InterruttoriEStrati) {
     struct Caso {
         int switch_, layer;
-        bool corrente;  // the layer's visibility of the last pass, else the screen setting
+        bool corrente;  // the layer's visibility in the frame of the screen's last pass, else the screen setting
         float x, y;
     };
     const Caso casi[] = {{7, 7, false, 100, 100}, {2, 2, true, 313, 113}, {3, 3, false, 600, 400},
@@ -136,14 +135,14 @@ TEST_F(OggettiProva, InterruttoriEStrati) {
         Strati.OsnapQuote[static_cast<size_t>(c.switch_)] = 0;
         EXPECT_FALSE(Offerto(c.x, c.y)) << c.switch_;
         Strati.OsnapQuote[static_cast<size_t>(c.switch_)] = 1;
-        (c.corrente ? Strati.VisLayerCorr : Strati.VisLayerVideo)[static_cast<size_t>(c.layer)] = 0;
+        (c.corrente ? p.SinkVideo.Quadro.Layer : Strati.VisLayerVideo)[static_cast<size_t>(c.layer)] = 0;
         EXPECT_FALSE(Offerto(c.x, c.y)) << "layer " << c.layer;
-        (c.corrente ? Strati.VisLayerCorr : Strati.VisLayerVideo)[static_cast<size_t>(c.layer)] = 1;
+        (c.corrente ? p.SinkVideo.Quadro.Layer : Strati.VisLayerVideo)[static_cast<size_t>(c.layer)] = 1;
     }
-    // Piles follow layer 16 of the last pass, whatever the switches.
+    // Piles follow layer 16 of the screen's last pass, whatever the switches.
     Strati.OsnapQuote.fill(0);
     EXPECT_TRUE(Offerto(200, 300));
-    Strati.VisLayerCorr[16] = 0;
+    p.SinkVideo.Quadro.Layer[16] = 0;
     EXPECT_FALSE(Offerto(200, 300));
 }
 

@@ -18,14 +18,18 @@
 #include "../dxf/EsportazioneProva.h"
 #include "../dxf/LettoriProva.h"
 #include "base/FileTesto.h"
+#include "base/Formati.h"
 #include "app/QuotaturaAutomatica.h"
 #include "dxf/FileDxf12.h"
 #include "dxf/NomiLayerDxf.h"
+#include "dxf/TratteggioDxf.h"
 #include "app/CaricaProgetto.h"
 #include "app/CaricaSoletta.h"
 #include "app/Undo.h"
 #include "design/BarreZone.h"
+#include "drawing/PrimitiveDisegno.h"
 #include "drawing/Ridisegna.h"
+#include "drawing/VociDisegno.h"
 #include "model/Estensioni.h"
 #include "model/FileImpostazioni.h"
 #include "model/Resource.h"
@@ -256,7 +260,6 @@ TEST_F(EsportaProva, ProgettoApertoIntattoEDueEsportazioniUguali) {
     const std::string modello = dump::StampaModello(M);
     const std::string percorso = M.Progetto.PercorsoSoletta, lavoro = M.Progetto.CartellaLavoro;
     Vista.PiantaCorrente = 2;
-    EsportaDxf.OffsetDxfX = 7;
     const StatoVista vista = Vista;
     p.Finestra.Chiamate.clear();
     p.Video.Chiamate.clear();
@@ -288,7 +291,6 @@ TEST_F(EsportaProva, ProgettoApertoIntattoEDueEsportazioniUguali) {
     EXPECT_EQ(Vista.PiantaCorrente, 2);
     EXPECT_EQ(Vista.LarghezzaTavola, vista.LarghezzaTavola);
     EXPECT_EQ(Vista.EstensioneTavola, vista.EstensioneTavola);
-    EXPECT_EQ(EsportaDxf.OffsetDxfX, 7.0f);
 }
 
 TEST_F(EsportaProva, ScritturaFallitaLasciaIlVecchioFile) {
@@ -407,6 +409,7 @@ TEST_F(EsportaProva, LeEntitaDelFileSonoQuelleDelPassaggio) {
     ASSERT_TRUE(EsportaSoletteDxf({"SOL1.QVR", "SOL2.QVR"}, dir.Percorso(), dir / "e.dxf"));
     UscitaDxfRegistrata registro;
     SinkDxf sink(&registro);
+    sink.Quadro = QuadroDxf(EsportaDxf.FormatoR12 != 0);  // the frame the export drew in
     SinkDisegno* vecchio = Piatt.SinkDxf;
     Piatt.SinkDxf = &sink;
     EXPECT_EQ(DisegnaSoletteDxf({"SOL1.QVR", "SOL2.QVR"}, dir.Percorso()), 2);
@@ -477,6 +480,7 @@ void SoletteConZone(const std::string& cartella) {
 void ComeIlPassaggio(const std::string& file, const std::vector<std::string>& nomi, const std::string& cartella) {
     UscitaDxfRegistrata registro;
     SinkDxf sink(&registro);
+    sink.Quadro = QuadroDxf(EsportaDxf.FormatoR12 != 0);  // the frame the export drew in
     SinkDisegno* vecchio = Piatt.SinkDxf;
     Piatt.SinkDxf = &sink;
     EXPECT_EQ(DisegnaSoletteDxf(nomi, cartella), static_cast<int>(nomi.size()));
@@ -635,14 +639,15 @@ TEST_F(EsportaProva, IlModelloInMemoriaComeSta) {
     M.SezQuote.Quote.push_back(q);
     M.SezQuote.UltimaQuota = static_cast<int>(M.SezQuote.Quote.size()) - 1;
     Vista.PiantaCorrente = 2;
-    Strati.VisLayerCorr = Strati.VisLayerVideo;  // as the last screen pass left them
+    p.SinkVideo.Quadro = QuadroVideo();  // as the last screen pass left it
+    const QuadroDisegno schermo = p.SinkVideo.Quadro;
     const std::string modello = dump::StampaModello(M);
     fs::remove(dir / "SOL1.QVR");  // nothing is read again
     ASSERT_TRUE(EsportaModelloDxf(M, dir / "m.dxf"));
     EXPECT_TRUE(p.Msg.Visti.empty());
     EXPECT_EQ(dump::StampaModello(M), modello);
     EXPECT_EQ(Vista.PiantaCorrente, 2);
-    EXPECT_EQ(Strati.VisLayerCorr, Strati.VisLayerVideo);
+    EXPECT_EQ(p.SinkVideo.Quadro, schermo) << "the screen's frame is the screen's";
     // The dimension of every plan is drawn on each of the five plans of the sheet.
     const auto entita = SezioneDi(Voci(LeggiTutto(dir / "m.dxf")), "ENTITIES");
     int lunghe = 0;
@@ -831,17 +836,21 @@ TEST_F(EsportaProva, LeTavoleElencateNonSiToccanoAOgniScala) {
                       int v) override {
             Misura([&](MisuraDxf& m) { m.TestoDxf(l, t, X, Y, h, a, o, v); });
         }
-        void QuotaDxf(const std::string& lq, const std::string& lt, const EntitaQuota& q) override {
-            Misura([&](MisuraDxf& m) { m.QuotaDxf(lq, lt, q); });
+        void QuotaDxf(const std::string& lq, const std::string& lt, const EntitaQuota& q,
+                      const QuadroDisegno& quadro) override {
+            Misura([&](MisuraDxf& m) { m.QuotaDxf(lq, lt, q, quadro); });
         }
     };
     auto disegna = [&](const std::vector<std::string>& nomi) {
         Riquadri r;
         SinkDxf sink(&r);
+        sink.Quadro = QuadroDxf(false);
+        sink.Quadro.OffsetX = 7;
         SinkDisegno* vecchio = Piatt.SinkDxf;
         Piatt.SinkDxf = &sink;
         EXPECT_EQ(DisegnaSoletteDxf(nomi, dir.Percorso()), static_cast<int>(nomi.size()));
         Piatt.SinkDxf = vecchio;
+        EXPECT_EQ(sink.Quadro.OffsetX, 7) << "the frame's offset as it was";
         return r.Box;
     };
     for (const std::string& soletta : {std::string("SOL1"), std::string("SOL8"), std::string("SOLDP")})
@@ -868,4 +877,51 @@ TEST_F(EsportaProva, LeTavoleElencateNonSiToccanoAOgniScala) {
         }
         EXPECT_GE((sinistraSeconda - destraPrima) / Imp.FattoreDxf, 200.0f - 0.01f);
     }
+}
+
+namespace {
+// What the settings and the view state read while the hatch of a pass is drawn, measuring
+// passes included.
+std::vector<std::string> letture;
+void LeggiStato(const std::vector<Punto>& poligono, float passo, float angolo, int incrociato, int layer, int stile,
+                int uscita) {
+    letture.push_back(FormatNum(Imp.UnitaPerCm, 3) + " " + FormatNum(Imp.FattoreDxf, 3) + " " +
+                      std::to_string(Imp.ScalaDxf50) + " " + std::to_string(Vista.Scala50Corrente));
+    TratteggioPoligono(poligono, passo, angolo, incrociato, layer, stile, uscita);
+}
+}  // namespace
+
+// The export in a frame of its own (the headless export's way) writes what the settings of that
+// frame write, and no pass rewrites a setting or the view state for its length: the sheet's
+// measuring passes and the drawing read the scale, units and offset of their own frames.
+TEST_F(EsportaProva, UnQuadroProprioComeLeImpostazioni) {
+    ASSERT_EQ(CaricaSoletta(dir / "SOL1.QVR", 0, M, nullptr), 0);
+    ASSERT_GT(M.Soletta.NumPilastri, 0);
+    for (auto& c : M.Soletta.Pilastri) c.Tratteggio = 1;
+    auto vecchio = TratteggioDxf;
+    TratteggioDxf = LeggiStato;
+    for (int r12 : {0, 1}) {
+        SCOPED_TRACE(r12);
+        // The settings of a 1:100 export at 1 mm = 5 units.
+        Imp.ScalaMm = 1, Imp.ScalaUnita = 5;
+        Imp.UnitaPerCm = 0.5f;
+        Imp.FattoreDxf = 0.5f;
+        Imp.ScalaDxf50 = 0;
+        EsportaDxf.FormatoR12 = r12;
+        ASSERT_TRUE(EsportaModelloDxf(M, dir / "impostazioni.dxf"));
+        const QuadroDisegno frame = QuadroDxf(r12 != 0);
+        // Settings far from it, the frame made the same.
+        ImpostaDefault();
+        Imp.UnitaPerCm = 2, Imp.FattoreDxf = 4, Imp.ScalaDxf50 = 1;
+        EsportaDxf.FormatoR12 = 1 - r12;
+        Vista.Scala50Corrente = 1;
+        letture.clear();
+        ASSERT_TRUE(EsportaModelloDxf(M, dir / "quadro.dxf", frame));
+        EXPECT_EQ(LeggiTutto(dir / "quadro.dxf"), LeggiTutto(dir / "impostazioni.dxf"));
+        ASSERT_FALSE(letture.empty());
+        for (const std::string& l : letture) EXPECT_EQ(l, "2.000 4.000 1 1");
+        EXPECT_EQ(EsportaDxf.FormatoR12, 1 - r12);
+        EXPECT_TRUE(p.Msg.Visti.empty());
+    }
+    TratteggioDxf = vecchio;
 }

@@ -180,7 +180,7 @@ TEST_F(QuoteTavola, LAnteprimaHaLaDisposizioneDelDisegnoA1a50) {
 // One distance, one figure: a chain whose pieces end in a tenth of a centimetre reads the same
 // figures on the screen, in every panel of the R12 sheet and in every DXF 2000 dimension (its
 // text and its block's), at either scale, wherever the panel stands; and the chain's figures
-// add up to its overall dimension.
+// add up to its overall dimension (15.9 + 384.1 + 564.9 = 964.9).
 TEST_F(QuoteTavola, UnaDistanzaUnaFiguraInOgniPannello) {
     Modello m = campione;
     SezioniQuote& sq = m.SezQuote;
@@ -196,7 +196,6 @@ TEST_F(QuoteTavola, UnaDistanzaUnaFiguraInOgniPannello) {
     for (int i = 0; i < 3; ++i) quota(catena[i], catena[i + 1], -100);
     quota(catena[0], catena[3], -130);
     sq.UltimaQuota = static_cast<int>(sq.Quote.size()) - 1;
-    EXPECT_DOUBLE_EQ(15.9 + 384.1 + 564.9, 964.9);
     // Five panels (the four plans of the faces and the shear plan), each with the four figures.
     const std::map<std::string, int> attese = {{"15.9", 5}, {"384.1", 5}, {"564.9", 5}, {"964.9", 5}};
 

@@ -35,7 +35,7 @@ struct Banco {
     Modello m;
     Banco() {
         ImpostaDefault();
-        Vista.Scala50Corrente = 1;
+        p.SinkVideo.Quadro.Scala50 = p.SinkDxf.Quadro.Scala50 = 1;
         m.Progetto.Spessore = 28;
         m.Progetto.Copriferro = 3;
         m.Diffusa.DiamDiffSup1 = m.Diffusa.DiamDiffInf1 = 10;
@@ -103,7 +103,7 @@ TEST(DisFerriSez, BarreEtichette) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Banco b;
-        Vista.Scala50Corrente = c.scala50;
+        b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = c.scala50;
         EXPECT_EQ(DisFerriSez(b.m, c.Pos, c.Tipo, Y, 0, c.X2, 10, 20, c.ganci, c.ganci, 0), 0);
         AttesiLinee(b.Linee(b.p.SinkVideo, 10), c.linee);
         const auto testi = b.Testi(b.p.SinkVideo, true);

@@ -295,7 +295,7 @@ TEST(DisPunzonamento, TestiDoveNonCopronoNulla) {
     for (const int scala50 : {0, 1}) {
         SCOPED_TRACE(scala50);
         Banco b;
-        Vista.Scala50Corrente = scala50;
+        b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = scala50;
         Modello m = SolettaPunz();
         for (const auto& [n, x] : {std::pair{1, 200.0f}, std::pair{2, 500.0f}}) {
             AggiungiPilastro(m, n, x, 300, {20});
@@ -357,7 +357,7 @@ std::vector<Scatola> Riquadri(const std::vector<Entita>& e, float h) {
 // perimeter between the columns; neither the texts nor the leader touch any other column.
 TEST(DisPunzonamento, LontanoConRichiamoQuandoNullaVicinoELibero) {
     Banco b;
-    Vista.Scala50Corrente = 1;
+    b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = 1;
     Modello m = SolettaPunz();
     AggiungiPilastro(m, 1, 500, 300, {20});
     AggiungiRecord(m, 500, 300, 2, 12, 0);
@@ -406,7 +406,7 @@ TEST(DisPunzonamento, PilastriDiOgniGenereEvitati) {
     for (const int scala50 : {1, 0}) {
         SCOPED_TRACE(scala50);
         Banco b;
-        Vista.Scala50Corrente = scala50;
+        b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = scala50;
         Modello m = SolettaPunz();
         ArchivioPilastri& a = m.Archivio;
         a.NumTipiPilastro = 2;
@@ -459,7 +459,7 @@ TEST(DisPunzonamento, PilastriDiOgniGenereEvitati) {
 // A stud zone right of a column, where the view would put its texts: they keep off its studs.
 TEST(DisPunzonamento, PioliDiUnaZonaEvitati) {
     Banco b;
-    Vista.Scala50Corrente = 1;
+    b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = 1;
     Modello m = SolettaPunz();
     m.Progetto.AngoloDir2 = 1.5707963f;  // the second bar direction at right angles
     CalcolaDirezioni(m);

@@ -28,7 +28,7 @@ struct Banco {
     Modello m;
     Banco(int direzione = 0) {
         ImpostaDefault();
-        Vista.Scala50Corrente = 1;
+        p.SinkVideo.Quadro.Scala50 = p.SinkDxf.Quadro.Scala50 = 1;
         m.Progetto.Spessore = 25;
         m.Progetto.Copriferro = 3;
         m.Diffusa.DiamCavalletti = 12;
@@ -137,7 +137,7 @@ TEST(DisSezione, TitoloEQuote) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Banco b;
-        Vista.Scala50Corrente = c.scala50;
+        b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = c.scala50;
         const std::vector<Punto> p = Punti(c.x);
         DisSezione(b.m, c.s, p, static_cast<int>(p.size()) - 1, c.Xs, 0, c.uscita);
         const SinkRegistrato& sink = c.uscita == 0 ? b.p.SinkVideo : b.p.SinkDxf;
@@ -216,7 +216,7 @@ TEST(DisSezione, CalcestruzzoBarreECavalletti) {
 // Every section is drawn whatever the layer switches; without a cut point nothing is drawn.
 TEST(DisSezione, SenzaInterruttoriESenzaPunti) {
     Banco b;
-    Strati.VisLayerCorr.fill(0);
+    b.p.SinkVideo.Quadro.Layer.fill(0);
     DisSezione(b.m, 0, Punti({0, 500}), 1, 0, 0, 0);
     EXPECT_EQ(Linee(b.p.SinkVideo, 23).size(), 4u);
     b.p.SinkVideo.Entita_.clear();

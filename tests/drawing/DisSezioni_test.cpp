@@ -35,7 +35,7 @@ struct Banco {
     Modello m;
     explicit Banco(float x0 = 0) {
         ImpostaDefault();
-        Vista.Scala50Corrente = 1;
+        p.SinkVideo.Quadro.Scala50 = p.SinkDxf.Quadro.Scala50 = 1;
         m.Progetto.Spessore = 25;
         m.Progetto.Copriferro = 3;
         Direzioni(90);
@@ -211,7 +211,7 @@ TEST(DisSezioni, PassoTraLeSezioni) {
         Banco b;
         b.Sezione(-10, 100, 510, 100, 0);
         c.prepara(b);
-        Vista.Scala50Corrente = c.scala50;
+        b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = c.scala50;
         DisSezioni(b.m, 0, 0, c.uscita);
         const auto& e = (c.uscita == 0 ? b.p.SinkVideo : b.p.SinkDxf).Entita_;
         AttesiX(Altezze(e, c.scala50 != 0 ? 1.0f : 2.0f), c.altezze);
@@ -474,7 +474,7 @@ TEST(DisSezioni, DatiErrati) {
 // The DXF pass at 1:50 sends the same entities, in the same order, as the screen.
 TEST(DisSezioni, DxfComeSchermo) {
     Banco b;
-    EsportaDxf.FormatoR12 = 1;
+    b.p.SinkDxf.Quadro.R12 = true;
     b.Sezione(-10, 100, 510, 100, 0);
     b.Sezione(250, -10, 250, 310, 1);
     b.Zona(0, 0, 1, Rett(100, 50, 300, 250));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 
 #include "base/Piattaforma.h"
@@ -29,13 +31,13 @@ struct Banco {
     Banco() {
         ImpostaDefault();
         ImpostaColori();
-        Strati.VisLayerCorr.fill(1);  // a pass that draws every layer
         Piatt.SinkVideo = &video;
         Piatt.SinkDxf = &dxf;
         Vista.FinestraVista = {0, 0, 0, 0};
         Vista.Scala = 1;
         Vista.AltezzaVideo = 500;
-        Vista.Scala50Corrente = 1;
+        // Passes that draw every layer at 1:50, two DXF units a plan cm, text base 1.
+        video.Quadro = dxf.Quadro = QuadroDisegno{};
         p.Video.Chiamate.clear();  // the colours set above
     }
     std::vector<ChiamataVideo> Testi() const { return p.Video.Di("TestoRuotato"); }
@@ -118,7 +120,7 @@ TEST(DisLinea, PenneEColoriSulloSchermo) {
 
 TEST(SinkDxf, TrasformazioneLayerEAltezze) {
     Banco b;
-    EsportaDxf.OffsetDxfX = 100;
+    b.dxf.Quadro.OffsetX = 100;
     DisLinea(10, 20, 30, 40, 4, 1, 1);
     DisCerchio(10, 20, 5, 2, 0, 1);
     for (int tipo = 0; tipo < 4; ++tipo) DisTesto(0, 0, "t", tipo, 16, 0, 0, 0, 1);
@@ -160,8 +162,8 @@ TEST(DisQuotaFerri, LunghezzeEQuoteDxf) {
     // DXF 2000: the points in order, the dimension line 7 (1:50) or 14 (1:100) beside the bar.
     for (auto [scala50, scarto, stile] : {std::tuple{1, 7.0, "Ferri50"}, {0, 14.0, "Ferri100"}}) {
         Banco b;
-        Imp.UnitaPerCm = 1;
-        Vista.Scala50Corrente = scala50;
+        b.dxf.Quadro.UnitaPerCm = 1;
+        b.dxf.Quadro.Scala50 = scala50;
         EXPECT_EQ(DisQuotaFerri(100, 5, 0, 5, 1, 10, 19, 1), 100);
         auto& e = b.uscita.Entita;
         ASSERT_EQ(e.size(), 2u);
@@ -189,7 +191,7 @@ TEST(DisQuotaLin, DxfSchermoER12) {
     }
     {
         Banco b;
-        EsportaDxf.FormatoR12 = 1;
+        b.dxf.Quadro.R12 = true;
         DisQuotaLin(0, 0, 100, 0, 0, -10, 100, -10, 1, 1);
         // Lines, dots and a text: the R12 form has no dimension entity.
         int linee = 0, cerchi = 0, testi = 0;
@@ -250,6 +252,35 @@ TEST(TestoQuota, DecimoDallaLunghezzaArrotondata) {
         {0.04, "0"},            {1000.1, "1000.1"},   {25, "25"},        {-15.9, "15.9"},
     };
     for (const Caso& c : casi) EXPECT_EQ(TestoQuota(c.lunghezza), c.testo) << c.lunghezza;
+}
+
+// One formatter, its rules: the drawings' halves to even and drop decimals that are all zero;
+// the stored text rounds the single-precision length half away from zero and keeps them.
+TEST(TestoQuota, RegoleDelDisegnoEDelTestoSalvato) {
+    const struct Caso {
+        double lunghezza;
+        RegolaFigura regola;
+        const char* testo;
+    } casi[] = {
+        {100.25, {}, "100.2"},
+        {100.25, {1, false, true}, "100.3"},
+        {250.5, {0}, "250"},
+        {251.5, {0}, "252"},
+        {523.6, {0}, "524"},
+        {250.04, {2}, "250.04"},
+        {250.001, {2}, "250"},
+        {437.4, {2, true}, "4.37"},
+        {437.4f, {2, true, true}, "4.37"},
+        {437.4f, {0, false, true}, "437"},
+        {200, {1, false, true}, "200.0"},
+        {200, {}, "200"},
+        {-15.25, {1, false, true}, "15.3"},
+        {std::numeric_limits<double>::infinity(), {}, ""},
+        {std::numeric_limits<double>::quiet_NaN(), {1, false, true}, ""},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(TestoQuota(c.lunghezza, c.regola), c.testo)
+            << c.lunghezza << " " << c.regola.Decimali << " " << c.regola.Metri << " " << c.regola.ComeNumeroFile;
 }
 
 

@@ -9,6 +9,7 @@
 
 #include "base/Piattaforma.h"
 #include "drawing/DisGeometria.h"
+#include "drawing/PrimitiveDisegno.h"
 #include "drawing/VociDisegno.h"
 #include "model/Resource.h"
 #include "support/GlobaliProva.h"
@@ -85,6 +86,7 @@ TEST(Ridisegna, TavolaDxfESchermo) {
         Modello m = Soletta();
         m.Progetto.MagliaUnica = c.magliaUnica;
         Imp.ScalaDxf50 = c.scalaDxf50;
+        b.p.SinkDxf.Quadro = QuadroDxf(false);
         Vista.PiantaCorrente = 5;
         Ridisegna(m, c.uscita);
         auto& e = c.uscita == 0 ? b.p.SinkVideo.Entita_ : b.p.SinkDxf.Entita_;
@@ -116,17 +118,29 @@ TEST(Ridisegna, NienteSenzaSolettaONellaVistaMappaInDxf) {
     EXPECT_TRUE(b.p.SinkVideo.Entita_.empty());
 }
 
+// Each pass draws in the frame of its own sink: the DXF pass in the one its export set up, which
+// it leaves as it is, the screen's in one made from its switches at 1:50; neither rewrites the
+// view state.
 TEST(Ridisegna, LoSchermoRiprendeLeSueImpostazioni) {
     Banco b;
     Modello m = Soletta();
     Strati.VisLayerDxf.fill(0);
     Strati.VisLayerVideo.fill(1);
+    Strati.VisLayerVideo[3] = 0;
     Imp.ScalaDxf50 = 0;
+    b.p.SinkDxf.Quadro = QuadroDxf(false);
+    const QuadroDisegno dxf = b.p.SinkDxf.Quadro;
+    const QuadroDisegno video = b.p.SinkVideo.Quadro;
+    Vista.PiantaCorrente = 5;
     Ridisegna(m, 1);
-    EXPECT_EQ(Strati.VisLayerCorr, Strati.VisLayerDxf);
-    EXPECT_EQ(Vista.Scala50Corrente, 0);
+    EXPECT_EQ(b.p.SinkDxf.Quadro, dxf);
+    EXPECT_EQ(b.p.SinkVideo.Quadro, video);
+    EXPECT_EQ(Vista.Scala50Corrente, 1);
     Ridisegna(m, 0);
-    EXPECT_EQ(Strati.VisLayerCorr, Strati.VisLayerVideo);
+    EXPECT_EQ(b.p.SinkVideo.Quadro, QuadroVideo());
+    EXPECT_EQ(b.p.SinkVideo.Quadro.Layer, Strati.VisLayerVideo);
+    EXPECT_EQ(b.p.SinkVideo.Quadro.Scala50, 1);
+    EXPECT_EQ(b.p.SinkDxf.Quadro, dxf);
     EXPECT_EQ(Vista.Scala50Corrente, 1);
     // The persistent drawing is on for the pass and off after it.
     auto d = b.p.Video.Di("DisegnoPersistente");
@@ -232,8 +246,7 @@ TEST(DisGeometria, StratiEPilastri) {
     };
     for (const auto& c : casi) {
         Banco b;
-        Strati.VisLayerCorr.fill(1);
-        if (c.nascosto >= 0) Strati.VisLayerCorr[static_cast<size_t>(c.nascosto)] = 0;
+        if (c.nascosto >= 0) b.p.SinkVideo.Quadro.Layer[static_cast<size_t>(c.nascosto)] = 0;
         tratteggi = 0;
         DisGeometria(m, 0, 0, c.pianta, 0);
         auto& e = b.p.SinkVideo.Entita_;
@@ -251,7 +264,6 @@ TEST(DisGeometria, StratiEPilastri) {
     }
     // Labels: beside the polygon's right and bottom, beside the circle.
     Banco b;
-    Strati.VisLayerCorr.fill(1);
     DisGeometria(m, 0, 0, 0, 0);
     auto t = Banco::Su(b.p.SinkVideo.Entita_, "Testo", 14);
     ASSERT_EQ(t.size(), 3u);
@@ -293,7 +305,6 @@ TEST(DisGeometria, PilastriSenzaVerticiSempreDisegnati) {
         for (const int pianta : {0, 3, 4, -1}) {
             SCOPED_TRACE(std::to_string(uscita) + " " + std::to_string(pianta));
             Banco b;
-            Strati.VisLayerCorr.fill(1);
             tratteggi = 0;
             DisGeometria(m, 10, 0, pianta, uscita);
             const auto& e = uscita == 0 ? b.p.SinkVideo.Entita_ : b.p.SinkDxf.Entita_;
@@ -348,7 +359,6 @@ TEST(DisGeometria, ZoneNelleVisteMappa) {
     } casi[] = {{12, {"2", "3"}}, {13, {"2", "3"}}, {2, {"1", "2"}}, {0, {}}};
     for (const auto& c : casi) {
         Banco b;
-        Strati.VisLayerCorr.fill(1);
         Vista.CodiceVista = c.codice;
         Vista.TipoZonaAttivo = 0;
         Vista.DirezioneAttiva = 0;

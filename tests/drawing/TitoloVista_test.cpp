@@ -24,7 +24,7 @@ protected:
     PiattaformaProva pp;
     Modello m = SolettaProva(Rettangolo400x300, {}, 12, 20);
     TitoloVista() {
-        Vista.Scala50Corrente = 1;
+        pp.SinkVideo.Quadro.Scala50 = pp.SinkDxf.Quadro.Scala50 = 1;
         m.Progetto.NumeroSoletta = 12;
         m.Progetto.Spessore = 25;
         m.Progetto.Copriferro = 3;
@@ -167,7 +167,7 @@ TEST_F(TitoloVista, Cavalletti) {
 }
 
 TEST_F(TitoloVista, ScalaCentoRaddoppiaLeRighe) {
-    Vista.Scala50Corrente = 0;
+    pp.SinkVideo.Quadro.Scala50 = pp.SinkDxf.Quadro.Scala50 = 0;
     DisTitoloVista(m, 100, 200, 0, 1);
     pp.SinkVideo.Entita_ = pp.SinkDxf.Entita_;
     EXPECT_EQ(Testo("Soletta  12").Num[1], 248);
@@ -252,7 +252,7 @@ TEST_F(TitoloVista, TabellaZone) {
     // 1:100: rows and columns twice as far apart.
     pp.SinkVideo.Entita_.clear();
     m.Zone.UltimaZona = 2;
-    Vista.Scala50Corrente = 0;
+    pp.SinkVideo.Quadro.Scala50 = pp.SinkDxf.Quadro.Scala50 = 0;
     DisTitoloVista(m, 0, 0, 2, 0);
     EXPECT_EQ(Posto(Testo("3")), (std::vector<double>{50, -130, 0, 1, 0}));
     EXPECT_EQ(Di("Linea", 9).back().Num, (std::vector<double>{440, -10, 440, -130, 9, 0}));

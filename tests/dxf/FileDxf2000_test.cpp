@@ -19,6 +19,7 @@
 #include "base/Piattaforma.h"
 #include "base/Primitive.h"
 #include "base/Testo1252.h"
+#include "drawing/PrimitiveDisegno.h"
 #include "drawing/Ridisegna.h"
 #include "dxf/EsportazioneProva.h"
 #include "dxf/LettoriProva.h"
@@ -52,26 +53,28 @@ void DisegnoProva(int uscita, int ripetizioni = 1) {
     }
 }
 
-// The drawing state of a DXF pass, given back at the end.
+// The settings of a DXF pass, given back at the end, and the frame it draws in: the settings
+// with the slab `offset` cm along x.
 struct Banco {
     GlobaliProva stato;
     PiattaformaProva p;
+    QuadroDisegno quadro;
     explicit Banco(float fattore = 2, float unita = 1, float offset = 1500) {
         ImpostaDefault();
-        Strati.VisLayerCorr.fill(1);  // a pass that draws every layer
+        Strati.VisLayerDxf.fill(1);  // a pass that draws every layer
         ImpostaColori();
         Imp.FattoreDxf = fattore;
         Imp.UnitaPerCm = unita;
-        EsportaDxf.OffsetDxfX = offset;
-        EsportaDxf.OffsetDxfY = 0;
         EsportaDxf.FormatoR12 = 0;
+        quadro = QuadroDxf(false);
+        quadro.OffsetX = offset;
     }
 };
 
-// The screen record as the checker reads it.
-std::string RecordSchermo(const std::vector<Entita>& e) {
-    std::string j = "{\"offset\":" + JsonNumero(EsportaDxf.OffsetDxfX) + ",\"F\":" + JsonNumero(Imp.FattoreDxf) +
-                    ",\"U\":" + JsonNumero(Imp.UnitaPerCm) + ",\"nomi\":[";
+// The screen record as the checker reads it, with the frame of the DXF pass.
+std::string RecordSchermo(const std::vector<Entita>& e, const QuadroDisegno& q) {
+    std::string j = "{\"offset\":" + JsonNumero(q.OffsetX) + ",\"F\":" + JsonNumero(q.FattoreDxf) +
+                    ",\"U\":" + JsonNumero(q.UnitaPerCm) + ",\"nomi\":[";
     for (int i = 0; i < NumLayer; ++i) j += (i ? "," : "") + Json(Strati.NomiLayer[i]);
     j += "],\"entita\":[";
     for (size_t i = 0; i < e.size(); ++i) {
@@ -144,11 +147,11 @@ TEST(SalvaDxf2000, IlFileTieneCioCheLoSchermoDisegna) {
         DisegnoProva(0);
         const auto schermo = b.p.SinkVideo.Entita_;
         ASSERT_EQ(schermo.size(), 260u);
-        ASSERT_TRUE(SalvaDxf2000(t / c.nome, [] { DisegnoProva(1); }));
+        ASSERT_TRUE(SalvaDxf2000(t / c.nome, b.quadro, [] { DisegnoProva(1); }));
         EXPECT_TRUE(b.p.Msg.Visti.empty());
         EXPECT_EQ(Piatt.SinkDxf, &b.p.SinkDxf) << "the DXF sink of before is back";
         EXPECT_TRUE(b.p.SinkDxf.Entita_.empty()) << "the pass went to the file only";
-        voci.push_back(VoceElenco(t / c.nome, Strati, Imp.UnitaPerCm, RecordSchermo(schermo)));
+        voci.push_back(VoceElenco(t / c.nome, Strati, Imp.UnitaPerCm, RecordSchermo(schermo, b.quadro)));
     }
     {
         // A real sheet pass of a model that is not the open project.

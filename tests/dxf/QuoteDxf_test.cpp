@@ -35,19 +35,16 @@ struct Banco {
     GlobaliProva stato;
     ContestoDxf c;
     std::stringstream e, b;
+    QuadroDisegno quadro;  // k = 1, F = 2, no offset
     Banco() {
         ImpostaDefault();
-        Imp.UnitaPerCm = 1;
-        Imp.FattoreDxf = 2;
-        EsportaDxf.OffsetDxfX = EsportaDxf.OffsetDxfY = 0;
-        EsportaDxf.FormatoR12 = 0;
         InizializzaDxf(c);
         c.Entita = &e;
         c.Blocchi = &b;
     }
     std::vector<std::vector<Voce>> Entita() const { return Record(Voci(e.str())); }
     std::vector<std::vector<Voce>> Blocchi() const { return Record(Voci(b.str())); }
-    void Quota(const EntitaQuota& q) { QuotaDxf(c, "QUOTE", "TESTO_QUOTE", q); }
+    void Quota(const EntitaQuota& q) { QuotaDxf(c, "QUOTE", "TESTO_QUOTE", q, quadro); }
 };
 
 // A general dimension as the plan passes it: arrows, one decimal, text 20 k.
@@ -146,8 +143,8 @@ TEST(QuotaDxf, MisuraTestoEPosizioneDelTesto) {
 
 TEST(QuotaDxf, LaScalaDelleFrecceAccorciaLaLinea) {
     Banco b;
-    Imp.UnitaPerCm = 0.5f;
-    Imp.FattoreDxf = 1;
+    b.quadro.UnitaPerCm = 0.5f;
+    b.quadro.FattoreDxf = 1;
     EntitaQuota q = Orizzontale(0, 100);
     q.Fattore = 2.5f;  // s = k m = 1.25
     b.Quota(q);
@@ -292,7 +289,7 @@ TEST(QuotaDxf, OrdineDegliEstremiEAngoli) {
 
 TEST(QuotaDxf, DueQuoteDopoITratteggiNeiRecordDeiBlocchi) {
     Banco b;
-    TratteggioBloccoDxf(b.c, false, {{0, 0}, {30, 0}, {30, 30}, {0, 30}}, 5, 45, -1, "TRATTEGGI", 0);
+    TratteggioBloccoDxf(b.c, false, {{0, 0}, {30, 0}, {30, 30}, {0, 30}}, 5, 45, -1, "TRATTEGGI", 0, b.quadro);
     b.Quota(Orizzontale(0, 100));
     b.Quota(Generale(-60, 0, -60, 100, 0, 0, 0, 100));
     const auto dim = DiTipo(b.Entita(), "DIMENSION");
@@ -329,7 +326,7 @@ TEST(QuotaDxf, UnLayerSpentoTogliSoloLaSuaParte) {
     }
     {
         Banco b;
-        QuotaDxf(b.c, "QUOTE", "", Orizzontale(0, 50));
+        QuotaDxf(b.c, "QUOTE", "", Orizzontale(0, 50), b.quadro);
         const auto dim = DiTipo(b.Entita(), "DIMENSION");
         ASSERT_EQ(dim.size(), 1u);
         EXPECT_EQ(Valore(dim[0], "  1"), " ");
@@ -341,7 +338,7 @@ TEST(QuotaDxf, UnLayerSpentoTogliSoloLaSuaParte) {
         Banco b;
         Banco completa;
         completa.Quota(Orizzontale(0, 50));
-        QuotaDxf(b.c, "", "TESTO_QUOTE", Orizzontale(0, 50));
+        QuotaDxf(b.c, "", "TESTO_QUOTE", Orizzontale(0, 50), b.quadro);
         EXPECT_TRUE(b.b.str().empty());
         EXPECT_EQ(b.c.NumBlocchiD, 0);
         ASSERT_EQ(b.Entita().size(), 1u);
@@ -354,7 +351,7 @@ TEST(QuotaDxf, UnLayerSpentoTogliSoloLaSuaParte) {
     }
     {
         Banco b;
-        QuotaDxf(b.c, "", "", Orizzontale(0, 50));
+        QuotaDxf(b.c, "", "", Orizzontale(0, 50), b.quadro);
         EXPECT_TRUE(b.e.str().empty());
         EXPECT_TRUE(b.b.str().empty());
     }
@@ -363,10 +360,10 @@ TEST(QuotaDxf, UnLayerSpentoTogliSoloLaSuaParte) {
 TEST(QuotaDxf, LoScrittoreR12NonScriveEntitaQuota) {
     Banco b;
     ScrittoreDxf r12(b.c, true), d2000(b.c);
-    r12.QuotaDxf("QUOTE", "TESTO_QUOTE", Orizzontale(0, 100));
+    r12.QuotaDxf("QUOTE", "TESTO_QUOTE", Orizzontale(0, 100), b.quadro);
     EXPECT_TRUE(b.e.str().empty());
     EXPECT_TRUE(b.b.str().empty());
-    d2000.QuotaDxf("QUOTE", "TESTO_QUOTE", Orizzontale(0, 100));
+    d2000.QuotaDxf("QUOTE", "TESTO_QUOTE", Orizzontale(0, 100), b.quadro);
     EXPECT_EQ(DiTipo(b.Entita(), "DIMENSION").size(), 1u);
 }
 
@@ -406,16 +403,15 @@ TEST(QuotaDxf, ILettoriMisuranoCioCheIlBloccoScrive) {
         GlobaliProva stato;
         PiattaformaProva p;
         ImpostaDefault();
-        Strati.VisLayerCorr.fill(1);  // a pass that draws every layer
+        Strati.VisLayerDxf.fill(1);  // a pass that draws every layer
         Imp.UnitaPerCm = 1;
         Imp.FattoreDxf = scala50 ? 2.0f : 1.0f;
-        Vista.Scala50Corrente = scala50;
-        EsportaDxf.OffsetDxfX = 1500;
-        EsportaDxf.OffsetDxfY = 0;
-        EsportaDxf.FormatoR12 = 0;
+        Imp.ScalaDxf50 = scala50;
+        QuadroDisegno quadro = QuadroDxf(false);
+        quadro.OffsetX = 1500;
         const std::string file = t / (scala50 ? "quote50.dxf" : "quote100.dxf");
         std::vector<std::string> testi;
-        ASSERT_TRUE(SalvaDxf2000(file, [&] { testi = QuoteProva(scala50, 1); }));
+        ASSERT_TRUE(SalvaDxf2000(file, quadro, [&] { testi = QuoteProva(scala50, 1); }));
         EXPECT_TRUE(p.Msg.Visti.empty());
         voci.push_back(VoceQuote(file, testi));
     }
@@ -430,10 +426,11 @@ TEST(QuotaDxf, LibreCadDisegnaLeQuote) {
     GlobaliProva stato;
     PiattaformaProva p;
     ImpostaDefault();
-    Strati.VisLayerCorr.fill(1);  // a pass that draws every layer
-    Vista.Scala50Corrente = 1;
-    EsportaDxf.OffsetDxfX = 1500;
-    ASSERT_TRUE(SalvaDxf2000(t / "quote.dxf", [] { QuoteProva(1, 1); }));
+    Strati.VisLayerDxf.fill(1);  // a pass that draws every layer
+    Imp.ScalaDxf50 = 1;
+    QuadroDisegno quadro = QuadroDxf(false);
+    quadro.OffsetX = 1500;
+    ASSERT_TRUE(SalvaDxf2000(t / "quote.dxf", quadro, [] { QuoteProva(1, 1); }));
     std::string errore;
     const long scuri = PixelScuriLibreCad(t, t / "quote.dxf", errore);
     ASSERT_GE(scuri, 0) << errore;
@@ -508,13 +505,12 @@ TEST(QuotaDxf, LaMisuraEQuellaDelFileScritto) {
             GlobaliProva stato;
             PiattaformaProva p;
             ImpostaDefault();
-            Strati.VisLayerCorr.fill(1);
-            if (spento >= 0) Strati.VisLayerCorr[static_cast<size_t>(spento)] = 0;
-            Imp.UnitaPerCm = 1;
-            Imp.FattoreDxf = scala50 ? 2.0f : 1.0f;
-            Vista.Scala50Corrente = scala50;
-            EsportaDxf.OffsetDxfX = 300;
-            EsportaDxf.FormatoR12 = 0;
+            QuadroDisegno quadro;
+            if (spento >= 0) quadro.Layer[static_cast<size_t>(spento)] = 0;
+            quadro.UnitaPerCm = 1;
+            quadro.FattoreDxf = scala50 ? 2.0f : 1.0f;
+            quadro.Scala50 = scala50;
+            quadro.OffsetX = 300;
             auto disegno = [&] {
                 QuoteProva(scala50, 1);
                 DisQuotaLin(-300, 500, -300, 510, -250, 500, -250, 510, scala50, 1);
@@ -522,9 +518,10 @@ TEST(QuotaDxf, LaMisuraEQuellaDelFileScritto) {
                 DisTesto(-400, -300, "iiii", 0, 19, 1, 0, 0, 1);
                 DisCerchio(1300, 600, 25, 2, 0, 1);
             };
-            ASSERT_TRUE(SalvaDxf2000(t / "misura.dxf", disegno));
+            ASSERT_TRUE(SalvaDxf2000(t / "misura.dxf", quadro, disegno));
             MisuraDxf misura;
             SinkDxf sink(&misura);
+            sink.Quadro = quadro;
             Piatt.SinkDxf = &sink;
             disegno();
             const auto testa = SezioneDi(Voci(LeggiTutto(t / "misura.dxf")), "HEADER");

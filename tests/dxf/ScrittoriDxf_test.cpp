@@ -210,41 +210,86 @@ TEST(ScrittoriDxf, IlLayerComeLoScrivonoLeTabelle) {
         CerchioDxf(f.c, 0, 0, 1, nome, 0, true);
         TestoDxf(f.c, nome, "t", 0, 0, 1, 0, 0, 1);
         for (const auto& r : Record(f.Entita())) EXPECT_EQ(Valore(r, "  8"), scritto) << r[0].Valore;
-        BloccoDxf(f.c, 1, "*D0", nome, "2A");
-        LineaBloccoDxf(f.c, 0, 0, 1, 1, 0, 0, nome, "2A");
+        ScriviBloccoDxf(f.c, f.c.Blocchi, FormaBloccoDxf(false, "2A"), nome, "*D0", 1);
+        ScriviLineaDxf(f.c, f.c.Blocchi, FormaBloccoDxf(false, "2A"), nome, 0, 0, 1, 1);
+        ScriviCerchioDxf(f.c, f.c.Blocchi, FormaBloccoDxf(true, "", 0, 1), nome, 0, 0, 1);
         MTestoDxf(f.c, 0, 0, "t", 0, 1, 1, 5, nome, "2A");
         for (const auto& r : Record(f.Blocchi())) EXPECT_EQ(Valore(r, "  8"), scritto) << r[0].Valore;
     }
 }
 
 // The lines of a hatch written at once are, byte for byte, the lines written one by one: both
-// forms, by block or not, every linetype, a layer that is not plain ASCII.
+// forms, by block or not, every linetype, a layer that is not plain ASCII; a line that is not
+// finite is left out of both.
 TEST(ScrittoriDxf, LineeDiUnBloccoComeUnaAllaVolta) {
-    const std::vector<float> x = {0, 15.25f, -3.125f, 1e6f, 7, 7}, y = {0, -1, 2.5f, 0.1f, 8, 9};
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<float> x = {0, 15.25f, -3.125f, 1e6f, 7, 7}, y = {0, -1, 2.5f, 0.1f, 8, 9};
+#ifdef NDEBUG
+    x.insert(x.begin() + 2, {inf, 1});
+    y.insert(y.begin() + 2, {0, 1});
+#endif
+    (void)inf;
     for (bool r12 : {false, true})
         for (int perBlocco : {0, -1})
             for (int stile : {0, 1, 2, 3})
                 for (const std::string layer : {"TRATTEGGI", "PILASTRI_\xC3\x98_citt\xC3\xA0", "A\rB"}) {
                     SCOPED_TRACE(testing::Message() << r12 << " " << perBlocco << " " << stile << " " << layer);
                     Flussi uno, tutte;
-                    for (size_t k = 0; k + 1 < x.size(); k += 2) {
-                        if (r12) LineaDxf12(uno.c, x[k], y[k], x[k + 1], y[k + 1], stile, perBlocco, layer);
-                        else LineaBloccoDxf(uno.c, x[k], y[k], x[k + 1], y[k + 1], stile, perBlocco, layer, "2A");
-                    }
-                    LineeBloccoDxf(tutte.c, r12, x, y, stile, perBlocco, layer, "2A");
+                    const FormaDxf forma = FormaBloccoDxf(r12, "2A", stile, perBlocco);
+                    for (size_t k = 0; k + 1 < x.size(); k += 2)
+                        ScriviLineaDxf(uno.c, uno.c.Blocchi, forma, layer, x[k], y[k], x[k + 1], y[k + 1]);
+                    ScriviLineeDxf(tutte.c, tutte.c.Blocchi, forma, layer, x, y);
                     EXPECT_EQ(tutte.b.str(), uno.b.str());
+                    EXPECT_EQ(Record(tutte.Blocchi()).size(), 3u);
                     EXPECT_EQ(tutte.c.HandleBasso, uno.c.HandleBasso);
                 }
 }
 
+// One writer for every LINE: what each form adds to the entity's groups, in order, and where
+// the numbers take their shortest text or 8 decimals.
+TEST(ScrittoriDxf, UnaLineaInOgniForma) {
+    FormaDxf fissa = FormaBloccoDxf(false, "1D");
+    fissa.ColoreBlocco = true;
+    const struct Caso {
+        const char* nome;
+        FormaDxf forma;
+        std::vector<Voce> atteso;
+    } casi[] = {
+        {"entity 2000", FormaEntitaDxf(false, 1),
+         {{"  0", "LINE"}, {"  5", "20"}, {"330", "19"}, {"100", "AcDbEntity"}, {"  8", "L"}, {"100", "AcDbLine"},
+          {"  6", "DASHED"}, {" 10", "1.5"}, {" 20", "-2"}, {" 30", "0"}, {" 11", "3"}, {" 21", "4.25"}, {" 31", "0"}}},
+        {"entity R12", FormaEntitaDxf(true, 2),
+         {{"  0", "LINE"}, {"  8", "L"}, {"  6", "Continuous"}, {" 10", "1.5"}, {" 20", "-2"}, {" 30", "0"},
+          {" 11", "3"}, {" 21", "4.25"}, {" 31", "0"}}},
+        {"block 2000 by block", FormaBloccoDxf(false, "2A", 0, 1),
+         {{"  0", "LINE"}, {"  5", "20"}, {"330", "2A"}, {"100", "AcDbEntity"}, {"  8", "L"}, {" 62", "     0"},
+          {"370", "    -2"}, {"100", "AcDbLine"}, {" 10", "1.50000000"}, {" 20", "-2.00000000"}, {" 30", "0.0"},
+          {" 11", "3.00000000"}, {" 21", "4.25000000"}, {" 31", "0.0"}}},
+        {"block R12 by block", FormaBloccoDxf(true, "", 3, 1),
+         {{"  0", "LINE"}, {"  8", "L"}, {" 62", "     0"}, {"  6", "DASHED2"}, {" 10", "1.50000000"},
+          {" 20", "-2.00000000"}, {" 30", "0.0"}, {" 11", "3.00000000"}, {" 21", "4.25000000"}, {" 31", "0.0"}}},
+        {"fixed block", fissa,
+         {{"  0", "LINE"}, {"  5", "20"}, {"330", "1D"}, {"100", "AcDbEntity"}, {"  8", "L"}, {" 62", "     0"},
+          {"100", "AcDbLine"}, {" 10", "1.50000000"}, {" 20", "-2.00000000"}, {" 30", "0.0"},
+          {" 11", "3.00000000"}, {" 21", "4.25000000"}, {" 31", "0.0"}}},
+    };
+    for (const Caso& k : casi) {
+        Flussi f;
+        std::stringstream os;
+        EXPECT_TRUE(ScriviLineaDxf(f.c, &os, k.forma, "L", 1.5f, -2, 3, 4.25f)) << k.nome;
+        EXPECT_EQ(Voci(os.str()), k.atteso) << k.nome;
+        EXPECT_TRUE(f.e.str().empty() && f.b.str().empty()) << k.nome << ": only to the stream given";
+    }
+}
+
 TEST(ScrittoriDxf, RecordDeiBlocchi) {
     Flussi f;
-    BloccoDxf(f.c, 1, "*D0", "QUOTE", "2A");
-    LineaBloccoDxf(f.c, 0, 15, 2.5f, -1, 1, -1, "QUOTE", "2A");
-    LineaBloccoDxf(f.c, 0, 0, 1, 1, 0, 0, "TESTO_QUOTE", "2A");
+    ScriviBloccoDxf(f.c, f.c.Blocchi, FormaBloccoDxf(false, "2A"), "QUOTE", "*D0", 1);
+    ScriviLineaDxf(f.c, f.c.Blocchi, FormaBloccoDxf(false, "2A", 1, -1), "QUOTE", 0, 15, 2.5f, -1);
+    ScriviLineaDxf(f.c, f.c.Blocchi, FormaBloccoDxf(false, "2A"), "TESTO_QUOTE", 0, 0, 1, 1);
     PuntoDxf(f.c, Punto{3.25f, -4}, "2A");
     MTestoDxf(f.c, 5, 6, "120.5", 90, 20, 1, 8, "TESTO_QUOTE", "2A");
-    FineBloccoDxf(f.c, "2A");
+    ScriviFineBloccoDxf(f.c, f.c.Blocchi, FormaBloccoDxf(false, "2A"), "0");
     auto rec = Record(f.Blocchi());
     ASSERT_EQ(rec.size(), 6u);
     for (size_t i = 0; i < rec.size(); ++i) {
@@ -327,7 +372,8 @@ TEST(ScrittoriDxf, ValoreNonFinitoNonScritto) {
     EXPECT_DEBUG_DEATH(CerchioDxf(f.c, 0, 0, inf, "0", 0), "CIRCLE");
     EXPECT_DEBUG_DEATH(TestoDxf(f.c, "0", "t", 0, 0, 1, -inf, 0, 1), "TEXT");
     EXPECT_DEBUG_DEATH(TestoDxf(f.c, "0", "t", 0, 0, nan, 0, 0, 1), "TEXT");
-    EXPECT_DEBUG_DEATH(LineaBloccoDxf(f.c, inf, 0, 1, 1, 0, 0, "0", "2A"), "LINE");
+    EXPECT_DEBUG_DEATH(ScriviLineaDxf(f.c, f.c.Blocchi, FormaBloccoDxf(true, ""), "0", inf, 0, 1, 1), "LINE");
+    EXPECT_DEBUG_DEATH(ScriviCerchioDxf(f.c, f.c.Blocchi, FormaBloccoDxf(false, "2A"), "0", 0, nan, 1), "CIRCLE");
     EXPECT_DEBUG_DEATH(PuntoDxf(f.c, Punto{nan, 0}, "2A"), "POINT");
     EXPECT_DEBUG_DEATH(MTestoDxf(f.c, 0, 0, "t", nan, 1, 1, 5, "0", "2A"), "MTEXT");
     EXPECT_EQ(f.e.str(), "");
@@ -340,7 +386,8 @@ TEST(ScrittoriDxf, SenzaFlussoNonScriveNulla) {
     InizializzaDxf(c);
     LineaDxf(c, 0, 0, 1, 1, "0", 0);
     TestoDxf(c, "0", "t", 0, 0, 1, 0, 0, 1);
-    BloccoDxf(c, 1, "*D0", "0", "2A");
+    ScriviBloccoDxf(c, c.Blocchi, FormaBloccoDxf(false, "2A"), "0", "*D0", 1);
+    ScriviLineaDxf(c, c.Sezione, FormaBloccoDxf(false, "2A"), "0", 0, 0, 1, 1);
     EXPECT_EQ(NuovoHandle(c), "20");
 }
 

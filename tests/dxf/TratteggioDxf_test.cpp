@@ -23,6 +23,7 @@
 #include "model/Resource.h"
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
+#include "support/UscitaDxfRegistrata.h"
 
 using namespace vilmor;
 using namespace vilmor::prova;
@@ -260,7 +261,6 @@ TEST(LineeTratteggio, PassoNonPositivoNonDisegnaNulla) {
     GlobaliProva stato;
     PiattaformaProva p;
     ImpostaDefault();
-    Strati.VisLayerCorr.fill(1);  // a pass that draws every layer
     std::stringstream e, b;
     ContestoDxf c;
     InizializzaDxf(c);
@@ -272,8 +272,8 @@ TEST(LineeTratteggio, PassoNonPositivoNonDisegnaNulla) {
         EXPECT_FALSE(PezziTratteggio(Pettine(), passo, 45, -1, pezzi));
         EXPECT_TRUE(pezzi.empty());
         TratteggioPoligono(Quadrato, passo, 45, -1, 22, 0, 0);
-        TratteggioBloccoDxf(c, false, Quadrato, passo, 45, -1, "TRATTEGGI", 0);
-        TratteggioBloccoDxf(c, true, Quadrato, passo, 45, -1, "TRATTEGGI", 0);
+        TratteggioBloccoDxf(c, false, Quadrato, passo, 45, -1, "TRATTEGGI", 0, QuadroDisegno{});
+        TratteggioBloccoDxf(c, true, Quadrato, passo, 45, -1, "TRATTEGGI", 0, QuadroDisegno{});
     }
     EXPECT_TRUE(p.SinkVideo.Entita_.empty());
     EXPECT_TRUE(e.str().empty());
@@ -305,7 +305,6 @@ TEST(TratteggioPoligono, SulloSchermoColoreELineaDelLayer) {
         GlobaliProva stato;
         PiattaformaProva p;
         ImpostaDefault();
-        Strati.VisLayerCorr.fill(1);  // a pass that draws every layer
         ImpostaColori();
         std::vector<PezzoTratteggio> attesi;
         ASSERT_TRUE(PezziTratteggio(Elle, 5, 45, -1, attesi));
@@ -339,7 +338,6 @@ TEST(TratteggioPoligono, UnAltroSinkDxfRiceveLeLineeInPianta) {
     GlobaliProva stato;
     PiattaformaProva p;
     ImpostaDefault();
-    Strati.VisLayerCorr.fill(1);  // a pass that draws every layer
     std::vector<PezzoTratteggio> attesi;
     ASSERT_TRUE(PezziTratteggio(Quadrato, 5, 45, -1, attesi));
     TratteggioPoligono(Quadrato, 5, 45, -1, 22, 3, 1);
@@ -349,10 +347,41 @@ TEST(TratteggioPoligono, UnAltroSinkDxfRiceveLeLineeInPianta) {
         EXPECT_EQ(e[i].Num, (std::vector<double>{attesi[i].X1, attesi[i].Y1, attesi[i].X2, attesi[i].Y2, 22, 3}));
 }
 
+// The hatch reaches the writer through the sink of its selector: a writer that writes hatches
+// whole gets the polygon with the layer's name and the sink's frame, whatever kind of writer it
+// is; on a layer the frame does not draw nothing reaches it.
+TEST(TratteggioPoligono, LoScrittoreDelSinkRiceveIlTratteggio) {
+    GlobaliProva stato;
+    PiattaformaProva p;
+    ImpostaDefault();
+    struct Intero : prova::UscitaDxfRegistrata {
+        std::vector<std::string> Layer;
+        std::vector<float> Offset;
+        bool TratteggioDxf(const std::vector<Punto>& poligono, float passo, float, int, const std::string& layer, int,
+                           const QuadroDisegno& quadro) override {
+            EXPECT_EQ(poligono.size(), Quadrato.size());
+            EXPECT_EQ(passo, 5);
+            Layer.push_back(layer);
+            Offset.push_back(quadro.OffsetX);
+            return true;
+        }
+    } scrittore;
+    SinkDxf sink(&scrittore);
+    sink.Quadro.OffsetX = 123;
+    Piatt.SinkDxf = &sink;
+    TratteggioPoligono(Quadrato, 5, 45, -1, 22, 0, 1);
+    sink.Quadro.Layer[22] = 0;
+    TratteggioPoligono(Quadrato, 5, 45, -1, 22, 0, 1);
+    EXPECT_EQ(scrittore.Layer, std::vector<std::string>{Strati.NomiLayer[22]});
+    EXPECT_EQ(scrittore.Offset, std::vector<float>{123});
+    EXPECT_TRUE(scrittore.Entita.empty()) << "no line of it";
+    EXPECT_TRUE(p.SinkDxf.Entita_.empty());
+}
+
 namespace {
 
-// The drawing state of a DXF pass at 1:50 (F = 2) with the slab shifted, on string streams
-// behind the DXF sink.
+// A DXF pass at 1:50 (F = 2) with the slab shifted, in the frame of the DXF sink over string
+// streams.
 struct BancoDxf {
     GlobaliProva stato;
     PiattaformaProva p;
@@ -362,12 +391,11 @@ struct BancoDxf {
     SinkDxf sink;
     explicit BancoDxf(bool r12) : scrittore(c, r12), sink(&scrittore) {
         ImpostaDefault();
-        Strati.VisLayerCorr.fill(1);  // a pass that draws every layer
-        Imp.UnitaPerCm = 1;
-        Imp.FattoreDxf = 2;
-        EsportaDxf.OffsetDxfX = 100;
-        EsportaDxf.OffsetDxfY = 50;
-        EsportaDxf.FormatoR12 = r12;
+        sink.Quadro.UnitaPerCm = 1;
+        sink.Quadro.FattoreDxf = 2;
+        sink.Quadro.OffsetX = 100;
+        sink.Quadro.OffsetY = 50;
+        sink.Quadro.R12 = r12;
         InizializzaDxf(c);
         c.Entita = &e;
         c.Blocchi = &b;
@@ -417,8 +445,8 @@ TEST(TratteggioPoligono, BloccoEInserimentoInDxf2000) {
                                              {" 10", F8(230)}, {" 20", F8(130)}, {" 30", "0.0"}}));
     const Punto g = BaricentroTratteggio(Elle);
     EXPECT_EQ(Valore(inserti[1], "  2"), "*X1");
-    EXPECT_EQ(Valore(inserti[1], " 10"), F8(DxfX(g.X)));
-    EXPECT_EQ(Valore(inserti[1], " 20"), F8(DxfY(g.Y)));
+    EXPECT_EQ(Valore(inserti[1], " 10"), F8(d.sink.Quadro.DxfX(g.X)));
+    EXPECT_EQ(Valore(inserti[1], " 20"), F8(d.sink.Quadro.DxfY(g.Y)));
     EXPECT_TRUE(d.p.SinkDxf.Entita_.empty()) << "nothing through the plain lines";
 }
 
@@ -446,7 +474,7 @@ TEST(LineaDxf12, ColoreDelBloccoSenzaSpessore) {
     ContestoDxf c;
     InizializzaDxf(c);
     c.Blocchi = &b;
-    LineaDxf12(c, 1, 2, 3, 4.5f, 0, 1, "QUOTE");
+    ScriviLineaDxf(c, c.Blocchi, FormaBloccoDxf(true, "", 0, 1), "QUOTE", 1, 2, 3, 4.5f);
     EXPECT_EQ(Voci(b.str()), (std::vector<Voce>{{"  0", "LINE"}, {"  8", "QUOTE"}, {" 62", "     0"},
                                                 {" 10", "1.00000000"}, {" 20", "2.00000000"}, {" 30", "0.0"},
                                                 {" 11", "3.00000000"}, {" 21", "4.50000000"}, {" 31", "0.0"}}));
@@ -496,9 +524,10 @@ TEST(TratteggioPoligono, ILettoriTrovanoLeLineeDelloSchermo) {
     TratteggioDiProva entrata;
     ImpostaDefault();
     ImpostaColori();
-    Strati.VisLayerCorr.fill(1);
-    EsportaDxf.OffsetDxfX = 1500;
-    EsportaDxf.OffsetDxfY = 250;
+    Strati.VisLayerDxf.fill(1);
+    QuadroDisegno quadro = QuadroDxf(false);
+    quadro.OffsetX = 1500;
+    quadro.OffsetY = 250;
     const Modello m = PilastriTratteggiati();
     DisPilastri(m, 10, -20, -1, 0);
     const auto schermo = TratteggiDelloSchermo(p.SinkVideo.Entita_);
@@ -506,7 +535,7 @@ TEST(TratteggioPoligono, ILettoriTrovanoLeLineeDelloSchermo) {
     EXPECT_GT(schermo[0].size(), 10u);
     EXPECT_GT(schermo[1].size(), 20u);
 
-    ASSERT_TRUE(SalvaDxf2000(t / "pilastri.dxf", [&] { DisPilastri(m, 10, -20, -1, 1); }));
+    ASSERT_TRUE(SalvaDxf2000(t / "pilastri.dxf", quadro, [&] { DisPilastri(m, 10, -20, -1, 1); }));
     EXPECT_TRUE(p.Msg.Visti.empty());
     const auto voci = Voci(LeggiTutto(t / "pilastri.dxf"));
     const auto inserti = RecordDi(SezioneDi(voci, "ENTITIES"), "INSERT");
@@ -515,7 +544,7 @@ TEST(TratteggioPoligono, ILettoriTrovanoLeLineeDelloSchermo) {
     EXPECT_EQ(RecordDi(SezioneDi(voci, "BLOCKS"), "BLOCK", "*X0").size(), 1u);
     EXPECT_EQ(RecordDi(SezioneDi(voci, "BLOCKS"), "BLOCK", "*X1").size(), 1u);
 
-    std::string j = "{\"offset\":[1500,250],\"F\":" + JsonNumero(Imp.FattoreDxf) +
+    std::string j = "{\"offset\":[1500,250],\"F\":" + JsonNumero(quadro.FattoreDxf) +
                     ",\"layer\":" + Json(Strati.NomiLayer[22]) + ",\"pezzi\":[";
     for (size_t i = 0; i < schermo.size(); ++i) {
         j += i ? ",[" : "[";
@@ -545,7 +574,7 @@ TEST(TratteggioPoligono, LEsportazioneTratteggiaAncheSenzaFinestra) {
     GlobaliProva stato;
     PiattaformaProva p;
     ImpostaDefault();
-    Strati.VisLayerCorr.fill(1);
+    Strati.VisLayerDxf.fill(1);
     ASSERT_EQ(TratteggioDxf, nullptr);
     const Modello m = PilastriTratteggiati();
     ASSERT_TRUE(SalvaDxf2000(t / "a.dxf", [&] { DisPilastri(m, 0, 0, -1, 1); }));

@@ -27,7 +27,7 @@ public:
                   int v) override {
         Entita.push_back({"Testo", {X, Y, h, a, double(o), double(v)}, l, t});
     }
-    void QuotaDxf(const std::string& lq, const std::string& lt, const EntitaQuota& q) override {
+    void QuotaDxf(const std::string& lq, const std::string& lt, const EntitaQuota& q, const QuadroDisegno&) override {
         Entita.push_back({"Quota", {q.X1, q.Y1, q.X2, q.Y2, q.XP1, q.YP1, q.XP2, q.YP2, double(q.Tipo)}, lq + "|" + lt,
                           q.Stile});
     }

@@ -18,6 +18,7 @@
 #include "app/RelazioneComputo.h"
 #include "base/Piattaforma.h"
 #include "design/BarreZone.h"
+#include "drawing/PrimitiveDisegno.h"
 #include "app/QuotaturaAutomatica.h"
 #include "model/FileArmature.h"
 #include "model/FileImpostazioni.h"
@@ -239,11 +240,12 @@ int main(int argc, char** argv) {
         vilmor::Piatt.Dialoghi = nullptr;
         if (!scritto) return 5;
     } else if (!dxf.empty()) {
-        // The model held here, as the report above saw it: the slab is not read again.
-        vilmor::EsportaDxf.FormatoR12 = r12 ? 1 : 0;
-        vilmor::Imp.ScalaDxf50 = scala100 ? 0 : 1;
-        vilmor::Imp.FattoreDxf = (scala100 ? 1 : 2) * vilmor::Imp.UnitaPerCm;
-        if (!vilmor::EsportaModelloDxf(vilmor::M, std::filesystem::absolute(dxf).string())) return 5;
+        // The model held here, as the report above saw it: the slab is not read again. The pass's
+        // frame made here, the settings left as they are.
+        vilmor::QuadroDisegno quadro = vilmor::QuadroDxf(r12);
+        quadro.Scala50 = scala100 ? 0 : 1;
+        quadro.FattoreDxf = (scala100 ? 1 : 2) * quadro.UnitaPerCm;
+        if (!vilmor::EsportaModelloDxf(vilmor::M, std::filesystem::absolute(dxf).string(), quadro)) return 5;
     }
     return 0;
 }

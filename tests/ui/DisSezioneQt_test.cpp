@@ -25,7 +25,7 @@ TEST(DisSezioneQt, CalcestruzzoEBarreNeiLoroColori) {
     CtrlVid vid;
     SinkVideo sink;
     ImpostaDefault();
-    Strati.VisLayerCorr.fill(1);  // a pass that draws every layer
+    sink.Quadro.Layer.fill(1);  // a pass that draws every layer
     vid.resize(700, 300);
     vid.show();
     Piatt.Ctrl_Vid = &vid;
@@ -34,7 +34,7 @@ TEST(DisSezioneQt, CalcestruzzoEBarreNeiLoroColori) {
     Vista.FinestraVista = {-150, 0, -50, 0};
     Vista.Scala = 1;
     Vista.AltezzaVideo = 300;
-    Vista.Scala50Corrente = 1;
+    sink.Quadro.Scala50 = 1;
 
     Modello m;
     m.Progetto.Spessore = 25;

@@ -13,6 +13,7 @@
 #include "base/Formati.h"
 #include "design/BarreDiffuse.h"
 #include "design/ContorniArmatura.h"
+#include "drawing/PrimitiveDisegno.h"
 #include "drawing/Ridisegna.h"
 #include "model/Estensioni.h"
 #include "drawing/SinkVideo.h"
@@ -123,7 +124,7 @@ TEST(RidisegnaQt, BarreRuotateComeLeLineeDelPittore) {
     m.Diffusa.PassoDiffSup1 = 7;
     m.Diffusa.PassoDiffSup2 = 11;
     ImpostaColori();
-    Strati.VisLayerCorr = Strati.VisLayerVideo;
+    s.sink.Quadro = QuadroVideo();
     for (float scala : {0.7f, 4.3f}) {
         SCOPED_TRACE(scala);
         Vista.Scala = scala;

@@ -32,7 +32,7 @@ TEST(TratteggioQt, LaFinestraPrincipaleTratteggiaIPilastri) {
         Vista.FinestraVista = {-100, 0, -50, 0};
         Vista.Scala = 2;
         Vista.AltezzaVideo = static_cast<float>(v->height());
-        Strati.VisLayerCorr.fill(1);
+        Piatt.SinkVideo->Quadro.Layer.fill(1);
         Modello m;
         Pilastro c;
         c.Numero = 1;
