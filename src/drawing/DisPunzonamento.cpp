@@ -231,24 +231,6 @@ void Vicini(const Scatola& a, const Scatola& b, float& x1, float& y1, float& x2,
     lato(a.YMin, a.YMax, b.YMin, b.YMax, y1, y2);
 }
 
-// The moves of the search within `n` steps, nearest first: (i along, j forwards), |i| and j up
-// to n.
-const std::vector<std::pair<int, int>>& MosseVicine(int n) {
-    thread_local std::vector<std::pair<int, int>> mosse;
-    thread_local int fatte = -1;
-    if (fatte != n) {
-        mosse.clear();
-        for (int j = 0; j <= n; ++j)
-            for (int i = -n; i <= n; ++i) mosse.push_back({i, j});
-        std::stable_sort(mosse.begin(), mosse.end(), [](const auto& a, const auto& b) {
-            return std::make_tuple(a.first * a.first + a.second * a.second, a.second, std::abs(a.first), a.first < 0) <
-                   std::make_tuple(b.first * b.first + b.second * b.second, b.second, std::abs(b.first), b.first < 0);
-        });
-        fatte = n;
-    }
-    return mosse;
-}
-
 // The moves whose larger part is exactly `k` steps, nearest first.
 void Anello(int k, std::vector<std::pair<int, int>>& mosse) {
     mosse.clear();

@@ -19,28 +19,6 @@ bool Coprono(const Scatola& a, float x0, float y0, float x1, float y1) {
     return a.XMin < x1 - Tocco && x0 < a.XMax - Tocco && a.YMin < y1 - Tocco && y0 < a.YMax - Tocco;
 }
 
-// Whether the segment passes through the inside of the box (Liang-Barsky on the box shrunk by
-// the touching margin).
-bool TrattoNellaScatola(double X1, double Y1, double X2, double Y2, const Scatola& r) {
-    const double x0 = r.XMin + Tocco, x1 = r.XMax - Tocco, y0 = r.YMin + Tocco, y1 = r.YMax - Tocco;
-    if (x0 >= x1 || y0 >= y1) return false;
-    const double dx = X2 - X1, dy = Y2 - Y1;
-    double t0 = 0, t1 = 1;
-    auto taglia = [&](double p, double q) {
-        if (p == 0) return q >= 0;
-        const double t = q / p;
-        if (p < 0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
-        }
-        return true;
-    };
-    return taglia(-dx, X1 - x0) && taglia(dx, x1 - X1) && taglia(-dy, Y1 - y0) && taglia(dy, y1 - Y1) && t0 < t1;
-}
-
 double DistanzaScatola(double x, double y, const Scatola& r) {
     const double dx = std::max({static_cast<double>(r.XMin) - x, 0.0, x - r.XMax});
     const double dy = std::max({static_cast<double>(r.YMin) - y, 0.0, y - r.YMax});

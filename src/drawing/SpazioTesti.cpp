@@ -17,12 +17,12 @@ bool Coprono(const Scatola& a, const Scatola& b) {
     return a.XMin < b.XMax - Tocco && b.XMin < a.XMax - Tocco && a.YMin < b.YMax - Tocco && b.YMin < a.YMax - Tocco;
 }
 
-// Whether the segment passes through the inside of the box (Liang-Barsky on the box shrunk by
-// the touching margin).
-bool TrattoNellaScatola(float X1, float Y1, float X2, float Y2, const Scatola& r) {
+}  // namespace
+
+bool TrattoNellaScatola(double X1, double Y1, double X2, double Y2, const Scatola& r) {
     const double x0 = r.XMin + Tocco, x1 = r.XMax - Tocco, y0 = r.YMin + Tocco, y1 = r.YMax - Tocco;
     if (x0 >= x1 || y0 >= y1) return false;
-    const double dx = static_cast<double>(X2) - X1, dy = static_cast<double>(Y2) - Y1;
+    const double dx = X2 - X1, dy = Y2 - Y1;
     double t0 = 0, t1 = 1;
     auto taglia = [&](double p, double q) {
         if (p == 0) return q >= 0;
@@ -39,8 +39,7 @@ bool TrattoNellaScatola(float X1, float Y1, float X2, float Y2, const Scatola& r
     return taglia(-dx, X1 - x0) && taglia(dx, x1 - X1) && taglia(-dy, Y1 - y0) && taglia(dy, y1 - Y1) && t0 < t1;
 }
 
-// The moves of the search, nearest first: (i along, j forwards) with |i| and j up to n.
-const std::vector<std::pair<int, int>>& Mosse(int n) {
+const std::vector<std::pair<int, int>>& MosseVicine(int n) {
     thread_local std::vector<std::pair<int, int>> mosse;
     thread_local int fatte = -1;
     if (fatte != n) {
@@ -55,8 +54,6 @@ const std::vector<std::pair<int, int>>& Mosse(int n) {
     }
     return mosse;
 }
-
-}  // namespace
 
 void Scatola::Unisci(const Scatola& r) {
     XMin = std::min(XMin, r.XMin), YMin = std::min(YMin, r.YMin);
@@ -100,7 +97,7 @@ SceltaPosto CercaPosto(const SpazioTesti& spazio, const std::vector<PostoTesto>&
                        const std::function<bool(const SceltaPosto&, const Scatola&)>& accetta, int proprie) {
     if (posti.empty()) return {};
     if (!(passo > 0) || !std::isfinite(passo)) passi = 0;
-    const auto& mosse = Mosse(std::max(passi, 0));
+    const auto& mosse = MosseVicine(std::max(passi, 0));
     for (const bool linee : {true, false}) {
         for (const auto& [i, j] : mosse) {
             for (size_t k = 0; k < posti.size(); ++k) {

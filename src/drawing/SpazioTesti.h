@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vilmor {
@@ -24,6 +25,12 @@ Scatola RiquadroTestoPiano(float x, float y, const std::string& testo, float alt
 // The same for a DXF TEXT at (x, y): vertical 0 baseline, 1 bottom, 2 middle, 3 top.
 Scatola RiquadroTestoDxf(float x, float y, const std::string& testo, float altezza, float gradi, int oriz,
                           int vert);
+
+// Whether the segment passes through the inside of the box (Liang-Barsky on the box shrunk by a
+// touching margin of 0.01 cm).
+bool TrattoNellaScatola(double X1, double Y1, double X2, double Y2, const Scatola& r);
+// The moves of a search for a place, nearest first: (i along, j forwards) with |i| and j up to n.
+const std::vector<std::pair<int, int>>& MosseVicine(int n);
 
 class SpazioTesti {
 public:
