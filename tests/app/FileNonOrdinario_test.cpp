@@ -29,6 +29,7 @@
 #include "model/Resource.h"
 #include "report/Mod_RTF.h"
 #include "support/GlobaliProva.h"
+#include "support/Processi.h"
 #include "support/Registrazioni.h"
 
 using namespace vilmor;
@@ -178,22 +179,8 @@ namespace {
 // Runs `prova` in a child process that is ended after `secondi`: a step that would wait for ever
 // fails the test instead of holding it. The child's own failures are reported there.
 void SenzaAttese(int secondi, const std::function<void()>& prova) {
-    std::fflush(nullptr);
-    const pid_t figlio = ::fork();
-    ASSERT_GE(figlio, 0);
-    if (figlio == 0) {
-        ::alarm(static_cast<unsigned>(secondi));
-        const ::testing::TestResult& esito = *::testing::UnitTest::GetInstance()->current_test_info()->result();
-        const int prima = esito.total_part_count();
-        prova();
-        bool fallito = false;
-        for (int i = prima; i < esito.total_part_count(); ++i) fallito = fallito || esito.GetTestPartResult(i).failed();
-        std::fflush(nullptr);
-        ::_exit(fallito ? 1 : 0);
-    }
-    int stato = 0;
-    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
-    ASSERT_FALSE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGALRM) << "a step waited for ever";
+    const int stato = ProvaInUnFiglio(secondi, "un passo che aspetta per sempre", prova);
+    ASSERT_GE(stato, 0);
     ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
     EXPECT_EQ(WEXITSTATUS(stato), 0) << "its checks failed (above)";
 }

@@ -18,6 +18,7 @@
 #include "app/CaricaSoletta.h"
 #include "base/FileTesto.h"
 #include "support/GlobaliProva.h"
+#include "support/Processi.h"
 #include "support/Registrazioni.h"
 #include "support/SolettaGenerata.h"
 
@@ -52,12 +53,7 @@ constexpr bool SpazioLimitabile = true;
 // Runs `carica` in a child process with `margine` bytes of memory beyond what it holds: its
 // failures are reported there, and the child must end by itself.
 void ConMemoriaLimitata(long long margine, const std::function<void()>& carica) {
-    std::fflush(nullptr);
-    const pid_t figlio = ::fork();
-    ASSERT_GE(figlio, 0);
-    if (figlio == 0) {
-        const ::testing::TestResult& esito = *::testing::UnitTest::GetInstance()->current_test_info()->result();
-        const int prima = esito.total_part_count();
+    const int stato = ProvaInUnFiglio(600, "il caricamento con la memoria limitata", [&] {
         if (SpazioLimitabile) {
             const long long spazio = Stato("VmSize");
             const rlimit r{static_cast<rlim_t>(spazio + margine), static_cast<rlim_t>(spazio + margine)};
@@ -66,14 +62,11 @@ void ConMemoriaLimitata(long long margine, const std::function<void()>& carica) 
         const bool picco = AzzeraPicco();
         const long long base = Stato("VmRSS");
         carica();
-        if (picco && base > 0) EXPECT_LE(Stato("VmHWM") - base, margine) << "peak memory of the load";
-        bool fallito = false;
-        for (int i = prima; i < esito.total_part_count(); ++i) fallito = fallito || esito.GetTestPartResult(i).failed();
-        std::fflush(nullptr);
-        ::_exit(fallito ? 1 : 0);
-    }
-    int stato = 0;
-    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+        if (picco && base > 0) {
+            EXPECT_LE(Stato("VmHWM") - base, margine) << "peak memory of the load";
+        }
+    });
+    ASSERT_GE(stato, 0);
     ASSERT_TRUE(WIFEXITED(stato)) << "the load ended the program (signal " << WTERMSIG(stato) << ")";
     EXPECT_NE(WEXITSTATUS(stato), 3) << "the memory could not be limited";
     EXPECT_EQ(WEXITSTATUS(stato), 0) << "its checks failed (above)";

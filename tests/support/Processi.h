@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -61,6 +62,25 @@ inline int LeggiByte(int fd, int secondi, const std::string& passo) {
 
 // True when the wait status is a normal end with exit status `codice`.
 inline bool FinitoCon(int stato, int codice) { return stato >= 0 && WIFEXITED(stato) && WEXITSTATUS(stato) == codice; }
+
+// Runs `prova` in a child process, waited for at most `secondi` (killed past them, the test
+// failing naming `passo`): the child's wait status. The child reports its own failures and ends
+// with 1 when its checks failed, 0 otherwise (or with the status `prova` gives `_exit` itself).
+inline int ProvaInUnFiglio(int secondi, const std::string& passo, const std::function<void()>& prova) {
+    std::fflush(nullptr);
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        // Only the child's own failures: those the test had before the fork are reported already.
+        const ::testing::TestResult& esito = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+        const int prima = esito.total_part_count();
+        prova();
+        bool fallito = false;
+        for (int i = prima; i < esito.total_part_count(); ++i) fallito = fallito || esito.GetTestPartResult(i).failed();
+        std::fflush(nullptr);
+        ::_exit(fallito ? 1 : 0);
+    }
+    return AttendiFiglio(figlio, secondi, passo);
+}
 
 // Runs a shell command line in a process group of its own, waited for at most `secondi` (the whole
 // group is killed past it, and the test fails naming `passo`): its exit status, -1 when it did

@@ -54,21 +54,10 @@ inline bool DiventaUtente(const Utente& u) {
 // Runs `prova` in a child process that has become `u`. Its failures are reported there, and its
 // exit status tells whether there were any. Call it as root.
 inline void ComeUtente(const Utente& u, const std::function<void()>& prova) {
-    std::fflush(nullptr);
-    const pid_t figlio = ::fork();
-    ASSERT_GE(figlio, 0);
-    if (figlio == 0) {
+    const int stato = ProvaInUnFiglio(300, "la prova come utente " + std::to_string(u.Uid), [&] {
         if (!DiventaUtente(u)) ::_exit(2);
-        // Only the child's own failures: those the test had before the fork are reported already.
-        const ::testing::TestResult& esito = *::testing::UnitTest::GetInstance()->current_test_info()->result();
-        const int prima = esito.total_part_count();
         prova();
-        bool fallito = false;
-        for (int i = prima; i < esito.total_part_count(); ++i) fallito = fallito || esito.GetTestPartResult(i).failed();
-        std::fflush(nullptr);
-        ::_exit(fallito ? 1 : 0);
-    }
-    const int stato = AttendiFiglio(figlio, 300, "la prova come utente " + std::to_string(u.Uid));
+    });
     EXPECT_TRUE(FinitoCon(stato, 0)) << "2: the child could not become user " << u.Uid
                                      << "; 1: its checks failed (above)";
 }
