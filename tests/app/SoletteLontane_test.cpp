@@ -99,24 +99,18 @@ struct Lontane : EseguiProva {
         return f;
     }
 
-    // The sample moved by (d, d), with the work of each command on it.
-    std::string Campione() {
-        const std::string cartella = dir / ("C" + std::to_string(static_cast<long>(d)));
-        const std::string comando = "/usr/bin/python3 " + std::string(VILMOR_ESEMPI) + "/make_sample.py --out '" +
-                                    cartella + "' --offset " + Num(d, 0) + " " + Num(d, 0) + " > /dev/null";
-        EXPECT_EQ(EseguiComando(comando, 120, "make_sample.py"), 0) << comando;
-        Apri(cartella + "/SOL1.QVR");
+    // The work of each command on the sample open at (d, d): a zone, studs, a curb along each
+    // of the six sides of the L, the interior column's zones, a section and a dimension.
+    void LavoroSulCampione() {
         CommandBars_Execute(Comandi.IdInsIntegrativa);
         Trascina_(150, 200, 450, 500);
         CommandBars_Execute(Comandi.IdArmTaglio);
         Trascina_(100, 550, 280, 850);
-        // A curb along each of the six sides of the L.
         for (const auto& [x, y] : std::vector<std::pair<float, float>>{
                  {0, 450}, {450, 900}, {900, 750}, {1050, 600}, {1200, 300}, {600, 0}}) {
             CommandBars_Execute(Comandi.IdCordoli);
             Premi_(x, y);
         }
-        // The column zones of the interior column.
         MultiProva multi;
         Piatt.FrmAggMulti = &multi;
         CommandBars_Execute(Comandi.IdArmPilastri);
@@ -130,6 +124,16 @@ struct Lontane : EseguiProva {
         Premi_(1185, 451);
         Muovi(1000 + d, 300 + d, 0);
         Premi_(1000, 300);
+    }
+
+    // The sample moved by (d, d), with the work of each command on it.
+    std::string Campione() {
+        const std::string cartella = dir / ("C" + std::to_string(static_cast<long>(d)));
+        const std::string comando = "/usr/bin/python3 " + std::string(VILMOR_ESEMPI) + "/make_sample.py --out '" +
+                                    cartella + "' --offset " + Num(d, 0) + " " + Num(d, 0) + " > /dev/null";
+        EXPECT_EQ(EseguiComando(comando, 120, "make_sample.py"), 0) << comando;
+        Apri(cartella + "/SOL1.QVR");
+        LavoroSulCampione();
         std::string tipi;
         for (const Zona& z : M.Zone.Zone) tipi += std::to_string(z.Tipo) + "/" + std::to_string(z.LatoCordolo) + " ";
         for (const auto& v : p.Msg.Visti) tipi += "\n" + v.Testo;
@@ -326,7 +330,7 @@ TEST_F(Lontane, FigureDellaSolettaOvunque) {
     auto leggi = [&](const std::string& cartella) {
         EXPECT_TRUE(ProgettaDiffusa(M, Imp));
         CalcolaArmature(M);
-        return Lettura{SenzaCartelle(dump::StampaModello(M)), DocumentoComputo(M), TavolaDxf(M, "/tmp/t78/" + std::filesystem::path(cartella).filename().string() + ".dxf")};
+        return Lettura{SenzaCartelle(dump::StampaModello(M)), DocumentoComputo(M), TavolaDxf(M, cartella + "/tavola.dxf")};
     };
     auto confronta = [](const Lettura& a, const Lettura& b, double d, double tolleranza) {
         EXPECT_EQ(DifferenzaModello(a.Dump, b.Dump, d), "");
@@ -351,32 +355,9 @@ TEST_F(Lontane, FigureDellaSolettaOvunque) {
              const std::string comando = "/usr/bin/python3 " + std::string(VILMOR_ESEMPI) + "/make_sample.py --out '" +
                                          cartella + "' --offset " + Num(dd, 0) + " " + Num(dd, 0) +
                                          (comeLetta ? " --as-read" : "") + " > /dev/null";
-             ASSERT_EQ(std::system(comando.c_str()), 0);
+             ASSERT_EQ(EseguiComando(comando, 120, "make_sample.py"), 0) << comando;
          },
-         [&] {
-             CommandBars_Execute(Comandi.IdInsIntegrativa);
-             Trascina_(150, 200, 450, 500);
-             CommandBars_Execute(Comandi.IdArmTaglio);
-             Trascina_(100, 550, 280, 850);
-             for (const auto& [x, y] : std::vector<std::pair<float, float>>{
-                      {0, 450}, {450, 900}, {900, 750}, {1050, 600}, {1200, 300}, {600, 0}}) {
-                 CommandBars_Execute(Comandi.IdCordoli);
-                 Premi_(x, y);
-             }
-             MultiProva multi;
-             Piatt.FrmAggMulti = &multi;
-             CommandBars_Execute(Comandi.IdArmPilastri);
-             Clic_(540, 380);
-             Clic_(660, 520);
-             Piatt.FrmAggMulti = nullptr;
-             CommandBars_Execute(Comandi.IdSezione1);
-             Clic_(500, 200);
-             CommandBars_Execute(Comandi.IdQuotaOrizz);
-             Premi_(896, 596);
-             Premi_(1185, 451);
-             Muovi(1000, 300, 0);
-             Premi_(1000, 300);
-         }},
+         [&] { LavoroSulCampione(); }},
         {"generata a 30 gradi", "GEN.QVR",
          [&](const std::string& cartella, float dd, bool comeLetta) {
              std::filesystem::create_directories(cartella);
