@@ -19,6 +19,7 @@
 #include <set>
 
 #include "app/ComandiFile.h"
+#include "app/ScrittoriProva.h"
 #include "app/EsportaSoletteDxf.h"
 #include "app/Undo.h"
 #include "base/FileTesto.h"
@@ -94,45 +95,9 @@ void ProvaScrittori(const std::vector<Voce>& nodi) {
     CartellaTemp dir;
     ImpostaDefault();
     Piatt.PauseAttive = false;
-    for (const char* f : {"SOL1.QVR", "ARCHIMPA.AI0"}) fs::copy_file(Campione + "/" + f, dir / f);
-    fs::copy_file(Campione + "/SOL1.QVR", dir / "SOL2.QVR");
-    fs::create_directories(dir / "config");
+    OgniScrittore ogni(dir.Percorso());
+    const auto& scrittori = ogni.Elenco;
     fs::create_directories(dir / "nodi");
-    Dir.CartellaImpostazioni = dir / "config";
-    const std::string slab = dir / "SOL1.QVR";
-    Modello m, m2;
-    m.Progetto.NumeroSoletta = 1;
-    m.Progetto.CartellaLavoro = dir.Percorso();
-    m2.Progetto.NumeroSoletta = 2;
-    m2.Progetto.CartellaLavoro = dir.Percorso();
-    struct Scrittore {
-        const char* Nome;
-        std::string Bersaglio;
-        std::function<bool()> Scrivi;
-    };
-    const Scrittore scrittori[] = {
-        {"armature", dir / "SOL1.QV0", [&] { return SalvaArmature(slab, m); }},
-        {"verifica", dir / "set0002.SET", [&] { return SalvaArmature(dir / "SOL2.QVR", m2); }},
-        {"DXF 2000", dir / "T.dxf",
-         [&] {
-             EsportaDxf.FormatoR12 = 0;
-             return EsportaSoletteDxf({"SOL2.QVR"}, dir.Percorso(), dir / "T.dxf");
-         }},
-        {"DXF R12", dir / "T12.dxf",
-         [&] {
-             EsportaDxf.FormatoR12 = 1;
-             return EsportaSoletteDxf({"SOL2.QVR"}, dir.Percorso(), dir / "T12.dxf");
-         }},
-        {"computo", dir / "C.rtf", [&] { return SalvaRTF(dir / "C.rtf", "{\\rtf1 }"); }},
-        {"impostazioni", dir / "config/Vilmor.ini", [] { return SalvaIni(); }},
-        {"recenti", dir / "config/Vilmor.MEM",
-         [&] {
-             Recenti.NumRecenti = 1;
-             Recenti.ElencoRecenti[0] = slab;
-             return SalvaMEM();
-         }},
-        {"copia della soletta", dir / "COPIA.QVR", [&] { return CopiaFileSicura(slab, dir / "COPIA.QVR"); }},
-    };
     for (const Voce n : nodi) {
         for (const bool collegamento : {false, true}) {
             for (const Scrittore& s : scrittori) {
