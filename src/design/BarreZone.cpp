@@ -215,16 +215,25 @@ void CalcolaFerriZone(Modello& m, float offsetX, float offsetY, int lato, int us
     if (lato != 0 && lato != 1) return;
     ZoneArmatura& za = m.Zone;
     const int ultima = std::min(za.UltimaZona, static_cast<int>(za.Zone.size()) - 1);
+    // Measured on the table as it is, then written in one change of it.
+    std::vector<float> lunghezze;
     for (int z = 0; z <= ultima; ++z) {
         if (za.Zone[static_cast<size_t>(z)].Tipo != lato) continue;
         EsitoZona e = FerriZona(m, z, offsetX, offsetY, uscita, Edit.DescrizioneCompleta);
         if (uscita == -1) {
-            za.Zone[static_cast<size_t>(z)].LungTotale = e.LungTotale;
+            if (lunghezze.empty()) lunghezze.assign(static_cast<size_t>(ultima + 1), 0.0f);
+            lunghezze[static_cast<size_t>(z)] = e.LungTotale;
             if (e.Saltata && saltati) saltati->push_back({GenereSaltato::Zona, z, 0, e.Motivo});
         } else if (uscita >= 0 && !e.Fuori) {
             DisFerroInt(m, offsetX, offsetY, z, e.Etichetta1, e.Etichetta2, uscita);
         }
     }
+    if (lunghezze.empty()) return;
+    for (int z = 0; z <= ultima; ++z) {
+        Zona& zona = za.Zone[static_cast<size_t>(z)];
+        if (zona.Tipo == lato) zona.LungTotale = lunghezze[static_cast<size_t>(z)];
+    }
+    ZoneCambiate(za);
 }
 
 void CalcolaFerriZone(float offsetX, float offsetY, int lato, int uscita) {

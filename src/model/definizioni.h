@@ -23,6 +23,14 @@ namespace vilmor {
 // A zone table row count kept for file compatibility: 601 zones, indices 0 .. 600.
 inline constexpr int MaxZone = 601;
 
+// A number that no state of a slab's outline or of a zone table has had before in this process:
+// each is made with one and given a new one by every change, so that what is made from them
+// knows it is still theirs by the numbers alone, in whatever model a copy of them ends up.
+inline uint64_t NuovaRevisione() {
+    static uint64_t ultima = 0;
+    return ++ultima;
+}
+
 struct Vertice {
     float X = 0;
     float Y = 0;
@@ -161,7 +169,13 @@ struct GeometriaSoletta {
     // The box of what the slab file places, as read: where work may stand is measured from it
     // (model/AreaLavoro.h), whatever outline the reinforcement file brings.
     Ingombro EstensioneFile;
+    // The outline and the openings above (Contorno, NumVertContorno, NumFori, NumVertForo,
+    // InizioForo, XFori, YFori) as of this number: whatever writes them calls ContornoCambiato,
+    // so that what is made from them is made again.
+    uint64_t Revisione = NuovaRevisione();
 };
+
+inline void ContornoCambiato(GeometriaSoletta& g) { g.Revisione = NuovaRevisione(); }
 
 struct MagliaDiffusa {
     int DiamDiffSup1 = 0, DiamDiffSup2 = 0, DiamDiffInf1 = 0, DiamDiffInf2 = 0;
@@ -205,10 +219,15 @@ struct ZoneArmatura {
     // Row z is the outline of zone z; 601 rows, each grown as needed.
     std::vector<std::vector<Punto>> VerticiZone = std::vector<std::vector<Punto>>(MaxZone);
     int DiamIntegrativa = 0;
+    // The table (Zone, UltimaZona, VerticiZone) as of this number: whatever writes it calls
+    // ZoneCambiate.
+    uint64_t Revisione = NuovaRevisione();
     // The lay-outs made so far, by a key of what each was made from; never part of the project.
     mutable std::unordered_map<uint64_t, PosaZona> Posate;
     mutable SolettaDellePosate SolettaPosate;
 };
+
+inline void ZoneCambiate(ZoneArmatura& z) { z.Revisione = NuovaRevisione(); }
 
 struct ContorniLavoro {
     std::vector<Punto> ContornoArmatura;
