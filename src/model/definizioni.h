@@ -8,8 +8,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "base/Geometria.h"
@@ -192,26 +192,8 @@ struct MagliaDiffusa {
 // default one and those of the zones); 0 is allowed where the file means none or the default.
 inline constexpr int DiamMassimoFile = 100;
 
-// How the steel of a zone lies on the slab as it now is (design/PosaZone.h makes it): the
-// zone itself stays as stored, so that it comes back whole when the slab does.
-struct PosaZona {
-    std::vector<Punto> Origine;  // the stored outline this was made from
-    int Stato = 0;               // 0 wholly on the slab, 1 in part, 2 not at all
-    std::vector<Punto> Anello;   // in part: the outline of what lies on it
-};
-
-// The slab the lay-outs were last asked on, kept whole to be compared at each ask (its outline and
-// openings are edited in place), with the key of it that the lay-outs are made under.
-struct SolettaDellePosate {
-    bool Valida = false;
-    int NumVertContorno = 0;
-    int NumFori = 0;
-    std::vector<Punto> Contorno;
-    std::vector<int> NumVertForo;
-    std::vector<int> InizioForo;
-    std::vector<float> XFori, YFori;
-    uint64_t Chiave = 0;
-};
+// The zones as laid on a slab (design/PosaZone.h makes and defines them).
+struct PosateZone;
 
 struct ZoneArmatura {
     std::vector<Zona> Zone;
@@ -222,9 +204,10 @@ struct ZoneArmatura {
     // The table (Zone, UltimaZona, VerticiZone) as of this number: whatever writes it calls
     // ZoneCambiate.
     uint64_t Revisione = NuovaRevisione();
-    // The lay-outs made so far, by a key of what each was made from; never part of the project.
-    mutable std::unordered_map<uint64_t, PosaZona> Posate;
-    mutable SolettaDellePosate SolettaPosate;
+    // The zones as laid on the slab, made at the first ask after this table's or the slab's
+    // revision moved, from the revisions they name; shared and never changed once made, so a
+    // copy of the model may share them. Never part of the project.
+    mutable std::shared_ptr<const PosateZone> Posate;
 };
 
 inline void ZoneCambiate(ZoneArmatura& z) { z.Revisione = NuovaRevisione(); }
