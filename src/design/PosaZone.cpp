@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
+#include <unordered_map>
 
 #include "design/StrisciaCordolo.h"
 #include "model/Poligoni.h"
@@ -272,8 +273,45 @@ std::shared_ptr<const PosaZona> Poni(const Modello& m, const Zona& zona, const s
     return p;
 }
 
+// What of a zone its lay-out is made from, as a number: to find a zone's lay-out after the
+// table moved it (a deletion, a sort).
+uint64_t Impronta(bool cordolo, const Punto* V, size_t n) {
+    uint64_t h = cordolo ? 0x9E3779B97F4A7C15ULL : 0;
+    h ^= n;
+    h *= 0xFF51AFD7ED558CCDULL;
+    for (size_t k = 0; k < n; ++k) {
+        uint64_t v;
+        static_assert(sizeof(Punto) == sizeof v);
+        std::memcpy(&v, &V[k], sizeof v);
+        h = (h ^ v) * 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 32;
+    }
+    return h;
+}
+
+// The lay-outs of the table before, by what they were made from: looked up only for a zone not
+// found at its own index, and made only then.
+struct AltroPosto {
+    std::unordered_multimap<uint64_t, size_t> Indice;
+    bool Fatto = false;
+    std::shared_ptr<const PosaZona> Trova(const PosateZone& prima, const Zona& zona, const std::vector<Punto>& V) {
+        if (!Fatto) {
+            for (size_t i = 0; i < prima.Zone.size(); ++i) {
+                const PosaZona& q = *prima.Zone[i];
+                Indice.emplace(Impronta(q.Cordolo, q.Origine.data(), q.Origine.size()), i);
+            }
+            Fatto = true;
+        }
+        const size_t n = static_cast<size_t>(VerticiDi(zona, V));
+        const auto [da, a] = Indice.equal_range(Impronta(zona.Tipo == 2, V.data(), n));
+        for (auto it = da; it != a; ++it)
+            if (DallaZona(*prima.Zone[it->second], zona, V)) return prima.Zone[it->second];
+        return nullptr;
+    }
+};
+
 // Every zone of m laid on its slab; those of `prima` kept where neither the slab nor the zone
-// changed since.
+// changed since, wherever the table moved the zone.
 std::shared_ptr<const PosateZone> Posa(const Modello& m, const PosateZone* prima) {
     const ZoneArmatura& za = m.Zone;
     const GeometriaSoletta& g = m.Soletta;
@@ -290,16 +328,19 @@ std::shared_ptr<const PosateZone> Posa(const Modello& m, const PosateZone* prima
     p->YFori = g.YFori;
 #endif
     const bool stessaSoletta = prima && prima->RevisioneSoletta == g.Revisione;
+    AltroPosto altrove;
     const int ultima = UltimaPosabile(za);
     p->Zone.reserve(static_cast<size_t>(std::max(ultima + 1, 0)));
     for (int z = 0; z <= ultima; ++z) {
         const size_t i = static_cast<size_t>(z);
         const Zona& zona = za.Zone[i];
         const std::vector<Punto>& V = za.VerticiZone[i];
-        if (stessaSoletta && i < prima->Zone.size() && DallaZona(*prima->Zone[i], zona, V))
-            p->Zone.push_back(prima->Zone[i]);
-        else
-            p->Zone.push_back(Poni(m, zona, V));
+        std::shared_ptr<const PosaZona> posa;
+        if (stessaSoletta) {
+            if (i < prima->Zone.size() && DallaZona(*prima->Zone[i], zona, V)) posa = prima->Zone[i];
+            else posa = altrove.Trova(*prima, zona, V);
+        }
+        p->Zone.push_back(posa ? std::move(posa) : Poni(m, zona, V));
     }
     return p;
 }

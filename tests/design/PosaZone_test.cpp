@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "SoletteBarre.h"
+#include "design/ArchivioZone.h"
 
 using namespace vilmor;
 using namespace vilmor::prova;
@@ -77,4 +79,27 @@ TEST(PosaZone, SegueLaSolettaModificataSulPosto) {
         ASSERT_EQ(m.Soletta.Contorno.data(), contorno);
         EXPECT_TRUE(Uguali(Posata(m, z), prima));
     }
+}
+
+// A zone that did not change, on a slab that did not, keeps its lay-out wherever the table moves
+// it (another zone changed, deleted, exchanged); the slab's change lays it anew.
+TEST(PosaZone, UnaZonaFermaTieneLaSuaPosa) {
+    AmbienteBarre amb;
+    Modello m = SolettaProva(Rettangolo400x300, {{{250, 100}, {250, 200}, {350, 200}, {350, 100}}});
+    AggiungiZona(m, {{50, 50}, {50, 180}, {200, 180}, {200, 50}}, 0, 0, 12, 20);
+    AggiungiZona(m, {{200, 50}, {200, 250}, {300, 250}, {300, 50}}, 0, 0, 12, 20);  // about the opening
+    AggiungiZona(m, {{20, 200}, {20, 280}, {120, 280}, {120, 200}}, 1, 0, 12, 20);
+    const std::shared_ptr<const PosaZona> ferma = ZonePosate(m)->Zone[1];
+    ASSERT_EQ(ferma->Stato, StatoPosa::Parziale);
+    m.Zone.VerticiZone[0][1].Y = 170;
+    ZoneCambiate(m.Zone);
+    EXPECT_EQ(ZonePosate(m)->Zone[1], ferma) << "another zone changed";
+    ASSERT_TRUE(CancellaZona(m.Zone, 0));
+    EXPECT_EQ(ZonePosate(m)->Zone[0], ferma) << "a zone before it deleted";
+    ScambiaZone(m.Zone, 0, 1);
+    EXPECT_EQ(ZonePosate(m)->Zone[1], ferma) << "exchanged";
+    EXPECT_TRUE(PosateComeDaCapo(m));
+    ContornoCambiato(m.Soletta);
+    EXPECT_NE(ZonePosate(m)->Zone[1], ferma) << "the slab's new revision";
+    EXPECT_TRUE(PosateComeDaCapo(m));
 }
