@@ -1,13 +1,16 @@
-// One object-snap hover in a dimension mode on the large slab (300 zones, some at 5 cm, 200
-// columns), against a plain loop over the same candidate points, precomputed, with the same
-// 4-pixel test: within 3x.
+// One object-snap hover in a dimension mode on the large slab (300 zones, some at 5 cm, among
+// them 100 curbs along the sides; 200 columns), against a plain loop over the same candidate
+// points, precomputed, with the same 4-pixel test: within 3x.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "SolettaGrande.h"
 #include "VideoMuto.h"
 #include "app/AgganciaOggetti.h"
+#include "design/PosaZone.h"
 #include "model/Resource.h"
 #include "model/Vista.h"
 
@@ -39,17 +42,36 @@ struct Banco {
             g.Pilastri.push_back(p);
         }
         g.NumPilastri = 200;
-        // 300 curbs and face zones; every tenth at 5 cm.
+        // 300 zones, every tenth at 5 cm: face zones on a grid, and every third a curb, 30 cm
+        // wide at 3 cm of cover, 25 along each side of the outline, so that each is laid on the
+        // slab and offers its bar ends.
         ZoneArmatura& za = m.Zone;
         for (int i = 0; i < 300; ++i) {
             Zona z;
             z.Tipo = i % 3 == 0 ? 2 : 0;
             z.Passo = i % 10 == 0 ? 5.0f : 20.0f;
             z.UltVertice = 3;
-            const float x = 100.0f + 190 * (i % 30), y = 100.0f + 390 * (i / 30);
-            z.XMin1 = x, z.YMin1 = y, z.XMax1 = x + 150, z.YMax1 = y + 200;
+            std::vector<Punto> v;
+            if (z.Tipo == 2) {
+                const int c = i / 3, lato = c % 4;
+                const float t = 50.0f + 155 * static_cast<float>(c / 4), u = t + 150;
+                z.PoligonoCordolo = -1, z.LatoCordolo = lato, z.Copriferro = 3, z.Passo2 = 30;
+                // S, S', E', E along side `lato` of the clockwise outline (0,0) (0,4000) (6000,4000) (6000,0).
+                switch (lato) {
+                    case 0: v = {{3, t}, {33, t}, {33, u}, {3, u}}; break;
+                    case 1: v = {{t, 3997}, {t, 3967}, {u, 3967}, {u, 3997}}; break;
+                    case 2: v = {{5997, 4000 - t}, {5967, 4000 - t}, {5967, 4000 - u}, {5997, 4000 - u}}; break;
+                    default: v = {{6000 - t, 3}, {6000 - t, 33}, {6000 - u, 33}, {6000 - u, 3}}; break;
+                }
+            } else {
+                const float x = 100.0f + 190 * (i % 30), y = 100.0f + 390 * (i / 30);
+                v = {{x, y}, {x, y + 200}, {x + 150, y + 200}, {x + 150, y}};
+            }
+            float x0 = v[0].X, y0 = v[0].Y, x1 = x0, y1 = y0;
+            for (const Punto& p : v) x0 = std::min(x0, p.X), y0 = std::min(y0, p.Y), x1 = std::max(x1, p.X), y1 = std::max(y1, p.Y);
+            z.XMin1 = x0, z.YMin1 = y0, z.XMax1 = x1, z.YMax1 = y1;
             za.Zone.push_back(z);
-            za.VerticiZone[static_cast<size_t>(i)] = {{x, y}, {x, y + 200}, {x + 150, y + 200}, {x + 150, y}};
+            za.VerticiZone[static_cast<size_t>(i)] = v;
         }
         za.UltimaZona = 299;
     }
@@ -67,6 +89,10 @@ void OsnapPassaggio(benchmark::State& s) {
     Banco b;
     for (auto _ : s) AgganciaOggetti(b.m, X, Y, 0, 0);
     s.counters["candidati"] = static_cast<double>(CandidatiAggancio(b.m, 0).size());
+    int cordoli = 0;
+    for (int z = 0; z <= b.m.Zone.UltimaZona; ++z)
+        cordoli += b.m.Zone.Zone[static_cast<size_t>(z)].Tipo == 2 && SullaSoletta(b.m, z);
+    s.counters["cordoli"] = cordoli;
 }
 BENCHMARK(OsnapPassaggio)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "app/EditPerimetro.h"
 #include "base/Geometria.h"
@@ -64,54 +68,83 @@ void EstremiBarre(const DatiProgetto& pr, const Zona& z, const std::vector<Punto
     }
 }
 
-// The bar ends of each zone, kept while the zone, its outline and the bar frames are those
-// they were computed from: rebuilding them row by row on every move of the mouse would cost
-// far more than testing them.
-struct ChiaveZona {
+// The candidates of the zones, in scan order: of each zone on the slab, as laid, its bar ends
+// (a face zone of the view's face, a curb in any other view) or its vertices (a stud zone).
+void CandidatiDelleZone(const Modello& m, const PosateZone& posate, int vista, std::vector<CandidatoAggancio>& out) {
+    const ZoneArmatura& za = m.Zone;
+    for (size_t i = 0; i < posate.Zone.size(); ++i) {
+        const PosaZona& posa = *posate.Zone[i];
+        if (posa.Stato == StatoPosa::Fuori) continue;
+        const std::vector<Punto>& v = posa.Contorno();
+        Zona z = za.Zone[i];
+        z.UltVertice = static_cast<int>(v.size()) - 1;
+        const bool barre = vista == 14 ? z.Tipo == 0 : vista == 15 ? z.Tipo == 1 : z.Tipo == 2;
+        if (barre) EstremiBarre(m.Progetto, z, v, out);
+        else if (vista != 14 && vista != 15 && z.Tipo == 3)
+            for (const Punto& p : v) out.push_back({p.X, p.Y, false});
+    }
+}
+
+// The view as the zones' candidates see it: the face of 14 and 15, curbs and studs in any other.
+int ClasseVista(int vista) { return vista == 14 || vista == 15 ? vista : 0; }
+
+// What the zones' candidates are made from besides the lay-outs: the bar frames and the view.
+struct ChiaveZone {
+    uint64_t Soletta = 0, Zone = 0;
     std::array<double, 8> Frame{};
-    std::array<float, 9> Valori{};
-    std::array<int, 3> Interi{};
-    bool operator==(const ChiaveZona&) const = default;
+    int Vista = -1;
+    bool operator==(const ChiaveZone&) const = default;
 };
 
-ChiaveZona ChiaveDi(const DatiProgetto& pr, const Zona& z) {
-    ChiaveZona k;
+ChiaveZone ChiaveDi(const Modello& m, int vista) {
+    const DatiProgetto& pr = m.Progetto;
+    ChiaveZone k;
+    k.Soletta = m.Soletta.Revisione, k.Zone = m.Zone.Revisione;
     k.Frame = {pr.CosDir1, pr.SinDir1, pr.CosDir2, pr.SinDir2, pr.CosInvDir1, pr.SinInvDir1, pr.CosInvDir2, pr.SinInvDir2};
-    k.Valori = {z.Passo, z.XMin1, z.YMin1, z.XMax1, z.YMax1, z.XMin2, z.YMin2, z.XMax2, z.YMax2};
-    k.Interi = {z.Tipo, z.Direzione, z.UltVertice};
+    k.Vista = ClasseVista(vista);
     return k;
 }
 
-struct VoceCache {
-    ChiaveZona Chiave;
-    std::vector<Punto> Vertici;
-    std::vector<CandidatoAggancio> Estremi;
-    bool Valida = false;
-};
-
+// The zones' candidates of the last hover, kept while the slab's outline, the zone table, the
+// bar frames and the view are those they were made from: rebuilding them on every move of the
+// mouse would cost far more than testing them. The revisions say whether the slab and the table
+// are; nothing else of them is looked at.
 struct CacheZone {
-    const Modello* Da = nullptr;
-    std::vector<VoceCache> Voci;
+    ChiaveZone Chiave;
+    std::vector<CandidatoAggancio> Candidati;
+#ifndef NDEBUG
+    // A debug build checks at each hover that no writer changed the table under its revision.
+    std::vector<Zona> Zone;
+#endif
 };
 
-const std::vector<CandidatoAggancio>& EstremiInCache(CacheZone& cache, const Modello& m, size_t i, const Zona& z,
-                                                      const std::vector<Punto>& vertici) {
-    if (cache.Da != &m) {
-        cache.Voci.clear();
-        cache.Da = &m;
+#ifndef NDEBUG
+bool StessiRecord(const std::vector<Zona>& a, const ZoneArmatura& za, size_t n) {
+    if (a.size() != n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::memcmp(&a[i], &za.Zone[i], sizeof(Zona)) != 0) return false;
+    return true;
+}
+#endif
+
+const std::vector<CandidatoAggancio>& CandidatiInCache(CacheZone& cache, const Modello& m) {
+    const ChiaveZone k = ChiaveDi(m, Vista.CodiceVista);
+    if (!(cache.Chiave == k)) {
+        const std::shared_ptr<const PosateZone> posate = ZonePosate(m);
+        cache.Candidati.clear();
+        CandidatiDelleZone(m, *posate, Vista.CodiceVista, cache.Candidati);
+        cache.Chiave = k;
+#ifndef NDEBUG
+        cache.Zone.assign(m.Zone.Zone.begin(), m.Zone.Zone.begin() + static_cast<std::ptrdiff_t>(posate->Zone.size()));
+#endif
     }
-    if (cache.Voci.size() <= i) cache.Voci.resize(i + 1);
-    VoceCache& v = cache.Voci[i];
-    const ChiaveZona k = ChiaveDi(m.Progetto, z);
-    const auto uguali = [](const Punto& a, const Punto& b) { return a.X == b.X && a.Y == b.Y; };
-    if (!v.Valida || !(v.Chiave == k) || !std::equal(v.Vertici.begin(), v.Vertici.end(), vertici.begin(), vertici.end(), uguali)) {
-        v.Chiave = k;
-        v.Vertici = vertici;
-        v.Estremi.clear();
-        EstremiBarre(m.Progetto, z, vertici, v.Estremi);
-        v.Valida = true;
+#ifndef NDEBUG
+    else if (!StessiRecord(cache.Zone, m.Zone, ZonePosate(m)->Zone.size())) {
+        std::fprintf(stderr, "Aggancio: zona cambiata senza nuova revisione\n");
+        std::abort();
     }
-    return v.Estremi;
+#endif
+    return cache.Candidati;
 }
 
 // Walks the candidates in scan order until `prova` takes one (returns true). With a cache the
@@ -151,33 +184,10 @@ template <class F> bool Percorri(const Modello& m, int senzaZone, CacheZone* cac
             if (prova(s.X1, s.Y1, false) || prova(s.X2, s.Y2, false)) return true;
         }
     if (Acceso(0) && senzaZone <= 0 && Visibile(0)) {
-        const ZoneArmatura& za = m.Zone;
-        const int vista = Vista.CodiceVista;
-        static const std::vector<Punto> nessuno;
-        std::vector<CandidatoAggancio> estremi;
-        for (size_t i = 0; i < Fino(za.UltimaZona + 1, za.Zone.size()); ++i) {
-            // What is drawn of the zone: its outline as laid on the slab, nothing when off it.
-            const ZonaPosata posata = Posata(m, static_cast<int>(i));
-            if (posata.Stato == StatoPosa::Fuori) continue;
-            Zona z = za.Zone[i];
-            z.UltVertice = posata.N - 1;
-            const std::vector<Punto>& v = posata.V ? *posata.V : nessuno;
-            const bool barre = vista == 14 ? z.Tipo == 0 : vista == 15 ? z.Tipo == 1 : z.Tipo == 2;
-            if (barre) {
-                const std::vector<CandidatoAggancio>* e = &estremi;
-                if (cache) {
-                    e = &EstremiInCache(*cache, m, i, z, v);
-                } else {
-                    estremi.clear();
-                    EstremiBarre(m.Progetto, z, v, estremi);
-                }
-                for (const CandidatoAggancio& c : *e)
-                    if (prova(c.X, c.Y, false)) return true;
-            } else if (vista != 14 && vista != 15 && z.Tipo == 3) {
-                for (size_t k = 0; k < Fino(z.UltVertice + 1, v.size()); ++k)
-                    if (prova(v[k].X, v[k].Y, false)) return true;
-            }
-        }
+        std::vector<CandidatoAggancio> locali;
+        if (!cache) CandidatiDelleZone(m, *ZonePosate(m), Vista.CodiceVista, locali);
+        for (const CandidatoAggancio& c : cache ? CandidatiInCache(*cache, m) : locali)
+            if (prova(c.X, c.Y, false)) return true;
     }
     if (Acceso(5) && Visibile(5)) {
         for (size_t k = 0; k < Fino(g.NumVertContorno, g.Contorno.size()); ++k)

@@ -98,6 +98,7 @@ void PreparaAvvio() {
     PulisciCartelleUndoOrfane();
     LeggiMEM();
     M.Soletta.Contorno.assign(2, Punto{});
+    ContornoCambiato(M.Soletta);
     ImpostaDefault();
     ImpostaColori();
     // The settings file holds the layer colours and snap switches too: it comes after the

@@ -232,6 +232,7 @@ void DialogoPolig::AssegnaPerimetro() {
     g.Contorno = anello;
     g.Contorno.push_back(anello.front());
     g.NumVertContorno = static_cast<int>(anello.size());
+    ContornoCambiato(g);
     SettaLimiti(M, Vista);
     CalcolaContornoArmatura(M);
     RicalcolaSezioni(M);

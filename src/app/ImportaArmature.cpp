@@ -93,6 +93,7 @@ int ImportaArmature(const std::string& percorso, Modello& m, EditZone& e) {
         t.Zone.push_back(zone[j]);
         t.VerticiZone[t.UltimaZona] = vertici[j];
     }
+    ZoneCambiate(t);
     // The working zone is left holding the last zone of the file, as the zone editor reads it.
     if (ultima >= 0) {
         e.ZonaCorrente = zone[ultima];

@@ -172,6 +172,7 @@ void MuoviRiferimento(float X, float Y) {
         const Punto p = AreaLavoro(M.Soletta).Limita(XDaSchermo(X), YDaSchermo(Y));
         zona.XRif = p.X;
         zona.YRif = p.Y;
+        ZoneCambiate(M.Zone);
     } else {
         SpostaRiferimentoZona(X, Y);
     }

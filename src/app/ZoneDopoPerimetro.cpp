@@ -199,6 +199,7 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) 
             // A label stays where it stood, both its coordinates, however the zone was cut.
             Zona& z = za.Zone[static_cast<size_t>(i)];
             z.XRif = zona.XRif, z.YRif = zona.YRif;
+            ZoneCambiate(za);
         }
         if (latoPerso) continue;
         const std::vector<Punto> regioneDopo = cordolo ? Striscia(za, i) : Selezione(za.Zone[static_cast<size_t>(i)]);

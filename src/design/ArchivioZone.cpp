@@ -19,6 +19,7 @@ void Normalizza(ZoneArmatura& z) {
     const size_t righe = static_cast<size_t>(std::max(MaxZone, z.UltimaZona + 1));
     if (z.VerticiZone.size() < righe) z.VerticiZone.resize(righe);
     z.Zone.resize(static_cast<size_t>(std::max(z.UltimaZona + 1, 0)));
+    ZoneCambiate(z);
 }
 
 // The current outline as a table row: exactly vertices 0 .. UltVertZonaCorr, so the row holds
@@ -48,6 +49,7 @@ void Scrivi(Modello& m, EditZone& e, int indice) {
             static_cast<int>(PioliInFrame(m.Progetto, e.ZonaCorrente, riga, e.UltVertZonaCorr + 1, PuntoDiPosa(m)).size());
     }
     z.Zone[indice] = e.ZonaCorrente;
+    ZoneCambiate(z);
     e.MantieniRiferimento = 0;
 }
 
@@ -81,6 +83,7 @@ bool MemorizzaZona(Modello& m, EditZone& e, bool avvisa) {
     if (nuova) {
         z.UltimaZona = indice;
         z.Zone.resize(static_cast<size_t>(indice) + 1);
+        ZoneCambiate(z);
     }
     Scrivi(m, e, indice);
     OrdinaZone(z);
@@ -109,6 +112,7 @@ bool DuplicaZonaFaccia(ZoneArmatura& z, EditZone& e) {
     copia.Tipo = e.LatoMulti;
     z.Zone.push_back(copia);
     z.VerticiZone[z.UltimaZona] = RigaCorrente(e);
+    ZoneCambiate(z);
     e.EntrambiLati = 0;
     return true;
 }
@@ -122,6 +126,7 @@ bool CancellaZona(ZoneArmatura& z, int n) {
     for (int i = n; i < z.UltimaZona; ++i) z.VerticiZone[i] = std::move(z.VerticiZone[i + 1]);
     z.VerticiZone[z.UltimaZona].clear();
     z.UltimaZona -= 1;
+    ZoneCambiate(z);
     return true;
 }
 
@@ -172,6 +177,7 @@ void ScambiaZone(ZoneArmatura& z, int a, int b) {
     Normalizza(z);
     std::swap(z.Zone[a], z.Zone[b]);
     std::swap(z.VerticiZone[a], z.VerticiZone[b]);
+    ZoneCambiate(z);
 }
 
 void ScambiaZone(int a, int b) { ScambiaZone(M.Zone, a, b); }

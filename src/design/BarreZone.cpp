@@ -210,20 +210,38 @@ EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, int u
     return e;
 }
 
-void CalcolaFerriZone(Modello& m, float offsetX, float offsetY, int lato, int uscita,
-                      std::vector<ElementoSaltato>* saltati) {
+void LunghezzeFerriZone(Modello& m, int lato, std::vector<ElementoSaltato>* saltati) {
     if (lato != 0 && lato != 1) return;
     ZoneArmatura& za = m.Zone;
     const int ultima = std::min(za.UltimaZona, static_cast<int>(za.Zone.size()) - 1);
+    // Measured on the table as it is, then written in one change of it.
+    std::vector<float> lunghezze(static_cast<size_t>(std::max(ultima + 1, 0)), 0.0f);
     for (int z = 0; z <= ultima; ++z) {
         if (za.Zone[static_cast<size_t>(z)].Tipo != lato) continue;
-        EsitoZona e = FerriZona(m, z, offsetX, offsetY, uscita, Edit.DescrizioneCompleta);
-        if (uscita == -1) {
-            za.Zone[static_cast<size_t>(z)].LungTotale = e.LungTotale;
-            if (e.Saltata && saltati) saltati->push_back({GenereSaltato::Zona, z, 0, e.Motivo});
-        } else if (uscita >= 0 && !e.Fuori) {
-            DisFerroInt(m, offsetX, offsetY, z, e.Etichetta1, e.Etichetta2, uscita);
-        }
+        const EsitoZona e = FerriZona(m, z, 0, 0, -1, 0);
+        lunghezze[static_cast<size_t>(z)] = e.LungTotale;
+        if (e.Saltata && saltati) saltati->push_back({GenereSaltato::Zona, z, 0, e.Motivo});
+    }
+    for (int z = 0; z <= ultima; ++z) {
+        Zona& zona = za.Zone[static_cast<size_t>(z)];
+        if (zona.Tipo == lato) zona.LungTotale = lunghezze[static_cast<size_t>(z)];
+    }
+    ZoneCambiate(za);
+}
+
+void CalcolaFerriZone(Modello& m, float offsetX, float offsetY, int lato, int uscita,
+                      std::vector<ElementoSaltato>* saltati) {
+    if (uscita == -1) {
+        LunghezzeFerriZone(m, lato, saltati);
+        return;
+    }
+    if (lato != 0 && lato != 1) return;
+    const ZoneArmatura& za = m.Zone;
+    const int ultima = std::min(za.UltimaZona, static_cast<int>(za.Zone.size()) - 1);
+    for (int z = 0; z <= ultima; ++z) {
+        if (za.Zone[static_cast<size_t>(z)].Tipo != lato) continue;
+        const EsitoZona e = FerriZona(m, z, offsetX, offsetY, uscita, Edit.DescrizioneCompleta);
+        if (uscita >= 0 && !e.Fuori) DisFerroInt(m, offsetX, offsetY, z, e.Etichetta1, e.Etichetta2, uscita);
     }
 }
 
@@ -236,8 +254,8 @@ const std::vector<ElementoSaltato>& CalcolaArmature(Modello& m) {
     if (m.Soletta.NumVertContorno > 0) {
         ComputaDiffusa(m, 0, 0, 0, -1, &saltati);
         ComputaDiffusa(m, 0, 0, 1, -1, &saltati);
-        CalcolaFerriZone(m, 0, 0, 0, -1, &saltati);
-        CalcolaFerriZone(m, 0, 0, 1, -1, &saltati);
+        LunghezzeFerriZone(m, 0, &saltati);
+        LunghezzeFerriZone(m, 1, &saltati);
     }
     ContaPioliZone(m);
     m.ElementiSaltati = std::move(saltati);

@@ -39,9 +39,13 @@ struct EsitoZona {
 // are those that lie on the slab as it now is (design/PosaZone.h).
 EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, int uscita, int descrizioneCompleta);
 
-// Every zone of kind `lato` (0 or 1; any other value selects none), in index order. Output -1
-// stores each zone's `LungTotale` and appends the zones that cannot be laid out to *saltati;
-// a drawing pass draws and hands each zone's labels to `DisFerroInt`.
+// The bars of every zone of kind `lato` (0 or 1; any other value selects none) laid out on the
+// slab as it now is and drawn nowhere, in index order: each zone's `LungTotale` stored, in one
+// change of the table, and the zones that cannot be laid out appended to *saltati.
+void LunghezzeFerriZone(Modello& m, int lato, std::vector<ElementoSaltato>* saltati = nullptr);
+
+// Every zone of kind `lato` (0 or 1; any other value selects none), in index order: a drawing
+// pass draws and hands each zone's labels to `DisFerroInt`; output -1 is LunghezzeFerriZone.
 void CalcolaFerriZone(Modello& m, float offsetX, float offsetY, int lato, int uscita,
                       std::vector<ElementoSaltato>* saltati = nullptr);
 void CalcolaFerriZone(float offsetX, float offsetY, int lato, int uscita);

@@ -106,10 +106,18 @@ int NumeroPioli(const Modello& m, int z) { return static_cast<int>(PioliPosati(m
 
 void ContaPioliZone(Modello& m) {
     const int ultima = UltimaValida(m.Zone);
+    // Counted on the table as it is, then written in one change of it.
+    std::vector<int> pioli(static_cast<size_t>(ultima + 1), -1);
+    for (int z = 0; z <= ultima; ++z)
+        if (m.Zone.Zone[static_cast<size_t>(z)].Tipo == 3) pioli[static_cast<size_t>(z)] = NumeroPioli(m, z);
+    bool cambiati = false;
     for (int z = 0; z <= ultima; ++z) {
-        Zona& zona = m.Zone.Zone[static_cast<size_t>(z)];
-        if (zona.Tipo == 3) zona.NumBracci = NumeroPioli(m, z);
+        const int n = pioli[static_cast<size_t>(z)];
+        if (n < 0) continue;
+        m.Zone.Zone[static_cast<size_t>(z)].NumBracci = n;
+        cambiati = true;
     }
+    if (cambiati) ZoneCambiate(m.Zone);
 }
 
 }  // namespace vilmor

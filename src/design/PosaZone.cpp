@@ -3,10 +3,12 @@
 #include <polyclipping/clipper.hpp>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
+#include <unordered_map>
 
 #include "design/StrisciaCordolo.h"
 #include "model/Poligoni.h"
@@ -24,9 +26,6 @@ constexpr double Unita = 1000.0;
 constexpr double AreaMinima = 1.0 * Unita * Unita;
 // Less than this much off the slab along the zone's edge (cm) is the arithmetic of cutting it.
 constexpr double FasciaTrascurabile = 0.1;
-// Beyond this many lay-outs kept the cache starts again: each zone's lay-out is made at most
-// once more.
-constexpr size_t MaxPosate = 4096;
 
 struct Origine {
     double X = 0, Y = 0;
@@ -41,71 +40,6 @@ struct Origine {
 };
 
 bool Finito(const Punto& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
-
-uint64_t Mescola(uint64_t h, uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-    return h * 0xFF51AFD7ED558CCDULL;
-}
-uint64_t Mescola(uint64_t h, float v) { return Mescola(h, static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }
-uint64_t Mescola(uint64_t h, int v) { return Mescola(h, static_cast<uint64_t>(static_cast<uint32_t>(v))); }
-
-template <class T>
-uint64_t Mescola(uint64_t h, const std::vector<T>& v) {
-    h = Mescola(h, static_cast<uint64_t>(v.size()));
-    for (const T& x : v) {
-        if constexpr (std::is_same_v<T, Punto>)
-            h = Mescola(Mescola(h, x.X), x.Y);
-        else
-            h = Mescola(h, x);
-    }
-    return h;
-}
-
-// Bit for bit, as the key sees them.
-template <class T>
-bool Uguali(const std::vector<T>& a, const std::vector<T>& b) {
-    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
-}
-
-// What of a lay-out comes from the slab: its outline and openings. They are edited in place by
-// many writers, so the copy kept of them is compared whole at each ask, a plain comparison of
-// memory, and the slab hashed again only when it differs.
-uint64_t ChiaveSoletta(const GeometriaSoletta& g, SolettaDellePosate& s) {
-    const bool uguale = s.Valida && s.NumVertContorno == g.NumVertContorno && s.NumFori == g.NumFori &&
-                        Uguali(s.Contorno, g.Contorno) && Uguali(s.NumVertForo, g.NumVertForo) &&
-                        Uguali(s.InizioForo, g.InizioForo) && Uguali(s.XFori, g.XFori) && Uguali(s.YFori, g.YFori);
-    if (uguale) return s.Chiave;
-    s.NumVertContorno = g.NumVertContorno;
-    s.NumFori = g.NumFori;
-    s.Contorno = g.Contorno;
-    s.NumVertForo = g.NumVertForo;
-    s.InizioForo = g.InizioForo;
-    s.XFori = g.XFori;
-    s.YFori = g.YFori;
-    uint64_t h = Mescola(Mescola(0x5A0E5A0EULL, g.NumVertContorno), g.NumFori);
-    h = Mescola(Mescola(h, g.Contorno), g.NumVertForo);
-    s.Chiave = Mescola(Mescola(Mescola(h, g.InizioForo), g.XFori), g.YFori);
-    s.Valida = true;
-    return s.Chiave;
-}
-
-// What a zone's lay-out depends on: the slab, and the zone's outline, its kind, a curb's side,
-// width and covers.
-uint64_t Chiave(const Modello& m, const Zona& z, const std::vector<Punto>& V, int n) {
-    uint64_t h = ChiaveSoletta(m.Soletta, m.Zone.SolettaPosate);
-    h = Mescola(h, z.Tipo == 2 ? 2 : 0);
-    if (z.Tipo == 2) {
-        h = Mescola(h, z.LatoCordolo);
-        h = Mescola(h, z.PoligonoCordolo);
-        h = Mescola(h, z.Copriferro);
-        h = Mescola(h, z.Passo2);
-        h = Mescola(h, m.Progetto.Copriferro);
-    }
-    h = Mescola(h, n);
-    for (int k = 0; k < n; ++k) h = Mescola(Mescola(h, V[static_cast<size_t>(k)].X), V[static_cast<size_t>(k)].Y);
-    return h;
-}
 
 double AreaTotale(const cl::Paths& pp) {
     double a = 0;
@@ -299,38 +233,191 @@ StatoPosa PosaCordolo(const Modello& m, const Zona& z, const std::vector<Punto>&
     return StatoPosa::Parziale;
 }
 
+// Bit for bit.
+template <class T>
+bool Uguali(const std::vector<T>& a, const T* b, size_t n) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return a.size() == n && (n == 0 || std::memcmp(a.data(), b, n * sizeof(T)) == 0);
+}
+template <class T>
+bool Uguali(const std::vector<T>& a, const std::vector<T>& b) {
+    return Uguali(a, b.data(), b.size());
+}
+bool Uguali(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The zones of the table that exist: 0 .. this.
+int UltimaPosabile(const ZoneArmatura& za) {
+    return std::min({za.UltimaZona, static_cast<int>(za.Zone.size()) - 1, static_cast<int>(za.VerticiZone.size()) - 1});
+}
+
+int VerticiDi(const Zona& zona, const std::vector<Punto>& V) {
+    return std::max(0, std::min(zona.UltVertice + 1, static_cast<int>(V.size())));
+}
+
+// Whether p was made from zone `zona` with outline V as they are now.
+bool DallaZona(const PosaZona& p, const Zona& zona, const std::vector<Punto>& V) {
+    const bool cordolo = zona.Tipo == 2;
+    if (p.Cordolo != cordolo || !Uguali(p.Origine, V.data(), static_cast<size_t>(VerticiDi(zona, V)))) return false;
+    return !cordolo || (p.PoligonoCordolo == zona.PoligonoCordolo && Uguali(p.Copriferro, zona.Copriferro));
+}
+
+std::shared_ptr<const PosaZona> Poni(const Modello& m, const Zona& zona, const std::vector<Punto>& V) {
+    auto p = std::make_shared<PosaZona>();
+    const int n = VerticiDi(zona, V);
+    p->Origine.assign(V.begin(), V.begin() + n);
+    p->Cordolo = zona.Tipo == 2;
+    p->PoligonoCordolo = zona.PoligonoCordolo;
+    p->Copriferro = zona.Copriferro;
+    p->Stato = p->Cordolo ? PosaCordolo(m, zona, V, n, p->Anello) : PosaArea(m, V, n, p->Anello);
+    if (p->Stato != StatoPosa::Parziale) p->Anello.clear();
+    return p;
+}
+
+// What of a zone its lay-out is made from, as a number: to find a zone's lay-out after the
+// table moved it (a deletion, a sort).
+uint64_t Impronta(bool cordolo, const Punto* V, size_t n) {
+    uint64_t h = cordolo ? 0x9E3779B97F4A7C15ULL : 0;
+    h ^= n;
+    h *= 0xFF51AFD7ED558CCDULL;
+    for (size_t k = 0; k < n; ++k) {
+        uint64_t v;
+        static_assert(sizeof(Punto) == sizeof v);
+        std::memcpy(&v, &V[k], sizeof v);
+        h = (h ^ v) * 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 32;
+    }
+    return h;
+}
+
+// The lay-outs of the table before, by what they were made from: looked up only for a zone not
+// found at its own index, and made only then.
+struct AltroPosto {
+    std::unordered_multimap<uint64_t, size_t> Indice;
+    bool Fatto = false;
+    std::shared_ptr<const PosaZona> Trova(const PosateZone& prima, const Zona& zona, const std::vector<Punto>& V) {
+        if (!Fatto) {
+            for (size_t i = 0; i < prima.Zone.size(); ++i) {
+                const PosaZona& q = *prima.Zone[i];
+                Indice.emplace(Impronta(q.Cordolo, q.Origine.data(), q.Origine.size()), i);
+            }
+            Fatto = true;
+        }
+        const size_t n = static_cast<size_t>(VerticiDi(zona, V));
+        const auto [da, a] = Indice.equal_range(Impronta(zona.Tipo == 2, V.data(), n));
+        for (auto it = da; it != a; ++it)
+            if (DallaZona(*prima.Zone[it->second], zona, V)) return prima.Zone[it->second];
+        return nullptr;
+    }
+};
+
+// Every zone of m laid on its slab; those of `prima` kept where neither the slab nor the zone
+// changed since, wherever the table moved the zone.
+std::shared_ptr<const PosateZone> Posa(const Modello& m, const PosateZone* prima) {
+    const ZoneArmatura& za = m.Zone;
+    const GeometriaSoletta& g = m.Soletta;
+    auto p = std::make_shared<PosateZone>();
+    p->RevisioneSoletta = g.Revisione;
+    p->RevisioneZone = za.Revisione;
+#ifndef NDEBUG
+    p->Contorno = g.Contorno;
+    p->NumVertContorno = g.NumVertContorno;
+    p->NumFori = g.NumFori;
+    p->NumVertForo = g.NumVertForo;
+    p->InizioForo = g.InizioForo;
+    p->XFori = g.XFori;
+    p->YFori = g.YFori;
+#endif
+    const bool stessaSoletta = prima && prima->RevisioneSoletta == g.Revisione;
+    AltroPosto altrove;
+    const int ultima = UltimaPosabile(za);
+    p->Zone.reserve(static_cast<size_t>(std::max(ultima + 1, 0)));
+    for (int z = 0; z <= ultima; ++z) {
+        const size_t i = static_cast<size_t>(z);
+        const Zona& zona = za.Zone[i];
+        const std::vector<Punto>& V = za.VerticiZone[i];
+        std::shared_ptr<const PosaZona> posa;
+        if (stessaSoletta) {
+            if (i < prima->Zone.size() && DallaZona(*prima->Zone[i], zona, V)) posa = prima->Zone[i];
+            else posa = altrove.Trova(*prima, zona, V);
+        }
+        p->Zone.push_back(posa ? std::move(posa) : Poni(m, zona, V));
+    }
+    return p;
+}
+
+#ifndef NDEBUG
+// A debug build stops where a writer changed the slab's outline or the zone table and left its
+// revision as it was: the lay-outs would no longer be the slab's.
+[[noreturn]] void Stantio(const char* cosa) {
+    std::fprintf(stderr, "Posa delle zone: %s cambiato senza nuova revisione\n", cosa);
+    std::abort();
+}
+
+void VerificaSoletta(const GeometriaSoletta& g, const PosateZone& p) {
+    if (p.NumVertContorno != g.NumVertContorno || !Uguali(p.Contorno, g.Contorno)) Stantio("contorno della soletta");
+    if (p.NumFori != g.NumFori || !Uguali(p.NumVertForo, g.NumVertForo) || !Uguali(p.InizioForo, g.InizioForo) ||
+        !Uguali(p.XFori, g.XFori) || !Uguali(p.YFori, g.YFori))
+        Stantio("foro della soletta");
+}
+
+void VerificaZona(const ZoneArmatura& za, const PosateZone& p, int z) {
+    if (UltimaPosabile(za) + 1 != static_cast<int>(p.Zone.size())) Stantio("numero delle zone");
+    const size_t i = static_cast<size_t>(z);
+    if (!DallaZona(*p.Zone[i], za.Zone[i], za.VerticiZone[i])) Stantio("zona");
+}
+#endif
+
+// The lay-outs of m, made again when the slab's outline or the zone table has a new revision.
+const PosateZone& Aggiornate(const Modello& m) {
+    const std::shared_ptr<const PosateZone>& p = m.Zone.Posate;
+    if (!p || p->RevisioneSoletta != m.Soletta.Revisione || p->RevisioneZone != m.Zone.Revisione) {
+        m.Zone.Posate = Posa(m, p.get());
+        return *m.Zone.Posate;
+    }
+#ifndef NDEBUG
+    VerificaSoletta(m.Soletta, *p);
+#endif
+    return *p;
+}
+
 }  // namespace
 
 ZonaPosata Posata(const Modello& m, int z) {
+    const PosateZone& p = Aggiornate(m);
     ZonaPosata r;
-    const ZoneArmatura& za = m.Zone;
-    if (z < 0 || z > za.UltimaZona || z >= static_cast<int>(za.Zone.size()) ||
-        z >= static_cast<int>(za.VerticiZone.size()))
-        return r;
-    const Zona& zona = za.Zone[static_cast<size_t>(z)];
-    const std::vector<Punto>& V = za.VerticiZone[static_cast<size_t>(z)];
-    const int n = std::max(0, std::min(zona.UltVertice + 1, static_cast<int>(V.size())));
-
-    const uint64_t chiave = Chiave(m, zona, V, n);
-    auto it = za.Posate.find(chiave);
-    if (it == za.Posate.end() || it->second.Origine.size() != static_cast<size_t>(n) ||
-        !std::equal(V.begin(), V.begin() + n, it->second.Origine.begin(),
-                    [](const Punto& a, const Punto& b) { return a.X == b.X && a.Y == b.Y; })) {
-        PosaZona p;
-        p.Origine.assign(V.begin(), V.begin() + n);
-        const StatoPosa s = zona.Tipo == 2 ? PosaCordolo(m, zona, V, n, p.Anello) : PosaArea(m, V, n, p.Anello);
-        p.Stato = static_cast<int>(s);
-        if (za.Posate.size() >= MaxPosate) za.Posate.clear();
-        it = za.Posate.insert_or_assign(chiave, std::move(p)).first;
-    }
-    const PosaZona& p = it->second;
-    r.Stato = static_cast<StatoPosa>(p.Stato);
-    switch (r.Stato) {
-        case StatoPosa::Intera: r.V = &V, r.N = n; break;
-        case StatoPosa::Parziale: r.V = &p.Anello, r.N = static_cast<int>(p.Anello.size()); break;
-        case StatoPosa::Fuori: break;
-    }
+    if (z < 0 || static_cast<size_t>(z) >= p.Zone.size()) return r;
+#ifndef NDEBUG
+    VerificaZona(m.Zone, p, z);
+#endif
+    const std::shared_ptr<const PosaZona>& posa = p.Zone[static_cast<size_t>(z)];
+    r.Stato = posa->Stato;
+    if (r.Stato == StatoPosa::Fuori) return r;
+    const std::vector<Punto>& contorno = posa->Contorno();
+    r.V = std::shared_ptr<const std::vector<Punto>>(posa, &contorno);
+    r.N = static_cast<int>(contorno.size());
     return r;
+}
+
+std::shared_ptr<const PosateZone> ZonePosate(const Modello& m) {
+    const PosateZone& p = Aggiornate(m);
+#ifndef NDEBUG
+    for (int z = 0; z < static_cast<int>(p.Zone.size()); ++z) VerificaZona(m.Zone, p, z);
+#endif
+    (void)p;
+    return m.Zone.Posate;
+}
+
+bool PosateComeDaCapo(const Modello& m) {
+    const std::shared_ptr<const PosateZone>& p = m.Zone.Posate;
+    if (!p || p->RevisioneSoletta != m.Soletta.Revisione || p->RevisioneZone != m.Zone.Revisione) return true;
+    const ZoneArmatura& za = m.Zone;
+    if (UltimaPosabile(za) + 1 != static_cast<int>(p->Zone.size())) return false;
+    for (size_t z = 0; z < p->Zone.size(); ++z) {
+        const PosaZona& tenuta = *p->Zone[z];
+        const std::shared_ptr<const PosaZona> nuova = Poni(m, za.Zone[z], za.VerticiZone[z]);
+        if (tenuta.Stato != nuova->Stato || !Uguali(tenuta.Contorno(), nuova->Contorno())) return false;
+    }
+    return true;
 }
 
 }  // namespace vilmor

@@ -35,6 +35,7 @@ void SpostaRiferimentoZona(Modello& m, int zona, float px, float py) {
     z.XBarra2 = xb2, z.YBarra2 = yb2;
     z.XRif = z.XBarra1 - ox;
     z.YRif = z.YBarra1 - oy;
+    ZoneCambiate(m.Zone);
 }
 
 void SpostaRiferimentoZona(float px, float py) { SpostaRiferimentoZona(M, Edit.ZonaSelezionata, px, py); }

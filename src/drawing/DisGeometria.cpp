@@ -41,7 +41,7 @@ void ContorniZone(const Modello& m) {
             if (!attiva && zona.Tipo != 2) continue;
             DisegnaFerriZona(m, z, Vista.DirezioneAttiva, Vista.TipoZonaAttivo);
         }
-        const std::vector<Punto>& V = *Posata(m, z).V;
+        const std::vector<Punto>& V = *posata.V;
         const int n = posata.N;
         if (v && n > 0) {
             for (int k = 0; k < n; ++k) {

@@ -155,9 +155,11 @@ void Applica(DatiArmatura&& d, Modello& m) {
     if (d.UltimaSezione >= 0) m.SezQuote.Sezioni = std::move(d.Sezioni);
     m.SezQuote.UltimaQuota = d.UltimaQuota;
     if (d.UltimaQuota >= 0) m.SezQuote.Quote = std::move(d.Quote);
+    ZoneCambiate(m.Zone);
     if (d.HaContorno) {
         m.Soletta.Contorno = std::move(d.Contorno);
         m.Soletta.NumVertContorno = d.NumVertContorno;
+        ContornoCambiato(m.Soletta);
     }
 }
 

@@ -272,6 +272,7 @@ void LeggiContorno(LettoreTesto& l, Modello& m) {
         g.NumVertForo[static_cast<size_t>(p)] = c;
         ++g.NumFori;
     }
+    ContornoCambiato(g);
 }
 
 bool ControllaVersioneSoletta(const std::string& percorso, Modello& /*m*/) {

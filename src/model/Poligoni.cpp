@@ -55,6 +55,7 @@ void IniziaForo(GeometriaSoletta& g, int p) {
     // Every opening, empty or not, starts at the store's current end.
     g.InizioForo[p] = static_cast<int>(g.XFori.size());
     g.NumVertForo[p] = 0;
+    ContornoCambiato(g);
 }
 
 void AggiungiVerticePoli(GeometriaSoletta& g, int p, int k, float x, float y) {
@@ -68,6 +69,7 @@ void AggiungiVerticePoli(GeometriaSoletta& g, int p, int k, float x, float y) {
     g.YFori.resize(m + 1);
     g.XFori[m] = x;
     g.YFori[m] = y;
+    ContornoCambiato(g);
 }
 
 }  // namespace vilmor

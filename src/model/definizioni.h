@@ -8,8 +8,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "base/Geometria.h"
@@ -22,6 +22,14 @@ namespace vilmor {
 
 // A zone table row count kept for file compatibility: 601 zones, indices 0 .. 600.
 inline constexpr int MaxZone = 601;
+
+// A number that no state of a slab's outline or of a zone table has had before in this process:
+// each is made with one and given a new one by every change, so that what is made from them
+// knows it is still theirs by the numbers alone, in whatever model a copy of them ends up.
+inline uint64_t NuovaRevisione() {
+    static uint64_t ultima = 0;
+    return ++ultima;
+}
 
 struct Vertice {
     float X = 0;
@@ -161,7 +169,13 @@ struct GeometriaSoletta {
     // The box of what the slab file places, as read: where work may stand is measured from it
     // (model/AreaLavoro.h), whatever outline the reinforcement file brings.
     Ingombro EstensioneFile;
+    // The outline and the openings above (Contorno, NumVertContorno, NumFori, NumVertForo,
+    // InizioForo, XFori, YFori) as of this number: whatever writes them calls ContornoCambiato,
+    // so that what is made from them is made again.
+    uint64_t Revisione = NuovaRevisione();
 };
+
+inline void ContornoCambiato(GeometriaSoletta& g) { g.Revisione = NuovaRevisione(); }
 
 struct MagliaDiffusa {
     int DiamDiffSup1 = 0, DiamDiffSup2 = 0, DiamDiffInf1 = 0, DiamDiffInf2 = 0;
@@ -178,26 +192,8 @@ struct MagliaDiffusa {
 // default one and those of the zones); 0 is allowed where the file means none or the default.
 inline constexpr int DiamMassimoFile = 100;
 
-// How the steel of a zone lies on the slab as it now is (design/PosaZone.h makes it): the
-// zone itself stays as stored, so that it comes back whole when the slab does.
-struct PosaZona {
-    std::vector<Punto> Origine;  // the stored outline this was made from
-    int Stato = 0;               // 0 wholly on the slab, 1 in part, 2 not at all
-    std::vector<Punto> Anello;   // in part: the outline of what lies on it
-};
-
-// The slab the lay-outs were last asked on, kept whole to be compared at each ask (its outline and
-// openings are edited in place), with the key of it that the lay-outs are made under.
-struct SolettaDellePosate {
-    bool Valida = false;
-    int NumVertContorno = 0;
-    int NumFori = 0;
-    std::vector<Punto> Contorno;
-    std::vector<int> NumVertForo;
-    std::vector<int> InizioForo;
-    std::vector<float> XFori, YFori;
-    uint64_t Chiave = 0;
-};
+// The zones as laid on a slab (design/PosaZone.h makes and defines them).
+struct PosateZone;
 
 struct ZoneArmatura {
     std::vector<Zona> Zone;
@@ -205,10 +201,16 @@ struct ZoneArmatura {
     // Row z is the outline of zone z; 601 rows, each grown as needed.
     std::vector<std::vector<Punto>> VerticiZone = std::vector<std::vector<Punto>>(MaxZone);
     int DiamIntegrativa = 0;
-    // The lay-outs made so far, by a key of what each was made from; never part of the project.
-    mutable std::unordered_map<uint64_t, PosaZona> Posate;
-    mutable SolettaDellePosate SolettaPosate;
+    // The table (Zone, UltimaZona, VerticiZone) as of this number: whatever writes it calls
+    // ZoneCambiate.
+    uint64_t Revisione = NuovaRevisione();
+    // The zones as laid on the slab, made at the first ask after this table's or the slab's
+    // revision moved, from the revisions they name; shared and never changed once made, so a
+    // copy of the model may share them. Never part of the project.
+    mutable std::shared_ptr<const PosateZone> Posate;
 };
+
+inline void ZoneCambiate(ZoneArmatura& z) { z.Revisione = NuovaRevisione(); }
 
 struct ContorniLavoro {
     std::vector<Punto> ContornoArmatura;

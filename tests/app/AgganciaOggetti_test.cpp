@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "design/ArchivioZone.h"
 #include "model/Estensioni.h"
 #include "model/Poligoni.h"
 #include "model/Resource.h"
@@ -66,6 +69,13 @@ struct OggettiProva : ::testing::Test {
         ++za.UltimaZona;
         za.Zone.push_back(z);
         za.VerticiZone[static_cast<size_t>(za.UltimaZona)] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
+        ZoneCambiate(za);
+    }
+    // The snap's answer at plan point (x, y): 1 taken, 0 missed.
+    int Aggancia(const Modello& mod, float x, float y) {
+        Vista.StatoAggancio = 0;
+        AgganciaOggetti(mod, XSchermo(x), YSchermo(y), 0, 1);
+        return Vista.StatoAggancio;
     }
     std::vector<std::pair<float, float>> Punti(int senzaZone = 0) const {
         std::vector<std::pair<float, float>> r;
@@ -188,4 +198,70 @@ TEST_F(OggettiProva, CacheSegueIlModello) {
     Strati.OsnapQuote[7] = 1;
     AgganciaOggetti(altro, XSchermo(140), YSchermo(100), 0, 1);
     EXPECT_EQ(Vista.StatoAggancio, 1);
+}
+
+// The zones' bar ends kept between hovers follow the zone table and the slab's outline by their
+// revisions, the bar frames and the view; in another model they are that model's. A writer that
+// left the revision as it was goes unseen (nothing else is looked at); a debug build stops there.
+TEST_F(OggettiProva, CacheDelleZoneSegueLeRevisioni) {
+    // The hover agrees with the candidates made afresh: each of the zones' is taken, each of
+    // `prima` that is no candidate now is missed (how many, returned); `prima` becomes the zones'.
+    auto segue = [&](const Modello& mod, std::vector<CandidatoAggancio>& prima) {
+        const std::vector<CandidatoAggancio> tutti = CandidatiAggancio(mod, 0), senza = CandidatiAggancio(mod, 1);
+        // The zones' come between the slab's elements and the outline's vertices.
+        size_t da = 0;
+        while (da < senza.size() && tutti[da].X == senza[da].X && tutti[da].Y == senza[da].Y) ++da;
+        const auto inizio = tutti.begin() + static_cast<std::ptrdiff_t>(da);
+        std::vector<CandidatoAggancio> zone(inizio, inizio + static_cast<std::ptrdiff_t>(tutti.size() - senza.size()));
+        EXPECT_FALSE(zone.empty());
+        for (const CandidatoAggancio& c : zone) EXPECT_EQ(Aggancia(mod, c.X, c.Y), 1) << c.X << " " << c.Y;
+        int mancati = 0;
+        for (const CandidatoAggancio& c : prima) {
+            const bool vicino = std::any_of(tutti.begin(), tutti.end(), [&](const CandidatoAggancio& t) {
+                return std::abs(t.X - c.X) < 5 && std::abs(t.Y - c.Y) < 5;
+            });
+            if (vicino) continue;
+            EXPECT_EQ(Aggancia(mod, c.X, c.Y), 0) << c.X << " " << c.Y;
+            ++mancati;
+        }
+        prima = zone;
+        return mancati;
+    };
+    Zona_(0, 100, 200, 200, 260, 20);
+    Zona_(0, 400, 300, 600, 380, 20);
+    Vista.CodiceVista = 14;
+    std::vector<CandidatoAggancio> prima;
+    segue(m, prima);
+    m.Zone.Zone[0].Passo = 30;
+    ZoneCambiate(m.Zone);
+    EXPECT_GT(segue(m, prima), 0) << "a zone's spacing";
+
+    Modello senza = m;
+    ASSERT_TRUE(CancellaZona(senza.Zone, 0));
+    EXPECT_GT(segue(senza, prima), 0) << "another model";
+    segue(m, prima);
+
+    m.Progetto.AngoloDir1 = 0.3f;
+    CalcolaDirezioni(m);
+    EXPECT_GT(segue(m, prima), 0) << "the bar frames";
+    m.Progetto.AngoloDir1 = 0;
+    CalcolaDirezioni(m);
+    segue(m, prima);
+
+    // The outline cut back to x = 150: each zone is laid on what is left of it.
+    m.Soletta.Contorno = {{0, 0}, {0, 500}, {150, 500}, {150, 0}, {0, 0}};
+    ContornoCambiato(m.Soletta);
+    EXPECT_GT(segue(m, prima), 0) << "the outline";
+
+    Vista.CodiceVista = 15;
+    EXPECT_EQ(Aggancia(m, prima[0].X, prima[0].Y), 0) << "the view";
+    Vista.CodiceVista = 14;
+    EXPECT_EQ(Aggancia(m, prima[0].X, prima[0].Y), 1);
+
+    // Rows at 200 and 250 from now, no longer at 230: offered until the writer's revision.
+    m.Zone.Zone[0].Passo = 50;
+    EXPECT_DEBUG_DEATH(EXPECT_EQ(Aggancia(m, 100, 230), 1), "cambiata senza nuova revisione");
+    ZoneCambiate(m.Zone);
+    EXPECT_GT(segue(m, prima), 0) << "the writer's revision";
+    EXPECT_EQ(Aggancia(m, 100, 230), 0);
 }

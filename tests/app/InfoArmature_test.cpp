@@ -34,6 +34,7 @@ Modello DueMaglie() {
 Zona& Aggiungi(Modello& m, int tipo) {
     m.Zone.Zone.push_back(Zona{});
     m.Zone.UltimaZona = static_cast<int>(m.Zone.Zone.size()) - 1;
+    ZoneCambiate(m.Zone);
     Zona& z = m.Zone.Zone.back();
     z.Tipo = tipo;
     z.Diametro = 12, z.Passo = 20;

@@ -155,6 +155,9 @@ TEST_F(LetturaPropria, OgniCampoAgliEstremi) {
         M = base;
         PulisciUndo();
         c.Imposta(M);
+        // Written as the program's writers write: with new revisions.
+        ContornoCambiato(M.Soletta);
+        ZoneCambiate(M.Zone);
         ContaPioliZone(M);  // every change to a zone counts its studs again
         p.Msg.Visti.clear();
         ASSERT_TRUE(ScriviArmature(TrovaFileArmature(a), M));
@@ -166,6 +169,7 @@ TEST_F(LetturaPropria, OgniCampoAgliEstremi) {
         M.Diffusa = MagliaDiffusa{};
         M.Progetto.PiegaAncoraggio = 0;
         M.Soletta.Contorno = base.Soletta.Contorno;
+        ContornoCambiato(M.Soletta);
         EXPECT_EQ(LeggiArmature(TrovaFileArmature(a), 0, M), EsitoArmature::Letto);
         EXPECT_EQ(Armature(), atteso);
 

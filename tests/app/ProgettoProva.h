@@ -65,6 +65,7 @@ inline void AggiungiZona(Modello& m, int tipo, float x0, float y0, float x1, flo
     za.Zone.resize(static_cast<size_t>(za.UltimaZona) + 1);
     za.Zone.back() = z;
     za.VerticiZone[static_cast<size_t>(za.UltimaZona)] = {z.Angoli.begin(), z.Angoli.end()};
+    ZoneCambiate(za);
 }
 
 // A face or stud zone over the box x0..x1, y0..y1, made as the mouse and the dialog make it.

@@ -149,6 +149,7 @@ TEST(BarreZone, RigheFinoAlBordo) {
             z.Passo = passo;
             z.XMin1 = 0, z.YMin1 = y0, z.XMax1 = 300, z.YMax1 = y1;
             m.Zone.VerticiZone[0] = {{0, y1}, {300, y1}, {300, y0}, {0, y0}};
+            ZoneCambiate(m.Zone);
             EsitoZona e = FerriZona(m, 0, 0, 0, -1, 0);
             ASSERT_EQ(e.NumBarre, n + 1) << "passo " << passo << " n " << n;
             ASSERT_FLOAT_EQ(e.LungTotale, 300.0f * (n + 1));

@@ -207,6 +207,7 @@ std::vector<std::array<float, 5>> Attesi(const Modello& m, int escludi) {
             uno.Analisi.Nodi[0].X = q.X, uno.Analisi.Nodi[0].Y = q.Y;
             uno.Zone.Zone = {m.Zone.Zone[static_cast<size_t>(k)]};
             uno.Zone.VerticiZone[0] = m.Zone.VerticiZone[static_cast<size_t>(k)];
+            ZoneCambiate(uno.Zone);
             DetraiArmatureNodi(-1, uno);
             const auto d = Residui(uno)[0];
             for (size_t v = 0; v < 5; ++v) r[i][v] -= -d[v];

@@ -47,6 +47,7 @@ inline Modello SolettaProva(const Anello& contorno, const std::vector<Anello>& f
         for (int k = 0; k < static_cast<int>(fori[f].size()); ++k) AggiungiVerticePoli(g, f, k, fori[f][k].X, fori[f][k].Y);
         g.NumVertForo[f] = static_cast<int>(fori[f].size());
     }
+    ContornoCambiato(g);
     m.Progetto.Spessore = 26;
     m.Progetto.Copriferro = 3;
     m.Progetto.AngoloDir1Gradi = angolo1;
@@ -77,6 +78,7 @@ inline int AggiungiZona(Modello& m, const Anello& contorno, int tipo, int direzi
     m.Zone.Zone.resize(static_cast<size_t>(z) + 1);
     m.Zone.Zone[static_cast<size_t>(z)] = e.ZonaCorrente;
     m.Zone.VerticiZone[static_cast<size_t>(z)] = contorno;
+    ZoneCambiate(m.Zone);
     return z;
 }
 
