@@ -131,10 +131,16 @@ TEST_F(EseguiProva, LaPosaSegueOgniScrittore) {
         const std::string prima = Posate(M);
         const uint64_t soletta = M.Soletta.Revisione, zone = M.Zone.Revisione;
         c.Scrivi();
-        if (c.Nuova != Revisione::Zone) EXPECT_NE(M.Soletta.Revisione, soletta);
-        if (c.Nuova != Revisione::Soletta) EXPECT_NE(M.Zone.Revisione, zone);
+        if (c.Nuova != Revisione::Zone) {
+            EXPECT_NE(M.Soletta.Revisione, soletta);
+        }
+        if (c.Nuova != Revisione::Soletta) {
+            EXPECT_NE(M.Zone.Revisione, zone);
+        }
         const std::string dopo = Posate(M);
         EXPECT_TRUE(PosateComeDaCapo(M));
-        if (c.Cambia) EXPECT_NE(dopo, prima);
+        if (c.Cambia) {
+            EXPECT_NE(dopo, prima);
+        }
     }
 }
