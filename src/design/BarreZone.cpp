@@ -294,7 +294,7 @@ void DisFerroInt(const Modello& m, float offsetX, float offsetY, int zona, const
     if (etichetta2.empty()) {
         DisTesto(x, ry, etichetta1, 0, 18, oriz, 1, 0, uscita);
     } else {
-        const float k = Vista.Scala50Corrente != 0 ? 1.0f : 2.8f;
+        const float k = QuadroUscita(uscita).Scala50 != 0 ? 1.0f : 2.8f;
         DisTesto(x, ry + 9 * k, etichetta1, 0, 18, oriz, 1, 0, uscita);
         DisTesto(x, ry - 9 * k, etichetta2, 0, 18, oriz, 1, 0, uscita);
     }

@@ -172,7 +172,6 @@ ParametriFerriSez ParametriFerriSezione(const Modello& m) {
     p.LungMaxFerri = Imp.LungMaxFerri;
     p.AncoraggioMin = Imp.AncoraggioMin;
     p.AncoraggioMax = Imp.AncoraggioMax;
-    p.Scala50Corrente = Vista.Scala50Corrente;
     return p;
 }
 

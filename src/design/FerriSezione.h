@@ -29,8 +29,8 @@ struct ParametriFerriSez {
     int Scala50Corrente = 1;  // 0: the 1:100 sheet, staggered bars twice as far apart
 };
 
-// The parameters of model m with the current settings (`Imp`), in the scale style of the drawing
-// pass under way (`Vista.Scala50Corrente`).
+// The parameters of model m with the current settings (`Imp`), in the 1:50 scale style; a
+// drawer sets `Scala50Corrente` from the frame of the pass it draws into.
 ParametriFerriSez ParametriFerriSezione(const Modello& m);
 
 enum class GenereSegmento { Barra, Gancio };

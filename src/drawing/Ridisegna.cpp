@@ -49,16 +49,8 @@ void Maniglie(const Modello& m) {
     v->RettangoloPieno(cx - 3, cy - 3, cx + 3, cy + 3, colore);
 }
 
-// The zones' bars drawn into `uscita`. Their labels still take the scale style from the view
-// state, not from the pass's frame: it is set there for their call alone.
-void DisegnaFerriZone(Modello& m, float X, float Y, int lato, int uscita) {
-    struct Scala {
-        int prima = Vista.Scala50Corrente;
-        ~Scala() { Vista.Scala50Corrente = prima; }
-    } scala;
-    Vista.Scala50Corrente = QuadroUscita(uscita).Scala50;
-    CalcolaFerriZone(m, X, Y, lato, uscita);
-}
+// The zones' bars drawn into `uscita`; their labels take the scale style of its frame.
+void DisegnaFerriZone(Modello& m, float X, float Y, int lato, int uscita) { CalcolaFerriZone(m, X, Y, lato, uscita); }
 
 // What a drawing of the sheet draws apart: a view with its title block, or the sections.
 enum class Parte { Tutto, Vista, Titolo };

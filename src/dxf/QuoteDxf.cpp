@@ -19,29 +19,6 @@ struct PuntoDxf2 {
     float X = 0, Y = 0;
 };
 
-// An arrow block placed at an end of the dimension line; its code lines carry no leading
-// blanks but the layer's.
-void InserisciFreccia(ContestoDxf& c, const std::string& freccia, PuntoDxf2 p, float scala, float gradi,
-                      const std::string& layer, const std::string& owner) {
-    std::ostream& os = *c.Blocchi;
-    CoppiaDxf(os, "0", "INSERT");
-    CoppiaDxf(os, "5", NuovoHandle(c));
-    CoppiaDxf(os, "330", owner);
-    CoppiaDxf(os, "100", "AcDbEntity");
-    GruppoDxf(os, 8, layer);
-    CoppiaDxf(os, "62", "     0");
-    CoppiaDxf(os, "370", "    -2");
-    CoppiaDxf(os, "100", "AcDbBlockReference");
-    CoppiaDxf(os, "2", freccia);
-    CoppiaDxf(os, "10", FormatNum(p.X, 8));
-    CoppiaDxf(os, "20", FormatNum(p.Y, 8));
-    CoppiaDxf(os, "30", "0.0");
-    CoppiaDxf(os, "41", FormatNum(scala, 8));
-    CoppiaDxf(os, "42", FormatNum(scala, 8));
-    CoppiaDxf(os, "43", FormatNum(scala, 8));
-    CoppiaDxf(os, "50", FormatNum(gradi, 8));
-}
-
 // What the block and the entity share.
 struct GeometriaQuota {
     PuntoDxf2 P0, P1, Q0, Q1, Q2;
@@ -67,8 +44,11 @@ void BloccoQuotaDxf(ContestoDxf& c, const GeometriaQuota& g, const EntitaQuota& 
         ScriviLineaDxf(c, c.Blocchi, FormaBloccoDxf(false, h, 0, 1), layerQuota, g.P0.X + s * coseno,
                        g.P0.Y + s * seno, g.P1.X - s * coseno, g.P1.Y - s * seno);
     const std::string freccia = g.Frecce ? "_FRECCIAMERANTO" : "_None";
-    InserisciFreccia(c, freccia, g.P0, s, Angolo180(gradi), layerQuota, h);
-    InserisciFreccia(c, freccia, g.P1, s, gradi, layerQuota, h);
+    // The arrows take colour and lineweight from the dimension.
+    FormaDxf frecce = FormaBloccoDxf(false, h, 0, 1);
+    frecce.CodiciNudi = true;
+    ScriviInserimentoDxf(c, c.Blocchi, frecce, layerQuota, {freccia, g.P0.X, g.P0.Y, true, s, Angolo180(gradi)});
+    ScriviInserimentoDxf(c, c.Blocchi, frecce, layerQuota, {freccia, g.P1.X, g.P1.Y, true, s, gradi});
 
     // What a reader draws of the block: its line and arrows, its text, its points.
     Ingombro& e = c.Estensione;

@@ -81,10 +81,11 @@ public:
         if (n < 6) *this << std::string_view("      ", 6 - n);
         *this << std::string_view(buf, n) << "\r\n";
     }
-    // The head every record shares: type, then handle, owner and entity marker in the 2000
-    // form.
-    [[gnu::always_inline]] void Testa(ContestoDxf& c, std::string_view tipo, const FormaDxf& f) {
-        *this << "  0\r\n" << tipo << "\r\n";
+    // The head every record shares: type (its code bare with `tipoNudo`), then handle, owner
+    // and entity marker in the 2000 form.
+    [[gnu::always_inline]] void Testa(ContestoDxf& c, std::string_view tipo, const FormaDxf& f,
+                                      bool tipoNudo = false) {
+        *this << (tipoNudo ? std::string_view("0\r\n") : std::string_view("  0\r\n")) << tipo << "\r\n";
         if (!f.R12) {
             *this << "  5\r\n";
             Handle(c);
@@ -286,7 +287,10 @@ void ScriviBloccoDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const 
                      const std::string& nome, int flag, std::string_view percorso) {
     if (!os) return;
     Record r;
-    r.Testa(c, "BLOCK", f, layer);
+    r.Testa(c, "BLOCK", f, f.SpazioCarta);
+    if (f.SpazioCarta && !f.R12) r << " 67\r\n     1\r\n";
+    r << "  8\r\n";
+    r.Nome(layer);
     if (!f.R12) r << "100\r\nAcDbBlockBegin\r\n";
     r << "  2\r\n";
     r.Nome(nome);
@@ -307,10 +311,66 @@ void ScriviFineBloccoDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, co
     if (f.R12) {
         r.Testa(c, "ENDBLK", f);
     } else {
-        r.Testa(c, "ENDBLK", f, layer);
+        r.Testa(c, "ENDBLK", f);
+        if (f.SpazioCarta) r << " 67\r\n1\r\n";
+        r << "  8\r\n";
+        r.Nome(layer);
         r << "100\r\nAcDbBlockEnd\r\n";
     }
     r.Scrivi(*os);
+}
+
+bool ScriviInserimentoDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer,
+                          const InserimentoDxf& ins) {
+    if (!os || !Finiti("INSERT", {ins.X, ins.Y, ins.Scala, ins.Gradi})) return false;
+    Record r;
+    // A code line: bare in the form that asks for it.
+    auto codice = [&r, &f](std::string_view rientrato) {
+        if (f.CodiciNudi) rientrato.remove_prefix(rientrato.find_first_not_of(' '));
+        r << rientrato << "\r\n";
+    };
+    r << "0\r\nINSERT\r\n";
+    if (!f.R12) {
+        codice("  5");
+        r.Handle(c);
+        r << "\r\n";
+        codice("330");
+        r << (f.Owner.empty() ? std::string_view(c.HandleModelSpace) : f.Owner) << "\r\n";
+        codice("100");
+        r << "AcDbEntity\r\n";
+    }
+    r << "  8\r\n";
+    r.Nome(layer);
+    if (f.ColoreBlocco) {
+        codice(" 62");
+        r << "     0\r\n";
+    }
+    if (f.SpessoreBlocco && !f.R12) {
+        codice("370");
+        r << "    -2\r\n";
+    }
+    if (!f.R12) {
+        codice("100");
+        r << "AcDbBlockReference\r\n";
+    }
+    codice("  2");
+    r.Nome(ins.Nome);
+    codice(" 10");
+    r.Reale(ins.X);
+    codice(" 20");
+    r.Reale(ins.Y);
+    codice(" 30");
+    r << "0.0\r\n";
+    if (ins.Scalato) {
+        for (std::string_view asse : {" 41", " 42", " 43"}) {
+            codice(asse);
+            r.Reale(ins.Scala);
+        }
+        codice(" 50");
+        r.Reale(ins.Gradi);
+    }
+    r.Scrivi(*os);
+    return true;
 }
 
 void LineaDxf(ContestoDxf& c, float x1, float y1, float x2, float y2, const std::string& layer,

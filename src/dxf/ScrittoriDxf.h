@@ -45,6 +45,11 @@ struct FormaDxf {
     // Line types by style code: 1 "DASHED", 2 "Continuous", 3 "DASHED2", any other writes none
     // (the layer's holds).
     int Stile = 0;
+    // Code lines without their leading blanks, but the layer's: the arrow inserts of a
+    // dimension's block stand so.
+    bool CodiciNudi = false;
+    // A record of the paper space (group 67); its BLOCK stands with a bare type code.
+    bool SpazioCarta = false;
 };
 // An entity of the model space.
 FormaDxf FormaEntitaDxf(bool r12, int stile = 0);
@@ -71,6 +76,16 @@ void ScriviBloccoDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const 
                      const std::string& nome, int flag, std::string_view percorso = {});
 // The R12 form has no layer.
 void ScriviFineBloccoDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer);
+// An INSERT of block `nome` at (x, y), its point with 8 decimals wherever it stands; with
+// `scalato` also its scale on the three axes and its angle in degrees. Its type code stands bare.
+struct InserimentoDxf {
+    std::string_view Nome;
+    float X = 0, Y = 0;
+    bool Scalato = false;
+    float Scala = 1, Gradi = 0;
+};
+bool ScriviInserimentoDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer,
+                          const InserimentoDxf& ins);
 
 // Entity records, to the entity stream, in the DXF 2000 form or, with `r12`, the R12 form.
 // Points and lengths in DXF units. Each entity written is taken into the file's extents.

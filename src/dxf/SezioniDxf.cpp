@@ -8,6 +8,7 @@
 
 #include "dxf/BlocchiFissiDxf.h"
 #include "dxf/IntestazioneDxf.h"
+#include "dxf/ScrittoriDxf.h"
 #include "dxf/TabelleDxf.h"
 
 namespace vilmor {
@@ -72,47 +73,14 @@ void BlocchiDxf(ContestoDxf& c) {
     GruppoDxf(os, 0, "SECTION");
     GruppoDxf(os, 2, "BLOCKS");
 
-    GruppoDxf(os, 0, "BLOCK");
-    GruppoDxf(os, 5, NuovoHandle(c));
-    GruppoDxf(os, 330, c.HandleModelSpace);
-    GruppoDxf(os, 100, "AcDbEntity");
-    GruppoDxf(os, 8, "0");
-    GruppoDxf(os, 100, "AcDbBlockBegin");
-    GruppoDxf(os, 2, "*Model_Space");
-    GruppoIntDxf(os, 70, 0);
-    GruppoDxf(os, 10, "0.0");
-    GruppoDxf(os, 20, "0.0");
-    GruppoDxf(os, 30, "0.0");
-    GruppoDxf(os, 3, "*Model_Space");
-    GruppoDxf(os, 1, "");
-    GruppoDxf(os, 0, "ENDBLK");
-    GruppoDxf(os, 5, NuovoHandle(c));
-    GruppoDxf(os, 330, c.HandleModelSpace);
-    GruppoDxf(os, 100, "AcDbEntity");
-    GruppoDxf(os, 8, "0");
-    GruppoDxf(os, 100, "AcDbBlockEnd");
-
-    CoppiaDxf(os, "0", "BLOCK");
-    GruppoDxf(os, 5, NuovoHandle(c));
-    GruppoDxf(os, 330, c.HandlePaperSpace);
-    GruppoDxf(os, 100, "AcDbEntity");
-    GruppoIntDxf(os, 67, 1);
-    GruppoDxf(os, 8, "0");
-    GruppoDxf(os, 100, "AcDbBlockBegin");
-    GruppoDxf(os, 2, "*Paper_Space");
-    GruppoIntDxf(os, 70, 0);
-    GruppoDxf(os, 10, "0.0");
-    GruppoDxf(os, 20, "0.0");
-    GruppoDxf(os, 30, "0.0");
-    GruppoDxf(os, 3, "*Paper_Space");
-    GruppoDxf(os, 1, "");
-    GruppoDxf(os, 0, "ENDBLK");
-    GruppoDxf(os, 5, NuovoHandle(c));
-    GruppoDxf(os, 330, c.HandlePaperSpace);
-    GruppoDxf(os, 100, "AcDbEntity");
-    GruppoDxf(os, 67, "1");
-    GruppoDxf(os, 8, "0");
-    GruppoDxf(os, 100, "AcDbBlockEnd");
+    // The two blocks of the spaces, empty.
+    const FormaDxf modello = FormaBloccoDxf(false, c.HandleModelSpace);
+    ScriviBloccoDxf(c, &os, modello, "0", "*Model_Space", 0);
+    ScriviFineBloccoDxf(c, &os, modello, "0");
+    FormaDxf carta = FormaBloccoDxf(false, c.HandlePaperSpace);
+    carta.SpazioCarta = true;
+    ScriviBloccoDxf(c, &os, carta, "0", "*Paper_Space", 0);
+    ScriviFineBloccoDxf(c, &os, carta, "0");
 
     BlocchiFissiDxf(c, "0");
 }

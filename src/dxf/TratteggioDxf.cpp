@@ -20,27 +20,6 @@ namespace {
 
 bool PassoValido(float passo) { return passo > 0 && std::isfinite(passo); }
 
-// The INSERT that places a hatch block at its centroid: no scale, no rotation.
-void InserisciTratteggio(ContestoDxf& c, bool r12, const std::string& nome, const std::string& layer, Punto g,
-                         const QuadroDisegno& quadro) {
-    // Its lines in one write: a sheet places one per hatched column.
-    std::string r;
-    CoppiaDxf(r, "0", "INSERT");
-    if (!r12) {
-        GruppoDxf(r, 5, NuovoHandle(c));
-        GruppoDxf(r, 330, c.HandleModelSpace);
-        GruppoDxf(r, 100, "AcDbEntity");
-    }
-    GruppoDxf(r, 8, layer);
-    GruppoDxf(r, 62, "     0");
-    if (!r12) GruppoDxf(r, 100, "AcDbBlockReference");
-    GruppoDxf(r, 2, nome);
-    GruppoRealeDxf(r, 10, quadro.DxfX(g.X));
-    GruppoRealeDxf(r, 20, quadro.DxfY(g.Y));
-    GruppoDxf(r, 30, "0.0");
-    ScriviRighe(*c.Entita, r);
-}
-
 }  // namespace
 
 bool LineeTratteggio(const std::vector<Punto>& poligono, float angolo, float passo,
@@ -161,7 +140,10 @@ void TratteggioBloccoDxf(ContestoDxf& c, bool r12, const std::vector<Punto>& pol
     }
     ScriviLineeDxf(c, c.Blocchi, forma, layer, xs, ys);
     ScriviFineBloccoDxf(c, c.Blocchi, forma, "0");
-    InserisciTratteggio(c, r12, nome, layer, g, quadro);
+    // Placed at its centroid, no scale, no rotation, its colour the block's.
+    FormaDxf posto = FormaEntitaDxf(r12);
+    posto.ColoreBlocco = true;
+    ScriviInserimentoDxf(c, c.Entita, posto, layer, {nome, quadro.DxfX(g.X), quadro.DxfY(g.Y)});
 }
 
 void TratteggioPoligono(const std::vector<Punto>& poligono, float passo, float angolo, int incrociato,

@@ -343,9 +343,6 @@ struct StatoVista {
     RettangoloTrascina RettTrascina;
     int LatoEvidenziato = -1;  // polygon of the side last picked: -1 the outline, else the opening
     RettangoloSelezione RettSelezione;
-    // Scale style (non-zero 1:50, 0 1:100) the zone labels and the section bars read while a
-    // pass draws them; every other drawer reads its pass's frame.
-    int Scala50Corrente = 1;
     int MostraManiglie = 0;   // draw the zone grips at the next redraw
     int EditPerimetro = 0;    // 1 while the outline editor is open
     // The section being placed: its direction (0 direction 1, else direction 2) and the record

@@ -886,7 +886,7 @@ std::vector<std::string> letture;
 void LeggiStato(const std::vector<Punto>& poligono, float passo, float angolo, int incrociato, int layer, int stile,
                 int uscita) {
     letture.push_back(FormatNum(Imp.UnitaPerCm, 3) + " " + FormatNum(Imp.FattoreDxf, 3) + " " +
-                      std::to_string(Imp.ScalaDxf50) + " " + std::to_string(Vista.Scala50Corrente));
+                      std::to_string(Imp.ScalaDxf50));
     TratteggioPoligono(poligono, passo, angolo, incrociato, layer, stile, uscita);
 }
 }  // namespace
@@ -914,12 +914,11 @@ TEST_F(EsportaProva, UnQuadroProprioComeLeImpostazioni) {
         ImpostaDefault();
         Imp.UnitaPerCm = 2, Imp.FattoreDxf = 4, Imp.ScalaDxf50 = 1;
         EsportaDxf.FormatoR12 = 1 - r12;
-        Vista.Scala50Corrente = 1;
         letture.clear();
         ASSERT_TRUE(EsportaModelloDxf(M, dir / "quadro.dxf", frame));
         EXPECT_EQ(LeggiTutto(dir / "quadro.dxf"), LeggiTutto(dir / "impostazioni.dxf"));
         ASSERT_FALSE(letture.empty());
-        for (const std::string& l : letture) EXPECT_EQ(l, "2.000 4.000 1 1");
+        for (const std::string& l : letture) EXPECT_EQ(l, "2.000 4.000 1");
         EXPECT_EQ(EsportaDxf.FormatoR12, 1 - r12);
         EXPECT_TRUE(p.Msg.Visti.empty());
     }

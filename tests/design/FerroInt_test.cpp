@@ -109,7 +109,7 @@ TEST_F(FerroInt, EtichetteScalaEOffset) {
     EXPECT_EQ(testi[1].Num[1], 150);
 
     // The 1:100 sheet spreads the two lines; the offset moves everything.
-    Vista.Scala50Corrente = 0;
+    pp.SinkDxf.Quadro.Scala50 = 0;
     DisFerroInt(m, 1000, -500, 600, "a", "b", 1);
     testi = Di(pp.SinkDxf, "Testo");
     ASSERT_EQ(testi.size(), 3u);

@@ -135,13 +135,11 @@ TEST(Ridisegna, LoSchermoRiprendeLeSueImpostazioni) {
     Ridisegna(m, 1);
     EXPECT_EQ(b.p.SinkDxf.Quadro, dxf);
     EXPECT_EQ(b.p.SinkVideo.Quadro, video);
-    EXPECT_EQ(Vista.Scala50Corrente, 1);
     Ridisegna(m, 0);
     EXPECT_EQ(b.p.SinkVideo.Quadro, QuadroVideo());
     EXPECT_EQ(b.p.SinkVideo.Quadro.Layer, Strati.VisLayerVideo);
     EXPECT_EQ(b.p.SinkVideo.Quadro.Scala50, 1);
     EXPECT_EQ(b.p.SinkDxf.Quadro, dxf);
-    EXPECT_EQ(Vista.Scala50Corrente, 1);
     // The persistent drawing is on for the pass and off after it.
     auto d = b.p.Video.Di("DisegnoPersistente");
     ASSERT_EQ(d.size(), 2u);

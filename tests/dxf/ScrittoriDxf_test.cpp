@@ -364,6 +364,51 @@ TEST(ScrittoriDxf, RecordDeiBlocchi) {
     EXPECT_TRUE(f.e.str().empty()) << "block contents go to the block stream only";
 }
 
+// The INSERT and the paper space's block records in the forms the files hold: the arrows of a
+// dimension's block with bare codes, a hatch's insert of the model space in both versions.
+TEST(ScrittoriDxf, InserimentiEBlocchiDelloSpazioCarta) {
+    auto righe = [](std::initializer_list<const char*> r) {
+        std::string s;
+        for (const char* l : r) s += std::string(l) + "\r\n";
+        return s;
+    };
+    Flussi f;
+    FormaDxf frecce = FormaBloccoDxf(false, "2A", 0, 1);
+    frecce.CodiciNudi = true;
+    EXPECT_TRUE(ScriviInserimentoDxf(f.c, f.c.Blocchi, frecce, "QUOTE", {"_FRECCIA", 1.5f, -2, true, 0.5f, 180}));
+    EXPECT_EQ(f.b.str(), righe({"0",   "INSERT",      "5",  "20",       "330",        "2A",     "100",
+                                "AcDbEntity",         "  8", "QUOTE",   "62",         "     0", "370",
+                                "    -2",             "100", "AcDbBlockReference",    "2",      "_FRECCIA",
+                                "10",  "1.50000000",  "20", "-2.00000000", "30",      "0.0",    "41",
+                                "0.50000000",         "42", "0.50000000",  "43",      "0.50000000",
+                                "50",  "180.00000000"}));
+    for (bool r12 : {false, true}) {
+        Flussi g;
+        FormaDxf posto = FormaEntitaDxf(r12);
+        posto.ColoreBlocco = true;
+        EXPECT_TRUE(ScriviInserimentoDxf(g.c, g.c.Entita, posto, "TRATT", {"*X1", 10, 20}));
+        const std::string testa = r12 ? righe({"0", "INSERT"})
+                                      : righe({"0", "INSERT", "  5", "20", "330", g.c.HandleModelSpace.c_str(),
+                                               "100", "AcDbEntity"});
+        const std::string riferimento = r12 ? "" : righe({"100", "AcDbBlockReference"});
+        EXPECT_EQ(g.e.str(), testa + righe({"  8", "TRATT", " 62", "     0"}) + riferimento +
+                                 righe({"  2", "*X1", " 10", "10.00000000", " 20", "20.00000000", " 30", "0.0"}))
+            << r12;
+    }
+    Flussi h;
+    FormaDxf carta = FormaBloccoDxf(false, "1C");
+    carta.SpazioCarta = true;
+    ScriviBloccoDxf(h.c, h.c.Blocchi, carta, "0", "*Paper_Space", 0);
+    ScriviFineBloccoDxf(h.c, h.c.Blocchi, carta, "0");
+    EXPECT_EQ(h.b.str(), righe({"0",   "BLOCK",  "  5",        "20",           "330", "1C",     "100",
+                                "AcDbEntity",    " 67",        "     1",       "  8", "0",      "100",
+                                "AcDbBlockBegin", "  2",       "*Paper_Space", " 70", "     0", " 10",
+                                "0.0",           " 20",        "0.0",          " 30", "0.0",    "  3",
+                                "*Paper_Space",  "  1",        "",             "  0", "ENDBLK", "  5",
+                                "21",            "330",        "1C",           "100", "AcDbEntity", " 67",
+                                "1",             "  8",        "0",            "100", "AcDbBlockEnd"}));
+}
+
 TEST(ScrittoriDxf, ValoreNonFinitoNonScritto) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
@@ -376,6 +421,10 @@ TEST(ScrittoriDxf, ValoreNonFinitoNonScritto) {
     EXPECT_DEBUG_DEATH(ScriviCerchioDxf(f.c, f.c.Blocchi, FormaBloccoDxf(false, "2A"), "0", 0, nan, 1), "CIRCLE");
     EXPECT_DEBUG_DEATH(PuntoDxf(f.c, Punto{nan, 0}, "2A"), "POINT");
     EXPECT_DEBUG_DEATH(MTestoDxf(f.c, 0, 0, "t", nan, 1, 1, 5, "0", "2A"), "MTEXT");
+    EXPECT_DEBUG_DEATH(ScriviInserimentoDxf(f.c, f.c.Entita, FormaEntitaDxf(false), "0", {"*X1", nan, 0}), "INSERT");
+    EXPECT_DEBUG_DEATH(ScriviInserimentoDxf(f.c, f.c.Blocchi, FormaBloccoDxf(false, "2A"), "0",
+                                            {"_F", 0, 0, true, inf, 0}),
+                       "INSERT");
     EXPECT_EQ(f.e.str(), "");
     EXPECT_EQ(f.b.str(), "");
     EXPECT_EQ(NuovoHandle(f.c), "20") << "no handle taken by a record not written";

@@ -27,8 +27,9 @@ std::string Righe(const std::vector<std::string>& righe) {
     return s;
 }
 
-// Lets the address space of this process grow by `margine` bytes at most.
-void LimitaMemoria(size_t margine) {
+// Lets the address space of this process grow by `margine` bytes at most (not under the
+// address sanitizer, which reserves far more than any such limit).
+[[maybe_unused]] void LimitaMemoria(size_t margine) {
     size_t pagine = 0;
     std::ifstream("/proc/self/statm") >> pagine;
     rlimit r{};
