@@ -39,6 +39,40 @@ std::string ScriviSolettaPiana(const CartellaTemp& t, const std::string& nome, c
     return cartella + "/SOLP.QVR";
 }
 
+// Each flat slab of these sheets (3 x 2 and 3 x 3 bays at the spacings given, strips 50 and 100
+// cm wide) loaded as a project, then its sheet at 1:50 and 1:100 in either DXF form:
+// `soletta(m)` once a slab, `foglio(m, file, scala50, r12)` once a sheet.
+template <class Soletta, class Foglio>
+void OgniFoglioPiano(const CartellaTemp& t, std::initializer_list<float> interassi, Soletta soletta, Foglio foglio) {
+    for (const auto& [cx, cy] : {std::pair{3, 2}, std::pair{3, 3}})
+        for (const float interasse : interassi)
+            for (const float fascia : {50.0f, 100.0f}) {
+                SolettaPiana s;
+                s.CampateX = cx, s.CampateY = cy;
+                s.InterasseX = s.InterasseY = interasse;
+                s.Fascia = fascia;
+                const std::string nome = std::to_string(cx) + "x" + std::to_string(cy) + "-" +
+                                         std::to_string(static_cast<int>(interasse)) + "-" +
+                                         std::to_string(static_cast<int>(fascia));
+                SCOPED_TRACE(nome);
+                Modello m;
+                ASSERT_EQ(CaricaSolettaProgetto(ScriviSolettaPiana(t, nome, s), 0, m, nullptr), 0);
+                soletta(m);
+                for (const int scala50 : {1, 0})
+                    for (const int r12 : {0, 1}) {
+                        const std::string voce = nome + (scala50 ? "-50" : "-100") + (r12 ? "-r12" : "");
+                        SCOPED_TRACE(voce);
+                        Imp.ScalaDxf50 = scala50;
+                        Imp.UnitaPerCm = 1;
+                        Imp.FattoreDxf = scala50 ? 2.0f : 1.0f;
+                        EsportaDxf.FormatoR12 = r12;
+                        const std::string file = t / (voce + ".dxf");
+                        ASSERT_TRUE(EsportaModelloDxf(m, file));
+                        foglio(m, file, scala50, r12);
+                    }
+            }
+}
+
 }  // namespace
 
 TEST(TavolePiane, IPunzonamentiNonCopronoTestiNeQuote) {
@@ -52,37 +86,20 @@ TEST(TavolePiane, IPunzonamentiNonCopronoTestiNeQuote) {
 
     std::vector<std::string> voci;
     int solette = 0;
-    for (const auto& [cx, cy] : {std::pair{3, 2}, std::pair{3, 3}})
-        for (const float interasse : {400.0f, 500.0f, 600.0f, 700.0f})
-            for (const float fascia : {50.0f, 100.0f}) {
-                SolettaPiana s;
-                s.CampateX = cx, s.CampateY = cy;
-                s.InterasseX = s.InterasseY = interasse;
-                s.Fascia = fascia;
-                const std::string nome = std::to_string(cx) + "x" + std::to_string(cy) + "-" +
-                                         std::to_string(static_cast<int>(interasse)) + "-" +
-                                         std::to_string(static_cast<int>(fascia));
-                SCOPED_TRACE(nome);
-                Modello m;
-                ASSERT_EQ(CaricaSolettaProgetto(ScriviSolettaPiana(t, nome, s), 0, m, nullptr), 0);
-                // Every column has its computed punching record.
-                ASSERT_EQ(m.Analisi.NumPunzonamenti, m.Soletta.NumPilastri);
-                for (int i = 0; i < m.Analisi.NumPunzonamenti; ++i)
-                    ASSERT_EQ(m.Analisi.Punzonamenti[static_cast<size_t>(i)].StatoPunz, 2);
-                ++solette;
-                for (const int scala50 : {1, 0})
-                    for (const int r12 : {0, 1}) {
-                        Imp.ScalaDxf50 = scala50;
-                        Imp.UnitaPerCm = 1;
-                        Imp.FattoreDxf = scala50 ? 2.0f : 1.0f;
-                        EsportaDxf.FormatoR12 = r12;
-                        const std::string file = t / (nome + (scala50 ? "-50" : "-100") + (r12 ? "-r12" : "") + ".dxf");
-                        ASSERT_TRUE(EsportaModelloDxf(m, file));
-                        std::string voce = "{\"file\":" + Json(file) + ",\"testi_liberi\":true";
-                        if (r12) voce += ",\"r12\":true";
-                        voci.push_back(voce + "}");
-                    }
-            }
+    OgniFoglioPiano(
+        t, {400.0f, 500.0f, 600.0f, 700.0f},
+        [&](const Modello& m) {
+            // Every column has its computed punching record.
+            ASSERT_EQ(m.Analisi.NumPunzonamenti, m.Soletta.NumPilastri);
+            for (int i = 0; i < m.Analisi.NumPunzonamenti; ++i)
+                ASSERT_EQ(m.Analisi.Punzonamenti[static_cast<size_t>(i)].StatoPunz, 2);
+            ++solette;
+        },
+        [&](const Modello&, const std::string& file, int, int r12) {
+            std::string voce = "{\"file\":" + Json(file) + ",\"testi_liberi\":true";
+            if (r12) voce += ",\"r12\":true";
+            voci.push_back(voce + "}");
+        });
     EXPECT_EQ(solette, 16);
     EXPECT_TRUE(p.Msg.Visti.empty()) << p.Msg.Visti[0].Testo;
     std::string rapporto;
@@ -242,28 +259,8 @@ TEST(TavolePiane, IPunzonamentiNonCopronoPilastriListelliEPioli) {
     Piatt.PauseAttive = false;
     Disegno.QuotaturaAutomatica = QuotaturaAutomatica;
 
-    for (const auto& [cx, cy] : {std::pair{3, 2}, std::pair{3, 3}})
-        for (const float interasse : {400.0f, 450.0f, 600.0f, 700.0f})
-            for (const float fascia : {50.0f, 100.0f}) {
-                SolettaPiana s;
-                s.CampateX = cx, s.CampateY = cy;
-                s.InterasseX = s.InterasseY = interasse;
-                s.Fascia = fascia;
-                const std::string nome = std::to_string(cx) + "x" + std::to_string(cy) + "-" +
-                                         std::to_string(static_cast<int>(interasse)) + "-" +
-                                         std::to_string(static_cast<int>(fascia));
-                Modello m;
-                ASSERT_EQ(CaricaSolettaProgetto(ScriviSolettaPiana(t, nome, s), 0, m, nullptr), 0) << nome;
-                for (const int scala50 : {1, 0})
-                    for (const int r12 : {0, 1}) {
-                        const std::string voce = nome + (scala50 ? "-50" : "-100") + (r12 ? "-r12" : "");
-                        SCOPED_TRACE(voce);
-                        Imp.ScalaDxf50 = scala50;
-                        Imp.UnitaPerCm = 1;
-                        Imp.FattoreDxf = scala50 ? 2.0f : 1.0f;
-                        EsportaDxf.FormatoR12 = r12;
-                        const std::string file = t / (voce + ".dxf");
-                        ASSERT_TRUE(EsportaModelloDxf(m, file));
+    OgniFoglioPiano(t, {400.0f, 450.0f, 600.0f, 700.0f}, [](const Modello&) {},
+                    [](const Modello& m, const std::string& file, int scala50, int) {
                         const VistaPunzonamento v = LeggiVistaPunzonamento(file, m);
                         ASSERT_EQ(v.Pilastri.size(), static_cast<size_t>(m.Soletta.NumPilastri));
                         ASSERT_FALSE(v.Listelli.empty());
@@ -291,6 +288,5 @@ TEST(TavolePiane, IPunzonamentiNonCopronoPilastriListelliEPioli) {
                         std::string primi;
                         for (size_t i = 0; i < sopra.size() && i < 5; ++i) primi += "\n" + sopra[i];
                         EXPECT_TRUE(sopra.empty()) << sopra.size() << " volte, tra cui:" << primi;
-                    }
-            }
+                    });
 }
