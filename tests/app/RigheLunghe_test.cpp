@@ -72,6 +72,15 @@ void ConMemoriaLimitata(long long margine, const std::function<void()>& carica) 
     EXPECT_EQ(WEXITSTATUS(stato), 0) << "its checks failed (above)";
 }
 
+// Writes the design data of the default flat slab and the sample's archive into `dir`;
+// returns the text of its slab file, which names "SOL.DAT".
+std::string SolettaPianaIn(const CartellaTemp& dir) {
+    const SolettaPiana s;
+    ScriviTutto(dir / "SOL.DAT", FileDatiSolettaPiana(s));
+    fs::copy_file(std::string(VILMOR_ESEMPI) + "/solaio1/ARCHIMPA.AI0", dir / "ARCHIMPA.AI0");
+    return FileSolettaPiana(s, "SOL.DAT");
+}
+
 }  // namespace
 
 // Line 7 of a slab holds one outline vertex; millions of values more would each become an
@@ -79,10 +88,7 @@ void ConMemoriaLimitata(long long margine, const std::function<void()>& carica) 
 TEST(RigheLunghe, SolettaConMilioniDiValoriSuUnaRiga) {
     GlobaliProva globali;
     CartellaTemp dir;
-    const SolettaPiana s;
-    ScriviTutto(dir / "SOL.DAT", FileDatiSolettaPiana(s));
-    fs::copy_file(std::string(VILMOR_ESEMPI) + "/solaio1/ARCHIMPA.AI0", dir / "ARCHIMPA.AI0");
-    const std::string base = FileSolettaPiana(s, "SOL.DAT");
+    const std::string base = SolettaPianaIn(dir);
     size_t settima = 0;
     for (int i = 0; i < 7; ++i) settima = base.find("\r\n", settima) + 2;
     settima -= 2;  // the end of line 7
@@ -120,14 +126,12 @@ TEST(RigheLunghe, SolettaConMilioniDiValoriSuUnaRiga) {
 TEST(RigheLunghe, MoltiForiVuotiAccantoAUnoGrande) {
     GlobaliProva globali;
     CartellaTemp dir;
-    const SolettaPiana s;
-    ScriviTutto(dir / "SOL.DAT", FileDatiSolettaPiana(s));
-    fs::copy_file(std::string(VILMOR_ESEMPI) + "/solaio1/ARCHIMPA.AI0", dir / "ARCHIMPA.AI0");
-    const std::string base = FileSolettaPiana(s, "SOL.DAT");
+    const std::string base = SolettaPianaIn(dir);
     // The openings list follows the four outline vertices (lines 6 to 9).
     size_t fori = 0;
     for (int i = 0; i < 9; ++i) fori = base.find("\r\n", fori) + 2;
     const int lati = 5000, vuoti = 300000;
+    const SolettaPiana s;
     std::string grande = std::to_string(lati) + "\r\n";
     for (int k = 0; k < lati; ++k) {
         const double a = 6.283185307179586 * k / lati;
