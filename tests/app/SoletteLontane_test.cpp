@@ -99,6 +99,19 @@ struct Lontane : EseguiProva {
         return f;
     }
 
+    // The work of each command on a generated slab open at (d, d): a zone, studs and a curb along
+    // each of its four sides.
+    void LavoroSullaGenerata() {
+        CommandBars_Execute(Comandi.IdInsIntegrativa);
+        Trascina_(300, 200, 700, 650);
+        CommandBars_Execute(Comandi.IdArmTaglio);
+        Trascina_(900, 500, 1100, 800);
+        for (const auto& [x, y] : std::vector<std::pair<float, float>>{{0, 450}, {600, 900}, {1200, 450}, {600, 0}}) {
+            CommandBars_Execute(Comandi.IdCordoli);
+            Premi_(x, y);
+        }
+    }
+
     // The work of each command on the sample open at (d, d): a zone, studs, a curb along each
     // of the six sides of the L, the interior column's zones, a section and a dimension.
     void LavoroSulCampione() {
@@ -148,14 +161,7 @@ struct Lontane : EseguiProva {
         std::filesystem::copy_file(Campione_ + "/ARCHIMPA.AI0", cartella + "/ARCHIMPA.AI0");
         ScriviTutto(cartella + "/GEN.QVR", SolettaInGriglia(2500, 50, d, d));
         Apri(cartella + "/GEN.QVR");
-        CommandBars_Execute(Comandi.IdInsIntegrativa);
-        Trascina_(300, 200, 700, 650);
-        CommandBars_Execute(Comandi.IdArmTaglio);
-        Trascina_(900, 500, 1100, 800);
-        for (const auto& [x, y] : std::vector<std::pair<float, float>>{{0, 450}, {600, 900}, {1200, 450}, {600, 0}}) {
-            CommandBars_Execute(Comandi.IdCordoli);
-            Premi_(x, y);
-        }
+        LavoroSullaGenerata();
         EXPECT_EQ(M.Zone.UltimaZona, 5);
         return Figure();
     }
@@ -364,16 +370,7 @@ TEST_F(Lontane, FigureDellaSolettaOvunque) {
              std::filesystem::copy_file(Campione_ + "/ARCHIMPA.AI0", cartella + "/ARCHIMPA.AI0");
              ScriviTutto(cartella + "/GEN.QVR", SolettaInGriglia(2500, 50, dd, dd, 30, comeLetta));
          },
-         [&] {
-             CommandBars_Execute(Comandi.IdInsIntegrativa);
-             Trascina_(300, 200, 700, 650);
-             CommandBars_Execute(Comandi.IdArmTaglio);
-             Trascina_(900, 500, 1100, 800);
-             for (const auto& [x, y] : std::vector<std::pair<float, float>>{{0, 450}, {600, 900}, {1200, 450}, {600, 0}}) {
-                 CommandBars_Execute(Comandi.IdCordoli);
-                 Premi_(x, y);
-             }
-         }},
+         [&] { LavoroSullaGenerata(); }},
     };
     for (const Soletta& s : solette) {
         SCOPED_TRACE(s.nome);
