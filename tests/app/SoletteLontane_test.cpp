@@ -387,23 +387,24 @@ TEST_F(Lontane, FigureDellaSolettaOvunque) {
         Apri(origine + "/" + s.file);
         const Modello progetto = M;
         const Lettura qui = leggi(origine);
-
-        for (float spostamento : {2.0e6f, 4.0e6f, -4.0e6f}) {
-            SCOPED_TRACE(spostamento);
+        // The slab and the project moved by (d, d), open; returns their folder.
+        auto apriSpostata = [&](float spostamento) {
             d = spostamento;
             const std::string cartella = dir / (std::string(s.file) + Num(d, 0));
             s.scrivi(cartella, d, false);
             ScriviSpostate(progetto, d, cartella + "/" + s.file);
             Apri(cartella + "/" + s.file);
+            return cartella;
+        };
+
+        for (float spostamento : {2.0e6f, 4.0e6f, -4.0e6f}) {
+            SCOPED_TRACE(spostamento);
+            const std::string cartella = apriSpostata(spostamento);
             confronta(leggi(cartella), qui, d, passo(d));
         }
         for (float spostamento : {9.0e6f, -9.0e6f, 9.9e6f, -9.9e6f}) {
             SCOPED_TRACE(spostamento);
-            d = spostamento;
-            const std::string cartella = dir / (std::string(s.file) + Num(d, 0));
-            s.scrivi(cartella, d, false);
-            ScriviSpostate(progetto, d, cartella + "/" + s.file);
-            Apri(cartella + "/" + s.file);
+            const std::string cartella = apriSpostata(spostamento);
             const Modello letto = M;
             const Lettura la = leggi(cartella);
             // The same, as read there and moved back.
