@@ -73,17 +73,24 @@ void OgniFoglioPiano(const CartellaTemp& t, std::initializer_list<float> interas
             }
 }
 
-}  // namespace
-
-TEST(TavolePiane, IPunzonamentiNonCopronoTestiNeQuote) {
+// The settings of a new session, messages recorded, the automatic dimensions on, a folder for
+// the slabs and their sheets.
+class TavolePiane : public ::testing::Test {
+protected:
+    TavolePiane() {
+        ImpostaDefault();
+        ImpostaColori();
+        Piatt.PauseAttive = false;
+        Disegno.QuotaturaAutomatica = QuotaturaAutomatica;
+    }
     GlobaliProva globali;
     PiattaformaProva p;
     CartellaTemp t;
-    ImpostaDefault();
-    ImpostaColori();
-    Piatt.PauseAttive = false;
-    Disegno.QuotaturaAutomatica = QuotaturaAutomatica;
+};
 
+}  // namespace
+
+TEST_F(TavolePiane, IPunzonamentiNonCopronoTestiNeQuote) {
     std::vector<std::string> voci;
     int solette = 0;
     OgniFoglioPiano(
@@ -250,15 +257,7 @@ VistaPunzonamento LeggiVistaPunzonamento(const std::string& file, const Modello&
 // The same flat slabs: measured with the sheet's font, no punching text stands over a column's
 // outline; none over a stud rail or a stud at 1:50, and at 1:100 (texts twice as large) none over
 // another column's rails or studs.
-TEST(TavolePiane, IPunzonamentiNonCopronoPilastriListelliEPioli) {
-    GlobaliProva globali;
-    PiattaformaProva p;
-    CartellaTemp t;
-    ImpostaDefault();
-    ImpostaColori();
-    Piatt.PauseAttive = false;
-    Disegno.QuotaturaAutomatica = QuotaturaAutomatica;
-
+TEST_F(TavolePiane, IPunzonamentiNonCopronoPilastriListelliEPioli) {
     OgniFoglioPiano(t, {400.0f, 450.0f, 600.0f, 700.0f}, [](const Modello&) {},
                     [](const Modello& m, const std::string& file, int scala50, int) {
                         const VistaPunzonamento v = LeggiVistaPunzonamento(file, m);
