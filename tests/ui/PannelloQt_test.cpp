@@ -21,11 +21,13 @@
 #include "support/Registrazioni.h"
 #include "ui/Banco.h"
 #include "ui/CtrlVid.h"
+#include "ui/EditorPannello.h"
 #include "ui/FrmMain.h"
 #include "ui/MessaggiQt.h"
 #include "ui/TestiInteri.h"
 
 using namespace vilmor;
+using namespace vilmor::prova;
 
 namespace {
 
@@ -43,13 +45,6 @@ void Riempi(PannelloQt& p, const std::string& valore1 = "12") {
 std::string Valore(const PannelloQt& p, int32_t id) {
     QTreeWidgetItem* v = p.Voce(id);
     return v ? v->text(PannelloQt::ColonnaValore).toStdString() : "<nessuna>";
-}
-
-// The editor open on the panel, or null.
-QLineEdit* EditorAperto(const PannelloQt& p) {
-    for (QLineEdit* x : p.findChildren<QLineEdit*>())  // closed editors linger hidden until deleted
-        if (x->isVisible()) return x;
-    return nullptr;
 }
 
 // Edits the value of the item as the user does: opens the editor, types, presses Enter.

@@ -22,6 +22,7 @@
 #include "report/Mod_RTF.h"
 #include "ui/Banco.h"
 #include "ui/CtrlVid.h"
+#include "ui/EditorPannello.h"
 #include "ui/Form5.h"
 #include "ui/FrmMain.h"
 #include "ui/FrmRelazione.h"
@@ -36,12 +37,6 @@ namespace {
 const std::string Avviso =
     "La modifica dei diametri o passi della maglia di base attulmente non permette l'aggiornamento dei dati delle "
     "verifiche e della relazione.";
-
-QLineEdit* EditorAperto(const PannelloQt& p) {
-    for (QLineEdit* x : p.findChildren<QLineEdit*>())  // closed editors linger hidden until deleted
-        if (x->isVisible()) return x;
-    return nullptr;
-}
 
 // Opens the value of the item with a click and types `testo` into it, without Return.
 void Digita(PannelloQt& p, int32_t id, const QString& testo) {
