@@ -72,6 +72,13 @@ void ConMemoriaLimitata(long long margine, const std::function<void()>& carica) 
     EXPECT_EQ(WEXITSTATUS(stato), 0) << "its checks failed (above)";
 }
 
+// Where the line after line `n` of `testo` starts.
+size_t DopoRiga(const std::string& testo, int n) {
+    size_t i = 0;
+    for (int k = 0; k < n; ++k) i = testo.find("\r\n", i) + 2;
+    return i;
+}
+
 // Writes the design data of the default flat slab and the sample's archive into `dir`;
 // returns the text of its slab file, which names "SOL.DAT".
 std::string SolettaPianaIn(const CartellaTemp& dir) {
@@ -89,9 +96,7 @@ TEST(RigheLunghe, SolettaConMilioniDiValoriSuUnaRiga) {
     GlobaliProva globali;
     CartellaTemp dir;
     const std::string base = SolettaPianaIn(dir);
-    size_t settima = 0;
-    for (int i = 0; i < 7; ++i) settima = base.find("\r\n", settima) + 2;
-    settima -= 2;  // the end of line 7
+    const size_t settima = DopoRiga(base, 7) - 2;  // the end of line 7, before its CR LF
     const std::string percorso = dir / "LUNGA.QVR";
     for (const long long extra : {2000000LL, 8000000LL, 28000000LL}) {
         SCOPED_TRACE(extra);
@@ -128,8 +133,7 @@ TEST(RigheLunghe, MoltiForiVuotiAccantoAUnoGrande) {
     CartellaTemp dir;
     const std::string base = SolettaPianaIn(dir);
     // The openings list follows the four outline vertices (lines 6 to 9).
-    size_t fori = 0;
-    for (int i = 0; i < 9; ++i) fori = base.find("\r\n", fori) + 2;
+    const size_t fori = DopoRiga(base, 9);
     const int lati = 5000, vuoti = 300000;
     const SolettaPiana s;
     std::string grande = std::to_string(lati) + "\r\n";
