@@ -90,13 +90,10 @@ std::set<std::string> Voci(const std::string& cartella) {
 
 // Every writer of the program, each with the target it writes.
 void ProvaScrittori(const std::vector<Voce>& nodi) {
-    GlobaliProva globali;
-    PiattaformaProva p;
-    CartellaTemp dir;
-    ImpostaDefault();
-    Piatt.PauseAttive = false;
-    OgniScrittore ogni(dir.Percorso());
-    const auto& scrittori = ogni.Elenco;
+    BancoScrittori banco;
+    PiattaformaProva& p = banco.p;
+    const CartellaTemp& dir = banco.dir;
+    const auto& scrittori = banco.scrittori;
     fs::create_directories(dir / "nodi");
     for (const Voce n : nodi) {
         for (const bool collegamento : {false, true}) {

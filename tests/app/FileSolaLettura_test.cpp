@@ -27,13 +27,10 @@ using namespace vilmor::prova;
 namespace fs = std::filesystem;
 
 TEST(FileSolaLettura, NessunoScrittoreLoSostituisce) {
-    GlobaliProva globali;
-    PiattaformaProva p;
-    CartellaTemp dir;
-    ImpostaDefault();
-    Piatt.PauseAttive = false;
-    OgniScrittore ogni(dir.Percorso());
-    const auto& scrittori = ogni.Elenco;
+    BancoScrittori banco;
+    PiattaformaProva& p = banco.p;
+    const CartellaTemp& dir = banco.dir;
+    const auto& scrittori = banco.scrittori;
     for (const Scrittore& s : scrittori) {
         ScriviTutto(s.Bersaglio, std::string("vecchio ") + s.Nome);
         ASSERT_EQ(::chmod(s.Bersaglio.c_str(), 0444), 0);

@@ -13,8 +13,10 @@
 #include "model/FileImpostazioni.h"
 #include "model/FileRecenti.h"
 #include "model/ModuloDir.h"
+#include "model/Resource.h"
 #include "model/definizioni.h"
 #include "report/Mod_RTF.h"
+#include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
 
 namespace vilmor::prova {
@@ -75,6 +77,22 @@ public:
 
 private:
     Modello m_, m2_;
+};
+
+// What a test of every writer starts from: the globals kept and put back, messages recorded,
+// default settings without pauses, a temporary folder and the writers aimed into it.
+struct BancoScrittori {
+    GlobaliProva globali;
+    PiattaformaProva p;
+    CartellaTemp dir;
+    struct Predefinite {
+        Predefinite() {
+            ImpostaDefault();
+            Piatt.PauseAttive = false;
+        }
+    } predefinite;
+    OgniScrittore ogni{dir.Percorso()};
+    const std::vector<Scrittore>& scrittori = ogni.Elenco;
 };
 
 }  // namespace vilmor::prova
