@@ -1,6 +1,7 @@
-// An outline change on a slab with a curb on every side, face zones and a stud zone: every zone
-// laid out again as if drawn anew on the changed slab, one message naming what lies outside it
-// now, and one undo step for the whole change.
+// An outline change on a slab with a curb on every side, face zones and a stud zone: every face
+// and stud zone laid out again as if drawn anew on the changed slab, every curb kept as stored and
+// laid where it lies on it, one message naming what lies outside it now, and one undo step for
+// the whole change.
 #include "app/ZoneDopoPerimetro.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,8 @@ bool StessoContorno(const std::vector<Punto>& a, int na, const std::vector<Punto
 
 // The sample slab (an L: 0..1200 x 0..600 and 0..900 x 600..900) with a curb on each of its six
 // sides, a face zone inside, one across x = 1000 and a stud zone beyond it; the right wing is then
-// cut back from x = 1200 to x = 1000 in the outline editor.
+// cut back from x = 1200 to x = 1000 in the outline editor. The face zones are laid again from
+// their selections; the curbs keep their strips, laid on the part of them on the slab.
 TEST_F(EseguiProva, ModificaDelPerimetro) {
     ASSERT_EQ(CaricaProgetto(a), 0);
     for (int lato = 0; lato < 6; ++lato) NuovoCordolo(M, lato);
@@ -75,6 +77,7 @@ TEST_F(EseguiProva, ModificaDelPerimetro) {
     }
     const std::string prima = dump::StampaModello(M);
     const int passi = Undo.UndoUltimo;
+    const ZoneArmatura zonePrima = M.Zone;
 
     DialogoPolig d;
     d.Chiudi = [] {};
@@ -94,6 +97,10 @@ TEST_F(EseguiProva, ModificaDelPerimetro) {
     int latoPerso = -1;
     for (int i = 0; i <= M.Zone.UltimaZona; ++i)
         if (M.Zone.Zone[i].Tipo == 2 && M.Zone.Zone[i].XMin > 1100) latoPerso = i;
+    // The curbs along the bottom side and along the wing's top side run on beyond x = 1000.
+    const int basso = Cerca(M, 2, 500, 10), ala = Cerca(M, 2, 1100, 580);
+    ASSERT_GE(basso, 0);
+    ASSERT_GE(ala, 0);
     ASSERT_GE(dentro, 0);
     ASSERT_GE(attraverso, 0);
     ASSERT_GE(pioli, 0);
@@ -112,6 +119,8 @@ TEST_F(EseguiProva, ModificaDelPerimetro) {
               "Dopo la modifica del perimetro controllare:\n"
               "- armature integrative in parte fuori dal perimetro (computate solo sulla soletta): pos. " +
                   std::to_string(attraverso + 1) +
+                  "\n- cordoli in parte fuori dal perimetro (computati solo sulla soletta): pos. " +
+                  std::to_string(std::min(basso, ala) + 1) + ", " + std::to_string(std::max(basso, ala) + 1) +
                   "\n- cordoli il cui lato non \xC3\xA8 pi\xC3\xB9 sul perimetro (non disegnati n\xC3\xA9 computati): pos. " +
                   std::to_string(latoPerso + 1) +
                   "\n- armature a taglio fuori dal perimetro (non disegnate n\xC3\xA9 computate): pos. " +
@@ -142,17 +151,24 @@ TEST_F(EseguiProva, ModificaDelPerimetro) {
         EXPECT_EQ(PrimaDifferenza(TavolaDxf(M, dir / "qui.dxf"), TavolaDxf(altrove, dir / "altrove.dxf")), "");
     }
 
-    // Every zone still on the slab is what the same zone drawn anew on the changed slab is: its
-    // outline, and its bars' length.
+    // Every face zone still on the slab is what the same zone drawn anew on the changed slab is:
+    // its outline, and its bars' length. Every curb is as it was stored.
     int confrontate = 0;
     for (int i = 0; i <= M.Zone.UltimaZona; ++i) {
         if (i == latoPerso || i == pioli) continue;
         SCOPED_TRACE(i);
         const Zona& z = M.Zone.Zone[static_cast<size_t>(i)];
+        if (z.Tipo == 2) {
+            const Zona& c = zonePrima.Zone[static_cast<size_t>(i)];
+            EXPECT_TRUE(StessoContorno(M.Zone.VerticiZone[i], z.UltVertice + 1, zonePrima.VerticiZone[i], c.UltVertice + 1));
+            EXPECT_EQ(z.LatoCordolo, c.LatoCordolo);
+            EXPECT_EQ(z.Passo2, c.Passo2);
+            ++confrontate;
+            continue;
+        }
         Modello nuovo = M;
         nuovo.Zone = ZoneArmatura{};
-        if (z.Tipo == 2) NuovoCordolo(nuovo, z.LatoCordolo);
-        else NuovaZona(nuovo, z.Tipo, z.Direzione, z.XMin, z.YMin, z.XMax, z.YMax, z.Diametro, z.Passo, z.Passo2);
+        NuovaZona(nuovo, z.Tipo, z.Direzione, z.XMin, z.YMin, z.XMax, z.YMax, z.Diametro, z.Passo, z.Passo2);
         CalcolaArmature(nuovo);
         ASSERT_EQ(nuovo.Zone.UltimaZona, 0);
         const Zona& n = nuovo.Zone.Zone[0];
@@ -161,12 +177,14 @@ TEST_F(EseguiProva, ModificaDelPerimetro) {
         ++confrontate;
     }
     EXPECT_EQ(confrontate, 7);  // five curbs and two face zones
-    // The bottom curb's strip now ends at the new right side, the cover inside it.
-    const int basso = Cerca(M, 2, 500, 10);
-    ASSERT_GE(basso, 0);
-    float xmax = 0;
-    for (const Punto& q : M.Zone.VerticiZone[basso]) xmax = std::max(xmax, q.X);
-    EXPECT_FLOAT_EQ(xmax, 994);
+    // The bottom curb's strip is charged up to the new right side.
+    int contato = 0;
+    for (const RigaCorrenti& r : RigheCorrenti(M)) {
+        if (r.Zona != basso) continue;
+        ++contato;
+        EXPECT_FLOAT_EQ(r.Lunghezza, 994);
+    }
+    EXPECT_EQ(contato, 1);
 
     // One undo gives back the project as it was.
     AnnullaOperazione();
@@ -330,4 +348,132 @@ TEST_F(EseguiProva, OrdineDelleModificheDelPerimetro) {
     EXPECT_TRUE(nomina(CambiaPerimetro(p, insieme)));
     SCOPED_TRACE("c");
     Uguali(Leggi(dir / "c.dxf"), dueVolte);
+}
+
+namespace {
+
+// The curb of the open project whose strip holds (x, y), -1 when none does.
+int CordoloIn(float x, float y) {
+    for (int i = 0; i <= M.Zone.UltimaZona; ++i) {
+        if (M.Zone.Zone[static_cast<size_t>(i)].Tipo != 2) continue;
+        const std::vector<Punto>& v = M.Zone.VerticiZone[static_cast<size_t>(i)];
+        float x0 = v[0].X, x1 = x0, y0 = v[0].Y, y1 = y0;
+        for (const Punto& q : v) x0 = std::min(x0, q.X), x1 = std::max(x1, q.X), y0 = std::min(y0, q.Y), y1 = std::max(y1, q.Y);
+        if (x0 <= x && x <= x1 && y0 <= y && y <= y1) return i;
+    }
+    return -1;
+}
+
+// The length charged for curb z of the open project, -1 when it has no row.
+float LunghezzaCordolo(int z) {
+    for (const RigaCorrenti& r : RigheCorrenti(M))
+        if (r.Zona == z) return r.Lunghezza;
+    return -1;
+}
+
+}  // namespace
+
+// Slab 8 of tests/data/computo: curbs of 500 cm stored on sides of 600 and 1000 cm. An outline
+// change that leaves their sides where they are keeps them as stored; moving the bottom side up
+// (its curb off the slab) and back gives the project as loaded, every figure of it.
+TEST_F(EseguiProva, IlCordoloTieneLaSuaEstensione) {
+    fs::create_directories(dir / "C");
+    for (const char* f : {"SOL8.QVR", "SOL8.DAT", "SOL8.QV0", "ARCHIMPA.AI0"})
+        fs::copy_file(fs::path(VILMOR_DATI_PROVA) / "computo" / f, dir / (std::string("C/") + f));
+    p.Msg.Risposte.push_back(RispostaMsg::Si);  // the reinforcement file is kept
+    ASSERT_EQ(CaricaProgetto(dir / "C/SOL8.QVR"), 0);
+    const int basso = CordoloIn(250, 10), sinistro = CordoloIn(10, 300);
+    ASSERT_GE(basso, 0);
+    ASSERT_GE(sinistro, 0);
+    ASSERT_FLOAT_EQ(LunghezzaCordolo(basso), 500);
+    ASSERT_FLOAT_EQ(LunghezzaCordolo(sinistro), 500);
+    const Figure inizio = Leggi(dir / "inizio.dxf");
+
+    CambiaPerimetro(p, {{2, {900, 600}}, {3, {900, 0}}});
+    EXPECT_FLOAT_EQ(LunghezzaCordolo(basso), 500);
+    EXPECT_FLOAT_EQ(LunghezzaCordolo(sinistro), 500);
+
+    AnnullaOperazione();
+    CambiaPerimetro(p, {{0, {0, 50}}, {3, {1000, 50}}});
+    EXPECT_FLOAT_EQ(LunghezzaCordolo(basso), -1) << "off the slab";
+    EXPECT_FLOAT_EQ(LunghezzaCordolo(sinistro), 500);
+    CambiaPerimetro(p, {{0, {0, 0}}, {3, {1000, 0}}});
+    Uguali(Leggi(dir / "indietro.dxf"), inizio);
+}
+
+// A curb along the top side of the sample's L (888 cm of strip), the top wing then cut back from
+// x = 900 to x = 720: its strip stays as stored, and its bars and stirrups are charged on the
+// 714 cm of it that lie on the slab, which the message names.
+TEST_F(EseguiProva, StaffeSullaParteDellaStrisciaSullaSoletta) {
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    NuovoCordolo(M, 1);
+    ASSERT_FLOAT_EQ(LunghezzaCordolo(0), 888);
+    const std::vector<Punto> striscia = M.Zone.VerticiZone[0];
+    const std::vector<std::string> msg = CambiaPerimetro(p, {{2, {720, 900}}, {3, {720, 600}}});
+    ASSERT_EQ(msg.size(), 1u);
+    EXPECT_NE(msg[0].find("\n- cordoli in parte fuori dal perimetro (computati solo sulla soletta): pos. 1\n"),
+              std::string::npos)
+        << msg[0];
+    EXPECT_TRUE(StessoContorno(M.Zone.VerticiZone[0], 5, striscia, 5));
+    EXPECT_FLOAT_EQ(LunghezzaCordolo(0), 714);
+    const std::vector<RigaStaffe> staffe = RigheStaffe(M);
+    ASSERT_EQ(staffe.size(), 1u);
+    EXPECT_EQ(staffe[0].Numero, 35);
+}
+
+// A curb along the bottom side, then the right side moved in and the bottom side moved up (the
+// curb off the slab), in either order: the same outline gives the same project, and the same
+// reinforcement file.
+TEST_F(EseguiProva, CordoloPersoInQualunqueOrdine) {
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    NuovoCordolo(M, 5);
+    NuovoCordolo(M, 0);
+    CalcolaArmature(M);
+    ASSERT_TRUE(ScriviArmature(NomeFileArmature(a), M));
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    const int basso = CordoloIn(500, 10);
+    ASSERT_GE(basso, 0);
+
+    CambiaPerimetro(p, {{4, {1100, 600}}, {5, {1100, 0}}});
+    EXPECT_FLOAT_EQ(LunghezzaCordolo(basso), 1094);
+    CambiaPerimetro(p, {{0, {0, 50}}, {5, {1100, 50}}});
+    EXPECT_FLOAT_EQ(LunghezzaCordolo(basso), -1);
+    const Figure destraPoiSu = Leggi(dir / "destra.dxf");
+    const std::string file = TestoArmature(M);
+
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    CambiaPerimetro(p, {{0, {0, 50}}, {5, {1200, 50}}});
+    CambiaPerimetro(p, {{4, {1100, 600}}, {5, {1100, 50}}});
+    Uguali(Leggi(dir / "su.dxf"), destraPoiSu);
+    EXPECT_EQ(PrimaDifferenza(TestoArmature(M), file), "");
+}
+
+// A curb whose file says it is 2,400 cm wide on its 30 cm strip, then an outline change that
+// leaves its side where it is: it is charged and drawn on its strip as the 30 cm curb is, and
+// its record stays as the file gave it.
+TEST_F(EseguiProva, LarghezzaDelFileDopoIlPerimetro) {
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    NuovoCordolo(M, 0);
+    NuovoCordolo(M, 5);
+    CalcolaArmature(M);
+    const Modello trenta = M;
+    auto cambiato = [&](float larghezza) {
+        Modello m = trenta;
+        m.Zone.Zone[0].Passo2 = larghezza;
+        EXPECT_TRUE(ScriviArmature(NomeFileArmature(a), m));
+        EXPECT_EQ(CaricaProgetto(a), 0);
+        for (const std::string& t : CambiaPerimetro(p, {{4, {1100, 600}}, {5, {1100, 0}}}))
+            EXPECT_EQ(t.find("larghezza"), std::string::npos) << t;
+        EXPECT_EQ(M.Zone.Zone[0].Passo2, larghezza);
+        return Leggi(dir / "tavola.dxf");
+    };
+    const Figure stretto = cambiato(30), largo = cambiato(2400);
+    // The model differs in that one value: the nodes' residuals are the same.
+    auto senzaLarghezza = [](std::string d) {
+        const size_t i = d.find("Zone(0).Passo, Passo2");
+        return d.erase(i, d.find('\n', i) - i);
+    };
+    EXPECT_EQ(PrimaDifferenza(senzaLarghezza(largo.Dump), senzaLarghezza(stretto.Dump)), "");
+    EXPECT_EQ(PrimaDifferenza(largo.Computo, stretto.Computo), "");
+    EXPECT_EQ(PrimaDifferenza(largo.Tavola, stretto.Tavola), "");
 }
