@@ -477,3 +477,54 @@ TEST_F(EseguiProva, LarghezzaDelFileDopoIlPerimetro) {
     EXPECT_EQ(PrimaDifferenza(largo.Computo, stretto.Computo), "");
     EXPECT_EQ(PrimaDifferenza(largo.Tavola, stretto.Tavola), "");
 }
+
+namespace {
+
+// The outline editor inserting a vertex after vertex v of the open slab's outline (in the middle
+// of the side that follows it) and assigning the outline: the messages it showed.
+std::vector<std::string> InserisciVertice(PiattaformaProva& p, int v) {
+    DialogoPolig d;
+    d.Chiudi = [] {};
+    d.Apri();
+    d.List1_Click(v);
+    p.Msg.Risposte.push_back(RispostaMsg::Si);
+    d.Command1_Click(1);
+    p.Msg.Visti.clear();
+    d.Command1_Click(3);
+    std::vector<std::string> testi;
+    for (const auto& m : p.Msg.Visti) testi.push_back(m.Testo);
+    return testi;
+}
+
+}  // namespace
+
+// A vertex inserted in the middle of the bottom side, the slab unchanged: the curb along it is
+// charged as before, nothing is said, and a curb made along either half of the side is the curb
+// of the whole side (the same model, report and sheet); a curb asked for on the other half is
+// the one already there.
+TEST_F(EseguiProva, VerticeSulLatoDelCordolo) {
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    NuovoCordolo(M, 5);
+    NuovoCordolo(M, 1);
+    CalcolaArmature(M);
+    const std::string computo = DocumentoComputo(M);
+    EXPECT_TRUE(InserisciVertice(p, 5).empty());
+    ASSERT_EQ(M.Soletta.NumVertContorno, 7);
+    ASSERT_EQ(M.Soletta.Contorno[6].X, 600);
+    ASSERT_EQ(M.Soletta.Contorno[6].Y, 0);
+    EXPECT_EQ(PrimaDifferenza(DocumentoComputo(M), computo), "");
+    const Figure inserito = Leggi(dir / "inserito.dxf");
+    for (int meta : {5, 6}) {
+        SCOPED_TRACE(meta);
+        ASSERT_EQ(CaricaProgetto(a), 0);
+        InserisciVertice(p, 5);
+        NuovoCordolo(M, meta);
+        NuovoCordolo(M, 1);
+        DetraiArmatureNodi(-1, M);
+        CalcolaArmature(M);
+        Uguali(Leggi(dir / "meta.dxf"), inserito);
+        Zona altra;
+        altra.Tipo = 2, altra.PoligonoCordolo = -1, altra.LatoCordolo = 11 - meta;
+        EXPECT_EQ(CercaCordolo(M, altra), 0);
+    }
+}
