@@ -18,6 +18,7 @@
 #include "design/ArchivioZone.h"
 #include "design/BarreZone.h"
 #include "design/ContornoZona.h"
+#include "design/PuntoInPoligono.h"
 #include "design/Residui.h"
 #include "design/SelezioneZona.h"
 #include "model/FileArmature.h"
@@ -527,4 +528,29 @@ TEST_F(EseguiProva, VerticeSulLatoDelCordolo) {
         altra.Tipo = 2, altra.PoligonoCordolo = -1, altra.LatoCordolo = 11 - meta;
         EXPECT_EQ(CercaCordolo(M, altra), 0);
     }
+}
+
+// A face zone across x = 1000 and a curb along the bottom side, then the right wing cut back to
+// x = 1000: the nodes beyond the new side, still inside the zone's quadrilateral or the curb's,
+// take nothing from them; those on the slab, the new side's own among them, still do.
+TEST_F(EseguiProva, NodiOltreIlPerimetro) {
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    NuovaZona(M, 0, 1, 950, 100, 1150, 300, 14, 15);
+    NuovoCordolo(M, 5);
+    CambiaPerimetro(p, {{4, {1000, 600}}, {5, {1000, 0}}});
+    Modello senza = M;
+    senza.Zone = ZoneArmatura{};
+    DetraiArmatureNodi(-1, senza);
+    int oltre = 0, sulla = 0;
+    for (int i = 0; i < M.Analisi.NumNodi; ++i) {
+        const Nodo &q = M.Analisi.Nodi[static_cast<size_t>(i)], &s = senza.Analisi.Nodi[static_cast<size_t>(i)];
+        if (!NodoInZona(M, 0, q.X, q.Y) && !NodoInZona(M, 1, q.X, q.Y)) continue;
+        const bool nulla = q.ResSup1 == s.ResSup1 && q.ResSup2 == s.ResSup2 && q.ResInf1 == s.ResInf1 &&
+                           q.ResInf2 == s.ResInf2 && q.ResTaglio == s.ResTaglio;
+        const bool fuori = q.X > 1000;
+        (fuori ? oltre : sulla) += 1;
+        EXPECT_EQ(nulla, fuori) << "node " << i;
+    }
+    EXPECT_EQ(oltre, 5);
+    EXPECT_GT(sulla, 12);
 }
