@@ -173,7 +173,7 @@ ComputoSoletta CalcolaComputo(const Modello& m) {
         c.PesoSoletta += c.Cavalletti.Peso;
     }
 
-    for (const ElementoSaltato& e : m.ElementiSaltati) c.NonComputate.push_back(DescriviSaltato(e));
+    c.NonComputate = DescriviSaltati(m.ElementiSaltati);
 
     c.Volume = static_cast<float>(static_cast<double>(p.Spessore) * c.Superficie / 100);
     if (c.Volume > 0) {
