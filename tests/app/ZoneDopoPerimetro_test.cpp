@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -255,22 +256,38 @@ TEST(ControlliPerimetro, SettiETraviFuori) {
 
 namespace {
 
-// The outline editor moving the given vertices of the open slab's outline and assigning it: the
-// messages it showed.
-std::vector<std::string> CambiaPerimetro(PiattaformaProva& p, const std::vector<std::pair<int, Punto>>& vertici) {
+// The outline editor opened on the open slab, `modifica` done in it and the outline assigned: the
+// messages the assignment showed.
+std::vector<std::string> NelEditor(PiattaformaProva& p, const std::function<void(DialogoPolig&)>& modifica) {
     DialogoPolig d;
     d.Chiudi = [] {};
     d.Apri();
-    for (const auto& [v, q] : vertici) {
-        d.List1_Click(v);
-        d.Controlli.Testi = {FormatNum(q.X, 1), FormatNum(q.Y, 1)};
-        d.Command1_Click(2);
-    }
+    modifica(d);
     p.Msg.Visti.clear();
     d.Command1_Click(3);
     std::vector<std::string> testi;
     for (const auto& v : p.Msg.Visti) testi.push_back(v.Testo);
     return testi;
+}
+
+// The outline editor moving the given vertices of the open slab's outline and assigning it.
+std::vector<std::string> CambiaPerimetro(PiattaformaProva& p, const std::vector<std::pair<int, Punto>>& vertici) {
+    return NelEditor(p, [&](DialogoPolig& d) {
+        for (const auto& [v, q] : vertici) {
+            d.List1_Click(v);
+            d.Controlli.Testi = {FormatNum(q.X, 1), FormatNum(q.Y, 1)};
+            d.Command1_Click(2);
+        }
+    });
+}
+
+// The sample slab `a` with a curb along each of the given sides, saved and opened again.
+void CampioneConCordoli(const std::string& a, std::initializer_list<int> lati) {
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    for (int lato : lati) NuovoCordolo(M, lato);
+    CalcolaArmature(M);
+    ASSERT_TRUE(ScriviArmature(NomeFileArmature(a), M));
+    ASSERT_EQ(CaricaProgetto(a), 0);
 }
 
 // What an engineer reads of the open project: the model, the report and the sheet.
@@ -295,12 +312,7 @@ void Uguali(const Figure& a, const Figure& b) {
 // the start gives the same model, report and sheet as (b). Each step's message names the curb
 // exactly when that step leaves it off the slab.
 TEST_F(EseguiProva, OrdineDelleModificheDelPerimetro) {
-    ASSERT_EQ(CaricaProgetto(a), 0);
-    NuovoCordolo(M, 1);
-    NuovoCordolo(M, 5);
-    CalcolaArmature(M);
-    ASSERT_TRUE(ScriviArmature(NomeFileArmature(a), M));
-    ASSERT_EQ(CaricaProgetto(a), 0);
+    ASSERT_NO_FATAL_FAILURE(CampioneConCordoli(a, {1, 5}));
     const int sopra = Cerca(M, 2, 450, 880);
     ASSERT_GE(sopra, 0);
     const std::string perso = "- cordoli il cui lato non \xC3\xA8 pi\xC3\xB9 sul perimetro (non disegnati n\xC3\xA9 computati): pos. " +
@@ -426,12 +438,7 @@ TEST_F(EseguiProva, StaffeSullaParteDellaStrisciaSullaSoletta) {
 // curb off the slab), in either order: the same outline gives the same project, and the same
 // reinforcement file.
 TEST_F(EseguiProva, CordoloPersoInQualunqueOrdine) {
-    ASSERT_EQ(CaricaProgetto(a), 0);
-    NuovoCordolo(M, 5);
-    NuovoCordolo(M, 0);
-    CalcolaArmature(M);
-    ASSERT_TRUE(ScriviArmature(NomeFileArmature(a), M));
-    ASSERT_EQ(CaricaProgetto(a), 0);
+    ASSERT_NO_FATAL_FAILURE(CampioneConCordoli(a, {5, 0}));
     const int basso = CordoloIn(500, 10);
     ASSERT_GE(basso, 0);
 
@@ -482,19 +489,13 @@ TEST_F(EseguiProva, LarghezzaDelFileDopoIlPerimetro) {
 namespace {
 
 // The outline editor inserting a vertex after vertex v of the open slab's outline (in the middle
-// of the side that follows it) and assigning the outline: the messages it showed.
+// of the side that follows it) and assigning the outline.
 std::vector<std::string> InserisciVertice(PiattaformaProva& p, int v) {
-    DialogoPolig d;
-    d.Chiudi = [] {};
-    d.Apri();
-    d.List1_Click(v);
-    p.Msg.Risposte.push_back(RispostaMsg::Si);
-    d.Command1_Click(1);
-    p.Msg.Visti.clear();
-    d.Command1_Click(3);
-    std::vector<std::string> testi;
-    for (const auto& m : p.Msg.Visti) testi.push_back(m.Testo);
-    return testi;
+    return NelEditor(p, [&](DialogoPolig& d) {
+        d.List1_Click(v);
+        p.Msg.Risposte.push_back(RispostaMsg::Si);
+        d.Command1_Click(1);
+    });
 }
 
 }  // namespace
