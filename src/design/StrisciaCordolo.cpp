@@ -130,9 +130,9 @@ float AngoloComeNelFile(float a) {
 }
 
 // Where the neighbouring side's parallel A meets the inner line Ms-Me. Lines that meet outside
-// the segments are taken 25 cm further from `lontano`; a neighbour parallel or in line with the
-// side (a vertex on a straight edge) has no meeting point: the corner is the inner line's point
-// abreast of the vertex.
+// the segments are taken 25 cm further from `lontano`; a neighbour parallel to the side (nearly
+// in line with it, or turning back along it) has no meeting point: the corner is the inner
+// line's point abreast of the vertex. Sides wholly in line are one side already.
 Punto Angolo(const Punto& A1, const Punto& A2, const Punto& Ms, const Punto& Me, const Punto& lontano,
              const Punto& abreast) {
     Punto r{};
