@@ -12,6 +12,7 @@
 #include "app/SceltaVista.h"
 #include "app/Undo.h"
 #include "base/Piattaforma.h"
+#include "design/BarreDiffuse.h"
 #include "design/BarreZone.h"
 #include "design/Residui.h"
 #include "drawing/Ridisegna.h"
@@ -318,6 +319,8 @@ void ComandoDiretto(int32_t Id) {
         PanelDiff();
         CalcolaArmature();
         Ridisegna(0);
+        // The designed mesh may hold layers whose bars cannot be made of pieces.
+        AvvisaNonComputate(DescriviSaltati(M.ElementiSaltati));
     } else if (Id == c.IdVisDiffusa) {
         ScegliVista(0);
     } else if (Id == c.IdVisIntegrativa) {

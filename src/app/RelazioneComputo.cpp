@@ -7,6 +7,7 @@
 #include "app/CaricaSoletta.h"
 #include "app/ComandiFile.h"
 #include "base/Piattaforma.h"
+#include "design/BarreDiffuse.h"
 #include "model/ModuloDir.h"
 #include "model/definizioni.h"
 #include "report/Computo.h"
@@ -41,10 +42,11 @@ int Fallito() {
 }  // namespace
 
 std::string DocumentoSoletteElencate(const std::string& cartella, const std::vector<std::string>& elenco,
-                                     Modello* aperto) {
+                                     Modello* aperto, std::vector<std::string>* nonComputate) {
     StatoConservato stato;
     StatoRelazione r;
     IniziaRelazione(r);
+    if (nonComputate) nonComputate->clear();
     int riportate = 0;
     for (const std::string& nome : elenco) {
         // Each other slab in a model of its own: the project in memory stays as it is.
@@ -53,18 +55,34 @@ std::string DocumentoSoletteElencate(const std::string& cartella, const std::vec
         if (!m) continue;
         CopuRTF(r, *m);
         r.TestoRtf += "\\par ";
+        if (nonComputate) {
+            const std::string soletta =
+                elenco.size() >= 2 ? "Soletta n. " + std::to_string(m->Progetto.NumeroSoletta) + " - " : "";
+            for (const std::string& v : DescriviSaltati(m->ElementiSaltati)) nonComputate->push_back(soletta + v);
+        }
         ++riportate;
     }
     if (elenco.size() >= 2) RiepilogoRelazione(r, riportate);
     return r.TestoRtf + FineRTF();
 }
 
-std::string DocumentoFinestraComputo(const std::string& cartella) {
+std::string DocumentoFinestraComputo(const std::string& cartella, std::vector<std::string>* nonComputate) {
     StatoConservato stato;
-    if (Elenco.ComputoMultiplo == 0) return DocumentoComputo(M);
+    if (Elenco.ComputoMultiplo == 0) {
+        std::string documento = DocumentoComputo(M);
+        if (nonComputate) *nonComputate = DescriviSaltati(M.ElementiSaltati);
+        return documento;
+    }
     const size_t n = static_cast<size_t>(std::clamp(Elenco.NumFileDxf, 0, static_cast<int>(Elenco.ElencoFileDxf.size())));
     const std::vector<std::string> elenco(Elenco.ElencoFileDxf.begin(), Elenco.ElencoFileDxf.begin() + static_cast<long>(n));
-    return DocumentoSoletteElencate(cartella, elenco, &M);
+    return DocumentoSoletteElencate(cartella, elenco, &M, nonComputate);
+}
+
+void AvvisaNonComputate(const std::vector<std::string>& voci) {
+    if (voci.empty()) return;
+    std::string testo = "Armature non computate (pesano 0 kg nel computo):";
+    for (const std::string& v : voci) testo += "\n- " + v;
+    MostraMessaggio(testo, IconaMsg::Esclamazione, PulsantiMsg::Ok, "Attenzione!");
 }
 
 int SalvaComputo(std::string_view documento) {

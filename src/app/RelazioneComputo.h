@@ -16,14 +16,21 @@ namespace vilmor {
 // as it stands; one that loads is reported and followed by a paragraph mark, one that does not
 // is left out. With two or more names the summary of the slabs reported follows. The project
 // in memory is never replaced, and ErroreOperazione is as it was.
+// With `nonComputate`, the layers and zones the report could not compute go there, one line
+// each, named with their slab's number when two or more names are listed.
 std::string DocumentoSoletteElencate(const std::string& cartella, const std::vector<std::string>& elenco,
-                                     Modello* aperto = nullptr);
+                                     Modello* aperto = nullptr, std::vector<std::string>* nonComputate = nullptr);
 
 // The document the report window shows: with `Elenco.ComputoMultiplo` 0 the report of the
 // project in memory (its bars laid out again), otherwise the report of the first
 // `Elenco.NumFileDxf` names of `Elenco.ElencoFileDxf` in `cartella`, the open project's slab
-// among them reported from memory. ErroreOperazione is as it was.
-std::string DocumentoFinestraComputo(const std::string& cartella);
+// among them reported from memory. ErroreOperazione is as it was. With `nonComputate`, what the
+// report could not compute, as DocumentoSoletteElencate gives it.
+std::string DocumentoFinestraComputo(const std::string& cartella, std::vector<std::string>* nonComputate = nullptr);
+
+// The window's word on what a report or a design could not compute (`voci`, one line each):
+// one message, "Attenzione!" with the exclamation icon; nothing when there is none.
+void AvvisaNonComputate(const std::vector<std::string>& voci);
 
 // "Salva computo": the save dialog proposes `Elenco.PercorsoComputo` ("ComputoSoletta.rtf" when
 // it was empty) in its own folder, else in the open slab's; a file that exists is replaced only

@@ -11,7 +11,6 @@
 #include "design/PosaZone.h"
 #include "design/PuntoInPoligono.h"
 #include "design/Residui.h"
-#include "design/StrisciaCordolo.h"
 
 namespace vilmor {
 
@@ -65,8 +64,9 @@ bool SulContorno(const std::vector<Punto>& anello, float x, float y) {
 
 // Each zone by how its steel lies on the slab, as every figure takes it: nothing of it, or
 // (beside `piu`, those that lie partly outside) part of it. A curb with nothing on the slab has
-// lost its side, or lies wholly off it.
-void ClassificaZone(const Modello& m, const std::vector<bool>& piuFuori, ControlliPerimetro& c) {
+// lost its side, or lies wholly off it. With `larghezze`, the curbs whose file gives another
+// width than their strip's too.
+void ClassificaZone(const Modello& m, const std::vector<bool>& piuFuori, bool larghezze, ControlliPerimetro& c) {
     const int ultima = std::min(m.Zone.UltimaZona, static_cast<int>(m.Zone.Zone.size()) - 1);
     for (int i = 0; i <= ultima; ++i) {
         const int tipo = m.Zone.Zone[static_cast<size_t>(i)].Tipo;
@@ -76,7 +76,7 @@ void ClassificaZone(const Modello& m, const std::vector<bool>& piuFuori, Control
         if (tipo == 2) {
             if (fuori) c.LatiPersi.push_back(i);
             else if (parte) c.Cordoli.push_back(i);
-            const ArmaturaZona arm = ArmaturaDellaZona(m, i);
+            const ArmaturaZona arm = larghezze ? ArmaturaDellaZona(m, i) : ArmaturaZona{};
             if (arm.Presente && arm.LarghezzaDiversa)
                 c.Larghezze.push_back({i, m.Zone.Zone[static_cast<size_t>(i)].Passo2, arm.Larghezza});
         } else if (tipo == 3) {
@@ -173,39 +173,27 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) 
         const std::vector<Punto> regionePrima = cordolo ? Striscia(za, i) : Selezione(zona);
         const double fuoriPrima = AreaFuoriContorno(regionePrima, prima);
 
-        EditZone e;
-        e.ZonaCorrente = zona;
-        e.ZonaSelezionata = i;
-        e.MantieniRiferimento = 0;
-        bool rifatta = false;
-        bool latoPerso = false;
-        if (cordolo) {
-            // The side its strip runs along on the new slab, whatever index it had: a curb whose
-            // strip runs along no side keeps its strip, and lies nowhere until a side comes back
-            // under it.
-            const std::vector<Punto>& striscia = za.VerticiZone[static_cast<size_t>(i)];
-            const int j = LatoDellaStriscia(m, zona, striscia);
-            latoPerso = j < 0;
-            if (!latoPerso) e.ZonaCorrente.LatoCordolo = j;
-            // Laid again as wide as the strip it had, whatever width the file stored with it.
-            bool diversa = false;
-            e.ZonaCorrente.Passo2 = LarghezzaCordolo(zona, striscia, diversa);
-            rifatta = !latoPerso && CalcParalle(m, e);
-        } else {
-            rifatta = ContornoZona(m, e) != 0;
+        // A curb keeps its strip as stored, whatever the edits: laid where it lies on the slab
+        // while it runs along a side, nowhere while it does not, so that the same outline gives
+        // the same curb and the same file.
+        if (!cordolo) {
+            EditZone e;
+            e.ZonaCorrente = zona;
+            e.ZonaSelezionata = i;
+            e.MantieniRiferimento = 0;
+            if (ContornoZona(m, e) != 0) {
+                RiponiZona(m, e, i);
+                // A label stays where it stood, both its coordinates, however the zone was cut.
+                Zona& z = za.Zone[static_cast<size_t>(i)];
+                z.XRif = zona.XRif, z.YRif = zona.YRif;
+                ZoneCambiate(za);
+            }
         }
-        if (rifatta) {
-            RiponiZona(m, e, i);
-            // A label stays where it stood, both its coordinates, however the zone was cut.
-            Zona& z = za.Zone[static_cast<size_t>(i)];
-            z.XRif = zona.XRif, z.YRif = zona.YRif;
-            ZoneCambiate(za);
-        }
-        if (latoPerso) continue;
-        const std::vector<Punto> regioneDopo = cordolo ? Striscia(za, i) : Selezione(za.Zone[static_cast<size_t>(i)]);
+        const std::vector<Punto> regioneDopo = cordolo ? regionePrima : Selezione(za.Zone[static_cast<size_t>(i)]);
         piuFuori[static_cast<size_t>(i)] = AreaFuoriContorno(regioneDopo, dopo) > fuoriPrima + AreaTrascurabile;
     }
-    ClassificaZone(m, piuFuori, c);
+    // A width the file gave was named at its load: the outline did not change it.
+    ClassificaZone(m, piuFuori, false, c);
 
     // Dimensions that measured a point of the old outline no longer on the new one.
     const SezioniQuote& sq = m.SezQuote;
@@ -256,7 +244,7 @@ ControlliPerimetro ControlliCaricamento(const Modello& m, const std::vector<int>
                                        const std::vector<int>& quoteTralasciate, bool contornoTralasciato,
                                        const std::vector<Punto>& contornoSoletta) {
     ControlliPerimetro c;
-    ClassificaZone(m, {}, c);
+    ClassificaZone(m, {}, true, c);
     const GeometriaSoletta& g = m.Soletta;
     if (!contornoSoletta.empty())
         ElementiFuori(m, contornoSoletta,

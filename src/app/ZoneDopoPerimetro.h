@@ -44,12 +44,13 @@ struct ControlliPerimetro {
 
 // With the new outline already in m (`Contorno`, the working outlines) and the one before in
 // `vecchio` (its vertices, the first repeated at the end or not): each face and stud zone gets
-// its outline again from its selection, each curb its strip along the side of the new outline
-// that its stored strip runs along (StrisciaCordolo.h), every derived value with them, in place; a
-// label keeps where it stood. A curb whose strip runs along no side keeps it and lies nowhere. A zone that no longer has an outline keeps the one it had, and its
-// steel lies on the slab only where the slab is (design/PosaZone.h). The residuals and the bar
-// layout follow. "Partly outside" counts only what lies outside the new outline beyond what
-// already lay outside the old one.
+// its outline again from its selection, every derived value with it, in place; a label keeps
+// where it stood. A curb keeps its strip as stored: it lies along the side of the new outline
+// that its strip runs along (StrisciaCordolo.h), on the part of it on the slab, or nowhere while
+// no side runs along it, so that its record is the same whatever the order of the edits. A zone
+// that no longer has an outline keeps the one it had, and its steel lies on the slab only where
+// the slab is (design/PosaZone.h). The residuals and the bar layout follow. "Partly outside"
+// counts only what lies outside the new outline beyond what already lay outside the old one.
 ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio);
 
 // "Dopo la modifica del perimetro controllare:" and a line for each kind of thing to check;

@@ -134,13 +134,16 @@ bool CancellaZona(int n) { return CancellaZona(M.Zone, n); }
 
 int CercaCordolo(const Modello& m, const Zona& corrente) {
     const ZoneArmatura& z = m.Zone;
+    // The side named and the sides in line with it are one side.
+    LatoDiCordolo lato;
+    const int cercato = LatoCordolo(m, corrente, lato) ? lato.Primo : corrente.LatoCordolo;
     const int ultima = std::min({z.UltimaZona, static_cast<int>(z.Zone.size()) - 1,
                                  static_cast<int>(z.VerticiZone.size()) - 1});
     for (int i = 0; i <= ultima; ++i) {
         const Zona& c = z.Zone[static_cast<size_t>(i)];
         if (c.Tipo != 2 || c.PoligonoCordolo != corrente.PoligonoCordolo) continue;
         // The side its strip runs along now: a curb whose side is gone is on none.
-        if (LatoDellaStriscia(m, c, z.VerticiZone[static_cast<size_t>(i)]) == corrente.LatoCordolo) return i;
+        if (LatoDellaStriscia(m, c, z.VerticiZone[static_cast<size_t>(i)]) == cercato) return i;
     }
     return -1;
 }

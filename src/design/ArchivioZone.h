@@ -52,7 +52,8 @@ bool CancellaZona(ZoneArmatura& z, int n);
 bool CancellaZona(int n);
 
 // The lowest index of a curb of m whose strip runs along the side of `corrente` (its
-// `LatoCordolo` of its `PoligonoCordolo` on the slab as it now is), or -1.
+// `LatoCordolo` of its `PoligonoCordolo` on the slab as it now is, with the sides in line with
+// it), or -1.
 int CercaCordolo(const Modello& m, const Zona& corrente);
 int CercaCordolo();
 

@@ -68,6 +68,12 @@ std::string DescriviSaltato(const ElementoSaltato& s) {
     return voce + ": " + s.Motivo;
 }
 
+std::vector<std::string> DescriviSaltati(const std::vector<ElementoSaltato>& s) {
+    std::vector<std::string> voci;
+    for (const ElementoSaltato& e : s) voci.push_back(DescriviSaltato(e));
+    return voci;
+}
+
 EsitoStrato CalcolaBarreDirezione(const Modello& m, LavoroStrato& lavoro, float offsetX, float offsetY, int direzione,
                                   float passo, int diametro, int uscita) {
     EsitoStrato esito;

@@ -13,6 +13,8 @@ namespace vilmor {
 
 // One line naming the item and the reason, for the user.
 std::string DescriviSaltato(const ElementoSaltato& s);
+// The same for each item, in order.
+std::vector<std::string> DescriviSaltati(const std::vector<ElementoSaltato>& s);
 // A number in the reasons: the shortest text that reads back the same, with a point.
 std::string TestoValore(float v);
 

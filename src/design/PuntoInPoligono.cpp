@@ -277,6 +277,40 @@ bool ContornoPronto::Contiene(float Px, float Py) const {
     return DentroPreparato(static_cast<int>(V_.size()), [v](int i) { return v[i]; }, s, Px, Py);
 }
 
+SolettaPronta::SolettaPronta(const Modello& m) {
+    if (VerticiContorno(m, -1) < 3) return;
+    const int fori = std::max(m.Soletta.NumFori, 0);
+    for (int p = -1; p < fori; ++p) {
+        const int n = VerticiContorno(m, p);
+        if (p >= 0 && n < 3) continue;
+        Anello a{ContornoPronto::Contorno(m, p), {}, 0, 0, 0, 0};
+        for (int i = 0; i < n; ++i) a.V.push_back(VerticeDi(m, p, i));
+        Scatola s;
+        for (const Punto& v : a.V) s.Aggiungi(v.X, v.Y);
+        a.XMin = s.XMin - 0.1f, a.YMin = s.YMin - 0.1f, a.XMax = s.XMax + 0.1f, a.YMax = s.YMax + 0.1f;
+        anelli_.push_back(std::move(a));
+    }
+}
+
+bool SolettaPronta::Anello::SulLato(float Px, float Py) const {
+    if (Px < XMin || Px > XMax || Py < YMin || Py > YMax) return false;
+    const size_t n = V.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Punto &a = V[i], &b = V[(i + 1) % n];
+        if (PuntoInternoSegmento(Px, Py, a.X, a.Y, b.X, b.Y)) return true;
+    }
+    return false;
+}
+
+bool SolettaPronta::Contiene(float Px, float Py) const {
+    if (anelli_.empty()) return true;
+    const Anello& contorno = anelli_.front();
+    if (!contorno.Dentro.Contiene(Px, Py) && !contorno.SulLato(Px, Py)) return false;
+    for (size_t f = 1; f < anelli_.size(); ++f)
+        if (anelli_[f].Dentro.Contiene(Px, Py) && !anelli_[f].SulLato(Px, Py)) return false;
+    return true;
+}
+
 PoligonoPronto::PoligonoPronto(const std::vector<Vertice>& V) : V_(&V) {
     Scatola s;
     for (const Vertice& v : V) s.Aggiungi(v.X, v.Y);

@@ -55,6 +55,23 @@ private:
     float XMin_, YMin_, XMax_, YMax_;
     float Rx_, Ry_;  // the far point
 };
+// On the slab: inside its outline or on a side of it, and not inside an opening (a point on an
+// opening's side is on the slab); on a side means within 0.1 cm of it. A slab without an outline
+// holds every point. Its outlines are taken once, when it is made.
+class SolettaPronta {
+public:
+    explicit SolettaPronta(const Modello& m);
+    bool Contiene(float Px, float Py) const;
+
+private:
+    struct Anello {
+        ContornoPronto Dentro;
+        std::vector<Punto> V;
+        float XMin, YMin, XMax, YMax;  // grown by the tolerance of a side
+        bool SulLato(float Px, float Py) const;
+    };
+    std::vector<Anello> anelli_;  // the outline, then the openings
+};
 // Inside the polygon V (zero-based, its last vertex not repeating the first).
 bool PuntoInPoligono(const std::vector<Vertice>& V, float Px, float Py);
 // The same test for many points against one polygon: its box and far point are worked out

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "base/Geometria.h"
 #include "base/GrigliaPunti.h"
@@ -81,6 +82,11 @@ void DetraiArmatureNodi(int Escludi, Modello& m) {
         q.ResTaglio = (q.RichTaglio2 + q.RichTaglio1) - f.AreaCavalletti;
     }
     if (!stesse) griglia.Costruisci(n, [&nodi](int i) { return Punto{nodi[i].X, nodi[i].Y}; });
+    // A zone's steel lies only on the slab: a node beyond an edited outline, or in an opening,
+    // takes nothing from the quadrilaterals that hold it. Found for a node the first time one
+    // does: -1 not yet, 0 off the slab, 1 on it.
+    const SolettaPronta soletta(m);
+    std::vector<int8_t> sullaSoletta(static_cast<size_t>(n), -1);
     const int ultima = std::min(m.Zone.UltimaZona, static_cast<int>(m.Zone.Zone.size()) - 1);
     for (int k = 0; k <= ultima; ++k) {
         if (k == Escludi) continue;
@@ -110,6 +116,9 @@ void DetraiArmatureNodi(int Escludi, Modello& m) {
             Nodo& q = nodi[i];
             if (q.X < xmin || q.X > xmax || q.Y < ymin || q.Y > ymax) return;
             if (!quadrilatero.Contiene(q.X, q.Y)) return;
+            int8_t& sulla = sullaSoletta[static_cast<size_t>(i)];
+            if (sulla < 0) sulla = soletta.Contiene(q.X, q.Y) ? 1 : 0;
+            if (sulla == 0) return;
             switch (z.Tipo) {
                 case 0:
                     if (!ap.HaA) break;

@@ -16,6 +16,36 @@
 
 namespace vilmor {
 
+namespace {
+
+// A vertex this close (cm) to the line of its two neighbours, between them, is on a straight edge.
+constexpr double TolRettilineo = 0.1;
+
+// True when b, between a and c, lies on the straight edge from a to c: the sides a-b and b-c
+// both have a length, run the same way, and b lies on the line a-c.
+bool InLinea(const Punto& a, const Punto& b, const Punto& c) {
+    const double ux = static_cast<double>(b.X) - a.X, uy = static_cast<double>(b.Y) - a.Y;
+    const double vx = static_cast<double>(c.X) - b.X, vy = static_cast<double>(c.Y) - b.Y;
+    const double wx = ux + vx, wy = uy + vy;
+    const double L = std::hypot(wx, wy);
+    if (!(std::hypot(ux, uy) > 0) || !(std::hypot(vx, vy) > 0) || !(ux * vx + uy * vy > 0)) return false;
+    return std::fabs(ux * wy - uy * wx) / L <= TolRettilineo;
+}
+
+// The straight run of side k of a ring of n vertices (vertice(j) for any j, taken modulo n):
+// its first and last side, both taken modulo n.
+template <class Vertice>
+void Rettilineo(int n, int k, const Vertice& vertice, int& primo, int& ultimo) {
+    primo = k, ultimo = k;
+    // At most round the ring once, however many vertices lie in line.
+    for (int passi = 0; passi < n - 1 && InLinea(vertice(primo - 1), vertice(primo), vertice(primo + 1)); ++passi)
+        primo = (primo - 1 + n) % n;
+    for (int passi = 0; passi < n - 1 && InLinea(vertice(ultimo), vertice(ultimo + 1), vertice(ultimo + 2)); ++passi)
+        ultimo = (ultimo + 1) % n;
+}
+
+}  // namespace
+
 bool LatoCordolo(const Modello& m, const Zona& z, LatoDiCordolo& l) { return LatoCordolo(m, z, z.LatoCordolo, l); }
 
 bool LatoCordolo(const Modello& m, const Zona& z, int k, LatoDiCordolo& l) {
@@ -24,10 +54,12 @@ bool LatoCordolo(const Modello& m, const Zona& z, int k, LatoDiCordolo& l) {
         // The outline repeats its first vertex at its closing index n.
         const int n = g.NumVertContorno;
         if (n < 3 || static_cast<int>(g.Contorno.size()) <= n || k < 0 || k >= n) return false;
-        l.P1 = g.Contorno[k];
-        l.P2 = g.Contorno[k + 1];
-        l.P = g.Contorno[k == 0 ? n - 1 : k - 1];
-        l.Q = g.Contorno[k + 1 == n ? 1 : k + 2];
+        auto vertice = [&](int j) { return g.Contorno[static_cast<size_t>(((j % n) + n) % n)]; };
+        Rettilineo(n, k, vertice, l.Primo, l.Ultimo);
+        l.P1 = vertice(l.Primo);
+        l.P2 = vertice(l.Ultimo + 1);
+        l.P = vertice(l.Primo - 1);
+        l.Q = vertice(l.Ultimo + 2);
         l.Distanza = z.Copriferro;
         return true;
     }
@@ -35,21 +67,25 @@ bool LatoCordolo(const Modello& m, const Zona& z, int k, LatoDiCordolo& l) {
     if (f >= g.NumFori || f >= static_cast<int>(g.NumVertForo.size())) return false;
     const int n = g.NumVertForo[f];
     if (n < 3 || k < 0 || k >= n) return false;
-    auto vertice = [&](int j) { return Punto{PoliX(g, f, j % n), PoliY(g, f, j % n)}; };
+    auto vertice = [&](int j) {
+        const int i = ((j % n) + n) % n;
+        return Punto{PoliX(g, f, i), PoliY(g, f, i)};
+    };
+    Rettilineo(n, k, vertice, l.Primo, l.Ultimo);
     // The signs of the parallels put the strip into the slab for an opening walked
     // counter-clockwise; one stored clockwise is walked the other way along the same side.
     std::vector<Punto> anello;
     for (int j = 0; j <= n; ++j) anello.push_back(vertice(j));
     if (!OrarioPunti(anello)) {
-        l.P1 = vertice(k);
-        l.P2 = vertice(k + 1);
-        l.P = vertice(k == 0 ? n - 1 : k - 1);
-        l.Q = vertice(k + 2);
+        l.P1 = vertice(l.Primo);
+        l.P2 = vertice(l.Ultimo + 1);
+        l.P = vertice(l.Primo - 1);
+        l.Q = vertice(l.Ultimo + 2);
     } else {
-        l.P1 = vertice(k + 1);
-        l.P2 = vertice(k);
-        l.P = vertice(k + 2);
-        l.Q = vertice(k == 0 ? n - 1 : k - 1);
+        l.P1 = vertice(l.Ultimo + 1);
+        l.P2 = vertice(l.Primo);
+        l.P = vertice(l.Ultimo + 2);
+        l.Q = vertice(l.Primo - 1);
     }
     // An opening's neighbouring sides keep the slab's cover.
     l.Distanza = m.Progetto.Copriferro;
@@ -94,9 +130,9 @@ float AngoloComeNelFile(float a) {
 }
 
 // Where the neighbouring side's parallel A meets the inner line Ms-Me. Lines that meet outside
-// the segments are taken 25 cm further from `lontano`; a neighbour parallel or in line with the
-// side (a vertex on a straight edge) has no meeting point: the corner is the inner line's point
-// abreast of the vertex.
+// the segments are taken 25 cm further from `lontano`; a neighbour parallel to the side (nearly
+// in line with it, or turning back along it) has no meeting point: the corner is the inner
+// line's point abreast of the vertex. Sides wholly in line are one side already.
 Punto Angolo(const Punto& A1, const Punto& A2, const Punto& Ms, const Punto& Me, const Punto& lontano,
              const Punto& abreast) {
     Punto r{};
@@ -125,12 +161,12 @@ int LatoDellaStriscia(const Modello& m, const Zona& z, const std::vector<Punto>&
     else if (z.PoligonoCordolo < g.NumFori && z.PoligonoCordolo < static_cast<int>(g.NumVertForo.size()))
         lati = g.NumVertForo[static_cast<size_t>(z.PoligonoCordolo)];
     const double cop = std::fabs(static_cast<double>(z.Copriferro));
-    // The side that the strip follows most closely; the first of equals.
+    // The straight run that the strip follows most closely, each run once; the first of equals.
     int trovato = -1;
     double migliore = 0;
     LatoDiCordolo l;
     for (int k = 0; k < lati; ++k) {
-        if (!LatoCordolo(m, z, k, l)) continue;
+        if (!LatoCordolo(m, z, k, l) || l.Primo != k) continue;
         const double scarto = ScartoDalLato(l, S, E, cop);
         if (scarto >= 0 && (trovato < 0 || scarto < migliore)) trovato = k, migliore = scarto;
     }
@@ -141,6 +177,7 @@ bool CalcParalle(const Modello& m, EditZone& e) {
     Zona& z = e.ZonaCorrente;
     LatoDiCordolo l;
     if (!LatoCordolo(m, z, l)) return false;
+    z.LatoCordolo = l.Primo;
 
     // Search quadrilateral.
     Punto Q1, Q2, E0, E1, F0, F1;

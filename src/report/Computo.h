@@ -98,6 +98,9 @@ struct ComputoSoletta {
     float Volume = 0;       // m3
     bool ConIncidenza = false;  // only for a volume above 0
     float Incidenza = 0;        // kg/m3
+    // The layers and zones the bar layout could not lay out (they weigh 0 above), one line each
+    // with the reason, in the order met.
+    std::vector<std::string> NonComputate;
 };
 
 // Rows of the curbs (kind 2), the stud zones (kind 3) and the punching records, in order.
@@ -116,7 +119,8 @@ std::string TestoCorrenti(const std::vector<RigaCorrenti>& righe);
 std::string TestoStaffe(const std::vector<RigaStaffe>& righe);
 std::string TestoPioli(const std::vector<RigaPioli>& righe);
 std::string TestoPunz(const std::vector<RigaPunz>& righe);
-// The whole text of one slab, from its title to the incidence.
+// The whole text of one slab, from its title to the incidence; what was not computed is listed
+// before the weight.
 std::string TestoComputo(const ComputoSoletta& c);
 
 // The stud and punching schedules: their text, their weights added to r.PesoSoletta.

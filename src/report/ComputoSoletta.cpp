@@ -2,6 +2,7 @@
 // chairs, steel weight, concrete volume and incidence.
 #include <cmath>
 
+#include "design/BarreDiffuse.h"
 #include "design/BarreZone.h"
 #include "design/ArmaturaZona.h"
 #include "model/Poligoni.h"
@@ -172,6 +173,8 @@ ComputoSoletta CalcolaComputo(const Modello& m) {
         c.PesoSoletta += c.Cavalletti.Peso;
     }
 
+    c.NonComputate = DescriviSaltati(m.ElementiSaltati);
+
     c.Volume = static_cast<float>(static_cast<double>(p.Spessore) * c.Superficie / 100);
     if (c.Volume > 0) {
         const float incidenza = c.PesoSoletta / c.Volume;
@@ -195,6 +198,11 @@ std::string TestoComputo(const ComputoSoletta& c) {
         s += "1/" + TrimStr(k.Passo1) + " dir.1,  1/" + TrimStr(k.Passo2) + " dir.2\\par ";
         s += "Superficie soletta = " + FormatNum(c.Superficie, 1) + " mq\\par ";
         s += "Peso totale distanziatori = " + FormatNum(k.Peso, 1) + " kg\\par ";
+    }
+    // What the weight leaves out, where the weight is read.
+    if (!c.NonComputate.empty()) {
+        s += "\\par Armature non computate:\\par ";
+        for (const std::string& v : c.NonComputate) s += v + "\\par ";
     }
     s += "\\par Peso totale dei ferri = " + FormatNum(c.PesoSoletta, 1) + " kg\\par ";
     s += "Volume calcestruzzo = " + FormatNum(c.Volume, 1) + " mc\\par ";

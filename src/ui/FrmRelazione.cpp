@@ -40,12 +40,14 @@ FrmRelazione::FrmRelazione(const std::string& cartella, QWidget* parent) : QDial
     // after a change of the project.
     Giustificatore().JUSTIFY(richTextBox1_, 0, 0);
     cartella_ = cartella;
-    Costruisci();
+    std::vector<std::string> nonComputate;
+    Costruisci(&nonComputate);
+    AvvisaNonComputate(nonComputate);
 }
 
-void FrmRelazione::Costruisci() {
+void FrmRelazione::Costruisci(std::vector<std::string>* nonComputate) {
     versione_ = Undo.Versione;
-    testoRtf_ = DocumentoFinestraComputo(cartella_);
+    testoRtf_ = DocumentoFinestraComputo(cartella_, nonComputate);
     richTextBox1_->ImpostaTestoRTF(testoRtf_);
 }
 

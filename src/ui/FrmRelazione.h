@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <string>
+#include <vector>
 
 class QPushButton;
 
@@ -15,7 +16,8 @@ class FrmRelazione : public QDialog {
     Q_OBJECT
 public:
     // Builds the document once, as the window loads: the report of the project in memory, or
-    // of the listed slab files found in `cartella` (the folder of the list that filled them).
+    // of the listed slab files found in `cartella` (the folder of the list that filled them);
+    // what it could not compute is said in a message.
     explicit FrmRelazione(const std::string& cartella = {}, QWidget* parent = nullptr);
 
     VisoreRTF* RichTextBox1() const { return richTextBox1_; }
@@ -30,7 +32,7 @@ public:
 private:
     void Command1_Click();
     void Command2_Click();
-    void Costruisci();
+    void Costruisci(std::vector<std::string>* nonComputate = nullptr);
 
     VisoreRTF* richTextBox1_ = nullptr;
     QPushButton* command1_ = nullptr;

@@ -115,16 +115,38 @@ TEST_F(FrmCordoliLogica, LatiAllaChiusura) {
     EXPECT_FALSE(CalcParalle());
 }
 
-// A vertex on a straight edge: the neighbour lies in line with the side, so the strip starts
-// (or ends) abreast of that vertex.
+// A vertex on a straight edge: the sides in line with each other are one side, whichever of them
+// is named, on the outline (across its closing vertex too) and along an opening stored either way
+// round; the strip runs along all of them, and the curb names the first.
 TEST_F(FrmCordoliLogica, VerticeSuUnLatoDiritto) {
-    M = SolettaProva({{0, 0}, {0, 600}, {500, 600}, {1000, 600}, {1000, 0}});
-    Edit.ZonaCorrente.LatoCordolo = 2;  // (500, 600) -> (1000, 600)
-    ASSERT_TRUE(CalcParalle());
-    EXPECT_TRUE(Striscia({{500, 594}, {500, 564}, {994, 564}, {994, 594}, {500, 594}}));
-    Edit.ZonaCorrente.LatoCordolo = 1;  // (0, 600) -> (500, 600)
-    ASSERT_TRUE(CalcParalle());
-    EXPECT_TRUE(Striscia({{6, 594}, {6, 564}, {500, 564}, {500, 594}, {6, 594}}));
+    struct Caso {
+        Anello Contorno, Foro;
+        std::vector<int> Lati;
+        int Primo;
+        std::vector<Punto> Striscia;
+    };
+    const std::vector<Punto> sopra = {{6, 594}, {6, 564}, {994, 564}, {994, 594}, {6, 594}};
+    const std::vector<Punto> sinistra = {{6, 6}, {36, 6}, {36, 594}, {6, 594}, {6, 6}};
+    const std::vector<Punto> foro = {{372, 194}, {372, 164}, {628, 164}, {628, 194}, {372, 194}};
+    const std::vector<Caso> casi = {
+        {{{0, 0}, {0, 600}, {500, 600}, {1000, 600}, {1000, 0}}, {}, {1, 2}, 1, sopra},
+        {{{0, 0}, {0, 600}, {300, 600}, {301, 600}, {700.5f, 600.04f}, {1000, 600}, {1000, 0}}, {}, {1, 2, 3, 4}, 1, sopra},
+        {{{0, 300}, {0, 600}, {1000, 600}, {1000, 0}, {0, 0}}, {}, {4, 0}, 4, sinistra},
+        {Soletta1000x600, {{400, 200}, {500, 200}, {600, 200}, {600, 400}, {400, 400}}, {0, 1}, 0, foro},
+        {Soletta1000x600, {{400, 200}, {400, 400}, {600, 400}, {600, 200}, {500, 200}}, {3, 4}, 3, foro},
+    };
+    for (const Caso& c : casi) {
+        M = c.Foro.empty() ? SolettaProva(c.Contorno) : SolettaProva(c.Contorno, {c.Foro});
+        Edit.ZonaCorrente.PoligonoCordolo = c.Foro.empty() ? -1 : 0;
+        for (int lato : c.Lati) {
+            SCOPED_TRACE(lato);
+            Edit.ZonaCorrente.LatoCordolo = lato;
+            ASSERT_TRUE(CalcParalle());
+            EXPECT_TRUE(Striscia(c.Striscia));
+            EXPECT_EQ(Edit.ZonaCorrente.LatoCordolo, c.Primo);
+        }
+    }
+    Edit.ZonaCorrente.PoligonoCordolo = -1;
     // Nearly in line (a turn of 0.4 degree after a side 100 cm long): abreast of the vertex too,
     // not at the far end of that side.
     M = SolettaProva({{0, 0}, {0, 600}, {400, 600}, {500, 600}, {1000, 603.49f}, {1000, 0}});

@@ -492,6 +492,28 @@ TEST_F(EseguiProva, ProgettoDellaMagliaDiffusa) {
     EXPECT_EQ(M.Diffusa.DiamDiffSup1, 40) << "undo brings the old mesh back";
 }
 
+// When the design dialog closes, the bar layout is renewed; with laps of 20 diameters and bars
+// of at most 300 cm, as the settings dialog allows, the sample's lower layer of direction 1 cannot
+// be made of pieces, and one message names it. With the usual settings nothing is said.
+TEST_F(EseguiProva, ProgettoConArmatureNonComputate) {
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    p.Msg.Visti.clear();
+    CommandBars_Execute(Comandi.IdOttimizzaDiffusa);
+    EXPECT_TRUE(p.Msg.Visti.empty()) << p.Msg.Visti[0].Testo;
+
+    Imp.AncoraggioMin = Imp.AncoraggioMax = 200;
+    Imp.LungMaxFerri = 300;
+    CommandBars_Execute(Comandi.IdOttimizzaDiffusa);
+    ASSERT_EQ(p.Msg.Visti.size(), 1u);
+    EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
+    EXPECT_EQ(p.Msg.Visti[0].Icona, IconaMsg::Esclamazione);
+    const std::string& t = p.Msg.Visti[0].Testo;
+    EXPECT_EQ(t.rfind("Armature non computate (pesano 0 kg nel computo):\n- Armatura diffusa inferiore direzione 1: ", 0),
+              0u)
+        << t;
+    EXPECT_EQ(t.find("\n", t.find("direzione 1: ")), std::string::npos) << "one layer: " << t;
+}
+
 // A double click opens the zone under the last press: a confirmed integrative dialog stores the
 // edit, a cancelled one nothing; a curb goes to its own dialog; empty space does nothing.
 TEST_F(EseguiProva, DoppioClicSullaZona) {

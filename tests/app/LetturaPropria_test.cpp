@@ -255,10 +255,8 @@ TEST_F(LetturaPropria, PerimetroESezioneAlBordo) {
 
     p.Msg.Visti.clear();
     vertice("2100");
-    // Taken; the curb along the left side now runs into the slanted top corner, and is named.
-    ASSERT_EQ(p.Msg.Visti.size(), 1u);
-    EXPECT_EQ(p.Msg.Visti[0].Testo, "Dopo la modifica del perimetro controllare:\n- cordoli in parte fuori dal perimetro "
-                                    "(computati solo sulla soletta): pos. 2");
+    // Taken; the curb along the left side keeps its strip, wholly on the slab: nothing is said.
+    EXPECT_TRUE(p.Msg.Visti.empty()) << p.Msg.Visti[0].Testo;
     p.Msg.Visti.clear();
     ASSERT_EQ(M.Soletta.Contorno[1].Y, 2100);
     CommandBars_Execute(Comandi.IdSezione1);

@@ -148,6 +148,34 @@ TEST_F(RelazioneComputo, TreSoletteUnaNonCaricata) {
     }
 }
 
+// Laps of 20 diameters with bars of at most 300 cm, as the settings dialog allows: the lower layer
+// of direction 1 of the sample and of slab 8 cannot be made of pieces. The report window's document lists it and
+// gives it for the window's message, with the slab's number when several slabs are reported; the
+// document itself says nothing.
+TEST_F(RelazioneComputo, ArmatureNonComputate) {
+    CopiaSoletta1(dir / "A");
+    CopiaSoletta8(dir / "A");
+    ASSERT_EQ(CaricaSoletta(dir / "A/SOL1.QVR", 0, M, nullptr), 0);
+    Imp.AncoraggioMin = Imp.AncoraggioMax = 200;
+    Imp.LungMaxFerri = 300;
+    Elenco.ComputoMultiplo = 0;
+    std::vector<std::string> voci = {"di prima"};
+    const std::string doc = DocumentoFinestraComputo(dir / "A", &voci);
+    ASSERT_EQ(voci.size(), 1u);
+    EXPECT_EQ(voci[0].rfind("Armatura diffusa inferiore direzione 1: ", 0), 0u) << voci[0];
+    EXPECT_NE(doc.find("\\par Armature non computate:\\par " + voci[0] + "\\par "), std::string::npos);
+
+    Elenco.ComputoMultiplo = 1;
+    Elenco.ElencoFileDxf = {"SOL8.QVR", "SOL1.QVR"};
+    Elenco.NumFileDxf = 2;
+    std::vector<std::string> elencate = {"di prima"};
+    DocumentoFinestraComputo(dir / "A", &elencate);
+    ASSERT_EQ(elencate.size(), 2u);
+    EXPECT_EQ(elencate[0].rfind("Soletta n. 8 - Armatura diffusa inferiore direzione 1: ", 0), 0u) << elencate[0];
+    EXPECT_EQ(elencate[1], "Soletta n. 1 - " + voci[0]);
+    EXPECT_TRUE(p.Msg.Visti.empty()) << p.Msg.Visti[0].Testo;
+}
+
 TEST_F(RelazioneComputo, UnaSolaSoletta) {
     CopiaSoletta8(dir / "A");
     Modello m;

@@ -1,12 +1,14 @@
-// An outline change on a slab with a curb on every side, face zones and a stud zone: every zone
-// laid out again as if drawn anew on the changed slab, one message naming what lies outside it
-// now, and one undo step for the whole change.
+// An outline change on a slab with a curb on every side, face zones and a stud zone: every face
+// and stud zone laid out again as if drawn anew on the changed slab, every curb kept as stored and
+// laid where it lies on it, one message naming what lies outside it now, and one undo step for
+// the whole change.
 #include "app/ZoneDopoPerimetro.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "design/ArchivioZone.h"
 #include "design/BarreZone.h"
 #include "design/ContornoZona.h"
+#include "design/PuntoInPoligono.h"
 #include "design/Residui.h"
 #include "design/SelezioneZona.h"
 #include "model/FileArmature.h"
@@ -57,7 +60,8 @@ bool StessoContorno(const std::vector<Punto>& a, int na, const std::vector<Punto
 
 // The sample slab (an L: 0..1200 x 0..600 and 0..900 x 600..900) with a curb on each of its six
 // sides, a face zone inside, one across x = 1000 and a stud zone beyond it; the right wing is then
-// cut back from x = 1200 to x = 1000 in the outline editor.
+// cut back from x = 1200 to x = 1000 in the outline editor. The face zones are laid again from
+// their selections; the curbs keep their strips, laid on the part of them on the slab.
 TEST_F(EseguiProva, ModificaDelPerimetro) {
     ASSERT_EQ(CaricaProgetto(a), 0);
     for (int lato = 0; lato < 6; ++lato) NuovoCordolo(M, lato);
@@ -75,6 +79,7 @@ TEST_F(EseguiProva, ModificaDelPerimetro) {
     }
     const std::string prima = dump::StampaModello(M);
     const int passi = Undo.UndoUltimo;
+    const ZoneArmatura zonePrima = M.Zone;
 
     DialogoPolig d;
     d.Chiudi = [] {};
@@ -94,6 +99,10 @@ TEST_F(EseguiProva, ModificaDelPerimetro) {
     int latoPerso = -1;
     for (int i = 0; i <= M.Zone.UltimaZona; ++i)
         if (M.Zone.Zone[i].Tipo == 2 && M.Zone.Zone[i].XMin > 1100) latoPerso = i;
+    // The curbs along the bottom side and along the wing's top side run on beyond x = 1000.
+    const int basso = Cerca(M, 2, 500, 10), ala = Cerca(M, 2, 1100, 580);
+    ASSERT_GE(basso, 0);
+    ASSERT_GE(ala, 0);
     ASSERT_GE(dentro, 0);
     ASSERT_GE(attraverso, 0);
     ASSERT_GE(pioli, 0);
@@ -112,6 +121,8 @@ TEST_F(EseguiProva, ModificaDelPerimetro) {
               "Dopo la modifica del perimetro controllare:\n"
               "- armature integrative in parte fuori dal perimetro (computate solo sulla soletta): pos. " +
                   std::to_string(attraverso + 1) +
+                  "\n- cordoli in parte fuori dal perimetro (computati solo sulla soletta): pos. " +
+                  std::to_string(std::min(basso, ala) + 1) + ", " + std::to_string(std::max(basso, ala) + 1) +
                   "\n- cordoli il cui lato non \xC3\xA8 pi\xC3\xB9 sul perimetro (non disegnati n\xC3\xA9 computati): pos. " +
                   std::to_string(latoPerso + 1) +
                   "\n- armature a taglio fuori dal perimetro (non disegnate n\xC3\xA9 computate): pos. " +
@@ -142,17 +153,24 @@ TEST_F(EseguiProva, ModificaDelPerimetro) {
         EXPECT_EQ(PrimaDifferenza(TavolaDxf(M, dir / "qui.dxf"), TavolaDxf(altrove, dir / "altrove.dxf")), "");
     }
 
-    // Every zone still on the slab is what the same zone drawn anew on the changed slab is: its
-    // outline, and its bars' length.
+    // Every face zone still on the slab is what the same zone drawn anew on the changed slab is:
+    // its outline, and its bars' length. Every curb is as it was stored.
     int confrontate = 0;
     for (int i = 0; i <= M.Zone.UltimaZona; ++i) {
         if (i == latoPerso || i == pioli) continue;
         SCOPED_TRACE(i);
         const Zona& z = M.Zone.Zone[static_cast<size_t>(i)];
+        if (z.Tipo == 2) {
+            const Zona& c = zonePrima.Zone[static_cast<size_t>(i)];
+            EXPECT_TRUE(StessoContorno(M.Zone.VerticiZone[i], z.UltVertice + 1, zonePrima.VerticiZone[i], c.UltVertice + 1));
+            EXPECT_EQ(z.LatoCordolo, c.LatoCordolo);
+            EXPECT_EQ(z.Passo2, c.Passo2);
+            ++confrontate;
+            continue;
+        }
         Modello nuovo = M;
         nuovo.Zone = ZoneArmatura{};
-        if (z.Tipo == 2) NuovoCordolo(nuovo, z.LatoCordolo);
-        else NuovaZona(nuovo, z.Tipo, z.Direzione, z.XMin, z.YMin, z.XMax, z.YMax, z.Diametro, z.Passo, z.Passo2);
+        NuovaZona(nuovo, z.Tipo, z.Direzione, z.XMin, z.YMin, z.XMax, z.YMax, z.Diametro, z.Passo, z.Passo2);
         CalcolaArmature(nuovo);
         ASSERT_EQ(nuovo.Zone.UltimaZona, 0);
         const Zona& n = nuovo.Zone.Zone[0];
@@ -161,12 +179,14 @@ TEST_F(EseguiProva, ModificaDelPerimetro) {
         ++confrontate;
     }
     EXPECT_EQ(confrontate, 7);  // five curbs and two face zones
-    // The bottom curb's strip now ends at the new right side, the cover inside it.
-    const int basso = Cerca(M, 2, 500, 10);
-    ASSERT_GE(basso, 0);
-    float xmax = 0;
-    for (const Punto& q : M.Zone.VerticiZone[basso]) xmax = std::max(xmax, q.X);
-    EXPECT_FLOAT_EQ(xmax, 994);
+    // The bottom curb's strip is charged up to the new right side.
+    int contato = 0;
+    for (const RigaCorrenti& r : RigheCorrenti(M)) {
+        if (r.Zona != basso) continue;
+        ++contato;
+        EXPECT_FLOAT_EQ(r.Lunghezza, 994);
+    }
+    EXPECT_EQ(contato, 1);
 
     // One undo gives back the project as it was.
     AnnullaOperazione();
@@ -236,22 +256,38 @@ TEST(ControlliPerimetro, SettiETraviFuori) {
 
 namespace {
 
-// The outline editor moving the given vertices of the open slab's outline and assigning it: the
-// messages it showed.
-std::vector<std::string> CambiaPerimetro(PiattaformaProva& p, const std::vector<std::pair<int, Punto>>& vertici) {
+// The outline editor opened on the open slab, `modifica` done in it and the outline assigned: the
+// messages the assignment showed.
+std::vector<std::string> NelEditor(PiattaformaProva& p, const std::function<void(DialogoPolig&)>& modifica) {
     DialogoPolig d;
     d.Chiudi = [] {};
     d.Apri();
-    for (const auto& [v, q] : vertici) {
-        d.List1_Click(v);
-        d.Controlli.Testi = {FormatNum(q.X, 1), FormatNum(q.Y, 1)};
-        d.Command1_Click(2);
-    }
+    modifica(d);
     p.Msg.Visti.clear();
     d.Command1_Click(3);
     std::vector<std::string> testi;
     for (const auto& v : p.Msg.Visti) testi.push_back(v.Testo);
     return testi;
+}
+
+// The outline editor moving the given vertices of the open slab's outline and assigning it.
+std::vector<std::string> CambiaPerimetro(PiattaformaProva& p, const std::vector<std::pair<int, Punto>>& vertici) {
+    return NelEditor(p, [&](DialogoPolig& d) {
+        for (const auto& [v, q] : vertici) {
+            d.List1_Click(v);
+            d.Controlli.Testi = {FormatNum(q.X, 1), FormatNum(q.Y, 1)};
+            d.Command1_Click(2);
+        }
+    });
+}
+
+// The sample slab `a` with a curb along each of the given sides, saved and opened again.
+void CampioneConCordoli(const std::string& a, std::initializer_list<int> lati) {
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    for (int lato : lati) NuovoCordolo(M, lato);
+    CalcolaArmature(M);
+    ASSERT_TRUE(ScriviArmature(NomeFileArmature(a), M));
+    ASSERT_EQ(CaricaProgetto(a), 0);
 }
 
 // What an engineer reads of the open project: the model, the report and the sheet.
@@ -276,12 +312,7 @@ void Uguali(const Figure& a, const Figure& b) {
 // the start gives the same model, report and sheet as (b). Each step's message names the curb
 // exactly when that step leaves it off the slab.
 TEST_F(EseguiProva, OrdineDelleModificheDelPerimetro) {
-    ASSERT_EQ(CaricaProgetto(a), 0);
-    NuovoCordolo(M, 1);
-    NuovoCordolo(M, 5);
-    CalcolaArmature(M);
-    ASSERT_TRUE(ScriviArmature(NomeFileArmature(a), M));
-    ASSERT_EQ(CaricaProgetto(a), 0);
+    ASSERT_NO_FATAL_FAILURE(CampioneConCordoli(a, {1, 5}));
     const int sopra = Cerca(M, 2, 450, 880);
     ASSERT_GE(sopra, 0);
     const std::string perso = "- cordoli il cui lato non \xC3\xA8 pi\xC3\xB9 sul perimetro (non disegnati n\xC3\xA9 computati): pos. " +
@@ -330,4 +361,197 @@ TEST_F(EseguiProva, OrdineDelleModificheDelPerimetro) {
     EXPECT_TRUE(nomina(CambiaPerimetro(p, insieme)));
     SCOPED_TRACE("c");
     Uguali(Leggi(dir / "c.dxf"), dueVolte);
+}
+
+namespace {
+
+// The curb of the open project whose strip holds (x, y), -1 when none does.
+int CordoloIn(float x, float y) {
+    for (int i = 0; i <= M.Zone.UltimaZona; ++i) {
+        if (M.Zone.Zone[static_cast<size_t>(i)].Tipo != 2) continue;
+        const std::vector<Punto>& v = M.Zone.VerticiZone[static_cast<size_t>(i)];
+        float x0 = v[0].X, x1 = x0, y0 = v[0].Y, y1 = y0;
+        for (const Punto& q : v) x0 = std::min(x0, q.X), x1 = std::max(x1, q.X), y0 = std::min(y0, q.Y), y1 = std::max(y1, q.Y);
+        if (x0 <= x && x <= x1 && y0 <= y && y <= y1) return i;
+    }
+    return -1;
+}
+
+// The length charged for curb z of the open project, -1 when it has no row.
+float LunghezzaCordolo(int z) {
+    for (const RigaCorrenti& r : RigheCorrenti(M))
+        if (r.Zona == z) return r.Lunghezza;
+    return -1;
+}
+
+}  // namespace
+
+// Slab 8 of tests/data/computo: curbs of 500 cm stored on sides of 600 and 1000 cm. An outline
+// change that leaves their sides where they are keeps them as stored; moving the bottom side up
+// (its curb off the slab) and back gives the project as loaded, every figure of it.
+TEST_F(EseguiProva, IlCordoloTieneLaSuaEstensione) {
+    fs::create_directories(dir / "C");
+    for (const char* f : {"SOL8.QVR", "SOL8.DAT", "SOL8.QV0", "ARCHIMPA.AI0"})
+        fs::copy_file(fs::path(VILMOR_DATI_PROVA) / "computo" / f, dir / (std::string("C/") + f));
+    p.Msg.Risposte.push_back(RispostaMsg::Si);  // the reinforcement file is kept
+    ASSERT_EQ(CaricaProgetto(dir / "C/SOL8.QVR"), 0);
+    const int basso = CordoloIn(250, 10), sinistro = CordoloIn(10, 300);
+    ASSERT_GE(basso, 0);
+    ASSERT_GE(sinistro, 0);
+    ASSERT_FLOAT_EQ(LunghezzaCordolo(basso), 500);
+    ASSERT_FLOAT_EQ(LunghezzaCordolo(sinistro), 500);
+    const Figure inizio = Leggi(dir / "inizio.dxf");
+
+    CambiaPerimetro(p, {{2, {900, 600}}, {3, {900, 0}}});
+    EXPECT_FLOAT_EQ(LunghezzaCordolo(basso), 500);
+    EXPECT_FLOAT_EQ(LunghezzaCordolo(sinistro), 500);
+
+    AnnullaOperazione();
+    CambiaPerimetro(p, {{0, {0, 50}}, {3, {1000, 50}}});
+    EXPECT_FLOAT_EQ(LunghezzaCordolo(basso), -1) << "off the slab";
+    EXPECT_FLOAT_EQ(LunghezzaCordolo(sinistro), 500);
+    CambiaPerimetro(p, {{0, {0, 0}}, {3, {1000, 0}}});
+    Uguali(Leggi(dir / "indietro.dxf"), inizio);
+}
+
+// A curb along the top side of the sample's L (888 cm of strip), the top wing then cut back from
+// x = 900 to x = 720: its strip stays as stored, and its bars and stirrups are charged on the
+// 714 cm of it that lie on the slab, which the message names.
+TEST_F(EseguiProva, StaffeSullaParteDellaStrisciaSullaSoletta) {
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    NuovoCordolo(M, 1);
+    ASSERT_FLOAT_EQ(LunghezzaCordolo(0), 888);
+    const std::vector<Punto> striscia = M.Zone.VerticiZone[0];
+    const std::vector<std::string> msg = CambiaPerimetro(p, {{2, {720, 900}}, {3, {720, 600}}});
+    ASSERT_EQ(msg.size(), 1u);
+    EXPECT_NE(msg[0].find("\n- cordoli in parte fuori dal perimetro (computati solo sulla soletta): pos. 1\n"),
+              std::string::npos)
+        << msg[0];
+    EXPECT_TRUE(StessoContorno(M.Zone.VerticiZone[0], 5, striscia, 5));
+    EXPECT_FLOAT_EQ(LunghezzaCordolo(0), 714);
+    const std::vector<RigaStaffe> staffe = RigheStaffe(M);
+    ASSERT_EQ(staffe.size(), 1u);
+    EXPECT_EQ(staffe[0].Numero, 35);
+}
+
+// A curb along the bottom side, then the right side moved in and the bottom side moved up (the
+// curb off the slab), in either order: the same outline gives the same project, and the same
+// reinforcement file.
+TEST_F(EseguiProva, CordoloPersoInQualunqueOrdine) {
+    ASSERT_NO_FATAL_FAILURE(CampioneConCordoli(a, {5, 0}));
+    const int basso = CordoloIn(500, 10);
+    ASSERT_GE(basso, 0);
+
+    CambiaPerimetro(p, {{4, {1100, 600}}, {5, {1100, 0}}});
+    EXPECT_FLOAT_EQ(LunghezzaCordolo(basso), 1094);
+    CambiaPerimetro(p, {{0, {0, 50}}, {5, {1100, 50}}});
+    EXPECT_FLOAT_EQ(LunghezzaCordolo(basso), -1);
+    const Figure destraPoiSu = Leggi(dir / "destra.dxf");
+    const std::string file = TestoArmature(M);
+
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    CambiaPerimetro(p, {{0, {0, 50}}, {5, {1200, 50}}});
+    CambiaPerimetro(p, {{4, {1100, 600}}, {5, {1100, 50}}});
+    Uguali(Leggi(dir / "su.dxf"), destraPoiSu);
+    EXPECT_EQ(PrimaDifferenza(TestoArmature(M), file), "");
+}
+
+// A curb whose file says it is 2,400 cm wide on its 30 cm strip, then an outline change that
+// leaves its side where it is: it is charged and drawn on its strip as the 30 cm curb is, and
+// its record stays as the file gave it.
+TEST_F(EseguiProva, LarghezzaDelFileDopoIlPerimetro) {
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    NuovoCordolo(M, 0);
+    NuovoCordolo(M, 5);
+    CalcolaArmature(M);
+    const Modello trenta = M;
+    auto cambiato = [&](float larghezza) {
+        Modello m = trenta;
+        m.Zone.Zone[0].Passo2 = larghezza;
+        EXPECT_TRUE(ScriviArmature(NomeFileArmature(a), m));
+        EXPECT_EQ(CaricaProgetto(a), 0);
+        for (const std::string& t : CambiaPerimetro(p, {{4, {1100, 600}}, {5, {1100, 0}}}))
+            EXPECT_EQ(t.find("larghezza"), std::string::npos) << t;
+        EXPECT_EQ(M.Zone.Zone[0].Passo2, larghezza);
+        return Leggi(dir / "tavola.dxf");
+    };
+    const Figure stretto = cambiato(30), largo = cambiato(2400);
+    // The model differs in that one value: the nodes' residuals are the same.
+    auto senzaLarghezza = [](std::string d) {
+        const size_t i = d.find("Zone(0).Passo, Passo2");
+        return d.erase(i, d.find('\n', i) - i);
+    };
+    EXPECT_EQ(PrimaDifferenza(senzaLarghezza(largo.Dump), senzaLarghezza(stretto.Dump)), "");
+    EXPECT_EQ(PrimaDifferenza(largo.Computo, stretto.Computo), "");
+    EXPECT_EQ(PrimaDifferenza(largo.Tavola, stretto.Tavola), "");
+}
+
+namespace {
+
+// The outline editor inserting a vertex after vertex v of the open slab's outline (in the middle
+// of the side that follows it) and assigning the outline.
+std::vector<std::string> InserisciVertice(PiattaformaProva& p, int v) {
+    return NelEditor(p, [&](DialogoPolig& d) {
+        d.List1_Click(v);
+        p.Msg.Risposte.push_back(RispostaMsg::Si);
+        d.Command1_Click(1);
+    });
+}
+
+}  // namespace
+
+// A vertex inserted in the middle of the bottom side, the slab unchanged: the curb along it is
+// charged as before, nothing is said, and a curb made along either half of the side is the curb
+// of the whole side (the same model, report and sheet); a curb asked for on the other half is
+// the one already there.
+TEST_F(EseguiProva, VerticeSulLatoDelCordolo) {
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    NuovoCordolo(M, 5);
+    NuovoCordolo(M, 1);
+    CalcolaArmature(M);
+    const std::string computo = DocumentoComputo(M);
+    EXPECT_TRUE(InserisciVertice(p, 5).empty());
+    ASSERT_EQ(M.Soletta.NumVertContorno, 7);
+    ASSERT_EQ(M.Soletta.Contorno[6].X, 600);
+    ASSERT_EQ(M.Soletta.Contorno[6].Y, 0);
+    EXPECT_EQ(PrimaDifferenza(DocumentoComputo(M), computo), "");
+    const Figure inserito = Leggi(dir / "inserito.dxf");
+    for (int meta : {5, 6}) {
+        SCOPED_TRACE(meta);
+        ASSERT_EQ(CaricaProgetto(a), 0);
+        InserisciVertice(p, 5);
+        NuovoCordolo(M, meta);
+        NuovoCordolo(M, 1);
+        DetraiArmatureNodi(-1, M);
+        CalcolaArmature(M);
+        Uguali(Leggi(dir / "meta.dxf"), inserito);
+        Zona altra;
+        altra.Tipo = 2, altra.PoligonoCordolo = -1, altra.LatoCordolo = 11 - meta;
+        EXPECT_EQ(CercaCordolo(M, altra), 0);
+    }
+}
+
+// A face zone across x = 1000 and a curb along the bottom side, then the right wing cut back to
+// x = 1000: the nodes beyond the new side, still inside the zone's quadrilateral or the curb's,
+// take nothing from them; those on the slab, the new side's own among them, still do.
+TEST_F(EseguiProva, NodiOltreIlPerimetro) {
+    ASSERT_EQ(CaricaProgetto(a), 0);
+    NuovaZona(M, 0, 1, 950, 100, 1150, 300, 14, 15);
+    NuovoCordolo(M, 5);
+    CambiaPerimetro(p, {{4, {1000, 600}}, {5, {1000, 0}}});
+    Modello senza = M;
+    senza.Zone = ZoneArmatura{};
+    DetraiArmatureNodi(-1, senza);
+    int oltre = 0, sulla = 0;
+    for (int i = 0; i < M.Analisi.NumNodi; ++i) {
+        const Nodo &q = M.Analisi.Nodi[static_cast<size_t>(i)], &s = senza.Analisi.Nodi[static_cast<size_t>(i)];
+        if (!NodoInZona(M, 0, q.X, q.Y) && !NodoInZona(M, 1, q.X, q.Y)) continue;
+        const bool nulla = q.ResSup1 == s.ResSup1 && q.ResSup2 == s.ResSup2 && q.ResInf1 == s.ResInf1 &&
+                           q.ResInf2 == s.ResInf2 && q.ResTaglio == s.ResTaglio;
+        const bool fuori = q.X > 1000;
+        (fuori ? oltre : sulla) += 1;
+        EXPECT_EQ(nulla, fuori) << "node " << i;
+    }
+    EXPECT_EQ(oltre, 5);
+    EXPECT_GT(sulla, 12);
 }

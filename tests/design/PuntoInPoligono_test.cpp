@@ -212,6 +212,25 @@ TEST(PuntoInPoligono, ContorniEFori) {
     EXPECT_EQ(x, -7);
 }
 
+// On the slab: inside the outline or on a side of it (within 0.1 cm), not inside an opening
+// but on its sides; an opening stored either way round; a slab without outline holds every point.
+TEST(PuntoInPoligono, SullaSoletta) {
+    Modello m;
+    EXPECT_TRUE(SolettaPronta(m).Contiene(5000, -5000));
+    ImpostaSoletta(m, {{0, 0}, {0, 600}, {1000, 600}, {1000, 0}},
+                   {{{100, 100}, {300, 100}, {300, 300}, {100, 300}}, {{600, 100}, {600, 300}, {800, 300}, {800, 100}}});
+    const SolettaPronta s(m);
+    const struct {
+        float X, Y;
+        bool Sulla;
+    } casi[] = {
+        {500, 400, true},   {0, 300, true},      {1000.09f, 600, true}, {500, -0.09f, true}, {1000.2f, 300, false},
+        {500, 650, false},  {-1, -1, false},     {200, 200, false},     {700, 200, false},   {100, 200, true},
+        {700, 300.05f, true}, {300, 300, true},  {200, 99.5f, true},
+    };
+    for (const auto& c : casi) EXPECT_EQ(s.Contiene(c.X, c.Y), c.Sulla) << c.X << ", " << c.Y;
+}
+
 TEST(VerticiTaggati, RimuoviEInserisci) {
     auto lista = [](int n) {
         std::vector<Vertice> v;

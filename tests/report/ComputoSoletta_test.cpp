@@ -320,3 +320,33 @@ TEST(ComputoSoletta, LibreOfficeLeggeOgniTabella) {
     if (uscita == 77) GTEST_SKIP() << LeggiTutto(t / "uscita.txt");
     EXPECT_EQ(uscita, 0) << LeggiTutto(t / "uscita.txt");
 }
+
+// Laps of 20 diameters with bars of at most 300 cm, as the settings allow: bars of 16 cannot be
+// made of pieces, so the diffuse layers of 16 and the upper zone of 16 weigh nothing, and the
+// report lists each with its reason before the weight; the lower zone of 10 is computed. With the
+// usual settings nothing is left out and nothing is listed.
+TEST(ComputoSoletta, ArmatureNonComputate) {
+    AmbienteBarre amb;
+    Modello m = SolettaProva(SolettaL, {}, 16, 20);
+    m.Diffusa.DiamDiffInf1 = m.Diffusa.DiamDiffInf2 = 10;
+    AggiungiZona(m, Rettangolo(100, 100, 400, 100), 0, 0, 16, 20);
+    AggiungiZona(m, Rettangolo(100, 300, 400, 100), 1, 0, 10, 20);
+    EXPECT_EQ(DocumentoComputo(m).find("non computat"), std::string::npos);
+
+    Imp.AncoraggioMin = Imp.AncoraggioMax = 200;
+    Imp.LungMaxFerri = 300;
+    const std::string d = DocumentoComputo(m);
+    const size_t elenco = d.find("\\par Armature non computate:\\par ");
+    ASSERT_NE(elenco, std::string::npos);
+    const size_t peso = d.find("\\par Peso totale dei ferri = ");
+    ASSERT_GT(peso, elenco);
+    const std::string righe = d.substr(elenco, peso - elenco);
+    EXPECT_NE(righe.find("\\par Armatura diffusa superiore direzione 1: "), std::string::npos) << righe;
+    EXPECT_NE(righe.find("\\par Armatura diffusa superiore direzione 2: "), std::string::npos) << righe;
+    EXPECT_EQ(righe.find("inferiore"), std::string::npos) << righe;
+    EXPECT_NE(righe.find("\\par Pos. 1: barre pi\xC3\xB9 lunghe di 300 cm non suddivisibili con sovrapposizioni di 320 cm: "
+                         "armatura non computata\\par "),
+              std::string::npos)
+        << righe;
+    EXPECT_EQ(righe.find("Pos. 2"), std::string::npos) << righe;
+}

@@ -17,6 +17,7 @@
 #include "app/EsportaSoletteDxf.h"
 #include "app/RelazioneComputo.h"
 #include "base/Piattaforma.h"
+#include "design/BarreDiffuse.h"
 #include "design/BarreZone.h"
 #include "drawing/PrimitiveDisegno.h"
 #include "app/QuotaturaAutomatica.h"
@@ -101,7 +102,9 @@ const char* Aiuto =
     "  --senza-elementi  non stampa gli elementi uno per uno\n"
     "  --help            questo aiuto\n"
     "\n"
-    "I messaggi del programma vanno su stderr come \"[titolo] testo\".\n"
+    "I messaggi del programma vanno su stderr come \"[titolo] testo\"; dopo il caricamento (e il\n"
+    "progetto) anche quello che elenca le armature che il calcolo non ha potuto computare, come la\n"
+    "finestra lo mostra dopo il progetto e all'apertura del computo.\n"
     "Stato di uscita: lo stato del caricamento (0 caricato, 1 file rifiutato, 255 archivio\n"
     "rifiutato), 3 salvataggio non riuscito, 4 computo non scritto, 5 DXF non scritto,\n"
     "2 uso errato.\n";
@@ -211,6 +214,8 @@ int main(int argc, char** argv) {
     if (stato != 0) return stato & 0xFF;
     // The design dialog's button; when the dialog closes the bar layout is renewed.
     if (progetta && vilmor::ProgettaDiffusa()) vilmor::CalcolaArmature();
+    // What the bar layout could not compute, as the window says it after the design.
+    vilmor::AvvisaNonComputate(vilmor::DescriviSaltati(vilmor::M.ElementiSaltati));
     opzioni.Saltati = true;
     std::fputs(vilmor::dump::StampaModello(vilmor::M, opzioni).c_str(), stdout);
     if (salva && vilmor::Salva() != 0) return 3;

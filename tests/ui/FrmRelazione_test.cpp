@@ -82,6 +82,28 @@ TEST_F(FrmRelazioneProva, MostraIlComputoDellaSoletta) {
     EXPECT_TRUE(p.Msg.Visti.empty());
 }
 
+// Laps of 20 diameters with bars of at most 300 cm, as the settings dialog allows: slab 8's lower
+// layer of direction 1 cannot be made of pieces. The window lists it in the report and says so in
+// one message as it opens; the document built again after a change says nothing more.
+TEST_F(FrmRelazioneProva, DiceCosaNonHaComputato) {
+    Imp.AncoraggioMin = Imp.AncoraggioMax = 200;
+    Imp.LungMaxFerri = 300;
+    FrmRelazione f;
+    ASSERT_EQ(p.Msg.Visti.size(), 1u);
+    EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
+    EXPECT_EQ(p.Msg.Visti[0].Icona, IconaMsg::Esclamazione);
+    EXPECT_EQ(p.Msg.Visti[0].Testo.rfind("Armature non computate (pesano 0 kg nel computo):\n"
+                                         "- Armatura diffusa inferiore direzione 1: ",
+                                         0),
+              0u)
+        << p.Msg.Visti[0].Testo;
+    EXPECT_FALSE(f.RichTextBox1()->document()->find("Armature non computate:").isNull());
+
+    ++Undo.Versione;
+    f.Aggiorna();
+    EXPECT_EQ(p.Msg.Visti.size(), 1u);
+}
+
 TEST_F(FrmRelazioneProva, ChiudiEOgniAperturaRicostruisce) {
     FrmRelazione f;
     f.show();
