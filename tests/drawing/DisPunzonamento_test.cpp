@@ -11,6 +11,7 @@
 #include "base/Testo1252.h"
 #include "design/ArchivioZone.h"
 #include "design/ContornoZona.h"
+#include "design/ListelliPunzonamento.h"
 #include "design/SelezioneZona.h"
 #include "design/SolettaPunzonamento.h"
 #include "drawing/DisegnoZone.h"
