@@ -6,6 +6,7 @@
 
 #include "base/Geometria.h"
 #include "base/NumeriAngoli.h"
+#include "design/PuntoInPoligono.h"
 #include "model/Impostazioni.h"
 
 namespace vilmor {
@@ -53,15 +54,43 @@ double AmpiezzaTratto(double aI, double aF) {
     return ampiezza;
 }
 
+bool PunzonamentoConPioli(const Punzonamento& r) {
+    return r.TipoPunz == 0 && r.StatoPunz >= 2 && r.PioliListello > 0 && r.NumListelli > 0;
+}
+
+bool PosizionePunzonamento(const Modello& m, int k, Punto& q) {
+    const ModelloAnalisi& a = m.Analisi;
+    const GeometriaSoletta& g = m.Soletta;
+    if (!Dentro(k, a.NumPunzonamenti, a.Punzonamenti.size())) return false;
+    const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];
+    if (r.IndicePilastro == -1) {
+        if (!Dentro(r.IndiceNodo, a.NumNodi, a.Nodi.size())) return false;
+        const Nodo& n = a.Nodi[static_cast<size_t>(r.IndiceNodo)];
+        q = {n.X, n.Y};
+        return true;
+    }
+    if (!Dentro(r.IndicePilastro, g.NumPilastri, g.Pilastri.size())) return false;
+    const Pilastro& c = g.Pilastri[static_cast<size_t>(r.IndicePilastro)];
+    q = {c.X, c.Y};
+    return true;
+}
+
+bool PunzonamentoSullaSoletta(const Modello& m, int k) {
+    Punto q;
+    if (!PosizionePunzonamento(m, k, q)) return false;
+    const GeometriaSoletta& g = m.Soletta;
+    const int n = std::min(g.NumVertContorno, static_cast<int>(g.Contorno.size()));
+    if (n < 3) return true;
+    return PuntoSulPoligono({g.Contorno.begin(), g.Contorno.begin() + n}, q.X, q.Y, TolleranzaBordo);
+}
+
 std::vector<GruppoListelli> ListelliPunzonamento(const Modello& m, int k) {
     std::vector<GruppoListelli> gruppi;
     const ModelloAnalisi& a = m.Analisi;
-    const GeometriaSoletta& g = m.Soletta;
     if (!Dentro(k, a.NumPunzonamenti, a.Punzonamenti.size())) return gruppi;
     const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];
-    if (r.TipoPunz != 0 || r.StatoPunz < 2 || r.PioliListello <= 0) return gruppi;
+    if (!PunzonamentoConPioli(r) || !PunzonamentoSullaSoletta(m, k)) return gruppi;
     const bool nodo = Dentro(r.IndiceNodo, a.NumNodi, a.Nodi.size());
-    if (r.IndicePilastro == -1 ? !nodo : !Dentro(r.IndicePilastro, g.NumPilastri, g.Pilastri.size())) return gruppi;
     // The rails run from the node, or from the record's own position without one.
     float xn = r.X, yn = r.Y;
     if (nodo) xn = a.Nodi[static_cast<size_t>(r.IndiceNodo)].X, yn = a.Nodi[static_cast<size_t>(r.IndiceNodo)].Y;
@@ -85,7 +114,7 @@ std::vector<GruppoListelli> ListelliPunzonamento(const Modello& m, int k) {
             gr.Diametro = DiametroDaArea(static_cast<float>(area), Imp.DiamPioli);
             posti.push_back({std::move(gr), n});
         }
-    } else if (r.NumListelli > 0) {
+    } else {
         GruppoListelli gr;
         gr.Passo = DuePi / r.NumListelli;
         gr.Diametro = DiametroDaArea(r.AreaPiolo, Imp.DiamPioli);

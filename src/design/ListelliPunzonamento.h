@@ -32,9 +32,20 @@ float PassoPioliPunzonamento(const DatiProgetto& p);
 // single vertex sweeps none.
 double AmpiezzaTratto(double aI, double aF);
 
-// The groups of rails of punching record k. None for a record without radial rails to lay
-// (TipoPunz not 0, StatoPunz below 2, no stud on a rail) and for one whose column (or node,
-// without column) is not in the model.
+// Whether the record has radial rails of studs to lay: TipoPunz 0, StatoPunz 2 or more, rails
+// and studs on them.
+bool PunzonamentoConPioli(const Punzonamento& r);
+
+// Where punching record k stands: its column's centre, or its node for a record without column;
+// false when that column or node is not in the model.
+bool PosizionePunzonamento(const Modello& m, int k, Punto& q);
+// Whether record k stands on the slab as it now is: inside its outline or on its edge (within
+// TolleranzaBordo, design/PuntoInPoligono.h). A slab without outline holds every record.
+bool PunzonamentoSullaSoletta(const Modello& m, int k);
+
+// The groups of rails of punching record k. None for a record without rails to lay
+// (PunzonamentoConPioli), for one whose column (or node, without column) is not in the model,
+// and for one that does not stand on the slab: its steel is neither drawn nor charged.
 // With stretches, one group for each stretch that takes two rails or more: NumListelli in
 // proportion to the angle the stretch sweeps (halves to even), from the direction of its last
 // vertex on, the studs of the area shared among them; else NumListelli rails over the whole turn

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "design/SelezioneZona.h"
 #include "model/FileArmature.h"
 #include "report/Computo.h"
+#include "support/LetturaDxf.h"
+#include "support/SolettaGenerata.h"
 #include "tools/StampaModello.h"
 
 using namespace vilmor;
@@ -213,7 +216,8 @@ TEST(ControlliPerimetro, Messaggio) {
 }
 
 // Walls and beams wholly on the old outline and not on the new one, whatever stretch of them now
-// lies outside; those along a side that stays, or already outside before, are not named.
+// lies outside, one 2 mm off the old side as analyses write them counting as on it; those along a
+// side that stays, or already outside before, are not named.
 TEST(ControlliPerimetro, SettiETraviFuori) {
     Modello m;
     const std::vector<Punto> prima = {{0, 0}, {0, 500}, {1000, 500}, {1000, 0}, {0, 0}};
@@ -223,14 +227,15 @@ TEST(ControlliPerimetro, SettiETraviFuori) {
     m.Soletta.Setti = {{0, 0, 0, 500, 1},      // along a side that stays
                        {450, 50, 450, 450, 1},  // into the cut
                        {300, 300, 700, 300, 1},  // across the cut, both ends on the slab
-                       {400, 200, 600, 200, 1}};  // along the new side
-    m.Soletta.NumSetti = 4;
+                       {400, 200, 600, 200, 1},  // along the new side
+                       {450, 500.2f, 550, 500.2f, 1}};  // 2 mm off the old top side, in the cut
+    m.Soletta.NumSetti = 5;
     m.Soletta.Travi = {{1200, 0, 1300, 0, 1},  // outside before already
                        {500, 300, 500, 450, 1}};  // wholly in the cut
     m.Soletta.NumTravi = 2;
     ControlliPerimetro c;
     ElementiFuori(m, prima, dopo, c);
-    EXPECT_EQ(c.Setti, (std::vector<int>{1, 2}));
+    EXPECT_EQ(c.Setti, (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(c.Travi, (std::vector<int>{1}));
 }
 
@@ -330,4 +335,66 @@ TEST_F(EseguiProva, OrdineDelleModificheDelPerimetro) {
     EXPECT_TRUE(nomina(CambiaPerimetro(p, insieme)));
     SCOPED_TRACE("c");
     Uguali(Leggi(dir / "c.dxf"), dueVolte);
+}
+
+// A flat slab of 12 x 12 m, 2 x 2 bays of 500 cm, every column with its punching studs: the right
+// side moved from 1200 to 960 leaves columns 3, 6 and 9 outside. The message says their studs are
+// left out; the report charges none of them and the sheet draws none, each stud charged a stud
+// drawn; undo brings them back; the load of the cut slab says and charges the same.
+TEST_F(EseguiProva, PunzonamentiFuoriDalPerimetro) {
+    SolettaPiana s;
+    s.CampateX = s.CampateY = 2;
+    s.Fascia = 100;
+    fs::create_directories(dir / "P");
+    ScriviTutto(dir / "P/SOLP.QVR", FileSolettaPiana(s, "SOLP.DAT"));
+    ScriviTutto(dir / "P/SOLP.DAT", FileDatiSolettaPiana(s));
+    fs::copy_file(std::string(VILMOR_DATI_PROVA) + "/datiprogetto/ARCHIMPA.AI0", dir / "P/ARCHIMPA.AI0");
+    ASSERT_EQ(CaricaProgetto(dir / "P/SOLP.QVR"), 0);
+    ASSERT_EQ(M.Soletta.NumVertContorno, 4);
+    ASSERT_EQ(M.Soletta.Contorno[2].X, 1200);
+    ASSERT_EQ(M.Soletta.Contorno[3].X, 1200);
+    auto numeri = [] {
+        std::vector<int> n;
+        for (const RigaPunz& r : RighePunz(M)) n.push_back(r.Numero);
+        return n;
+    };
+    // The studs charged, and those drawn on the sheet.
+    auto pioli = [&](const std::string& nome) {
+        int computati = 0;
+        for (const RigaPunz& r : RighePunz(M)) computati += r.Listelli * r.PioliListello;
+        TavolaDxf(M, dir / nome);
+        const auto e = LeggiEntitaDxf(dir / nome);
+        EXPECT_EQ(std::count_if(e.begin(), e.end(),
+                                [](const EntitaLetta& x) { return x.Tipo == "CIRCLE" && x.Layer == "ARM_TAGLIO"; }),
+                  computati);
+        return computati;
+    };
+    const std::vector<int> tutti = numeri();
+    ASSERT_EQ(tutti, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    const int prima = pioli("prima.dxf");
+
+    const std::vector<std::string> msg = CambiaPerimetro(p, {{2, {960, 1200}}, {3, {960, 0}}});
+    ASSERT_EQ(msg.size(), 1u);
+    EXPECT_NE(msg[0].find("\n- pilastri fuori dal perimetro: 3, 6, 9\n- armature a punzonamento fuori dal perimetro "
+                          "(non disegnate n\xC3\xA9 computate): P3, P6, P9"),
+              std::string::npos)
+        << msg[0];
+    EXPECT_EQ(numeri(), (std::vector<int>{1, 2, 4, 5, 7, 8}));
+    EXPECT_LT(pioli("dopo.dxf"), prima);
+
+    AnnullaOperazione();
+    EXPECT_EQ(numeri(), tutti);
+    EXPECT_EQ(pioli("annullato.dxf"), prima);
+
+    // Cut again, saved and opened: the load names them alike, and the report leaves them out.
+    CambiaPerimetro(p, {{2, {960, 1200}}, {3, {960, 0}}});
+    ASSERT_TRUE(ScriviArmature(NomeFileArmature(dir / "P/SOLP.QVR"), M));
+    p.Msg.Visti.clear();
+    ASSERT_EQ(CaricaProgetto(dir / "P/SOLP.QVR"), 0);
+    ASSERT_FALSE(p.Msg.Visti.empty());
+    EXPECT_NE(p.Msg.Visti[0].Testo.find("\n- pilastri fuori dalla soletta: 3, 6, 9\n- armature a punzonamento fuori "
+                                        "dalla soletta (non disegnate n\xC3\xA9 computate): P3, P6, P9"),
+              std::string::npos)
+        << p.Msg.Visti[0].Testo;
+    EXPECT_EQ(numeri(), (std::vector<int>{1, 2, 4, 5, 7, 8}));
 }
