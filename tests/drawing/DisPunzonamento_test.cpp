@@ -457,35 +457,40 @@ TEST(DisPunzonamento, PilastriDiOgniGenereEvitati) {
     }
 }
 
-// A stud zone right of a column, where the view would put its texts: they keep off its studs.
+// A stud zone right of a column, where the view would put its texts: they keep off its studs,
+// on a slab at the origin and on one whose lower left corner lies elsewhere.
 TEST(DisPunzonamento, PioliDiUnaZonaEvitati) {
-    Banco b;
-    b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = 1;
-    Modello m = SolettaPunz();
-    m.Progetto.AngoloDir2 = 1.5707963f;  // the second bar direction at right angles
-    CalcolaDirezioni(m);
-    CalcolaContornoArmatura(m);
-    AggiungiPilastro(m, 1, 300, 300, {20});
-    AggiungiRecord(m, 300, 300, 2, 12, 0);
-    Completa(m);
-    EditZone e;
-    Zona& z = e.ZonaCorrente;
-    z.Tipo = 3, z.Direzione = 0, z.Diametro = 12, z.Passo = 20, z.Passo2 = 20;
-    ImpostaSelezioneDir(m.Progetto, z, 360, 420, 800, 220);
-    EsitoContorno esito{};
-    ASSERT_NE(ContornoZona(m, e, &esito), 0) << static_cast<int>(esito);
-    e.ZonaSelezionata = 0;
-    e.MantieniRiferimento = -1;
-    ASSERT_TRUE(MemorizzaZona(m, e));
-    DisegnaPioli(m, 0, 0, 0);
-    std::vector<Entita> pioli;
-    for (const Entita& x : b.p.SinkVideo.Entita_)
-        if (x.Tipo == "Cerchio" && x.Num[3] == 6) pioli.push_back(x);
-    ASSERT_GT(pioli.size(), 100u);
-    b.p.SinkVideo.Entita_.clear();
-    DisPunzonamento(m, 0, 0, 0);
-    const auto testi = Riquadri(b.p.SinkVideo.Entita_, 12.5f);
-    ASSERT_EQ(testi.size(), 3u);
-    for (const Scatola& t : testi)
-        for (const Entita& q : pioli) ASSERT_FALSE(SuQuadrato(t, q.Num[0], q.Num[1], 4)) << q.Num[0] << " " << q.Num[1];
+    for (const Punto& o : {Punto{0, 0}, Punto{2500, -1200}}) {
+        SCOPED_TRACE(std::to_string(o.X) + ", " + std::to_string(o.Y));
+        Banco b;
+        b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = 1;
+        Modello m = SolettaPunz(o.X, o.Y);
+        m.Progetto.AngoloDir2 = 1.5707963f;  // the second bar direction at right angles
+        CalcolaDirezioni(m);
+        CalcolaContornoArmatura(m);
+        AggiungiPilastro(m, 1, o.X + 300, o.Y + 300, {20});
+        AggiungiRecord(m, o.X + 300, o.Y + 300, 2, 12, 0);
+        Completa(m);
+        EditZone e;
+        Zona& z = e.ZonaCorrente;
+        z.Tipo = 3, z.Direzione = 0, z.Diametro = 12, z.Passo = 20, z.Passo2 = 20;
+        ImpostaSelezioneDir(m.Progetto, z, o.X + 360, o.Y + 420, o.X + 800, o.Y + 220);
+        EsitoContorno esito{};
+        ASSERT_NE(ContornoZona(m, e, &esito), 0) << static_cast<int>(esito);
+        e.ZonaSelezionata = 0;
+        e.MantieniRiferimento = -1;
+        ASSERT_TRUE(MemorizzaZona(m, e));
+        DisegnaPioli(m, 0, 0, 0);
+        std::vector<Entita> pioli;
+        for (const Entita& x : b.p.SinkVideo.Entita_)
+            if (x.Tipo == "Cerchio" && x.Num[3] == 6) pioli.push_back(x);
+        ASSERT_GT(pioli.size(), 100u);
+        b.p.SinkVideo.Entita_.clear();
+        DisPunzonamento(m, 0, 0, 0);
+        const auto testi = Riquadri(b.p.SinkVideo.Entita_, 12.5f);
+        ASSERT_EQ(testi.size(), 3u);
+        for (const Scatola& t : testi)
+            for (const Entita& q : pioli)
+                ASSERT_FALSE(SuQuadrato(t, q.Num[0], q.Num[1], 4)) << q.Num[0] << " " << q.Num[1];
+    }
 }
