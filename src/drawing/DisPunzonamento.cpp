@@ -25,6 +25,7 @@
 #include "drawing/SezionePilastro.h"
 #include "drawing/SinkDxf.h"
 #include "drawing/SpazioTesti.h"
+#include "model/Poligoni.h"
 
 namespace vilmor {
 namespace {
@@ -86,7 +87,8 @@ public:
     // The place of a block of rows beside the box (plan cm, no offset) of what it describes:
     // `distacco` right of it as the view draws it, else flipped to its left, below or above it,
     // else moved along those sides or further off, the nearest first; clear of every text,
-    // dimension line and tick, column outline, stud rail and stud of the view. A block set apart
+    // dimension line and tick, side of the slab or of an opening, column outline, stud rail and
+    // stud of the view. A block set apart
     // from its box takes a leader, which crosses no text, no other leader and no column, rail or
     // stud but its own (`proprio`).
     // The block's point and alignment (0 left, 2 right), and its leader.
@@ -132,8 +134,22 @@ void Posatore::Prepara() {
     SpazioVistaTaglio(m_, scala50_, spazio);
     for (const Scatola& t : spazio.Testi) o.AggiungiScatola(t, G::Testo);
     for (const SpazioTesti::Tratto& l : spazio.Linee) o.AggiungiSegmento(l.X1, l.Y1, l.X2, l.Y2, G::Linea);
-    // Every column's outline as the plan draws it.
+    // The slab's outline and its openings.
     const GeometriaSoletta& g = m_.Soletta;
+    const int nc = std::min(g.NumVertContorno, static_cast<int>(g.Contorno.size()));
+    for (int i = 0; i < nc; ++i) {
+        const Punto& a = g.Contorno[static_cast<size_t>(i)];
+        const Punto& b = g.Contorno[static_cast<size_t>(i + 1 < nc ? i + 1 : 0)];
+        o.AggiungiSegmento(a.X, a.Y, b.X, b.Y, G::Linea);
+    }
+    for (int f = 0; f < g.NumFori && f < static_cast<int>(g.NumVertForo.size()); ++f) {
+        const int n = g.NumVertForo[static_cast<size_t>(f)];
+        for (int k = 0; k < n; ++k) {
+            const int j = k + 1 < n ? k + 1 : 0;
+            o.AggiungiSegmento(PoliX(g, f, k), PoliY(g, f, k), PoliX(g, f, j), PoliY(g, f, j), G::Linea);
+        }
+    }
+    // Every column's outline as the plan draws it.
     const int numPilastri = std::min(g.NumPilastri, static_cast<int>(g.Pilastri.size()));
     for (int p = 0; p < numPilastri; ++p) {
         const Pilastro& c = g.Pilastri[static_cast<size_t>(p)];

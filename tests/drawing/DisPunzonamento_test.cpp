@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Geometria.h"
@@ -19,6 +20,7 @@
 #include "drawing/SpazioTesti.h"
 #include "model/Estensioni.h"
 #include "model/Impostazioni.h"
+#include "model/Poligoni.h"
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
 
@@ -492,5 +494,39 @@ TEST(DisPunzonamento, PioliDiUnaZonaEvitati) {
         for (const Scatola& t : testi)
             for (const Entita& q : pioli)
                 ASSERT_FALSE(SuQuadrato(t, q.Num[0], q.Num[1], 4)) << q.Num[0] << " " << q.Num[1];
+    }
+}
+
+// A column whose texts would run over an opening's side, and a node on the top edge whose
+// name would stand on it: no text of the view is crossed by a side of the slab's outline or of
+// its opening, at 1:50 and at 1:100.
+TEST(DisPunzonamento, ContornoEForiEvitati) {
+    for (const int scala50 : {1, 0}) {
+        SCOPED_TRACE(scala50);
+        Banco b;
+        b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = scala50;
+        Modello m = SolettaPunz();
+        GeometriaSoletta& g = m.Soletta;
+        const std::vector<Punto> foro = {{380, 150}, {380, 350}, {600, 350}, {600, 150}};
+        for (size_t k = 0; k < 4; ++k) AggiungiVerticePoli(g, 0, static_cast<int>(k), foro[k].X, foro[k].Y);
+        g.NumVertForo[0] = 4;
+        g.NumFori = 1;
+        AggiungiPilastro(m, 1, 250, 200, {20});
+        AggiungiRecord(m, 250, 200, 2, 12, 0);
+        AggiungiRecord(m, 800, 590, 2, 30);
+        Completa(m);
+        DisPunzonamento(m, 0, 0, 0);
+        const float h = scala50 ? 12.5f : 25;
+        std::vector<std::pair<Punto, Punto>> lati;
+        for (const std::vector<Punto>* anello : {&std::as_const(g.Contorno), &foro})
+            for (size_t k = 0; k < 4; ++k) lati.push_back({(*anello)[k], (*anello)[(k + 1) % 4]});
+        const auto testi = b.Di("Testo");
+        ASSERT_EQ(testi.size(), 6u);
+        for (const Entita& t : testi) {
+            SpazioTesti s;
+            s.AggiungiTesto(RiquadroTestoPiano(static_cast<float>(t.Num[0]), static_cast<float>(t.Num[1]), t.Testo, h, 0,
+                                               static_cast<int>(t.Num[4]), static_cast<int>(t.Num[5])));
+            for (const auto& [a, c] : lati) EXPECT_TRUE(s.TrattoLibero(a.X, a.Y, c.X, c.Y)) << t.Testo;
+        }
     }
 }
