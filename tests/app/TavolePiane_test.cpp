@@ -14,6 +14,7 @@
 #include "../dxf/LettoriProva.h"
 #include "app/CaricaSoletta.h"
 #include "app/EsportaSoletteDxf.h"
+#include "app/ProgettoProva.h"
 #include "app/QuotaturaAutomatica.h"
 #include "base/FileTesto.h"
 #include "base/LarghezzeFont.h"
@@ -31,17 +32,6 @@ using namespace vilmor;
 using namespace vilmor::prova;
 
 namespace {
-
-// The folder of a generated flat slab: slab file, design data, the archive of the tests.
-std::string ScriviSolettaPiana(const CartellaTemp& t, const std::string& nome, const SolettaPiana& s) {
-    const std::string cartella = t / nome;
-    std::filesystem::create_directories(cartella);
-    ScriviTutto(cartella + "/SOLP.QVR", FileSolettaPiana(s, "SOLP.DAT"));
-    ScriviTutto(cartella + "/SOLP.DAT", FileDatiSolettaPiana(s));
-    std::filesystem::copy_file(std::string(VILMOR_DATI_PROVA) + "/datiprogetto/ARCHIMPA.AI0",
-                               cartella + "/ARCHIMPA.AI0");
-    return cartella + "/SOLP.QVR";
-}
 
 // Each flat slab of these sheets (3 x 2 and 3 x 3 bays at the spacings given, strips 50 and 100
 // cm wide) loaded as a project, then its sheet at 1:50 and 1:100 in either DXF form:

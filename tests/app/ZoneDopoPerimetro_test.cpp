@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,6 @@
 #include "model/FileArmature.h"
 #include "report/Computo.h"
 #include "support/LetturaDxf.h"
-#include "support/SolettaGenerata.h"
 #include "tools/StampaModello.h"
 
 using namespace vilmor;
@@ -345,11 +343,8 @@ TEST_F(EseguiProva, PunzonamentiFuoriDalPerimetro) {
     SolettaPiana s;
     s.CampateX = s.CampateY = 2;
     s.Fascia = 100;
-    fs::create_directories(dir / "P");
-    ScriviTutto(dir / "P/SOLP.QVR", FileSolettaPiana(s, "SOLP.DAT"));
-    ScriviTutto(dir / "P/SOLP.DAT", FileDatiSolettaPiana(s));
-    fs::copy_file(std::string(VILMOR_DATI_PROVA) + "/datiprogetto/ARCHIMPA.AI0", dir / "P/ARCHIMPA.AI0");
-    ASSERT_EQ(CaricaProgetto(dir / "P/SOLP.QVR"), 0);
+    const std::string soletta = ScriviSolettaPiana(dir, "P", s);
+    ASSERT_EQ(CaricaProgetto(soletta), 0);
     ASSERT_EQ(M.Soletta.NumVertContorno, 4);
     ASSERT_EQ(M.Soletta.Contorno[2].X, 1200);
     ASSERT_EQ(M.Soletta.Contorno[3].X, 1200);
@@ -388,9 +383,9 @@ TEST_F(EseguiProva, PunzonamentiFuoriDalPerimetro) {
 
     // Cut again, saved and opened: the load names them alike, and the report leaves them out.
     CambiaPerimetro(p, {{2, {960, 1200}}, {3, {960, 0}}});
-    ASSERT_TRUE(ScriviArmature(NomeFileArmature(dir / "P/SOLP.QVR"), M));
+    ASSERT_TRUE(ScriviArmature(NomeFileArmature(soletta), M));
     p.Msg.Visti.clear();
-    ASSERT_EQ(CaricaProgetto(dir / "P/SOLP.QVR"), 0);
+    ASSERT_EQ(CaricaProgetto(soletta), 0);
     ASSERT_FALSE(p.Msg.Visti.empty());
     EXPECT_NE(p.Msg.Visti[0].Testo.find("\n- pilastri fuori dalla soletta: 3, 6, 9\n- armature a punzonamento fuori "
                                         "dalla soletta (non disegnate n\xC3\xA9 computate): P3, P6, P9"),
