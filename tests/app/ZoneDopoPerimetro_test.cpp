@@ -393,3 +393,42 @@ TEST_F(EseguiProva, PunzonamentiFuoriDalPerimetro) {
         << p.Msg.Visti[0].Testo;
     EXPECT_EQ(numeri(), (std::vector<int>{1, 2, 4, 5, 7, 8}));
 }
+
+// The same slab with its right side moved from 1200 to 640, 40 cm from the middle columns (2, 5,
+// 8): their control perimeters are cut by the new edge, and their rails are laid over the part
+// left on the slab (here none reaches past the edge, where their whole rings reached 718), as
+// the cut slab saved and opened again lays them; undo lays the whole rings again.
+TEST_F(EseguiProva, TrattiDelPunzonamentoDopoIlPerimetro) {
+    SolettaPiana s;
+    s.CampateX = s.CampateY = 2;
+    s.Fascia = 100;
+    const std::string soletta = ScriviSolettaPiana(dir, "P", s);
+    ASSERT_EQ(CaricaProgetto(soletta), 0);
+    // The stud circles of the punching view.
+    auto pioli = [&] {
+        std::vector<Punto> v;
+        SettaLimiti(M, Vista);
+        Vista.PiantaCorrente = 4;
+        p.SinkVideo.Entita_.clear();
+        Ridisegna(M, 0);
+        for (const Entita& e : p.SinkVideo.Entita_)
+            if (e.Tipo == "Cerchio" && e.Num[3] == 6)
+                v.push_back({static_cast<float>(e.Num[0]), static_cast<float>(e.Num[1])});
+        return v;
+    };
+    const size_t prima = pioli().size();
+    const std::vector<std::pair<int, Punto>> taglio = {{2, {640, 1200}}, {3, {640, 0}}};
+
+    CambiaPerimetro(p, taglio);
+    const std::vector<Punto> dopo = pioli();
+    for (const Punto& q : dopo) EXPECT_LE(q.X, 640) << q.X << ", " << q.Y;
+    AnnullaOperazione();
+    EXPECT_EQ(pioli().size(), prima);
+
+    CambiaPerimetro(p, taglio);
+    const std::string computo = DocumentoComputo(M);
+    ASSERT_TRUE(ScriviArmature(NomeFileArmature(soletta), M));
+    ASSERT_EQ(CaricaProgetto(soletta), 0);
+    EXPECT_EQ(pioli().size(), dopo.size());
+    EXPECT_EQ(PrimaDifferenza(DocumentoComputo(M), computo), "");
+}
