@@ -335,19 +335,30 @@ TEST_F(EseguiProva, OrdineDelleModificheDelPerimetro) {
     Uguali(Leggi(dir / "c.dxf"), dueVolte);
 }
 
+namespace {
+
+// The flat slab of 12 x 12 m, 2 x 2 bays of 500 cm, every column with its punching studs, opened
+// as the project; its slab file into `soletta`.
+void ApriSolettaPiana(const CartellaTemp& dir, std::string& soletta) {
+    SolettaPiana s;
+    s.CampateX = s.CampateY = 2;
+    s.Fascia = 100;
+    soletta = ScriviSolettaPiana(dir, "P", s);
+    ASSERT_EQ(CaricaProgetto(soletta), 0);
+    ASSERT_EQ(M.Soletta.NumVertContorno, 4);
+    ASSERT_EQ(M.Soletta.Contorno[2].X, 1200);
+    ASSERT_EQ(M.Soletta.Contorno[3].X, 1200);
+}
+
+}  // namespace
+
 // A flat slab of 12 x 12 m, 2 x 2 bays of 500 cm, every column with its punching studs: the right
 // side moved from 1200 to 960 leaves columns 3, 6 and 9 outside. The message says their studs are
 // left out; the report charges none of them and the sheet draws none, each stud charged a stud
 // drawn; undo brings them back; the load of the cut slab says and charges the same.
 TEST_F(EseguiProva, PunzonamentiFuoriDalPerimetro) {
-    SolettaPiana s;
-    s.CampateX = s.CampateY = 2;
-    s.Fascia = 100;
-    const std::string soletta = ScriviSolettaPiana(dir, "P", s);
-    ASSERT_EQ(CaricaProgetto(soletta), 0);
-    ASSERT_EQ(M.Soletta.NumVertContorno, 4);
-    ASSERT_EQ(M.Soletta.Contorno[2].X, 1200);
-    ASSERT_EQ(M.Soletta.Contorno[3].X, 1200);
+    std::string soletta;
+    ASSERT_NO_FATAL_FAILURE(ApriSolettaPiana(dir, soletta));
     auto numeri = [] {
         std::vector<int> n;
         for (const RigaPunz& r : RighePunz(M)) n.push_back(r.Numero);
@@ -399,11 +410,8 @@ TEST_F(EseguiProva, PunzonamentiFuoriDalPerimetro) {
 // left on the slab (here none reaches past the edge, where their whole rings reached 718), as
 // the cut slab saved and opened again lays them; undo lays the whole rings again.
 TEST_F(EseguiProva, TrattiDelPunzonamentoDopoIlPerimetro) {
-    SolettaPiana s;
-    s.CampateX = s.CampateY = 2;
-    s.Fascia = 100;
-    const std::string soletta = ScriviSolettaPiana(dir, "P", s);
-    ASSERT_EQ(CaricaProgetto(soletta), 0);
+    std::string soletta;
+    ASSERT_NO_FATAL_FAILURE(ApriSolettaPiana(dir, soletta));
     // The stud circles of the punching view.
     auto pioli = [&] {
         std::vector<Punto> v;
