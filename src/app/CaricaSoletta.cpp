@@ -103,7 +103,6 @@ int Carica(const std::string& percorso, int domanda, Modello& dest, FinestraPrin
     TestataSoletta testata;
     if (!LeggiSolettaDaByte(*byte, percorso, nuovo, &testata)) return Ferma(1);
     byte.reset();
-    CalcolaPerimetroEsterno(nuovo);
     nuovo.Progetto.DataSoletta = DataFile(percorso);
     if (testata.FlagRisultati == 0) {
         const std::string& dati = nuovo.Progetto.PercorsoDatiProgetto;
@@ -113,7 +112,6 @@ int Carica(const std::string& percorso, int domanda, Modello& dest, FinestraPrin
             return Ferma(1);
         }
         if (!LeggiDatiProgetto(nuovo, trovato)) return Ferma(1);
-        VerificaPerimetriPunzonamento(nuovo);
     }
     CalcContorniPunz(nuovo);
 
@@ -137,8 +135,9 @@ int Carica(const std::string& percorso, int domanda, Modello& dest, FinestraPrin
         g.Contorno.begin(), g.Contorno.begin() + std::min<size_t>(g.Contorno.size(), std::max(g.NumVertContorno, 0)));
     ArmatureTralasciate tralasciate;
     const EsitoArmature armature = CaricaArmature(percorso, domanda, nuovo, &tralasciate);
-    // The zones lie on the working outlines of the outline the file brought.
+    // The zones and the punching studs lie on the working outlines of the outline the file brought.
     CalcolaContornoArmatura(nuovo);
+    PerimetriSullaSoletta(nuovo);
     if (armature == EsitoArmature::Letto) DetraiArmatureNodi(-1, nuovo);
     // What of the file lies off the slab as it now is, or was left out, is said once.
     std::string fuori;

@@ -12,6 +12,7 @@
 #include "base/NumeriAngoli.h"
 #include "design/BarreZone.h"
 #include "design/ContorniArmatura.h"
+#include "design/PerimetriPunzonamento.h"
 #include "drawing/PoligonoEdit.h"
 #include "drawing/Ridisegna.h"
 #include "model/AreaLavoro.h"
@@ -235,6 +236,7 @@ void DialogoPolig::AssegnaPerimetro() {
     ContornoCambiato(g);
     SettaLimiti(M, Vista);
     CalcolaContornoArmatura(M);
+    PerimetriSullaSoletta(M);
     RicalcolaSezioni(M);
     // The zones follow the new outline as after an edit of each; the bars with them.
     const ControlliPerimetro controlli = RidisponiZone(M, vecchio);

@@ -20,6 +20,7 @@
 #include "base/Piattaforma.h"
 #include "design/BarreZone.h"
 #include "design/ContorniArmatura.h"
+#include "design/PerimetriPunzonamento.h"
 #include "design/Residui.h"
 #include "model/Estensioni.h"
 #include "model/FileArmature.h"
@@ -136,6 +137,7 @@ bool Carica(int n, const char* azione) {
     if (LeggiArmature(p, 0, M) != EsitoArmature::Letto) return false;
     DetraiArmatureNodi(-1, M);
     CalcolaContornoArmatura(M);
+    PerimetriSullaSoletta(M);
     SettaLimiti();
     CalcolaArmature();
     return true;

@@ -8,6 +8,7 @@
 #include "design/ArmaturaZona.h"
 #include "design/BarreZone.h"
 #include "design/ContornoZona.h"
+#include "design/ListelliPunzonamento.h"
 #include "design/PosaZone.h"
 #include "design/PuntoInPoligono.h"
 #include "design/Residui.h"
@@ -36,12 +37,6 @@ std::vector<Punto> Striscia(const ZoneArmatura& za, int i) {
     return Anello(std::vector<Punto>(riga.begin(), riga.begin() + n));
 }
 
-std::vector<Vertice> Vertici(const std::vector<Punto>& v) {
-    std::vector<Vertice> r;
-    for (const Punto& p : v) r.push_back({p.X, p.Y, 0});
-    return r;
-}
-
 std::string Numeri(const std::vector<int>& v, int piu) {
     std::string s;
     for (int x : v) s += (s.empty() ? "" : ", ") + std::to_string(x + piu);
@@ -49,18 +44,7 @@ std::string Numeri(const std::vector<int>& v, int piu) {
 }
 
 // True when p lies on a side of the ring (within TolLinea).
-bool SulContorno(const std::vector<Punto>& anello, float x, float y) {
-    const size_t n = anello.size();
-    for (size_t j = 0; j < n; ++j) {
-        const Punto &a = anello[j], &b = anello[(j + 1) % n];
-        const double dx = static_cast<double>(b.X) - a.X, dy = static_cast<double>(b.Y) - a.Y;
-        const double px = static_cast<double>(x) - a.X, py = static_cast<double>(y) - a.Y;
-        const double L2 = dx * dx + dy * dy;
-        const double t = L2 > 0 ? std::clamp((px * dx + py * dy) / L2, 0.0, 1.0) : 0.0;
-        if (std::hypot(px - t * dx, py - t * dy) <= TolLinea) return true;
-    }
-    return false;
-}
+bool SulContorno(const std::vector<Punto>& anello, float x, float y) { return PuntoSulBordo(anello, x, y, TolLinea); }
 
 // Each zone by how its steel lies on the slab, as every figure takes it: nothing of it, or
 // (beside `piu`, those that lie partly outside) part of it. A curb with nothing on the slab has
@@ -89,30 +73,30 @@ void ClassificaZone(const Modello& m, const std::vector<bool>& piuFuori, bool la
     }
 }
 
-// True when p lies inside the ring or on a side of it.
-bool DentroOSul(const std::vector<Punto>& anello, const std::vector<Vertice>& v, float x, float y) {
-    return PuntoInPoligono(v, x, y) || SulContorno(anello, x, y);
+// True when p lies on the slab of the ring: inside it or on its edge.
+bool DentroOSul(const std::vector<Punto>& anello, float x, float y) {
+    return PuntoSulPoligono(anello, x, y, TolleranzaBordo);
 }
 
-// True when a-b crosses the inside of side c-d: each strictly on either side of the other.
+// True when a-b crosses the inside of side c-d: each clearly on either side of the other.
 bool Attraversa(const Punto& a, const Punto& b, const Punto& c, const Punto& d) {
     auto lato = [](const Punto& p, const Punto& q, const Punto& r) {
         const double ux = static_cast<double>(q.X) - p.X, uy = static_cast<double>(q.Y) - p.Y;
         const double vx = static_cast<double>(r.X) - p.X, vy = static_cast<double>(r.Y) - p.Y;
         const double L = std::hypot(ux, uy);
         const double z = ux * vy - uy * vx;
-        // Within the line's tolerance a point is on the line, on neither side.
-        return L > 0 && std::fabs(z) > TolLinea * L ? (z > 0 ? 1 : -1) : 0;
+        // Within the edge's tolerance a point is on the line, on neither side.
+        return L > 0 && std::fabs(z) > TolleranzaBordo * L ? (z > 0 ? 1 : -1) : 0;
     };
     return lato(c, d, a) * lato(c, d, b) < 0 && lato(a, b, c) * lato(a, b, d) < 0;
 }
 
-// Whether the whole segment a-b lies on the slab of the ring: its ends and its middle inside or
-// on a side, and no side crossed.
-bool SegmentoSulla(const std::vector<Punto>& anello, const std::vector<Vertice>& v, const Segmento& s) {
+// Whether the whole segment a-b lies on the slab of the ring: its ends and its middle on it, and
+// no side crossed.
+bool SegmentoSulla(const std::vector<Punto>& anello, const Segmento& s) {
     const Punto a{s.X1, s.Y1}, b{s.X2, s.Y2};
-    if (!DentroOSul(anello, v, a.X, a.Y) || !DentroOSul(anello, v, b.X, b.Y) ||
-        !DentroOSul(anello, v, (a.X + b.X) / 2, (a.Y + b.Y) / 2))
+    if (!DentroOSul(anello, a.X, a.Y) || !DentroOSul(anello, b.X, b.Y) ||
+        !DentroOSul(anello, (a.X + b.X) / 2, (a.Y + b.Y) / 2))
         return false;
     const size_t n = anello.size();
     for (size_t j = 0; j < n; ++j)
@@ -145,6 +129,10 @@ std::string Righe(const ControlliPerimetro& c, const std::string& dove) {
     riga(c.PioliFuori, "armature a taglio fuori " + dove + nonComputate, "pos. ", 1);
     riga(c.Quote, "quote che misurano punti non pi\xC3\xB9 sul perimetro", "n. ", 1);
     riga(c.Pilastri, "pilastri fuori " + dove, "", 0);
+    if (!c.Punzonamenti.empty()) {
+        s += "\n- armature a punzonamento fuori " + dove + nonComputate + ": ";
+        for (size_t k = 0; k < c.Punzonamenti.size(); ++k) s += (k ? ", " : "") + c.Punzonamenti[k];
+    }
     riga(c.Setti, "setti fuori " + dove, "n. ", 1);
     riga(c.Travi, "travi fuori " + dove, "n. ", 1);
     riga(c.SezioniTralasciate, "sezioni oltre l'area di lavoro, tralasciate", "n. ", 1);
@@ -215,20 +203,30 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) 
 void ElementiFuori(const Modello& m, const std::vector<Punto>& prima, const std::vector<Punto>& dopo,
                    ControlliPerimetro& c) {
     const std::vector<Punto> aPrima = Anello(prima), aDopo = Anello(dopo);
-    const std::vector<Vertice> vPrima = Vertici(aPrima), vDopo = Vertici(aDopo);
     const GeometriaSoletta& g = m.Soletta;
-    // Columns: a centre inside the old outline and outside the new one.
+    // Columns: a centre on the old slab and off the new one.
     const int np = std::min(g.NumPilastri, static_cast<int>(g.Pilastri.size()));
     for (int p = 0; p < np; ++p) {
         const Pilastro& q = g.Pilastri[static_cast<size_t>(p)];
-        if (PuntoInPoligono(vPrima, q.X, q.Y) && !PuntoInPoligono(vDopo, q.X, q.Y)) c.Pilastri.push_back(q.Numero);
+        if (DentroOSul(aPrima, q.X, q.Y) && !DentroOSul(aDopo, q.X, q.Y)) c.Pilastri.push_back(q.Numero);
+    }
+    // Punching studs of a column or node that stood on the old slab and not on the new one.
+    const ModelloAnalisi& a = m.Analisi;
+    const int nr = std::min(a.NumPunzonamenti, static_cast<int>(a.Punzonamenti.size()));
+    for (int k = 0; k < nr; ++k) {
+        const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];
+        Punto q;
+        if (!PunzonamentoConPioli(r) || !PosizionePunzonamento(m, k, q)) continue;
+        if (!DentroOSul(aPrima, q.X, q.Y) || DentroOSul(aDopo, q.X, q.Y)) continue;
+        c.Punzonamenti.push_back(r.IndicePilastro == -1
+                                     ? "N" + std::to_string(a.Nodi[static_cast<size_t>(r.IndiceNodo)].Numero)
+                                     : "P" + std::to_string(g.Pilastri[static_cast<size_t>(r.IndicePilastro)].Numero));
     }
     // Walls and beams: wholly on the old slab, not wholly on the new one.
     auto segmenti = [&](const std::vector<Segmento>& s, int n, std::vector<int>& fuori) {
         n = std::min(n, static_cast<int>(s.size()));
         for (int i = 0; i < n; ++i)
-            if (SegmentoSulla(aPrima, vPrima, s[static_cast<size_t>(i)]) &&
-                !SegmentoSulla(aDopo, vDopo, s[static_cast<size_t>(i)]))
+            if (SegmentoSulla(aPrima, s[static_cast<size_t>(i)]) && !SegmentoSulla(aDopo, s[static_cast<size_t>(i)]))
                 fuori.push_back(i);
     };
     segmenti(g.Setti, g.NumSetti, c.Setti);

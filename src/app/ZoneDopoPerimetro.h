@@ -20,6 +20,8 @@ struct ControlliPerimetro {
     std::vector<int> PioliFuori;      // stud zones with nothing left on it
     std::vector<int> Quote;           // dimensions measuring a point no longer on the outline
     std::vector<int> Pilastri;        // columns (their `Numero`) whose centre is now outside it
+    // Punching studs left out with their column or node, now outside it: "P3", "N223".
+    std::vector<std::string> Punzonamenti;
     std::vector<int> Setti, Travi;    // walls and beams with a stretch now outside it
     // Curbs whose stored width (`Passo2`) is not that of their strip on the slab: the stirrups
     // span the strip.
@@ -35,9 +37,9 @@ struct ControlliPerimetro {
     std::vector<int> PilastriSenzaSagoma;
     bool VuotoArmature() const {
         return Integrative.empty() && IntegrativeFuori.empty() && Cordoli.empty() && LatiPersi.empty() &&
-               Pioli.empty() && PioliFuori.empty() && Quote.empty() && Pilastri.empty() && Setti.empty() &&
-               Travi.empty() && Larghezze.empty() && SezioniTralasciate.empty() && QuoteTralasciate.empty() &&
-               !ContornoTralasciato;
+               Pioli.empty() && PioliFuori.empty() && Quote.empty() && Pilastri.empty() && Punzonamenti.empty() &&
+               Setti.empty() && Travi.empty() && Larghezze.empty() && SezioniTralasciate.empty() &&
+               QuoteTralasciate.empty() && !ContornoTralasciato;
     }
     bool Vuoto() const { return VuotoArmature() && PilastriSenzaSagoma.empty(); }
 };
@@ -58,7 +60,9 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio);
 std::string MsgControlliPerimetro(const ControlliPerimetro& c);
 
 // The columns (centre), walls and beams (any stretch) of m that lay on the outline `prima` and
-// do not lie on `dopo` (vertices, the first repeated at the end or not), into `c`.
+// do not lie on `dopo` (vertices, the first repeated at the end or not), on its edge counting as
+// on it within TolleranzaBordo (design/PuntoInPoligono.h), into `c`; and the punching records
+// with studs whose column or node did and does not.
 void ElementiFuori(const Modello& m, const std::vector<Punto>& prima, const std::vector<Punto>& dopo,
                    ControlliPerimetro& c);
 

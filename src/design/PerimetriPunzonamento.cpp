@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Geometria.h"
+#include "design/ContorniArmatura.h"
 #include "design/ContorniPunzonamento.h"
 #include "design/PuntoInPoligono.h"
 
@@ -243,6 +244,11 @@ void VerificaPerimetriPunzonamento(Modello& m) {
         int ultimo = PerimetroPunzonamento(m, j, perimetro);
         VerificaPerimetro(m, perimetro, ultimo, j);
     }
+}
+
+void PerimetriSullaSoletta(Modello& m) {
+    CalcolaPerimetroEsterno(m);
+    VerificaPerimetriPunzonamento(m);
 }
 
 int PerimetroRidottoRecord(const Modello& m, int Indice, std::vector<Punto>& Poligono, std::vector<Punto>& Ridotto,

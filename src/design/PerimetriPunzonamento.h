@@ -48,6 +48,10 @@ int PerimetroRidottoRecord(const Modello& m, int Indice, std::vector<Punto>& Pol
 
 // The same for every punching record of the model, once its design data are read.
 void VerificaPerimetriPunzonamento(Modello& m);
+// The outer perimeter of the slab as it now is (CalcolaPerimetroEsterno) and every record's
+// stretches on it: at the load once the outline is final, and after every change of the
+// outline, so that the studs are laid on the slab as it is whatever the order of the edits.
+void PerimetriSullaSoletta(Modello& m);
 
 // The part of the slab inside the perimeter (vertices 0 .. UltimoVertice of Poligono), as a
 // closed polygon without repeated vertex: the perimeter's vertices inside the slab, its

@@ -331,6 +331,26 @@ bool PoligonoPronto::Contiene(float Px, float Py) const {
 
 bool PuntoInPoligono(const std::vector<Vertice>& V, float Px, float Py) { return PoligonoPronto(V).Contiene(Px, Py); }
 
+bool PuntoSulBordo(const std::vector<Punto>& V, float Px, float Py, double tolleranza) {
+    const size_t n = V.size();
+    for (size_t j = 0; j < n; ++j) {
+        const Punto &a = V[j], &b = V[(j + 1) % n];
+        const double dx = static_cast<double>(b.X) - a.X, dy = static_cast<double>(b.Y) - a.Y;
+        const double px = static_cast<double>(Px) - a.X, py = static_cast<double>(Py) - a.Y;
+        const double L2 = dx * dx + dy * dy;
+        const double t = L2 > 0 ? std::clamp((px * dx + py * dy) / L2, 0.0, 1.0) : 0.0;
+        if (std::hypot(px - t * dx, py - t * dy) <= tolleranza) return true;
+    }
+    return false;
+}
+
+bool PuntoSulPoligono(const std::vector<Punto>& V, float Px, float Py, double tolleranza) {
+    std::vector<Vertice> v;
+    v.reserve(V.size());
+    for (const Punto& p : V) v.push_back({p.X, p.Y, 0});
+    return PuntoInPoligono(v, Px, Py) || PuntoSulBordo(V, Px, Py, tolleranza);
+}
+
 bool PuntoInAnelloPunti(const std::vector<Punto>& V, float Px, float Py, float Rx, float Ry) {
     return DentroAnello(
         static_cast<int>(V.size()), [&](int i) { return V[static_cast<size_t>(i)]; }, Raggio(Px, Py, Rx, Ry));

@@ -74,6 +74,14 @@ private:
 };
 // Inside the polygon V (zero-based, its last vertex not repeating the first).
 bool PuntoInPoligono(const std::vector<Vertice>& V, float Px, float Py);
+// What lies this close to a side of the slab's outline (cm) lies on the slab: analyses write
+// columns and walls on its edge a few millimetres off it.
+inline constexpr double TolleranzaBordo = 0.5;
+// Within `tolleranza` cm of a side of the ring of the points of V (a last point repeating the
+// first adds nothing).
+bool PuntoSulBordo(const std::vector<Punto>& V, float Px, float Py, double tolleranza);
+// Inside that ring, or within `tolleranza` cm of a side of it.
+bool PuntoSulPoligono(const std::vector<Punto>& V, float Px, float Py, double tolleranza);
 // The same test for many points against one polygon: its box and far point are worked out
 // once. It reads V at every test, so V must outlive it unchanged.
 class PoligonoPronto {

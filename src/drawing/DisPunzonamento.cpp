@@ -15,6 +15,7 @@
 #include "base/Primitive.h"
 #include "base/Testo1252.h"
 #include "design/DirezioniZona.h"
+#include "design/ListelliPunzonamento.h"
 #include "design/PerimetriPunzonamento.h"
 #include "design/PioliZona.h"
 #include "drawing/DisGeometria.h"
@@ -24,13 +25,11 @@
 #include "drawing/SezionePilastro.h"
 #include "drawing/SinkDxf.h"
 #include "drawing/SpazioTesti.h"
-#include "model/Impostazioni.h"
+#include "model/Poligoni.h"
 
 namespace vilmor {
 namespace {
 
-constexpr double DuePi = 6.28318530717959;
-constexpr float LunghezzaRaggio = 100;
 constexpr float RaggioPiolo = 2;
 constexpr int LayerPioli = 6, LayerListelli = 8, LayerPilastri = 14, LayerTesti = 1;
 constexpr float MargineLarghezza = 0.12f;
@@ -54,7 +53,7 @@ struct Misure {
 
 Misure MisureSoletta(const DatiProgetto& p) {
     const float e = p.Spessore - p.Copriferro;
-    return {ArrotondaGiuMezzo(0.75f * e), ArrotondaGiuMezzo(0.4f * e) * 10,
+    return {PassoPioliPunzonamento(p), ArrotondaGiuMezzo(0.4f * e) * 10,
             ArrotondaMezzo(p.Spessore - 2 * p.Copriferro) * 10};
 }
 
@@ -69,51 +68,10 @@ struct Riga {
     int Layer;
 };
 
-// One rail of a group: from its start on the record's outline to its last stud, and its studs.
-struct Listello {
-    float XS, YS, XF, YF;
-    std::vector<Punto> Pioli;
-};
-
-struct Gruppo {
-    double a0, passo;
-    int n;
-    int D;
-    std::vector<Listello> Listelli;
-};
-
-// The groups of rails of record `r`, each laid from the record's outline (a rail whose direction
-// meets no side of it has none).
-void PosaListelli(const Punzonamento& r, float xn, float yn, const Misure& mis, Gruppo& g) {
-    const int p = r.PioliListello;
-    if (p <= 0) return;  // no stud: nothing to lay nor to describe
-    const int nv = std::min({r.NumVertici, static_cast<int>(r.VertX.size()), static_cast<int>(r.VertY.size())});
-    for (int k = 0; k < g.n; ++k) {
-        const double a = g.a0 + k * g.passo;
-        const float xe = xn + static_cast<float>(LunghezzaRaggio * std::cos(a));
-        const float ye = yn + static_cast<float>(LunghezzaRaggio * std::sin(a));
-        for (int j = 0; j < nv; ++j) {
-            const size_t i0 = static_cast<size_t>(j == 0 ? nv - 1 : j - 1), i1 = static_cast<size_t>(j);
-            float xs = 0, ys = 0, xj, yj;
-            int codice = IntParallele;
-            IntersezioneSegmenti(xn, yn, xe, ye, r.VertX[i0], r.VertY[i0], r.VertX[i1], r.VertY[i1], xs, ys, codice,
-                                 xj, yj);
-            if (codice != IntIncrocio && codice != IntEstremoSuSegmento) continue;
-            Listello l{xs, ys, xs, ys, {}};
-            for (int i = 0; i < p; ++i) {
-                PuntoADistanza(xs, ys, xe, ye, l.XF, l.YF, static_cast<float>(i) * mis.s);
-                l.Pioli.push_back({l.XF, l.YF});
-            }
-            g.Listelli.push_back(std::move(l));
-            break;
-        }
-    }
-}
-
 // What a record draws: its rail groups, where its texts go from, its name, and what its rails
 // and leaders belong to: its column's index, or past the columns' for a node's record.
 struct DisegnoRecord {
-    std::vector<Gruppo> Gruppi;
+    std::vector<GruppoListelli> Gruppi;
     Scatola Box;
     std::string Nome;
     int Proprio = -1;
@@ -129,7 +87,8 @@ public:
     // The place of a block of rows beside the box (plan cm, no offset) of what it describes:
     // `distacco` right of it as the view draws it, else flipped to its left, below or above it,
     // else moved along those sides or further off, the nearest first; clear of every text,
-    // dimension line and tick, column outline, stud rail and stud of the view. A block set apart
+    // dimension line and tick, side of the slab or of an opening, column outline, stud rail and
+    // stud of the view. A block set apart
     // from its box takes a leader, which crosses no text, no other leader and no column, rail or
     // stud but its own (`proprio`).
     // The block's point and alignment (0 left, 2 right), and its leader.
@@ -175,8 +134,22 @@ void Posatore::Prepara() {
     SpazioVistaTaglio(m_, scala50_, spazio);
     for (const Scatola& t : spazio.Testi) o.AggiungiScatola(t, G::Testo);
     for (const SpazioTesti::Tratto& l : spazio.Linee) o.AggiungiSegmento(l.X1, l.Y1, l.X2, l.Y2, G::Linea);
-    // Every column's outline as the plan draws it.
+    // The slab's outline and its openings.
     const GeometriaSoletta& g = m_.Soletta;
+    const int nc = std::min(g.NumVertContorno, static_cast<int>(g.Contorno.size()));
+    for (int i = 0; i < nc; ++i) {
+        const Punto& a = g.Contorno[static_cast<size_t>(i)];
+        const Punto& b = g.Contorno[static_cast<size_t>(i + 1 < nc ? i + 1 : 0)];
+        o.AggiungiSegmento(a.X, a.Y, b.X, b.Y, G::Linea);
+    }
+    for (int f = 0; f < g.NumFori && f < static_cast<int>(g.NumVertForo.size()); ++f) {
+        const int n = g.NumVertForo[static_cast<size_t>(f)];
+        for (int k = 0; k < n; ++k) {
+            const int j = k + 1 < n ? k + 1 : 0;
+            o.AggiungiSegmento(PoliX(g, f, k), PoliY(g, f, k), PoliX(g, f, j), PoliY(g, f, j), G::Linea);
+        }
+    }
+    // Every column's outline as the plan draws it.
     const int numPilastri = std::min(g.NumPilastri, static_cast<int>(g.Pilastri.size()));
     for (int p = 0; p < numPilastri; ++p) {
         const Pilastro& c = g.Pilastri[static_cast<size_t>(p)];
@@ -201,20 +174,22 @@ void Posatore::Prepara() {
     }
     // Every record's rails and studs.
     for (const DisegnoRecord& d : disegni_)
-        for (const Gruppo& gr : d.Gruppi)
-            for (const Listello& l : gr.Listelli) {
+        for (const GruppoListelli& gr : d.Gruppi)
+            for (const ListelloPosato& l : gr.Listelli) {
                 o.AggiungiSegmento(l.XS, l.YS, l.XF, l.YF, G::Armatura, d.Proprio);
                 for (const Punto& q : l.Pioli) o.AggiungiDisco(q.X, q.Y, RaggioPiolo, G::Armatura, d.Proprio);
             }
-    // The studs of the stud zones, with their crosses.
+    // The studs of the stud zones, with their crosses, where the stud view draws them: laid in
+    // each zone's frame about the slab's point of lay-out.
     const ZoneArmatura& za = m_.Zone;
+    const Punto posa = PuntoDiPosa(m_);
     const int ultima = std::min(za.UltimaZona, static_cast<int>(za.Zone.size()) - 1);
     for (int z = 0; z <= ultima; ++z) {
         const Zona& zona = za.Zone[static_cast<size_t>(z)];
         if (zona.Tipo != 3) continue;
         const int dir = zona.Direzione == 0 ? 0 : 1;
         for (const Punto& q : PioliPosati(m_, z)) {
-            const Punto c = RuotaDirArmaturaInv(m_.Progetto, dir, q.X, q.Y);
+            const Punto c = RuotaDirArmaturaInv(m_.Progetto, dir, posa, q.X, q.Y);
             o.AggiungiDisco(c.X, c.Y, CrocePiolo, G::Armatura);
         }
     }
@@ -348,33 +323,30 @@ void Scrivi(const Posatore::Posto& p, const std::vector<Riga>& righe, float Offs
 // One group of rails from the record's outline, then its texts beside the record's reduced
 // perimeter `box`: the record's name as the quantities report gives it ("" for none), the
 // description and the total.
-void DisegnaGruppo(const Punzonamento& r, const std::string& nome, int proprio, const Gruppo& g, const Misure& mis,
-                   const Scatola& box, Posatore& posatore, float OffsetX, float OffsetY, int uscita) {
+void DisegnaGruppo(const Punzonamento& r, const std::string& nome, int proprio, const GruppoListelli& g,
+                   const Misure& mis, const Scatola& box, Posatore& posatore, float OffsetX, float OffsetY,
+                   int uscita) {
     const int p = r.PioliListello;
-    if (p <= 0) return;  // no stud: nothing to lay nor to describe
-    for (const Listello& l : g.Listelli) {
+    // The rails laid, as many as the quantities report charges: none, nothing to describe.
+    const int n = static_cast<int>(g.Listelli.size());
+    if (p <= 0 || n == 0) return;
+    for (const ListelloPosato& l : g.Listelli) {
         for (const Punto& q : l.Pioli) DisCerchio(q.X + OffsetX, q.Y + OffsetY, RaggioPiolo, LayerPioli, 0, uscita);
         DisLinea(l.XS + OffsetX, l.YS + OffsetY, l.XF + OffsetX, l.YF + OffsetY, LayerListelli, 0, uscita);
     }
 
     std::vector<Riga> righe;
     if (!nome.empty()) righe.push_back({nome, 0, LayerPilastri});
-    std::string t = std::to_string(g.n) + " x " + SegnoDiametro + std::to_string(g.D) + "-" + FormatNum(mis.L, 0) +
+    std::string t = std::to_string(n) + " x " + SegnoDiametro + std::to_string(g.Diametro) + "-" + FormatNum(mis.L, 0) +
                     " / " + std::to_string(p) + "(" + FormatNum(mis.d1, 0) + "+" + FormatNum(mis.s * 10, 0);
     if (p > 2) t += "x" + std::to_string(p - 1);
     righe.push_back({t + ")", -30, LayerTesti});
-    const float totale = AreaBarra(g.D) * static_cast<float>(p) * static_cast<float>(g.n);
+    const float totale = AreaBarra(g.Diametro) * static_cast<float>(p) * static_cast<float>(n);
     righe.push_back({"As tot.= " + FormatNum(totale, 1) + " cmq", -60, LayerTesti});
     Scrivi(posatore.Posa(box, 0, box.YMax, righe, proprio), righe, OffsetX, OffsetY, uscita);
 }
 
 }  // namespace
-
-double AmpiezzaTratto(double aI, double aF) {
-    double ampiezza = aI - aF;
-    if (ampiezza < 0) ampiezza += DuePi;
-    return ampiezza;
-}
 
 void DisPunzonamento(Modello& m, float OffsetX, float OffsetY, int uscita) {
     const Misure mis = MisureSoletta(m.Progetto);
@@ -403,35 +375,16 @@ void DisPunzonamento(Modello& m, float OffsetX, float OffsetY, int uscita) {
             const Punto& q = ridotto[static_cast<size_t>(i)];
             d.Box.Unisci({q.X, q.Y, q.X, q.Y});
         }
-        float xn = r.X, yn = r.Y;
         const Nodo* nodo = r.IndiceNodo >= 0 && r.IndiceNodo < std::min(a.NumNodi, static_cast<int>(a.Nodi.size()))
                                ? &a.Nodi[static_cast<size_t>(r.IndiceNodo)]
                                : nullptr;
-        if (nodo) xn = nodo->X, yn = nodo->Y;
         // A column's record by the column, a node's by the node's number ("N19"), as the
         // schedule of the quantities report lists them.
         d.Proprio = pilastro(r) ? r.IndicePilastro : numPilastri + k;
         if (const Pilastro* c = pilastro(r)) d.Nome = "P" + std::to_string(c->Numero);
         else if (r.IndicePilastro == -1 && nodo) d.Nome = "N" + std::to_string(nodo->Numero);
 
-        const int tratti = std::min({r.NumTratti, static_cast<int>(r.TrattoIniz.size()),
-                                     static_cast<int>(r.TrattoFine.size())});
-        if (r.NumTratti > 0) {
-            for (int t = 0; t < tratti; ++t) {
-                const Punto& pi = r.TrattoIniz[static_cast<size_t>(t)];
-                const Punto& pf = r.TrattoFine[static_cast<size_t>(t)];
-                const double aF = AngoloRadianti(xn, yn, pf.X, pf.Y);
-                const double ampiezza = AmpiezzaTratto(AngoloRadianti(xn, yn, pi.X, pi.Y), aF);
-                const int nl = static_cast<int>(std::nearbyint(r.NumListelli * ampiezza / 6.283185));
-                if (nl <= 1 || r.PioliListello <= 0) continue;
-                const int D = DiametroDaArea(r.AreaTotPioli / static_cast<float>(nl * r.PioliListello), Imp.DiamPioli);
-                d.Gruppi.push_back({aF, ampiezza / (nl - 1), nl, D, {}});
-            }
-        } else if (r.NumListelli > 0) {
-            const int D = DiametroDaArea(r.AreaPiolo, Imp.DiamPioli);
-            d.Gruppi.push_back({0, DuePi / r.NumListelli, r.NumListelli, D, {}});
-        }
-        for (Gruppo& gr : d.Gruppi) PosaListelli(r, xn, yn, mis, gr);
+        d.Gruppi = ListelliPunzonamento(m, k);
     }
 
     Posatore posatore(m, QuadroUscita(uscita).Scala50, disegni);
@@ -451,7 +404,7 @@ void DisPunzonamento(Modello& m, float OffsetX, float OffsetY, int uscita) {
             continue;
         }
         const DisegnoRecord& d = disegni[static_cast<size_t>(k)];
-        for (const Gruppo& gr : d.Gruppi)
+        for (const GruppoListelli& gr : d.Gruppi)
             DisegnaGruppo(r, d.Nome, d.Proprio, gr, mis, d.Box, posatore, OffsetX, OffsetY, uscita);
     }
 }

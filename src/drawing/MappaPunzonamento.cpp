@@ -8,6 +8,7 @@
 #include "base/Piattaforma.h"
 #include "base/Primitive.h"
 #include "design/ColoreFascia.h"
+#include "design/ListelliPunzonamento.h"
 #include "design/MappeColori.h"
 #include "design/PerimetriPunzonamento.h"
 #include "drawing/LegendeMappa.h"
@@ -74,7 +75,8 @@ void DisegnaMappaPunzonamento(Modello& m, float inferiore, float superiore, cons
             DisTesto(c->X + 30, c->Y - 30, "N.V.", 1, 1, 0, 1, 0, uscita);
             continue;
         }
-        if (r.StatoPunz != 2) continue;
+        // A record off the slab as it now is has no steel on the view nor in the report.
+        if (r.StatoPunz != 2 || !PunzonamentoSullaSoletta(m, k)) continue;
 
         // A perimeter with nothing inside the slab is placed at the record's own position.
         float XM = r.X, YM = r.Y;

@@ -1,6 +1,7 @@
 // What a block of texts placed on a view must keep off, in plan centimetres: the texts already
-// there, the lines of the dimensions and leaders, the outlines of the columns and the stud rails
-// and studs, each found again by a grid so that a search of thousands of places stays quick.
+// there, the lines of the dimensions and leaders, the slab's outline and openings, the outlines
+// of the columns and the stud rails and studs, each found again by a grid so that a search of
+// thousands of places stays quick.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class OstacoliTesti {
 public:
     enum class Genere : uint8_t {
         Testo,     // a text's box
-        Linea,     // a dimension line or a tick
+        Linea,     // a dimension line or a tick, a side of the slab or of an opening
         Richiamo,  // a leader
         Pilastro,  // a column's outline
         Armatura,  // a stud rail or a stud

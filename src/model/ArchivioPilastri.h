@@ -47,7 +47,8 @@ struct ArchivioPilastri {
 };
 
 // The record of SezioniPilastro that a library type (kind 1 or 2) refers to, or -1 when the
-// type is not a library type or its index lies outside the table. Value 2 is a float holding
+// type is not a library type, its index lies outside the table or the section server could not
+// give its section. Value 2 is a float holding
 // an integer: an exact half goes to the even neighbour.
 int IndiceSezionePilastro(const ArchivioPilastri& a, int t);
 

@@ -15,8 +15,8 @@ namespace vilmor {
 inline constexpr int VersioneDatiProgettoMax = 3;
 
 // Reads m.Progetto.PercorsoDatiProgetto into m, the model being loaded. The slab file must have
-// been read into m already (origin, thickness, columns), with the column archive and the outer
-// perimeter (CalcolaPerimetroEsterno); the stretches are measured against that perimeter.
+// been read into m already (origin, thickness, columns), with the column archive. The stretches
+// of the punching records are the caller's, measured once the slab's outline is final.
 //
 // On success: the analysis model (Nodi, Elementi, Punzonamenti with their counts, entry 5 of
 // MinRichiesta and MaxRichiesta) is replaced, Copriferro, the four diffuse diameters and

@@ -24,6 +24,7 @@ int IndiceSezionePilastro(const ArchivioPilastri& a, int t) {
     if (tipo != 1 && tipo != 2) return -1;
     double v = std::nearbyint(static_cast<double>(a.DimPilastro[t][2]));
     if (!(v >= 0) || v >= a.NumSezioniPilastro || v >= static_cast<double>(a.SezioniPilastro.size())) return -1;
+    if (a.SezioniPilastro[static_cast<size_t>(v)].Ignota) return -1;
     return static_cast<int>(v);
 }
 

@@ -6,12 +6,13 @@ namespace vilmor {
 
 namespace {
 
-// A section the server could not give: unnamed, 1 cm by 1 cm, so that the drawings and the
-// punching outlines never take another profile's size for it.
+// A section the server could not give: unnamed, 1 cm by 1 cm, and marked unknown, so that no
+// drawing or punching outline takes another profile's size for it.
 void AzzeraSezioneCorrente() {
     SezioneCorrente = SezionePilastro{};
     SezioneCorrente.Dim0 = 1;
     SezioneCorrente.Dim1 = 1;
+    SezioneCorrente.Ignota = true;
 }
 
 void ImpostaSezioneCorrente(const std::string& nome, const DimensioniServer& dim, const ProprietaServer& prop) {

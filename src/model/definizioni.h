@@ -102,6 +102,9 @@ struct SezionePilastro {
     float Dim0 = 0, Dim1 = 0, Dim2 = 0, Dim3 = 0;
     float EccBaricentro1 = 0, EccBaricentro2 = 0;
     float Dim4 = 0;
+    // The server could not give it (a shape code or section number its tables lack): the
+    // column of its type has no section, and is drawn and named as one.
+    bool Ignota = false;
 };
 
 // An item the bar-layout pass could not lay out: it contributes nothing to the totals.

@@ -1,10 +1,10 @@
-// Shear-stud schedule (zones of kind 3) and punching schedule (the records of the columns and
-// nodes with radial studs that the punching view draws).
-#include <cmath>
+// Shear-stud schedule (zones of kind 3) and punching schedule (the rails and studs of the columns
+// and nodes as the punching view lays them).
+#include <algorithm>
 
 #include "base/NumeriAngoli.h"
 #include "design/ArmaturaZona.h"
-#include "model/Impostazioni.h"
+#include "design/ListelliPunzonamento.h"
 #include "report/Computo.h"
 #include "report/TabelleComputo.h"
 
@@ -17,14 +17,6 @@ namespace {
 // A stud runs through the slab between the two covers.
 double LunghezzaPiolo(const DatiProgetto& p) {
     return NonNegativo(static_cast<double>(p.Spessore - 2 * p.Copriferro));
-}
-
-bool Dentro(int i, int num, size_t dimensione) { return i >= 0 && i < num && static_cast<size_t>(i) < dimensione; }
-
-// A whole count of rails from a real one, halves to even; 0 for what is no count.
-int Listelli(double v) {
-    if (!(std::fabs(v) < 1.0e9)) return 0;
-    return static_cast<int>(std::nearbyint(v));
 }
 
 }  // namespace
@@ -58,47 +50,24 @@ std::vector<RigaPunz> RighePunz(const Modello& m) {
     const float Ls = ArrotondaMezzo(static_cast<float>(LunghezzaPiolo(m.Progetto)));
     const int num = std::min(a.NumPunzonamenti, static_cast<int>(a.Punzonamenti.size()));
     for (int p = 0; p < num; ++p) {
+        // What the punching view draws, rail for rail: a row for each group of rails laid.
+        const std::vector<GruppoListelli> gruppi = ListelliPunzonamento(m, p);
+        if (gruppi.empty()) continue;
         const Punzonamento& P = a.Punzonamenti[static_cast<size_t>(p)];
-        // Only what the punching view draws is charged: states 0 and 1 need no studs, and a
-        // negative state could not be computed.
-        if (P.TipoPunz != 0 || P.StatoPunz < 2) continue;
-        const bool pilastro = P.IndicePilastro != -1;
-        const bool nodo = Dentro(P.IndiceNodo, a.NumNodi, a.Nodi.size());
-        // A record that names no column or node of this model has nothing to report.
-        if (pilastro ? !Dentro(P.IndicePilastro, g.NumPilastri, g.Pilastri.size()) : !nodo) continue;
         RigaPunz base;
         base.Record = p;
-        base.Pilastro = pilastro;
-        base.Numero = pilastro ? g.Pilastri[static_cast<size_t>(P.IndicePilastro)].Numero
-                               : a.Nodi[static_cast<size_t>(P.IndiceNodo)].Numero;
+        base.Pilastro = P.IndicePilastro != -1;
+        base.Numero = base.Pilastro ? g.Pilastri[static_cast<size_t>(P.IndicePilastro)].Numero
+                                    : a.Nodi[static_cast<size_t>(P.IndiceNodo)].Numero;
         base.PioliListello = P.PioliListello;
-        auto riga = [&](int n, int d) {
+        for (const GruppoListelli& gr : gruppi) {
+            const int n = static_cast<int>(gr.Listelli.size());
+            if (n == 0) continue;
             RigaPunz r = base;
             r.Listelli = n;
-            r.Diametro = d;
-            r.Peso = PesoFerri(d, static_cast<double>(P.PioliListello) * n * Ls);
+            r.Diametro = gr.Diametro;
+            r.Peso = PesoFerri(gr.Diametro, static_cast<double>(P.PioliListello) * n * Ls);
             righe.push_back(r);
-        };
-        if (P.NumTratti > 0) {
-            // Each stretch of the control perimeter takes the record's rails in proportion to
-            // the angle it sweeps clockwise as seen from the node.
-            if (P.PioliListello <= 0 || !nodo) continue;
-            const Nodo& N = a.Nodi[static_cast<size_t>(P.IndiceNodo)];
-            const int tratti = std::min({P.NumTratti, static_cast<int>(P.TrattoIniz.size()),
-                                         static_cast<int>(P.TrattoFine.size())});
-            for (int t = 0; t < tratti; ++t) {
-                const Punto& i = P.TrattoIniz[static_cast<size_t>(t)];
-                const Punto& f = P.TrattoFine[static_cast<size_t>(t)];
-                const double a1 = AngoloRadianti(N.X, N.Y, i.X, i.Y);
-                const double a2 = AngoloRadianti(N.X, N.Y, f.X, f.Y);
-                const double settore = a2 < a1 ? a1 - a2 : 6.28318530717959 - (a2 - a1);
-                const int n = Listelli(P.NumListelli * settore / 6.283185);
-                if (n <= 1) continue;
-                const float area = static_cast<float>(P.AreaTotPioli / (static_cast<double>(n) * P.PioliListello));
-                riga(n, DiametroDaArea(area, Imp.DiamPioli));
-            }
-        } else if (P.NumListelli > 0) {
-            riga(P.NumListelli, DiametroDaArea(P.AreaPiolo, Imp.DiamPioli));
         }
     }
     return righe;

@@ -26,6 +26,7 @@
 #include "model/definizioni.h"
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
+#include "support/SolettaGenerata.h"
 
 namespace vilmor::prova {
 
@@ -102,6 +103,17 @@ inline std::string PrimaDifferenza(const std::string& a, const std::string& b) {
     const size_t da = a.rfind('\n', i > 200 ? i - 200 : 0);
     return "at byte " + std::to_string(i) + ":\n" + a.substr(da == std::string::npos ? 0 : da, 400) + "\n---\n" +
            b.substr(da == std::string::npos ? 0 : da, 400);
+}
+
+// The folder `nome` in `t` with a generated flat slab: slab file, design data, the archive of
+// the tests; the slab file's path.
+inline std::string ScriviSolettaPiana(const CartellaTemp& t, const std::string& nome, const SolettaPiana& s) {
+    const std::string cartella = t / nome;
+    fs::create_directories(cartella);
+    ScriviTutto(cartella + "/SOLP.QVR", FileSolettaPiana(s, "SOLP.DAT"));
+    ScriviTutto(cartella + "/SOLP.DAT", FileDatiSolettaPiana(s));
+    fs::copy_file(std::string(VILMOR_DATI_PROVA) + "/datiprogetto/ARCHIMPA.AI0", cartella + "/ARCHIMPA.AI0");
+    return cartella + "/SOLP.QVR";
 }
 
 // The sheet of m as the DXF export writes it, read back from `file`.

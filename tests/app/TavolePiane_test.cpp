@@ -8,16 +8,21 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../dxf/LettoriProva.h"
 #include "app/CaricaSoletta.h"
 #include "app/EsportaSoletteDxf.h"
+#include "app/ProgettoProva.h"
 #include "app/QuotaturaAutomatica.h"
 #include "base/FileTesto.h"
 #include "base/LarghezzeFont.h"
+#include "drawing/Ridisegna.h"
+#include "model/Estensioni.h"
 #include "model/Impostazioni.h"
 #include "model/Resource.h"
+#include "report/Computo.h"
 #include "support/GlobaliProva.h"
 #include "support/LetturaDxf.h"
 #include "support/Registrazioni.h"
@@ -27,17 +32,6 @@ using namespace vilmor;
 using namespace vilmor::prova;
 
 namespace {
-
-// The folder of a generated flat slab: slab file, design data, the archive of the tests.
-std::string ScriviSolettaPiana(const CartellaTemp& t, const std::string& nome, const SolettaPiana& s) {
-    const std::string cartella = t / nome;
-    std::filesystem::create_directories(cartella);
-    ScriviTutto(cartella + "/SOLP.QVR", FileSolettaPiana(s, "SOLP.DAT"));
-    ScriviTutto(cartella + "/SOLP.DAT", FileDatiSolettaPiana(s));
-    std::filesystem::copy_file(std::string(VILMOR_DATI_PROVA) + "/datiprogetto/ARCHIMPA.AI0",
-                               cartella + "/ARCHIMPA.AI0");
-    return cartella + "/SOLP.QVR";
-}
 
 // Each flat slab of these sheets (3 x 2 and 3 x 3 bays at the spacings given, strips 50 and 100
 // cm wide) loaded as a project, then its sheet at 1:50 and 1:100 in either DXF form:
@@ -288,4 +282,43 @@ TEST_F(TavolePiane, IPunzonamentiNonCopronoPilastriListelliEPioli) {
                         for (size_t i = 0; i < sopra.size() && i < 5; ++i) primi += "\n" + sopra[i];
                         EXPECT_TRUE(sopra.empty()) << sopra.size() << " volte, tra cui:" << primi;
                     });
+}
+
+// The flat slab of 2 x 2 bays whose corner columns stand 60 cm from both edges (their control
+// perimeters cut by the edges into a long stretch and the single vertex at 45 degrees toward the
+// corner), and one of 3 x 2 bays 50 cm from them: the studs the report charges are the stud
+// circles of the punching view, on the screen and on the sheet at either scale.
+TEST_F(TavolePiane, IPioliComputatiSonoQuelliDisegnati) {
+    for (const auto& [cx, cy, fascia] : {std::tuple{2, 2, 60.0f}, std::tuple{3, 2, 50.0f}}) {
+        SolettaPiana s;
+        s.CampateX = cx, s.CampateY = cy, s.Fascia = fascia;
+        const std::string nome =
+            std::to_string(cx) + "x" + std::to_string(cy) + "-" + std::to_string(static_cast<int>(fascia));
+        SCOPED_TRACE(nome);
+        Modello m;
+        ASSERT_EQ(CaricaSolettaProgetto(ScriviSolettaPiana(t, nome, s), 0, m, nullptr), 0);
+        int computati = 0;
+        for (const RigaPunz& r : RighePunz(m)) computati += r.Listelli * r.PioliListello;
+        ASSERT_GT(computati, 0);
+
+        SettaLimiti(m, Vista);
+        Vista.PiantaCorrente = 4;
+        p.SinkVideo.Entita_.clear();
+        Ridisegna(m, 0);
+        EXPECT_EQ(std::count_if(p.SinkVideo.Entita_.begin(), p.SinkVideo.Entita_.end(),
+                                [](const Entita& e) { return e.Tipo == "Cerchio" && e.Num[3] == 6; }),
+                  computati);
+        for (const int scala50 : {1, 0}) {
+            Imp.ScalaDxf50 = scala50;
+            Imp.UnitaPerCm = 1;
+            Imp.FattoreDxf = scala50 ? 2.0f : 1.0f;
+            const std::string file = t / (nome + std::to_string(scala50) + ".dxf");
+            ASSERT_TRUE(EsportaModelloDxf(m, file));
+            const auto e = LeggiEntitaDxf(file);
+            EXPECT_EQ(std::count_if(e.begin(), e.end(),
+                                    [](const EntitaLetta& x) { return x.Tipo == "CIRCLE" && x.Layer == "ARM_TAGLIO"; }),
+                      computati)
+                << scala50;
+        }
+    }
 }

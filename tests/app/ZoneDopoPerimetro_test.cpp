@@ -24,6 +24,7 @@
 #include "design/SelezioneZona.h"
 #include "model/FileArmature.h"
 #include "report/Computo.h"
+#include "support/LetturaDxf.h"
 #include "tools/StampaModello.h"
 
 using namespace vilmor;
@@ -233,7 +234,8 @@ TEST(ControlliPerimetro, Messaggio) {
 }
 
 // Walls and beams wholly on the old outline and not on the new one, whatever stretch of them now
-// lies outside; those along a side that stays, or already outside before, are not named.
+// lies outside, one 2 mm off the old side as analyses write them counting as on it; those along a
+// side that stays, or already outside before, are not named.
 TEST(ControlliPerimetro, SettiETraviFuori) {
     Modello m;
     const std::vector<Punto> prima = {{0, 0}, {0, 500}, {1000, 500}, {1000, 0}, {0, 0}};
@@ -243,14 +245,15 @@ TEST(ControlliPerimetro, SettiETraviFuori) {
     m.Soletta.Setti = {{0, 0, 0, 500, 1},      // along a side that stays
                        {450, 50, 450, 450, 1},  // into the cut
                        {300, 300, 700, 300, 1},  // across the cut, both ends on the slab
-                       {400, 200, 600, 200, 1}};  // along the new side
-    m.Soletta.NumSetti = 4;
+                       {400, 200, 600, 200, 1},  // along the new side
+                       {450, 500.2f, 550, 500.2f, 1}};  // 2 mm off the old top side, in the cut
+    m.Soletta.NumSetti = 5;
     m.Soletta.Travi = {{1200, 0, 1300, 0, 1},  // outside before already
                        {500, 300, 500, 450, 1}};  // wholly in the cut
     m.Soletta.NumTravi = 2;
     ControlliPerimetro c;
     ElementiFuori(m, prima, dopo, c);
-    EXPECT_EQ(c.Setti, (std::vector<int>{1, 2}));
+    EXPECT_EQ(c.Setti, (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(c.Travi, (std::vector<int>{1}));
 }
 
@@ -382,6 +385,19 @@ float LunghezzaCordolo(int z) {
     for (const RigaCorrenti& r : RigheCorrenti(M))
         if (r.Zona == z) return r.Lunghezza;
     return -1;
+}
+
+// The flat slab of 12 x 12 m, 2 x 2 bays of 500 cm, every column with its punching studs, opened
+// as the project; its slab file into `soletta`.
+void ApriSolettaPiana(const CartellaTemp& dir, std::string& soletta) {
+    SolettaPiana s;
+    s.CampateX = s.CampateY = 2;
+    s.Fascia = 100;
+    soletta = ScriviSolettaPiana(dir, "P", s);
+    ASSERT_EQ(CaricaProgetto(soletta), 0);
+    ASSERT_EQ(M.Soletta.NumVertContorno, 4);
+    ASSERT_EQ(M.Soletta.Contorno[2].X, 1200);
+    ASSERT_EQ(M.Soletta.Contorno[3].X, 1200);
 }
 
 }  // namespace
@@ -554,4 +570,93 @@ TEST_F(EseguiProva, NodiOltreIlPerimetro) {
     }
     EXPECT_EQ(oltre, 5);
     EXPECT_GT(sulla, 12);
+}
+
+// A flat slab of 12 x 12 m, 2 x 2 bays of 500 cm, every column with its punching studs: the right
+// side moved from 1200 to 960 leaves columns 3, 6 and 9 outside. The message says their studs are
+// left out; the report charges none of them and the sheet draws none, each stud charged a stud
+// drawn; undo brings them back; the load of the cut slab says and charges the same.
+TEST_F(EseguiProva, PunzonamentiFuoriDalPerimetro) {
+    std::string soletta;
+    ASSERT_NO_FATAL_FAILURE(ApriSolettaPiana(dir, soletta));
+    auto numeri = [] {
+        std::vector<int> n;
+        for (const RigaPunz& r : RighePunz(M)) n.push_back(r.Numero);
+        return n;
+    };
+    // The studs charged, and those drawn on the sheet.
+    auto pioli = [&](const std::string& nome) {
+        int computati = 0;
+        for (const RigaPunz& r : RighePunz(M)) computati += r.Listelli * r.PioliListello;
+        TavolaDxf(M, dir / nome);
+        const auto e = LeggiEntitaDxf(dir / nome);
+        EXPECT_EQ(std::count_if(e.begin(), e.end(),
+                                [](const EntitaLetta& x) { return x.Tipo == "CIRCLE" && x.Layer == "ARM_TAGLIO"; }),
+                  computati);
+        return computati;
+    };
+    const std::vector<int> tutti = numeri();
+    ASSERT_EQ(tutti, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    const int prima = pioli("prima.dxf");
+
+    const std::vector<std::string> msg = CambiaPerimetro(p, {{2, {960, 1200}}, {3, {960, 0}}});
+    ASSERT_EQ(msg.size(), 1u);
+    EXPECT_NE(msg[0].find("\n- pilastri fuori dal perimetro: 3, 6, 9\n- armature a punzonamento fuori dal perimetro "
+                          "(non disegnate n\xC3\xA9 computate): P3, P6, P9"),
+              std::string::npos)
+        << msg[0];
+    EXPECT_EQ(numeri(), (std::vector<int>{1, 2, 4, 5, 7, 8}));
+    EXPECT_LT(pioli("dopo.dxf"), prima);
+
+    AnnullaOperazione();
+    EXPECT_EQ(numeri(), tutti);
+    EXPECT_EQ(pioli("annullato.dxf"), prima);
+
+    // Cut again, saved and opened: the load names them alike, and the report leaves them out.
+    CambiaPerimetro(p, {{2, {960, 1200}}, {3, {960, 0}}});
+    ASSERT_TRUE(ScriviArmature(NomeFileArmature(soletta), M));
+    p.Msg.Visti.clear();
+    ASSERT_EQ(CaricaProgetto(soletta), 0);
+    ASSERT_FALSE(p.Msg.Visti.empty());
+    EXPECT_NE(p.Msg.Visti[0].Testo.find("\n- pilastri fuori dalla soletta: 3, 6, 9\n- armature a punzonamento fuori "
+                                        "dalla soletta (non disegnate n\xC3\xA9 computate): P3, P6, P9"),
+              std::string::npos)
+        << p.Msg.Visti[0].Testo;
+    EXPECT_EQ(numeri(), (std::vector<int>{1, 2, 4, 5, 7, 8}));
+}
+
+// The same slab with its right side moved from 1200 to 640, 40 cm from the middle columns (2, 5,
+// 8): their control perimeters are cut by the new edge, and their rails are laid over the part
+// left on the slab (here none reaches past the edge, where their whole rings reached 718), as
+// the cut slab saved and opened again lays them; undo lays the whole rings again.
+TEST_F(EseguiProva, TrattiDelPunzonamentoDopoIlPerimetro) {
+    std::string soletta;
+    ASSERT_NO_FATAL_FAILURE(ApriSolettaPiana(dir, soletta));
+    // The stud circles of the punching view.
+    auto pioli = [&] {
+        std::vector<Punto> v;
+        SettaLimiti(M, Vista);
+        Vista.PiantaCorrente = 4;
+        p.SinkVideo.Entita_.clear();
+        Ridisegna(M, 0);
+        for (const Entita& e : p.SinkVideo.Entita_)
+            if (e.Tipo == "Cerchio" && e.Num[3] == 6)
+                v.push_back({static_cast<float>(e.Num[0]), static_cast<float>(e.Num[1])});
+        return v;
+    };
+    const size_t prima = pioli().size();
+    const std::vector<std::pair<int, Punto>> taglio = {{2, {640, 1200}}, {3, {640, 0}}};
+
+    CambiaPerimetro(p, taglio);
+    const std::vector<Punto> dopo = pioli();
+    for (const Punto& q : dopo) EXPECT_LE(q.X, 640) << q.X << ", " << q.Y;
+    AnnullaOperazione();
+    EXPECT_EQ(pioli().size(), prima);
+
+    CambiaPerimetro(p, taglio);
+    const std::string computo = DocumentoComputo(M);
+    ASSERT_TRUE(ScriviArmature(NomeFileArmature(soletta), M));
+    ASSERT_EQ(CaricaProgetto(soletta), 0);
+    EXPECT_EQ(pioli().size(), dopo.size());
+    EXPECT_EQ(PrimaDifferenza(DocumentoComputo(M), computo), "");
 }

@@ -1,5 +1,6 @@
 // Small slabs with punching records for the punching map and view: 1000 x 600 cm at the
-// origin, thickness 25, cover 5, shown whole on a 1000 x 600 pixel picture.
+// origin (or with its lower left corner at (x0, y0)), thickness 25, cover 5, shown whole on a
+// 1000 x 600 pixel picture.
 #pragma once
 
 #include <algorithm>
@@ -12,11 +13,11 @@
 
 namespace vilmor::prova {
 
-inline Modello SolettaPunz() {
+inline Modello SolettaPunz(float x0 = 0, float y0 = 0) {
     Modello m;
     m.Progetto.Spessore = 25;
     m.Progetto.Copriferro = 5;
-    m.Soletta.Contorno = {{0, 0}, {0, 600}, {1000, 600}, {1000, 0}, {0, 0}};
+    m.Soletta.Contorno = {{x0, y0}, {x0, y0 + 600}, {x0 + 1000, y0 + 600}, {x0 + 1000, y0}, {x0, y0}};
     m.Soletta.NumVertContorno = 4;
     CalcolaPerimetroEsterno(m);
     return m;

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Geometria.h"
 #include "base/Testo1252.h"
 #include "design/ArchivioZone.h"
 #include "design/ContornoZona.h"
+#include "design/ListelliPunzonamento.h"
 #include "design/SelezioneZona.h"
 #include "design/SolettaPunzonamento.h"
 #include "drawing/DisegnoZone.h"
@@ -18,6 +20,7 @@
 #include "drawing/SpazioTesti.h"
 #include "model/Estensioni.h"
 #include "model/Impostazioni.h"
+#include "model/Poligoni.h"
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
 
@@ -456,35 +459,74 @@ TEST(DisPunzonamento, PilastriDiOgniGenereEvitati) {
     }
 }
 
-// A stud zone right of a column, where the view would put its texts: they keep off its studs.
+// A stud zone right of a column, where the view would put its texts: they keep off its studs,
+// on a slab at the origin and on one whose lower left corner lies elsewhere.
 TEST(DisPunzonamento, PioliDiUnaZonaEvitati) {
-    Banco b;
-    b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = 1;
-    Modello m = SolettaPunz();
-    m.Progetto.AngoloDir2 = 1.5707963f;  // the second bar direction at right angles
-    CalcolaDirezioni(m);
-    CalcolaContornoArmatura(m);
-    AggiungiPilastro(m, 1, 300, 300, {20});
-    AggiungiRecord(m, 300, 300, 2, 12, 0);
-    Completa(m);
-    EditZone e;
-    Zona& z = e.ZonaCorrente;
-    z.Tipo = 3, z.Direzione = 0, z.Diametro = 12, z.Passo = 20, z.Passo2 = 20;
-    ImpostaSelezioneDir(m.Progetto, z, 360, 420, 800, 220);
-    EsitoContorno esito{};
-    ASSERT_NE(ContornoZona(m, e, &esito), 0) << static_cast<int>(esito);
-    e.ZonaSelezionata = 0;
-    e.MantieniRiferimento = -1;
-    ASSERT_TRUE(MemorizzaZona(m, e));
-    DisegnaPioli(m, 0, 0, 0);
-    std::vector<Entita> pioli;
-    for (const Entita& x : b.p.SinkVideo.Entita_)
-        if (x.Tipo == "Cerchio" && x.Num[3] == 6) pioli.push_back(x);
-    ASSERT_GT(pioli.size(), 100u);
-    b.p.SinkVideo.Entita_.clear();
-    DisPunzonamento(m, 0, 0, 0);
-    const auto testi = Riquadri(b.p.SinkVideo.Entita_, 12.5f);
-    ASSERT_EQ(testi.size(), 3u);
-    for (const Scatola& t : testi)
-        for (const Entita& q : pioli) ASSERT_FALSE(SuQuadrato(t, q.Num[0], q.Num[1], 4)) << q.Num[0] << " " << q.Num[1];
+    for (const Punto& o : {Punto{0, 0}, Punto{2500, -1200}}) {
+        SCOPED_TRACE(std::to_string(o.X) + ", " + std::to_string(o.Y));
+        Banco b;
+        b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = 1;
+        Modello m = SolettaPunz(o.X, o.Y);
+        m.Progetto.AngoloDir2 = 1.5707963f;  // the second bar direction at right angles
+        CalcolaDirezioni(m);
+        CalcolaContornoArmatura(m);
+        AggiungiPilastro(m, 1, o.X + 300, o.Y + 300, {20});
+        AggiungiRecord(m, o.X + 300, o.Y + 300, 2, 12, 0);
+        Completa(m);
+        EditZone e;
+        Zona& z = e.ZonaCorrente;
+        z.Tipo = 3, z.Direzione = 0, z.Diametro = 12, z.Passo = 20, z.Passo2 = 20;
+        ImpostaSelezioneDir(m.Progetto, z, o.X + 360, o.Y + 420, o.X + 800, o.Y + 220);
+        EsitoContorno esito{};
+        ASSERT_NE(ContornoZona(m, e, &esito), 0) << static_cast<int>(esito);
+        e.ZonaSelezionata = 0;
+        e.MantieniRiferimento = -1;
+        ASSERT_TRUE(MemorizzaZona(m, e));
+        DisegnaPioli(m, 0, 0, 0);
+        std::vector<Entita> pioli;
+        for (const Entita& x : b.p.SinkVideo.Entita_)
+            if (x.Tipo == "Cerchio" && x.Num[3] == 6) pioli.push_back(x);
+        ASSERT_GT(pioli.size(), 100u);
+        b.p.SinkVideo.Entita_.clear();
+        DisPunzonamento(m, 0, 0, 0);
+        const auto testi = Riquadri(b.p.SinkVideo.Entita_, 12.5f);
+        ASSERT_EQ(testi.size(), 3u);
+        for (const Scatola& t : testi)
+            for (const Entita& q : pioli)
+                ASSERT_FALSE(SuQuadrato(t, q.Num[0], q.Num[1], 4)) << q.Num[0] << " " << q.Num[1];
+    }
+}
+
+// A column whose texts would run over an opening's side, and a node on the top edge whose
+// name would stand on it: no text of the view is crossed by a side of the slab's outline or of
+// its opening, at 1:50 and at 1:100.
+TEST(DisPunzonamento, ContornoEForiEvitati) {
+    for (const int scala50 : {1, 0}) {
+        SCOPED_TRACE(scala50);
+        Banco b;
+        b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = scala50;
+        Modello m = SolettaPunz();
+        GeometriaSoletta& g = m.Soletta;
+        const std::vector<Punto> foro = {{380, 150}, {380, 350}, {600, 350}, {600, 150}};
+        for (size_t k = 0; k < 4; ++k) AggiungiVerticePoli(g, 0, static_cast<int>(k), foro[k].X, foro[k].Y);
+        g.NumVertForo[0] = 4;
+        g.NumFori = 1;
+        AggiungiPilastro(m, 1, 250, 200, {20});
+        AggiungiRecord(m, 250, 200, 2, 12, 0);
+        AggiungiRecord(m, 800, 590, 2, 30);
+        Completa(m);
+        DisPunzonamento(m, 0, 0, 0);
+        const float h = scala50 ? 12.5f : 25;
+        std::vector<std::pair<Punto, Punto>> lati;
+        for (const std::vector<Punto>* anello : {&std::as_const(g.Contorno), &foro})
+            for (size_t k = 0; k < 4; ++k) lati.push_back({(*anello)[k], (*anello)[(k + 1) % 4]});
+        const auto testi = b.Di("Testo");
+        ASSERT_EQ(testi.size(), 6u);
+        for (const Entita& t : testi) {
+            SpazioTesti s;
+            s.AggiungiTesto(RiquadroTestoPiano(static_cast<float>(t.Num[0]), static_cast<float>(t.Num[1]), t.Testo, h, 0,
+                                               static_cast<int>(t.Num[4]), static_cast<int>(t.Num[5])));
+            for (const auto& [a, c] : lati) EXPECT_TRUE(s.TrattoLibero(a.X, a.Y, c.X, c.Y)) << t.Testo;
+        }
+    }
 }

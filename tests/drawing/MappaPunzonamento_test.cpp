@@ -136,22 +136,22 @@ TEST(MappaPunzonamento, PilastroCalcolatoEPerimetroFuoriSoletta) {
     Modello m = SolettaPunz();
     AggiungiPilastro(m, 7, 500, 300, {20});
     AggiungiRecord(m, 500, 300, 2, 11, 0);
-    AggiungiRecord(m, 1400, 300, 2, 11);  // its perimeter lies wholly outside the slab
+    // Its node and perimeter lie wholly off the slab: its studs are neither drawn nor charged.
+    AggiungiRecord(m, 1400, 300, 2, 11);
     Completa(m);
     DisegnaMappaPunzonamento(m, 2, 20, "T", 0);
     auto f = b.Riempimenti();
     ASSERT_EQ(f.size(), 2u);  // the column, its perimeter; nothing filled for the other
     auto t = b.Testi();
-    ASSERT_EQ(t.size(), 4u);
+    ASSERT_EQ(t.size(), 3u);  // nothing written for the other either
     // d = 30 about the column's box of radius 20: the perimeter reaches 550, 350.
     EXPECT_EQ(t[1].Testo, "P7");
     EXPECT_EQ(t[1].Num[0], 555);
     EXPECT_EQ(t[1].Num[1], 350);
     EXPECT_EQ(t[1].Num[3], 14);
-    // Without a vertex inside, the texts stand by the record's own position.
-    EXPECT_EQ(t[3].Testo, "11.00 cmq");
-    EXPECT_EQ(t[3].Num[0], 1405);
-    EXPECT_EQ(t[3].Num[1], 270);
+    EXPECT_EQ(t[2].Testo, "11.00 cmq");
+    EXPECT_EQ(t[2].Num[0], 555);
+    EXPECT_EQ(t[2].Num[1], 320);
 }
 
 TEST(MappaPunzonamento, VoceDelleMappe) {

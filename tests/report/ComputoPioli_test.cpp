@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "design/ContorniPunzonamento.h"
 #include "drawing/DisegnoZone.h"
 #include "model/Impostazioni.h"
 #include "report/Computo.h"
@@ -118,7 +119,8 @@ TEST(ComputoPunz, Righe) {
         std::function<void(Modello&, Punzonamento&)> prepara;
         std::vector<std::string> righe;
     };
-    // A record of column index 0 (number 3) over node index 1 (number 57) at (500, 300).
+    // A record of column index 0 (number 3, at (500, 300)) over node index 1 (number 57) there,
+    // with the outline its rails start from.
     const Caso casi[] = {
         {"pilastro senza tratti", [](Modello&, Punzonamento&) {},
          {"\\intbl P3\\cell 8\\cell 3\\cell \xC3\x98 12\\cell 4.0\\cell\\row "}},
@@ -143,7 +145,8 @@ TEST(ComputoPunz, Righe) {
              p.TrattoFine[0] = {500, 200};  // straight down
          },
          {}},
-        {"tre quarti di giro e un tratto con inizio e fine uguali (giro intero)",
+        // A stretch of a single vertex sweeps no angle: the view lays no rail there.
+        {"tre quarti di giro e un tratto di un solo vertice",
          [&](Modello&, Punzonamento& p) {
              p.NumTratti = 2;
              p.TrattoIniz[0] = {500, 400};
@@ -151,7 +154,7 @@ TEST(ComputoPunz, Righe) {
              p.TrattoIniz[1] = {600, 300};
              p.TrattoFine[1] = {700, 300};
          },
-         {"\\intbl P3\\cell 6\\cell 3\\cell \xC3\x98 12\\cell ", "\\intbl P3\\cell 8\\cell 3\\cell \xC3\x98 12\\cell "}},
+         {"\\intbl P3\\cell 6\\cell 3\\cell \xC3\x98 12\\cell "}},
         {"tratti senza pioli per listello", [&](Modello&, Punzonamento& p) {
              p.NumTratti = 1;
              p.PioliListello = 0;
@@ -175,9 +178,8 @@ TEST(ComputoPunz, Righe) {
              p.TrattoIniz[0] = {500, 400};
              p.TrattoFine[0] = {500, 200};
          },
-         // Half a turn, then the two stored stretches left at (0, 0): a full turn each.
-         {"\\intbl P3\\cell 4\\cell 3\\cell \xC3\x98 12\\cell ", "\\intbl P3\\cell 8\\cell ",
-          "\\intbl P3\\cell 8\\cell "}},
+         // Half a turn, then the two stored stretches left at (0, 0): a single point each.
+         {"\\intbl P3\\cell 4\\cell 3\\cell \xC3\x98 12\\cell "}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -185,6 +187,7 @@ TEST(ComputoPunz, Righe) {
         Modello m = SolettaSette();
         m.Soletta.Pilastri.resize(1);
         m.Soletta.Pilastri[0].Numero = 3;
+        m.Soletta.Pilastri[0].X = 500, m.Soletta.Pilastri[0].Y = 300;
         m.Soletta.NumPilastri = 1;
         m.Analisi.Nodi.resize(2);
         m.Analisi.Nodi[1].Numero = 57;
@@ -202,6 +205,7 @@ TEST(ComputoPunz, Righe) {
         c.prepara(m, p);
         m.Analisi.Punzonamenti = {p};
         m.Analisi.NumPunzonamenti = 1;
+        CalcContorniPunz(m);
 
         StatoRelazione r;
         const std::string t = ComputaPunz(r, m);
@@ -237,6 +241,7 @@ TEST(ComputoPunz, NelComputoDellaSoletta) {
         p.AreaPiolo = 1.13f;
         m.Analisi.Punzonamenti = {p, p};
         m.Analisi.NumPunzonamenti = 2;
+        CalcContorniPunz(m);
         StatoRelazione r;
         ScriviComputo(r, m);
         ContieneInOrdine(r.TestoRtf, {"Armatura diffusa:", IntestPunz});
@@ -264,6 +269,7 @@ TEST(ComputoPunz, SoloGliStatiDisegnati) {
         m.Analisi.Punzonamenti.push_back(p);
     }
     m.Analisi.NumPunzonamenti = 5;
+    CalcContorniPunz(m);
 
     const auto righe = RighePunz(m);
     ASSERT_EQ(righe.size(), 2u);

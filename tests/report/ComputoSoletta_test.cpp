@@ -9,6 +9,7 @@
 #include <locale>
 
 #include "design/BarreZone.h"
+#include "design/ContorniPunzonamento.h"
 #include "design/SoletteBarre.h"
 #include "report/Computo.h"
 #include "report/Mod_RTF.h"
@@ -291,6 +292,7 @@ TEST(ComputoSoletta, LibreOfficeLeggeOgniTabella) {
     p.AreaPiolo = 1.13f;
     m.Analisi.Punzonamenti = {p};
     m.Analisi.NumPunzonamenti = 1;
+    CalcContorniPunz(m);
     StatoRelazione r;
     r.TestoRtf = InizioRTF() + TabCentro(2.0f);
     for (float t : {5.0f, 7.5f, 10.5f, 13.0f, 15.0f, 17.0f}) r.TestoRtf += TabDestra(t);
