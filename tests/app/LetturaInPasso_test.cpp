@@ -17,6 +17,7 @@
 #include "model/Resource.h"
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
+#include "tools/StampaModello.h"
 
 using namespace vilmor;
 using namespace vilmor::prova;
@@ -33,6 +34,11 @@ std::map<std::string, std::string> FileDellaCartella(const std::string& cartella
     for (const auto& e : fs::recursive_directory_iterator(cartella))
         if (e.is_regular_file()) r[e.path().string()] = LeggiTutto(e.path().string());
     return r;
+}
+
+// The open project as everything the program shows of it and saves from it.
+std::string Progetto() {
+    return dump::StampaModello(M) + TestoArmature(M) + M.Progetto.PercorsoSoletta + "|" + M.Progetto.CartellaLavoro;
 }
 
 // Copies `file` into `cartella`, each under its own name or the one given after it.
@@ -103,5 +109,45 @@ TEST_F(LetturaInPasso, ArmatureRifiutateENonSostituite) {
             << p.Msg.Visti[0].Testo;
         EXPECT_EQ(LeggiTutto(armature), danneggiato);
         EXPECT_EQ(FileDellaCartella(cartella.string()), file);
+    }
+}
+
+// A slab file with a stray value on an outline line (read out of step it had an opening more):
+// the load is refused naming the file and its line, and the project open before stays, as every
+// file does.
+TEST_F(LetturaInPasso, CaricamentoRifiutato) {
+    struct Caso {
+        std::vector<std::pair<std::string, std::string>> File;  // the folder: source, name there
+        const char* Soletta;
+        const char* Rifiutato;  // the file named
+        const char* Causa;
+        int Riga;
+    };
+    const std::string valori = Dati + "/valori";
+    const Caso casi[] = {
+        {{{Passo + "/CONTORNO.QVR", "BASE.QVR"}, {valori + "/ARCHIMPA.AI0", ""}}, "BASE.QVR", "BASE.QVR",
+         "Valori in eccesso sulla riga", 9},
+    };
+    // The project open before: the sample with its reinforcement.
+    const fs::path aperto = fs::path(dir.Percorso()) / "aperto";
+    Copia(aperto, {{Campione + "/SOL1.QVR", ""}, {Campione + "/ARCHIMPA.AI0", ""}, {Dati + "/dump/SOL1.QV0", ""}});
+    p.Msg.Risposte = {RispostaMsg::Si};
+    ASSERT_EQ(CaricaProgetto((aperto / "SOL1.QVR").string()), 0);
+    ASSERT_EQ(M.Zone.UltimaZona, 0);
+    const std::string progetto = Progetto();
+    for (size_t k = 0; k < std::size(casi); ++k) {
+        const Caso& c = casi[k];
+        SCOPED_TRACE(c.Rifiutato + std::string(" ") + std::to_string(c.Riga));
+        const fs::path cartella = fs::path(dir.Percorso()) / std::to_string(k);
+        Copia(cartella, c.File);
+        const auto file = FileDellaCartella(dir.Percorso());
+        p.Msg.Visti.clear();
+        EXPECT_NE(CaricaProgetto((cartella / c.Soletta).string()), 0);
+        ASSERT_EQ(p.Msg.Visti.size(), 1u);
+        EXPECT_EQ(p.Msg.Visti[0].Testo, "File non leggibile:\n" + (cartella / c.Rifiutato).string() + "\n" + c.Causa +
+                                            " (riga " + std::to_string(c.Riga) + ").");
+        EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
+        EXPECT_EQ(Progetto(), progetto);
+        EXPECT_EQ(FileDellaCartella(dir.Percorso()), file);
     }
 }
