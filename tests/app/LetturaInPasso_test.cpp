@@ -112,8 +112,9 @@ TEST_F(LetturaInPasso, ArmatureRifiutateENonSostituite) {
     }
 }
 
-// A slab file with a stray value on an outline line (read out of step it had an opening more):
-// the load is refused naming the file and its line, and the project open before stays, as every
+// A slab file with a stray value on an outline line (read out of step it had an opening more),
+// design-data files with a value beyond a header line or a corner split over two lines: the
+// load is refused naming the file and its line, and the project open before stays, as every
 // file does.
 TEST_F(LetturaInPasso, CaricamentoRifiutato) {
     struct Caso {
@@ -123,10 +124,14 @@ TEST_F(LetturaInPasso, CaricamentoRifiutato) {
         const char* Causa;
         int Riga;
     };
-    const std::string valori = Dati + "/valori";
+    const std::string valori = Dati + "/valori", datiProgetto = Dati + "/datiprogetto";
     const Caso casi[] = {
         {{{Passo + "/CONTORNO.QVR", "BASE.QVR"}, {valori + "/ARCHIMPA.AI0", ""}}, "BASE.QVR", "BASE.QVR",
          "Valori in eccesso sulla riga", 9},
+        {{{datiProgetto + "/SOLDP.QVR", ""}, {datiProgetto + "/ARCHIMPA.AI0", ""}, {Passo + "/DIAMETRI.DAT", "SOLDP.DAT"}},
+         "SOLDP.QVR", "SOLDP.DAT", "Valori in eccesso sulla riga", 14},
+        {{{datiProgetto + "/SOLDP.QVR", ""}, {datiProgetto + "/ARCHIMPA.AI0", ""}, {Passo + "/ANGOLO.DAT", "SOLDP.DAT"}},
+         "SOLDP.QVR", "SOLDP.DAT", "Valori mancanti sulla riga", 19},
     };
     // The project open before: the sample with its reinforcement.
     const fs::path aperto = fs::path(dir.Percorso()) / "aperto";
