@@ -113,9 +113,9 @@ TEST_F(LetturaInPasso, ArmatureRifiutateENonSostituite) {
 }
 
 // A slab file with a stray value on an outline line (read out of step it had an opening more),
-// design-data files with a value beyond a header line or a corner split over two lines: the
-// load is refused naming the file and its line, and the project open before stays, as every
-// file does.
+// design-data files with a value beyond a header line or a corner split over two lines, an
+// archive with a record after its last table: the load is refused naming the file and its
+// line, and the project open before stays, as every file does.
 TEST_F(LetturaInPasso, CaricamentoRifiutato) {
     struct Caso {
         std::vector<std::pair<std::string, std::string>> File;  // the folder: source, name there
@@ -132,6 +132,8 @@ TEST_F(LetturaInPasso, CaricamentoRifiutato) {
          "SOLDP.QVR", "SOLDP.DAT", "Valori in eccesso sulla riga", 14},
         {{{datiProgetto + "/SOLDP.QVR", ""}, {datiProgetto + "/ARCHIMPA.AI0", ""}, {Passo + "/ANGOLO.DAT", "SOLDP.DAT"}},
          "SOLDP.QVR", "SOLDP.DAT", "Valori mancanti sulla riga", 19},
+        {{{valori + "/BASE.QVR", ""}, {Passo + "/CODA.AI0", "ARCHIMPA.AI0"}}, "BASE.QVR", "ARCHIMPA.AI0",
+         "Dati in eccesso alla fine del file", 27},
     };
     // The project open before: the sample with its reinforcement.
     const fs::path aperto = fs::path(dir.Percorso()) / "aperto";
