@@ -13,6 +13,7 @@
 #include "app/ComandiFile.h"
 #include "app/Undo.h"
 #include "model/FileArmature.h"
+#include "model/FileImpostazioni.h"
 #include "model/ModuloDir.h"
 #include "model/Resource.h"
 #include "support/GlobaliProva.h"
@@ -156,5 +157,24 @@ TEST_F(LetturaInPasso, CaricamentoRifiutato) {
         EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
         EXPECT_EQ(Progetto(), progetto);
         EXPECT_EQ(FileDellaCartella(dir.Percorso()), file);
+    }
+}
+
+// Settings files with a run of 10 or 300 stray values on the line of the design's diameters:
+// read out of step the mesh was designed at 1 cm. Refused with one message naming the file,
+// every setting is its default.
+TEST_F(LetturaInPasso, ImpostazioniPredefinite) {
+    ASSERT_TRUE(SalvaIni());
+    const std::string predefinite = LeggiTutto(FileImpostazioni());
+    for (const char* nome : {"VILMOR10.ini", "VILMOR300.ini"}) {
+        SCOPED_TRACE(nome);
+        fs::copy_file(Passo + "/" + nome, FileImpostazioni(), fs::copy_options::overwrite_existing);
+        p.Msg.Visti.clear();
+        EXPECT_FALSE(LeggiIni());
+        ASSERT_EQ(p.Msg.Visti.size(), 1u);
+        EXPECT_EQ(p.Msg.Visti[0].Testo,
+                  "File non leggibile:\n" + FileImpostazioni() + "\nValori in eccesso sulla riga (riga 86).");
+        ASSERT_TRUE(SalvaIni());
+        EXPECT_EQ(LeggiTutto(FileImpostazioni()), predefinite);
     }
 }
