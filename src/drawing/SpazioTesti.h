@@ -2,10 +2,15 @@
 // dimension lines, in plan centimetres, and the search of the nearest free place for a new one.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "drawing/GrigliaScatole.h"
 
 namespace vilmor {
 
@@ -32,25 +37,46 @@ bool TrattoNellaScatola(double X1, double Y1, double X2, double Y2, const Scatol
 // The moves of a search for a place, nearest first: (i along, j forwards) with |i| and j up to n.
 const std::vector<std::pair<int, int>>& MosseVicine(int n);
 
+// The texts and lines are found again by grids, so that a search of thousands of places tests
+// only what lies near each; a line drawn again (a dimension repeated) is tested once.
 class SpazioTesti {
 public:
-    std::vector<Scatola> Testi;
     // Dimension lines: a text stands on none.
     struct Tratto {
         float X1, Y1, X2, Y2;
         int Gruppo;  // what it belongs to, -1 nothing in particular
     };
-    std::vector<Tratto> Linee;
 
-    void AggiungiTesto(const Scatola& r) { Testi.push_back(r); }
-    void AggiungiLinea(float X1, float Y1, float X2, float Y2, int gruppo = -1) {
-        Linee.push_back({X1, Y1, X2, Y2, gruppo});
-    }
+    SpazioTesti();
+    void AggiungiTesto(const Scatola& r);
+    void AggiungiLinea(float X1, float Y1, float X2, float Y2, int gruppo = -1);
+    const std::vector<Scatola>& Testi() const { return testi_; }
+    const std::vector<Tratto>& Linee() const { return linee_; }
+    // The box of every text; all zero while there is none.
+    const Scatola& EstensioneTesti() const { return estensione_; }
+
     // Whether the box covers no text and, with `linee`, no dimension line but those of group
     // `proprie` (touching is not covering).
     bool Libero(const Scatola& r, bool linee = true, int proprie = -1) const;
     // Whether the segment crosses no text.
     bool TrattoLibero(float X1, float Y1, float X2, float Y2) const;
+
+private:
+    // One line for every copy of it: the group of the first, and whether another group has one.
+    struct Segmento {
+        float X1, Y1, X2, Y2;
+        int Gruppo;
+        bool Altri;
+    };
+    struct HashCopia {
+        size_t operator()(const std::array<uint32_t, 4>& k) const;
+    };
+    std::vector<Scatola> testi_;
+    std::vector<Tratto> linee_;
+    std::vector<Segmento> segmenti_;
+    std::unordered_map<std::array<uint32_t, 4>, int, HashCopia> copie_;  // a line's bits -> segmenti_
+    GrigliaScatole grigliaTesti_, grigliaSegmenti_;
+    Scatola estensione_;
 };
 
 // A place to try for a text: its box where it would stand, and the two directions (unit
