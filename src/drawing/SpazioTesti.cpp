@@ -88,7 +88,8 @@ size_t SpazioTesti::HashCopia::operator()(const std::array<uint32_t, 4>& k) cons
     return static_cast<size_t>(h);
 }
 
-SpazioTesti::SpazioTesti() : grigliaTesti_(CellaSpazio), grigliaSegmenti_(CellaSpazio) {}
+SpazioTesti::SpazioTesti(long long lavoroMassimo)
+    : grigliaTesti_(CellaSpazio), grigliaSegmenti_(CellaSpazio), lavoroMassimo_(lavoroMassimo) {}
 
 void SpazioTesti::AggiungiTesto(const Scatola& r) {
     if (testi_.empty()) estensione_ = r;
@@ -112,8 +113,10 @@ void SpazioTesti::AggiungiLinea(float X1, float Y1, float X2, float Y2, int grup
 }
 
 bool SpazioTesti::Libero(const Scatola& r, bool linee, int proprie) const {
-    if (grigliaTesti_.Ognuna(r.XMin, r.YMin, r.XMax, r.YMax,
-                             [&](int i) { return Coprono(r, testi_[static_cast<size_t>(i)]); }))
+    ++lavoro_;
+    if (grigliaTesti_.Ognuna(
+            r.XMin, r.YMin, r.XMax, r.YMax, [&](int i) { return Coprono(r, testi_[static_cast<size_t>(i)]); },
+            &lavoro_))
         return false;
     // A line of another group than `proprie`: the first's, or any of its copies'.
     if (linee && grigliaSegmenti_.Ognuna(
@@ -122,7 +125,8 @@ bool SpazioTesti::Libero(const Scatola& r, bool linee, int proprie) const {
                          const Segmento& s = segmenti_[static_cast<size_t>(i)];
                          return (proprie < 0 || s.Altri || s.Gruppo != proprie) &&
                                 TrattoNellaScatola(s.X1, s.Y1, s.X2, s.Y2, r);
-                     }))
+                     },
+                     &lavoro_))
         return false;
     return true;
 }
@@ -140,6 +144,7 @@ SceltaPosto CercaPosto(const SpazioTesti& spazio, const std::vector<PostoTesto>&
     const auto& mosse = MosseVicine(std::max(passi, 0));
     for (const bool linee : {true, false}) {
         for (const auto& [i, j] : mosse) {
+            if (spazio.Esaurito()) return {};
             for (size_t k = 0; k < posti.size(); ++k) {
                 const PostoTesto& p = posti[k];
                 SceltaPosto s{static_cast<int>(k), (i * p.LX + j * p.FX) * passo, (i * p.LY + j * p.FY) * passo};
@@ -167,6 +172,7 @@ SceltaPosto CercaPosto(const SpazioTesti& spazio, const std::vector<PostoTesto>&
                                      (passo * f) + 1;
             const int fino = static_cast<int>(std::min(oltre, 1.0e6)) + passi + 1;
             for (int j = passi + 1; j <= fino; ++j) {
+                if (spazio.Esaurito()) return {};
                 if (scelto >= 0 && j * passo * f >= scelto) break;
                 SceltaPosto s{static_cast<int>(k), j * p.FX * passo, j * p.FY * passo};
                 const Scatola r = p.Box.Spostato(s.DX, s.DY);

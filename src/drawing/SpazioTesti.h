@@ -38,7 +38,10 @@ bool TrattoNellaScatola(double X1, double Y1, double X2, double Y2, const Scatol
 const std::vector<std::pair<int, int>>& MosseVicine(int n);
 
 // The texts and lines are found again by grids, so that a search of thousands of places tests
-// only what lies near each; a line drawn again (a dimension repeated) is tested once.
+// only what lies near each; a line drawn again (a dimension repeated) is tested once. The work a
+// room does for its searches is bounded: past LavoroMassimo cells and items looked at it is
+// spent, and the searches place their texts where they stand, so that no crowd of dimensions,
+// however large, makes a drawing take long.
 class SpazioTesti {
 public:
     // Dimension lines: a text stands on none.
@@ -47,7 +50,9 @@ public:
         int Gruppo;  // what it belongs to, -1 nothing in particular
     };
 
-    SpazioTesti();
+    static constexpr long long LavoroMassimo = 4'000'000;
+
+    explicit SpazioTesti(long long lavoroMassimo = LavoroMassimo);
     void AggiungiTesto(const Scatola& r);
     void AggiungiLinea(float X1, float Y1, float X2, float Y2, int gruppo = -1);
     const std::vector<Scatola>& Testi() const { return testi_; }
@@ -60,6 +65,9 @@ public:
     bool Libero(const Scatola& r, bool linee = true, int proprie = -1) const;
     // Whether the segment crosses no text.
     bool TrattoLibero(float X1, float Y1, float X2, float Y2) const;
+
+    // The room's work spent: its searches place their texts where they stand.
+    bool Esaurito() const { return lavoro_ >= lavoroMassimo_; }
 
 private:
     // One line for every copy of it: the group of the first, and whether another group has one.
@@ -77,6 +85,8 @@ private:
     std::unordered_map<std::array<uint32_t, 4>, int, HashCopia> copie_;  // a line's bits -> segmenti_
     GrigliaScatole grigliaTesti_, grigliaSegmenti_;
     Scatola estensione_;
+    long long lavoroMassimo_;
+    mutable long long lavoro_ = 0;
 };
 
 // A place to try for a text: its box where it would stand, and the two directions (unit
@@ -97,7 +107,8 @@ struct SceltaPosto {
 // place is free when the room has it free (the lines of group `proprie` aside) and `accetta`
 // (when given) takes it. Where none is free of texts and lines, the nearest free of texts
 // alone; where none is within reach, the nearest straight forwards that covers no text, further
-// than `passi` steps if need be. Only without steps to take, the first place as it stands.
+// than `passi` steps if need be. Only without steps to take, or in a room whose work is spent,
+// the first place as it stands.
 SceltaPosto CercaPosto(const SpazioTesti& spazio, const std::vector<PostoTesto>& posti, float passo, int passi,
                        const std::function<bool(const SceltaPosto&, const Scatola&)>& accetta = {},
                        int proprie = -1);
