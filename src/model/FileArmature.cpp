@@ -65,6 +65,7 @@ void LeggiTutto(LettoreTesto& l, DatiArmatura& d, bool solettaSenzaContorno) {
 
     d.UltimaSezione = UltimoIndice(l, 2 * 13);
     l.FineRecord();
+    d.Sezioni.reserve(static_cast<size_t>(d.UltimaSezione + 1));
     for (int i = 0; i <= d.UltimaSezione; ++i) {
         Sezione s;
         s.X1 = x(), s.Y1 = y(), s.X2 = x(), s.Y2 = y();
@@ -80,6 +81,7 @@ void LeggiTutto(LettoreTesto& l, DatiArmatura& d, bool solettaSenzaContorno) {
 
     d.UltimaQuota = UltimoIndice(l, 2 * 5);
     l.FineRecord();
+    d.Quote.reserve(static_cast<size_t>(d.UltimaQuota + 1));
     for (int i = 0; i <= d.UltimaQuota; ++i) {
         Quota q;
         q.X1 = x(), q.Y1 = y(), q.X2 = x(), q.Y2 = y();
