@@ -40,6 +40,9 @@ const char* TestoCausa(CausaLettura c) {
         case CausaLettura::ValoreFuoriIntervallo: return "Valore fuori intervallo";
         case CausaLettura::MemoriaInsufficiente: return "Memoria insufficiente";
         case CausaLettura::TroppiValoriRiga: return "Troppi valori su una sola riga";
+        case CausaLettura::ValoriInEccesso: return "Valori in eccesso sulla riga";
+        case CausaLettura::ValoriMancanti: return "Valori mancanti sulla riga";
+        case CausaLettura::DatiOltreLaFine: return "Dati in eccesso alla fine del file";
     }
     return "";
 }
@@ -189,6 +192,8 @@ bool LettoreTesto::ConsumaFineRiga() {
 
 void LettoreTesto::ContaValore() {
     if (++valoriRiga_ > MaxValoriRiga) throw ErroreLettura(CausaLettura::TroppiValoriRiga, riga_);
+    if (rigaInizioRecord_ == 0) rigaInizioRecord_ = riga_;
+    rigaFineRecord_ = riga_;
 }
 
 void LettoreTesto::SaltaSpaziERighe() {
@@ -200,8 +205,12 @@ void LettoreTesto::SaltaSpaziERighe() {
 
 void LettoreTesto::DopoValore() {
     while (pos_ < dati_.size() && Spazio(dati_[pos_])) ++pos_;
-    if (pos_ < dati_.size() && dati_[pos_] == ',') ++pos_;
-    else ConsumaFineRiga();
+    if (pos_ < dati_.size() && dati_[pos_] == ',') {
+        ++pos_;
+        rigaChiusa_ = false;  // a comma announces another value
+    } else {
+        rigaChiusa_ = ConsumaFineRiga() || pos_ >= dati_.size();
+    }
 }
 
 double LettoreTesto::Numero() {
@@ -299,6 +308,8 @@ std::string LettoreTesto::LeggiT() {
 
 std::string LettoreTesto::LeggiRiga() {
     if (pos_ >= dati_.size()) Errore(CausaLettura::FineFile);
+    // Whatever it takes is the caller's: no value of a record.
+    rigaChiusa_ = true;
     size_t inizio = pos_;
     while (pos_ < dati_.size() && !FineRigaCar(dati_[pos_])) ++pos_;
     std::string t = DaWindows1252(dati_.substr(inizio, pos_ - inizio));
@@ -331,6 +342,27 @@ void LettoreTesto::ControllaValore(bool valido) const {
 void LettoreTesto::ControllaIndice(int indice, int n, bool consentiMenoUno) const {
     if (consentiMenoUno && indice == -1) return;
     if (indice < 0 || indice >= n) throw ErroreLettura(CausaLettura::IndiceFuoriIntervallo, rigaValore_);
+}
+
+void LettoreTesto::FineRecord() {
+    const int inizio = rigaInizioRecord_, fine = rigaFineRecord_;
+    rigaInizioRecord_ = rigaFineRecord_ = 0;
+    if (inizio == 0) return;
+    if (!rigaChiusa_) throw ErroreLettura(CausaLettura::ValoriInEccesso, riga_);
+    if (fine != inizio) throw ErroreLettura(CausaLettura::ValoriMancanti, inizio);
+}
+
+void LettoreTesto::ControllaFine() const {
+    int riga = riga_;
+    for (size_t i = pos_; i < dati_.size(); ++i) {
+        const char c = dati_[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < dati_.size() && dati_[i + 1] == '\n') ++i;
+            ++riga;
+        } else if (!Spazio(c)) {
+            throw ErroreLettura(CausaLettura::DatiOltreLaFine, riga);
+        }
+    }
 }
 
 bool LettoreTesto::SoloSpaziFinali() const {

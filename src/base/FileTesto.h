@@ -27,6 +27,9 @@ enum class CausaLettura {
     ValoreFuoriIntervallo,  // a number the program cannot work with (a thickness of 0, a diameter of 1 km)
     MemoriaInsufficiente,   // the file's records do not fit in memory
     TroppiValoriRiga,       // a line holds more values than any line of the program's files can
+    ValoriInEccesso,        // a line holds values beyond the record the format puts on it
+    ValoriMancanti,         // a record the format puts on one line runs on to the next
+    DatiOltreLaFine,        // something but blanks follows the file's last record
 };
 
 // Thrown at the first fault; the file readers turn it into the program's refusal.
@@ -110,6 +113,16 @@ public:
     // Refuses the last value read, at its line, unless `valido`.
     void ControllaValore(bool valido) const;
 
+    // Where the format reads a record from a line of its own: the values read since the last
+    // call (or the start) stood on one line, and nothing but blanks follows them there (or a
+    // line read took the rest of it: what a line read takes is the caller's, no value). Refused
+    // otherwise: ValoriInEccesso at a line holding more, ValoriMancanti at a line the record
+    // ran beyond. A record read out of step is caught at its line, whatever its values.
+    void FineRecord();
+    // The file read whole: nothing but blanks and line ends after the last record, else
+    // DatiOltreLaFine at the line of what is left.
+    void ControllaFine() const;
+
     bool FineFile() const { return pos_ >= dati_.size(); }
     // True when nothing but blanks and line ends remains.
     bool SoloSpaziFinali() const;
@@ -134,6 +147,11 @@ private:
     int riga_ = 1;
     int rigaValore_ = 1;
     int valoriRiga_ = 0;  // values read on the current line
+    // Lines of the first and of the last value read since the last FineRecord (0: none yet),
+    // and whether the last read ended its line.
+    int rigaInizioRecord_ = 0;
+    int rigaFineRecord_ = 0;
+    bool rigaChiusa_ = true;
 };
 
 // Builds the lines of a file in the print-zone form: each item after the first starts at the

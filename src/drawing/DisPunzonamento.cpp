@@ -132,8 +132,8 @@ void Posatore::Prepara() {
     // The texts, dimension lines and ticks of the view.
     SpazioTesti spazio;
     SpazioVistaTaglio(m_, scala50_, spazio);
-    for (const Scatola& t : spazio.Testi) o.AggiungiScatola(t, G::Testo);
-    for (const SpazioTesti::Tratto& l : spazio.Linee) o.AggiungiSegmento(l.X1, l.Y1, l.X2, l.Y2, G::Linea);
+    for (const Scatola& t : spazio.Testi()) o.AggiungiScatola(t, G::Testo);
+    for (const SpazioTesti::Tratto& l : spazio.Linee()) o.AggiungiSegmento(l.X1, l.Y1, l.X2, l.Y2, G::Linea);
     // The slab's outline and its openings.
     const GeometriaSoletta& g = m_.Soletta;
     const int nc = std::min(g.NumVertContorno, static_cast<int>(g.Contorno.size()));

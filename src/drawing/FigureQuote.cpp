@@ -97,14 +97,15 @@ std::vector<FiguraPosata> FigureQuote(const Modello& m, int Pianta, bool r12, in
     // Each figure where its form puts it unless it covers another dimension's line or a figure
     // placed before; the figures of lines long enough first, in record order, then those their
     // short lines move off. Else beside the line on its other side, or moved along the line or
-    // further off it, the nearest first.
+    // further off it, the nearest first. Once the room's work is spent (a crowd of thousands of
+    // dimensions), where its form puts it.
     for (const bool corte : {false, true})
         for (size_t k = 0; k < figure.size(); ++k) {
             const Posto& p = posti[k];
             if (p.Corta != corte) continue;
             FiguraPosata& f = figure[k];
             const int proprie = static_cast<int>(k);
-            if (!spazio.Libero(f.Box, true, proprie)) {
+            if (!spazio.Esaurito() && !spazio.Libero(f.Box, true, proprie)) {
                 const float nx = -p.Seno, ny = p.Coseno;
                 const float fuori = (p.X - p.XM) * nx + (p.Y - p.YM) * ny;
                 // Across the line the text stands on its capitals' side: they keep as far off

@@ -6,14 +6,8 @@
 namespace vilmor {
 namespace {
 
-uint64_t Chiave(int64_t x, int64_t y) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
-}
-
 // Boxes that share less than this (cm) only touch.
 constexpr float Tocco = 0.01f;
-// An item or a search over more cells than this is tested against everything instead.
-constexpr int64_t MaxCelle = 4096;
 
 bool Coprono(const Scatola& a, float x0, float y0, float x1, float y1) {
     return a.XMin < x1 - Tocco && x0 < a.XMax - Tocco && a.YMin < y1 - Tocco && y0 < a.YMax - Tocco;
@@ -63,33 +57,14 @@ bool Finita(const Scatola& r) {
 
 }  // namespace
 
-OstacoliTesti::OstacoliTesti(float cella) : cella_(cella > 0 && std::isfinite(cella) ? cella : 50.0f) {}
-
-bool OstacoliTesti::Celle(const Scatola& r, int64_t& x0, int64_t& y0, int64_t& x1, int64_t& y1) const {
-    if (!Finita(r)) return false;
-    const double c = cella_;
-    const double a = std::floor(r.XMin / c), b = std::floor(r.YMin / c), e = std::floor(r.XMax / c),
-                 f = std::floor(r.YMax / c);
-    if ((e - a + 1) * (f - b + 1) > static_cast<double>(MaxCelle)) return false;
-    x0 = static_cast<int64_t>(a), y0 = static_cast<int64_t>(b), x1 = static_cast<int64_t>(e),
-    y1 = static_cast<int64_t>(f);
-    return true;
-}
+OstacoliTesti::OstacoliTesti(float cella) : griglia_(cella) {}
 
 void OstacoliTesti::Aggiungi(const Voce& v, const Scatola& box) {
     if (!Finita(box)) return;
-    const int i = static_cast<int>(voci_.size());
-    voci_.push_back(v);
-    if (i == 0) estensione_ = box;
+    if (voci_.empty()) estensione_ = box;
     else estensione_.Unisci(box);
-    int64_t x0, y0, x1, y1;
-    if (!Celle(box, x0, y0, x1, y1)) {
-        grandi_.push_back(i);
-        return;
-    }
-    for (int64_t x = x0; x <= x1; ++x)
-        for (int64_t y = y0; y <= y1; ++y)
-            griglia_[Chiave(x, y)].push_back(i);
+    voci_.push_back(v);
+    griglia_.Aggiungi(box.XMin, box.YMin, box.XMax, box.YMax);
 }
 
 void OstacoliTesti::AggiungiScatola(const Scatola& r, Genere g, int gruppo) {
@@ -119,30 +94,8 @@ void OstacoliTesti::AggiungiPoligono(const std::vector<Punto>& vertici, Genere g
 
 // Calls f on each item whose cells the box reaches, once each, until f returns true.
 template <class F> bool OstacoliTesti::Ognuna(const Scatola& r, F&& f) const {
-    if (voci_.empty()) return false;
-    int64_t x0, y0, x1, y1;
-    if (!Celle(r, x0, y0, x1, y1)) {
-        for (const Voce& v : voci_)
-            if (f(v)) return true;
-        return false;
-    }
-    if (visto_.size() < voci_.size()) visto_.resize(voci_.size(), 0);
-    if (++giro_ == 0) std::fill(visto_.begin(), visto_.end(), 0), giro_ = 1;
-    auto prova = [&](int i) {
-        if (visto_[static_cast<size_t>(i)] == giro_) return false;
-        visto_[static_cast<size_t>(i)] = giro_;
-        return f(voci_[static_cast<size_t>(i)]);
-    };
-    for (const int i : grandi_)
-        if (prova(i)) return true;
-    for (int64_t x = x0; x <= x1; ++x)
-        for (int64_t y = y0; y <= y1; ++y) {
-            const auto c = griglia_.find(Chiave(x, y));
-            if (c == griglia_.end()) continue;
-            for (const int i : c->second)
-                if (prova(i)) return true;
-        }
-    return false;
+    return griglia_.Ognuna(r.XMin, r.YMin, r.XMax, r.YMax,
+                           [&](int i) { return f(voci_[static_cast<size_t>(i)]); });
 }
 
 bool OstacoliTesti::Libero(const Scatola& r) const {

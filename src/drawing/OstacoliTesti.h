@@ -5,10 +5,10 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "base/Punto.h"
+#include "drawing/GrigliaScatole.h"
 #include "drawing/SpazioTesti.h"
 
 namespace vilmor {
@@ -52,17 +52,12 @@ private:
         int Poligono;      // index in poligoni_
     };
     void Aggiungi(const Voce& v, const Scatola& box);
-    bool Celle(const Scatola& r, int64_t& x0, int64_t& y0, int64_t& x1, int64_t& y1) const;
     template <class F> bool Ognuna(const Scatola& r, F&& f) const;
 
-    float cella_;
     std::vector<Voce> voci_;
     std::vector<std::vector<Punto>> poligoni_;
-    std::unordered_map<uint64_t, std::vector<int>> griglia_;
-    std::vector<int> grandi_;  // items too large for the grid: tested every time
+    GrigliaScatole griglia_;  // the items by their boxes, numbered as voci_
     Scatola estensione_;
-    mutable std::vector<uint32_t> visto_;
-    mutable uint32_t giro_ = 0;
 };
 
 }  // namespace vilmor

@@ -1,6 +1,7 @@
 #include "drawing/SpazioTesti.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
@@ -12,6 +13,9 @@ namespace {
 
 // Boxes that share less than this (cm) only touch.
 constexpr float Tocco = 0.01f;
+
+// The side of the grids' cells (cm): a few figures of a dimension.
+constexpr float CellaSpazio = 50;
 
 bool Coprono(const Scatola& a, const Scatola& b) {
     return a.XMin < b.XMax - Tocco && b.XMin < a.XMax - Tocco && a.YMin < b.YMax - Tocco && b.YMin < a.YMax - Tocco;
@@ -78,17 +82,57 @@ Scatola RiquadroTestoDxf(float x, float y, const std::string& testo, float altez
     return r;
 }
 
+size_t SpazioTesti::HashCopia::operator()(const std::array<uint32_t, 4>& k) const {
+    uint64_t h = 1469598103934665603ull;
+    for (const uint32_t v : k) h = (h ^ v) * 1099511628211ull;
+    return static_cast<size_t>(h);
+}
+
+SpazioTesti::SpazioTesti(long long lavoroMassimo)
+    : grigliaTesti_(CellaSpazio), grigliaSegmenti_(CellaSpazio), lavoroMassimo_(lavoroMassimo) {}
+
+void SpazioTesti::AggiungiTesto(const Scatola& r) {
+    if (testi_.empty()) estensione_ = r;
+    else estensione_.Unisci(r);
+    testi_.push_back(r);
+    grigliaTesti_.Aggiungi(r.XMin, r.YMin, r.XMax, r.YMax);
+}
+
+void SpazioTesti::AggiungiLinea(float X1, float Y1, float X2, float Y2, int gruppo) {
+    linee_.push_back({X1, Y1, X2, Y2, gruppo});
+    const std::array<uint32_t, 4> bit = {std::bit_cast<uint32_t>(X1), std::bit_cast<uint32_t>(Y1),
+                                         std::bit_cast<uint32_t>(X2), std::bit_cast<uint32_t>(Y2)};
+    const auto [c, nuova] = copie_.try_emplace(bit, static_cast<int>(segmenti_.size()));
+    if (!nuova) {
+        Segmento& s = segmenti_[static_cast<size_t>(c->second)];
+        s.Altri = s.Altri || gruppo != s.Gruppo;
+        return;
+    }
+    segmenti_.push_back({X1, Y1, X2, Y2, gruppo, false});
+    grigliaSegmenti_.Aggiungi(std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2));
+}
+
 bool SpazioTesti::Libero(const Scatola& r, bool linee, int proprie) const {
-    for (const Scatola& t : Testi)
-        if (Coprono(r, t)) return false;
-    if (linee)
-        for (const Tratto& l : Linee)
-            if ((proprie < 0 || l.Gruppo != proprie) && TrattoNellaScatola(l.X1, l.Y1, l.X2, l.Y2, r)) return false;
+    ++lavoro_;
+    if (grigliaTesti_.Ognuna(
+            r.XMin, r.YMin, r.XMax, r.YMax, [&](int i) { return Coprono(r, testi_[static_cast<size_t>(i)]); },
+            &lavoro_))
+        return false;
+    // A line of another group than `proprie`: the first's, or any of its copies'.
+    if (linee && grigliaSegmenti_.Ognuna(
+                     r.XMin, r.YMin, r.XMax, r.YMax,
+                     [&](int i) {
+                         const Segmento& s = segmenti_[static_cast<size_t>(i)];
+                         return (proprie < 0 || s.Altri || s.Gruppo != proprie) &&
+                                TrattoNellaScatola(s.X1, s.Y1, s.X2, s.Y2, r);
+                     },
+                     &lavoro_))
+        return false;
     return true;
 }
 
 bool SpazioTesti::TrattoLibero(float X1, float Y1, float X2, float Y2) const {
-    for (const Scatola& t : Testi)
+    for (const Scatola& t : testi_)
         if (TrattoNellaScatola(X1, Y1, X2, Y2, t)) return false;
     return true;
 }
@@ -100,6 +144,7 @@ SceltaPosto CercaPosto(const SpazioTesti& spazio, const std::vector<PostoTesto>&
     const auto& mosse = MosseVicine(std::max(passi, 0));
     for (const bool linee : {true, false}) {
         for (const auto& [i, j] : mosse) {
+            if (spazio.Esaurito()) return {};
             for (size_t k = 0; k < posti.size(); ++k) {
                 const PostoTesto& p = posti[k];
                 SceltaPosto s{static_cast<int>(k), (i * p.LX + j * p.FX) * passo, (i * p.LY + j * p.FY) * passo};
@@ -110,9 +155,8 @@ SceltaPosto CercaPosto(const SpazioTesti& spazio, const std::vector<PostoTesto>&
     }
     // Nothing free within reach: straight on from each place, past every text if need be,
     // the nearest that covers no text (taken by `accetta` where one is).
-    if (passi <= 0 || spazio.Testi.empty()) return {};
-    Scatola tutti = spazio.Testi.front();
-    for (const Scatola& t : spazio.Testi) tutti.Unisci(t);
+    if (passi <= 0 || spazio.Testi().empty()) return {};
+    const Scatola& tutti = spazio.EstensioneTesti();
     for (const bool condizione : {true, false}) {
         SceltaPosto migliore;
         double scelto = -1;
@@ -128,6 +172,7 @@ SceltaPosto CercaPosto(const SpazioTesti& spazio, const std::vector<PostoTesto>&
                                      (passo * f) + 1;
             const int fino = static_cast<int>(std::min(oltre, 1.0e6)) + passi + 1;
             for (int j = passi + 1; j <= fino; ++j) {
+                if (spazio.Esaurito()) return {};
                 if (scelto >= 0 && j * passo * f >= scelto) break;
                 SceltaPosto s{static_cast<int>(k), j * p.FX * passo, j * p.FY * passo};
                 const Scatola r = p.Box.Spostato(s.DX, s.DY);

@@ -2,10 +2,15 @@
 // dimension lines, in plan centimetres, and the search of the nearest free place for a new one.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "drawing/GrigliaScatole.h"
 
 namespace vilmor {
 
@@ -32,25 +37,56 @@ bool TrattoNellaScatola(double X1, double Y1, double X2, double Y2, const Scatol
 // The moves of a search for a place, nearest first: (i along, j forwards) with |i| and j up to n.
 const std::vector<std::pair<int, int>>& MosseVicine(int n);
 
+// The texts and lines are found again by grids, so that a search of thousands of places tests
+// only what lies near each; a line drawn again (a dimension repeated) is tested once. The work a
+// room does for its searches is bounded: past LavoroMassimo cells and items looked at it is
+// spent, and the searches place their texts where they stand, so that no crowd of dimensions,
+// however large, makes a drawing take long.
 class SpazioTesti {
 public:
-    std::vector<Scatola> Testi;
     // Dimension lines: a text stands on none.
     struct Tratto {
         float X1, Y1, X2, Y2;
         int Gruppo;  // what it belongs to, -1 nothing in particular
     };
-    std::vector<Tratto> Linee;
 
-    void AggiungiTesto(const Scatola& r) { Testi.push_back(r); }
-    void AggiungiLinea(float X1, float Y1, float X2, float Y2, int gruppo = -1) {
-        Linee.push_back({X1, Y1, X2, Y2, gruppo});
-    }
+    static constexpr long long LavoroMassimo = 4'000'000;
+
+    explicit SpazioTesti(long long lavoroMassimo = LavoroMassimo);
+    void AggiungiTesto(const Scatola& r);
+    void AggiungiLinea(float X1, float Y1, float X2, float Y2, int gruppo = -1);
+    const std::vector<Scatola>& Testi() const { return testi_; }
+    const std::vector<Tratto>& Linee() const { return linee_; }
+    // The box of every text; all zero while there is none.
+    const Scatola& EstensioneTesti() const { return estensione_; }
+
     // Whether the box covers no text and, with `linee`, no dimension line but those of group
     // `proprie` (touching is not covering).
     bool Libero(const Scatola& r, bool linee = true, int proprie = -1) const;
     // Whether the segment crosses no text.
     bool TrattoLibero(float X1, float Y1, float X2, float Y2) const;
+
+    // The room's work spent: its searches place their texts where they stand.
+    bool Esaurito() const { return lavoro_ >= lavoroMassimo_; }
+
+private:
+    // One line for every copy of it: the group of the first, and whether another group has one.
+    struct Segmento {
+        float X1, Y1, X2, Y2;
+        int Gruppo;
+        bool Altri;
+    };
+    struct HashCopia {
+        size_t operator()(const std::array<uint32_t, 4>& k) const;
+    };
+    std::vector<Scatola> testi_;
+    std::vector<Tratto> linee_;
+    std::vector<Segmento> segmenti_;
+    std::unordered_map<std::array<uint32_t, 4>, int, HashCopia> copie_;  // a line's bits -> segmenti_
+    GrigliaScatole grigliaTesti_, grigliaSegmenti_;
+    Scatola estensione_;
+    long long lavoroMassimo_;
+    mutable long long lavoro_ = 0;
 };
 
 // A place to try for a text: its box where it would stand, and the two directions (unit
@@ -71,7 +107,8 @@ struct SceltaPosto {
 // place is free when the room has it free (the lines of group `proprie` aside) and `accetta`
 // (when given) takes it. Where none is free of texts and lines, the nearest free of texts
 // alone; where none is within reach, the nearest straight forwards that covers no text, further
-// than `passi` steps if need be. Only without steps to take, the first place as it stands.
+// than `passi` steps if need be. Only without steps to take, or in a room whose work is spent,
+// the first place as it stands.
 SceltaPosto CercaPosto(const SpazioTesti& spazio, const std::vector<PostoTesto>& posti, float passo, int passi,
                        const std::function<bool(const SceltaPosto&, const Scatola&)>& accetta = {},
                        int proprie = -1);

@@ -54,7 +54,7 @@ struct DatiArmatura : TestataArmature {
 // Every block holds at least one value of two bytes for each element it announces. The outline
 // replaces the slab's: it must be a polygon, or none only for a slab that has none
 // (`solettaSenzaContorno`). Every plan point is a plan coordinate; where it lies on the slab is
-// Colloca's.
+// Colloca's. Each line holds its own values and no more, and the file ends with its last line.
 void LeggiTutto(LettoreTesto& l, DatiArmatura& d, bool solettaSenzaContorno) {
     const int v = d.Versione;
     auto x = [&] { return LeggiCoordinata(l); };
@@ -64,25 +64,36 @@ void LeggiTutto(LettoreTesto& l, DatiArmatura& d, bool solettaSenzaContorno) {
     LeggiZoneArmature(l, v, d.UltimaZona, d.Zone, d.Vertici);
 
     d.UltimaSezione = UltimoIndice(l, 2 * 13);
+    l.FineRecord();
+    d.Sezioni.reserve(static_cast<size_t>(d.UltimaSezione + 1));
     for (int i = 0; i <= d.UltimaSezione; ++i) {
         Sezione s;
         s.X1 = x(), s.Y1 = y(), s.X2 = x(), s.Y2 = y();
+        l.FineRecord();
         s.X3 = x(), s.Y3 = y(), s.X4 = x(), s.Y4 = y();
+        l.FineRecord();
         s.X5 = x(), s.Y5 = y(), s.X6 = x(), s.Y6 = y();
+        l.FineRecord();
         s.Direzione = LeggiDirezione(l);
+        l.FineRecord();
         d.Sezioni.push_back(s);
     }
 
     d.UltimaQuota = UltimoIndice(l, 2 * 5);
+    l.FineRecord();
+    d.Quote.reserve(static_cast<size_t>(d.UltimaQuota + 1));
     for (int i = 0; i <= d.UltimaQuota; ++i) {
         Quota q;
         q.X1 = x(), q.Y1 = y(), q.X2 = x(), q.Y2 = y();
+        l.FineRecord();
         if (v >= 2) {
             q.XP1 = x(), q.YP1 = y(), q.XP2 = x(), q.YP2 = y();
+            l.FineRecord();
         } else {
             q.XP1 = q.X1, q.YP1 = q.Y1, q.XP2 = q.X2, q.YP2 = q.Y2;
         }
         q.Pianta = l.LeggiI();
+        l.FineRecord();
         q.Testo = l.LeggiRiga();
         d.Quote.push_back(q);
     }
@@ -92,14 +103,20 @@ void LeggiTutto(LettoreTesto& l, DatiArmatura& d, bool solettaSenzaContorno) {
         d.NumVertContorno = l.LeggiConteggio(4);
         if (d.NumVertContorno < 3 && !(d.NumVertContorno == 0 && solettaSenzaContorno))
             throw ErroreLettura(CausaLettura::ConteggioNonValido, l.RigaValore());
+        l.FineRecord();
         d.Contorno.resize(static_cast<size_t>(d.NumVertContorno) + 1);
         for (int i = 0; i < d.NumVertContorno; ++i) {
             d.Contorno[i].X = LeggiCoordinata(l);
             d.Contorno[i].Y = LeggiCoordinata(l);
+            l.FineRecord();
         }
-        // The closing line repeats the first vertex; it is taken from memory, not the file.
+        // The closing line repeats the first vertex: read past, the vertex taken from memory.
         d.Contorno[static_cast<size_t>(d.NumVertContorno)] = d.Contorno[0];
+        l.LeggiS();
+        l.LeggiS();
+        l.FineRecord();
     }
+    l.ControllaFine();
 }
 
 // Elements 0 .. ultima of `v` that `tiene` refuses leave the list; their indices go to `via`.
@@ -193,23 +210,32 @@ void Normalizza(std::string& s) {
 }  // namespace
 
 void LeggiTestataArmature(LettoreTesto& l, int v, TestataArmature& t) {
+    l.FineRecord();  // the version's line
     if (v >= 4) t.Stamp = l.LeggiRiga();
     t.Numero = l.LeggiI();
-    if (v >= 7) t.Piega = LeggiInterruttore(l);
+    l.FineRecord();
+    if (v >= 7) {
+        t.Piega = LeggiInterruttore(l);
+        l.FineRecord();
+    }
     l.LeggiS();  // the origin stays the slab file's
     l.LeggiS();
+    l.FineRecord();
     t.DiamDiffSup1 = l.LeggiIntervallo(0, DiamMassimoFile);
     t.DiamDiffInf1 = l.LeggiIntervallo(0, DiamMassimoFile);
     t.DiamDiffSup2 = l.LeggiIntervallo(0, DiamMassimoFile);
     t.DiamDiffInf2 = l.LeggiIntervallo(0, DiamMassimoFile);
+    l.FineRecord();
     t.PassoDiffSup1 = LeggiPasso(l);
     t.PassoDiffInf1 = LeggiPasso(l);
     t.PassoDiffSup2 = LeggiPasso(l);
     t.PassoDiffInf2 = LeggiPasso(l);
+    l.FineRecord();
     // The chairs are bars too: their count per square metre divides by both steps.
     t.DiamCavalletti = l.LeggiIntervallo(0, DiamMassimoFile);
     t.PassoCavalletti1 = LeggiPasso(l);
     t.PassoCavalletti2 = LeggiPasso(l);
+    l.FineRecord();
 }
 
 void LeggiZoneArmature(LettoreTesto& l, int v, int& ultimaZona, std::vector<Zona>& zone,
@@ -220,20 +246,31 @@ void LeggiZoneArmature(LettoreTesto& l, int v, int& ultimaZona, std::vector<Zona
     const int valoriZona = v >= 6 ? 40 : v == 5 ? 38 : 36;
     ultimaZona = UltimoIndice(l, 2 * valoriZona);
     if (ultimaZona >= MaxZone) throw ErroreLettura(CausaLettura::ConteggioNonValido, l.RigaValore());
+    l.FineRecord();
     for (int i = 0; i <= ultimaZona; ++i) {
         Zona z;
         auto x = [&] { return LeggiCoordinata(l); };
         auto y = [&] { return LeggiCoordinata(l); };
         z.XMin = x(), z.YMin = y(), z.XMax = x(), z.YMax = y();
-        for (auto& a : z.Angoli) a.X = x(), a.Y = y();
+        l.FineRecord();
+        for (auto& a : z.Angoli) {
+            a.X = x(), a.Y = y();
+            l.FineRecord();
+        }
         z.XBarra1 = x(), z.YBarra1 = y(), z.XBarra2 = x(), z.YBarra2 = y();
+        l.FineRecord();
         z.XRif = x(), z.YRif = y();
+        l.FineRecord();
         z.Passo = LeggiPassoZona(l), z.XMarca = x(), z.YMarca = y();
+        l.FineRecord();
         z.XMin1 = x(), z.YMin1 = y(), z.XMax1 = x(), z.YMax1 = y();
+        l.FineRecord();
         z.XMin2 = x(), z.YMin2 = y(), z.XMax2 = x(), z.YMax2 = y();
+        l.FineRecord();
         z.Diametro = l.LeggiIntervallo(0, DiamMassimoFile), z.Diametro2 = l.LeggiIntervallo(0, DiamMassimoFile);
         // The enumerations index tables and print as they are: only their own values.
         z.Direzione = LeggiDirezione(l);
+        l.FineRecord();
         // A curb's legs are any count (up to two counts two, more four) and are written back as
         // read; a stud zone's are its count of studs.
         z.Tipo = l.LeggiIntervallo(0, 3), z.NumBracci = l.LeggiI();
@@ -242,10 +279,12 @@ void LeggiZoneArmature(LettoreTesto& l, int v, int& ultimaZona, std::vector<Zona
         const int rigaVert = l.RigaValore();
         if (z.UltVertice < -1 || z.UltVertice == std::numeric_limits<int>::max())
             throw ErroreLettura(CausaLettura::ConteggioNonValido, rigaVert);
+        l.FineRecord();
         if (v >= 5) {
             // -1 the outline, else an opening; the side is an index into that polygon.
             z.PoligonoCordolo = l.LeggiIntervallo(-1, std::numeric_limits<int>::max());
             z.LatoCordolo = l.LeggiIntervallo(0, std::numeric_limits<int>::max());
+            l.FineRecord();
         } else {
             z.PoligonoCordolo = -1;
             z.LatoCordolo = 0;
@@ -253,6 +292,7 @@ void LeggiZoneArmature(LettoreTesto& l, int v, int& ultimaZona, std::vector<Zona
         if (v >= 6) {
             z.Angolo = LeggiValido(l, AngoloRadiantiValido);
             z.Copriferro = LeggiValido(l, CopriferroValido);
+            l.FineRecord();
         }
         try {
             l.ControllaConteggio(z.UltVertice + 1, 4);
@@ -260,7 +300,10 @@ void LeggiZoneArmature(LettoreTesto& l, int v, int& ultimaZona, std::vector<Zona
             throw ErroreLettura(CausaLettura::ConteggioNonValido, rigaVert);
         }
         std::vector<Punto> vert(static_cast<size_t>(z.UltVertice + 1));
-        for (auto& p : vert) p.X = x(), p.Y = y();
+        for (auto& p : vert) {
+            p.X = x(), p.Y = y();
+            l.FineRecord();
+        }
         zone.push_back(z);
         vertici.push_back(std::move(vert));
     }

@@ -45,7 +45,8 @@ struct ArmatureTralasciate {
 };
 
 // Reads a reinforcement file into the model. With `domanda` > 0 a changed slab file asks
-// whether to keep the reinforcement. The file is parsed whole and committed only when good.
+// whether to keep the reinforcement. The file is parsed whole and committed only when good: each
+// line holding its own values, the closing line of the outline last, nothing after it.
 // The node residuals are the caller's to bring up to date. Where work lies never makes a file
 // unreadable: zones are read as stored; labels and marks beyond the area of work come to its
 // edge; sections and dimensions beyond it, and an edited outline beyond AreaContorno, are left
@@ -56,7 +57,8 @@ EsitoArmature LeggiArmature(const std::string& percorso, int domanda, Modello& m
 
 // The header that follows the version line of a file of version v: the slab's time stamp
 // (from version 4), its number, the bent-anchorage switch (from version 7, any value but 0 read
-// as 1), the diffuse mesh and the chairs; the origin is skipped. Throws ErroreLettura on a
+// as 1), the diffuse mesh and the chairs; the origin is skipped. Every line, the version's too,
+// holds its own values and no more. Throws ErroreLettura on a line that does not, on a
 // malformed value, on a diameter (chairs too) beyond DiamMassimoFile and on a spacing or chair
 // step that is neither 0 nor within PassoMinimoFile .. LimitePianta.
 struct TestataArmature {
@@ -70,11 +72,12 @@ struct TestataArmature {
 };
 void LeggiTestataArmature(LettoreTesto& l, int v, TestataArmature& t);
 
-// The zone list of a file of version v: line Z0, then every zone block with its outline.
-// Throws ErroreLettura on a malformed or truncated list, more than MaxZone zones, a zone
-// whose kind is none of its values, a direction beyond 16 bits (any other value but 0 is read
-// as 1), a point beyond LimitePianta, a spacing or width neither 0 nor within PassoMinimoZona ..
-// LimitePianta, or a cover outside 0 .. SpessoreMassimo. A curb's legs are any count.
+// The zone list of a file of version v: line Z0, then every zone block with its outline, each
+// line holding its own values and no more. Throws ErroreLettura on a malformed or truncated
+// list, more than MaxZone zones, a zone whose kind is none of its values, a direction beyond 16
+// bits (any other value but 0 is read as 1), a point beyond LimitePianta, a spacing or width
+// neither 0 nor within PassoMinimoZona .. LimitePianta, or a cover outside 0 ..
+// SpessoreMassimo. A curb's legs are any count.
 void LeggiZoneArmature(LettoreTesto& l, int v, int& ultimaZona, std::vector<Zona>& zone,
                        std::vector<std::vector<Punto>>& vertici);
 

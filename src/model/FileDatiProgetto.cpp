@@ -45,8 +45,9 @@ struct Testata {
     float AngoloDir1Gradi = 0, AngoloDir1 = 0, AngoloDir2Gradi = 0, AngoloDir2 = 0;
 };
 
-// The values of one header line, read from that line alone: what follows them (a comment) is
-// left, and a line that lacks a value is refused with its own line number.
+// The values of one header line, read from that line alone; a line that lacks a value, or holds
+// one beyond them (and beyond the comment where the line has one), is refused with its own line
+// number.
 class RigaTestata {
 public:
     explicit RigaTestata(LettoreTesto& l) : riga_(l.Riga()), testo_(l.LeggiRiga()), l_(testo_) {}
@@ -78,6 +79,16 @@ public:
             throw ErroreLettura(e.Causa, riga_);
         }
     }
+    // The line's values read: with `commento`, one text may follow them (it holds no comma).
+    void Fine(bool commento) {
+        try {
+            if (commento && l_.SoloSpaziFinali()) return;
+            if (commento) l_.LeggiT();
+            l_.FineRecord();
+        } catch (const ErroreLettura& e) {
+            throw ErroreLettura(e.Causa, riga_);
+        }
+    }
 
 private:
     int riga_;
@@ -93,13 +104,19 @@ int LeggiVersione(LettoreTesto& l) {
     size_t i = t.find_first_not_of(" \t");
     if (i == std::string::npos) i = t.size();
     size_t fine;
+    size_t dopo;  // where the line goes on after the value
     if (i < t.size() && t[i] == '"') {
         ++i;
         fine = t.find('"', i);
+        dopo = fine == std::string::npos ? t.size() : fine + 1;
     } else {
         fine = t.find(',', i);
+        dopo = fine;
     }
     if (fine == std::string::npos) fine = t.size();
+    // The line is the one value: a comma or anything but blanks after it is another.
+    if (dopo != std::string::npos && dopo < t.size() && t.find_first_not_of(" \t", dopo) != std::string::npos)
+        throw ErroreLettura(CausaLettura::ValoriInEccesso, riga);
     std::string valore = t.substr(i, fine - i);
     // Eight characters, counted in UTF-8 as the text is held.
     size_t pos = 0;
@@ -120,17 +137,27 @@ int LeggiVersione(LettoreTesto& l) {
 }
 
 void LeggiTestata(LettoreTesto& l, Testata& t) {
-    for (int i = 0; i < 3; ++i) RigaTestata(l).I();  // lines 2 to 4: not used
-    t.Copriferro = RigaTestata(l).S(CopriferroValido);
-    t.PassoDiffSup1 = RigaTestata(l).S(PassoDiffusoValido);
-    t.DiamDiffSup1 = RigaTestata(l).Diametro();
-    t.PassoDiffSup2 = RigaTestata(l).S(PassoDiffusoValido);
-    t.DiamDiffSup2 = RigaTestata(l).Diametro();
-    t.Integrativa1 = RigaTestata(l).Diametro();
-    t.Integrativa2 = RigaTestata(l).Diametro();
-    t.AngoloDir1Gradi = RiduciAngolo180(static_cast<double>(RigaTestata(l).S(AngoloGradiValido)));
+    // Lines 2 to 13: one value and its comment.
+    auto commentata = [&l](auto leggi) {
+        RigaTestata r(l);
+        const auto v = leggi(r);
+        r.Fine(true);
+        return v;
+    };
+    auto intero = [&] { return commentata([](RigaTestata& r) { return r.I(); }); };
+    auto reale = [&](bool (*valido)(float)) { return commentata([valido](RigaTestata& r) { return r.S(valido); }); };
+    auto diametro = [&] { return commentata([](RigaTestata& r) { return r.Diametro(); }); };
+    for (int i = 0; i < 3; ++i) intero();  // lines 2 to 4: not used
+    t.Copriferro = reale(CopriferroValido);
+    t.PassoDiffSup1 = reale(PassoDiffusoValido);
+    t.DiamDiffSup1 = diametro();
+    t.PassoDiffSup2 = reale(PassoDiffusoValido);
+    t.DiamDiffSup2 = diametro();
+    t.Integrativa1 = diametro();
+    t.Integrativa2 = diametro();
+    t.AngoloDir1Gradi = RiduciAngolo180(static_cast<double>(reale(AngoloGradiValido)));
     t.AngoloDir1 = GradiRadianti(t.AngoloDir1Gradi);
-    t.AngoloDir2Gradi = RiduciAngolo180(static_cast<double>(RigaTestata(l).S(AngoloGradiValido)));
+    t.AngoloDir2Gradi = RiduciAngolo180(static_cast<double>(reale(AngoloGradiValido)));
     t.AngoloDir2 = GradiRadianti(t.AngoloDir2Gradi);
     {
         // The diameters again, with the lower face and both integrative ones: these stay.
@@ -141,6 +168,7 @@ void LeggiTestata(LettoreTesto& l, Testata& t) {
         t.DiamDiffInf1 = r.Diametro();
         t.DiamDiffInf2 = r.Diametro();
         t.Integrativa2 = r.Diametro();
+        r.Fine(false);
     }
     {
         RigaTestata r(l);
@@ -148,6 +176,7 @@ void LeggiTestata(LettoreTesto& l, Testata& t) {
         t.PassoDiffSup2 = r.S(PassoDiffusoValido);
         t.PassoDiffInf1 = r.S(PassoDiffusoValido);
         t.PassoDiffInf2 = r.S(PassoDiffusoValido);
+        r.Fine(false);
     }
     for (float* p : {&t.PassoDiffSup1, &t.PassoDiffSup2, &t.PassoDiffInf1, &t.PassoDiffInf2}) *p = PassoDiffuso(*p);
     l.LeggiRiga();  // lines 16 and 17: captions
@@ -176,8 +205,8 @@ void RestituisciSpazio(ModelloAnalisi& an) {
     if (an.Nodi.capacity() - an.Nodi.size() > an.Nodi.size() / 4 + 64) an.Nodi.shrink_to_fit();
 }
 
-// The corner lines, four to an element, until only blanks and line ends remain. After the
-// values of a corner the rest of their last line is left, or the whole next line when the last
+// The corner lines, four to an element, until only blanks and line ends remain: the values of a
+// corner on one line, then the rest of that line is left, or the whole next line when the last
 // value ended its line; at the end of the file that line may be missing. A position that lies,
 // less the slab's origin (ox, oy), beyond LimitePianta either way is refused at its line, as is
 // a node number with no predecessor (the verification file writes it less one).
@@ -216,6 +245,7 @@ void LeggiElementi(LettoreTesto& l, int versione, float ox, float oy, ModelloAna
             w.StatoPunz = versione >= 3 ? LeggiIntero16(l) : 0;
             if (w.StatoPunz > 2) w.StatoPunz = 1;
             if (!l.FineFile()) l.LeggiRiga();
+            l.FineRecord();
             if (w.TipoPunz > 0) nonRadiale = true;
 
             // Positions merge at 0.1 cm, in the frame of the analysis.

@@ -45,69 +45,89 @@ ValoriIni ValoriPresenti() {
             Edit.DescrizioneCompleta};
 }
 
-// False for a newer version, which is ignored; throws ErroreLettura on a malformed file.
+// False for a newer version, which is ignored; throws ErroreLettura on a malformed file: each
+// group of values on a line of its own, as written, and nothing after the last.
 bool Leggi(LettoreTesto& f, ValoriIni& v) {
     const int versione = f.LeggiI();
     if (versione > VersioneIni) return false;
+    f.FineRecord();
+    auto intero = [&f] {
+        const int i = f.LeggiI();
+        f.FineRecord();
+        return i;
+    };
 
     Impostazioni& s = v.Imp;
     for (int i = 0; i < NumLayer; ++i) {
         v.NomiLayer[i] = f.LeggiRiga();
-        v.AciLayer[i] = f.LeggiI();
+        f.FineRecord();
+        v.AciLayer[i] = intero();
         if (v.AciLayer[i] == 0) v.AciLayer[i] = 7;
-        v.ColoriLayer[i] = f.LeggiL();
+        v.ColoriLayer[i] = intero();
     }
-    for (int& o : v.OsnapQuote) o = f.LeggiI();
+    for (int& o : v.OsnapQuote) o = intero();
 
     s.DiamMaxSup = f.LeggiI();
     s.DiamMaxInf = f.LeggiI();
     s.DiamMinSup = f.LeggiI();
     s.DiamMinInf = f.LeggiI();
+    f.FineRecord();
     s.PassoMaxSup = f.LeggiI();
     s.PassoMaxInf = f.LeggiI();
     s.PassoMinSup = f.LeggiI();
     s.PassoMinInf = f.LeggiI();
+    f.FineRecord();
     s.ProgettaPasso = f.LeggiI();
     s.CoperturaMin = f.LeggiI();
+    f.FineRecord();
     s.PassoCavalletti1Def = f.LeggiS();
     s.PassoCavalletti2Def = f.LeggiS();
+    f.FineRecord();
     s.DiamCavallettiDef = f.LeggiI();
     s.LargStaffaCordolo = f.LeggiS();
     s.DiamReggistaffeCordolo = f.LeggiI();
     s.DiamStaffeCordolo = f.LeggiI();
     s.DiamPioli = f.LeggiI();
+    f.FineRecord();
     s.PassoMaxPioli = f.LeggiS();
     s.PassoStaffeCordolo = f.LeggiS();
     (void)f.LeggiS();  // `PassoMaxPioli` written a second time
     s.PassoMaxIntegrativa = f.LeggiS();
+    f.FineRecord();
     v.IndiceCls = f.LeggiI();
     v.IndiceAcciaio = f.LeggiI();
     s.AncoraggioMin = f.LeggiI();
     s.AncoraggioMax = f.LeggiI();
     s.LungMaxFerri = f.LeggiS();
+    f.FineRecord();
     s.DecimaliQuote = f.LeggiI();
     s.QuoteInMetri = f.LeggiI();
     v.CodiceVista = f.LeggiI();
     v.PiantaCorrente = f.LeggiI();
+    f.FineRecord();
 
     if (versione > 1) {
         s.ScalaUnita = f.LeggiS();
         s.ScalaMm = f.LeggiS();
+        f.FineRecord();
     }
 
     if (versione > 2) {
         s.ParamRiserva1 = f.LeggiI();
         s.ParamRiserva2 = f.LeggiS();
         s.ParamRiserva3 = f.LeggiI();
+        f.FineRecord();
     }
     if (versione > 3) {
         s.ModoTolleranza = f.LeggiI();
         s.TolleranzaPerc = f.LeggiS();
         s.TolleranzaFissa = f.LeggiS();
+        f.FineRecord();
     }
-    if (versione > 4) v.DescrizioneCompleta = f.LeggiI();
-    if (versione > 5) s.PassoBasePioli = f.LeggiI();
-    s.IconeGrandi = versione > 6 ? f.LeggiI() : 0;
+    if (versione > 4) v.DescrizioneCompleta = intero();
+    if (versione > 5) s.PassoBasePioli = intero();
+    s.IconeGrandi = versione > 6 ? intero() : 0;
+    f.ControllaFine();
     return true;
 }
 

@@ -29,8 +29,9 @@ inline bool TolleranzaPercValida(float v) { return v >= 0 && v <= 100; }
 inline bool TolleranzaFissaValida(float v) { return v >= 0 && v <= 1000; }
 
 // Applies the program defaults, then the file's values. A newer version is ignored silently;
-// a file that cannot be opened, is truncated or holds a value that is not a number is refused
-// with the shared message, and the defaults stay: then false. A number outside its setting's
+// a file that cannot be opened, is truncated, holds a value that is not a number, a line with
+// more values than its group or anything after the last group is refused with the shared
+// message, and the defaults stay: then false. A number outside its setting's
 // range (a layer colour of 300, a scale of 1e38) takes its default, and one message names
 // every key reset; the file itself stays as it is until the settings are saved.
 bool LeggiIni(AmbitoIni ambito = AmbitoIni::Tutto);

@@ -53,6 +53,9 @@ std::optional<ListaRecenti> Interpreta(std::string_view byte) {
         if (percorso.find('"') != std::string_view::npos) return std::nullopt;
         l.ElencoRecenti[i] = DaWindows1252(percorso);
     }
+    // Paths beyond the count: the count is not the file's.
+    for (size_t i = static_cast<size_t>(n) + 1; i < righe.size(); ++i)
+        if (!SenzaSpazi(righe[i]).empty()) return std::nullopt;
     l.NumRecenti = n;
     return l;
 }

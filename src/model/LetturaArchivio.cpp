@@ -258,6 +258,8 @@ void LeggiArchivio(const std::string& percorsoSoletta, ArchivioPilastri& archivi
             Fallimento(archivio);
             return;
         }
+        // Anything after the last table is a file read out of step.
+        r.ControllaFine();
     } catch (const ErroreLettura& e) {
         SegnalaErroreLettura(percorso, e);
         Fallimento(archivio);

@@ -90,8 +90,9 @@ std::string SolettaPianaIn(const CartellaTemp& dir) {
 
 }  // namespace
 
-// Line 7 of a slab holds one outline vertex; millions of values more would each become an
-// empty opening. The project open before stays as it was.
+// Line 7 of a slab holds one outline vertex; millions of values more are refused at that line
+// before they are read, without the memory they would take. The project open before stays as
+// it was.
 TEST(RigheLunghe, SolettaConMilioniDiValoriSuUnaRiga) {
     GlobaliProva globali;
     CartellaTemp dir;
@@ -113,7 +114,7 @@ TEST(RigheLunghe, SolettaConMilioniDiValoriSuUnaRiga) {
             m.Progetto.PercorsoSoletta = "APERTA.QVR";
             EXPECT_NE(CaricaSoletta(percorso, 0, m, nullptr), 0);
             ASSERT_EQ(p.Msg.Visti.size(), 1u);
-            EXPECT_EQ(p.Msg.Visti[0].Testo, "File non leggibile:\n" + percorso + "\nTroppi valori su una sola riga (riga 7).");
+            EXPECT_EQ(p.Msg.Visti[0].Testo, "File non leggibile:\n" + percorso + "\nValori in eccesso sulla riga (riga 7).");
             EXPECT_EQ(m.Progetto.PercorsoSoletta, "APERTA.QVR") << "the project open before stays";
         });
     }

@@ -21,7 +21,8 @@ using namespace vilmor;
 using namespace vilmor::prova;
 
 namespace {
-// Runs a sequence of reads, one letter each: I integer, S real, T text, R line.
+// Runs a sequence of reads, one letter each: I integer, S real, T text, R line; and of checks:
+// F the end of a record's line, E the end of the file.
 std::vector<std::string> Leggi(const std::string& byte, const std::string& sequenza) {
     LettoreTesto l(byte);
     std::vector<std::string> r;
@@ -31,6 +32,8 @@ std::vector<std::string> Leggi(const std::string& byte, const std::string& seque
             case 'S': r.push_back(FormatNum(l.LeggiS(), 3)); break;
             case 'T': r.push_back(l.LeggiT()); break;
             case 'R': r.push_back(l.LeggiRiga()); break;
+            case 'F': l.FineRecord(); break;
+            case 'E': l.ControllaFine(); break;
         }
     }
     return r;
@@ -54,6 +57,12 @@ TEST(LettoreTesto, Tabella) {
         {"testo con spazi   ,x\r\n", "TT", {"testo con spazi", "x"}},
         {"\"non chiuso\r\naltro\r\n", "TR", {"non chiuso", "altro"}},
         {"\r\n\r\n  5\r\n", "I", {"5"}},
+        // Records on lines of their own, blank lines between them and after the last.
+        {"1 2\r\n3\r\n", "IIFIFE", {"1", "2", "3"}},
+        {"1,2 \r\n\r\n  3\r\n \t\r\n\r\n", "IIFIFE", {"1", "2", "3"}},
+        {" 7 \r\nDATI, x\r\n4", "IFRFIFE", {"7", "DATI, x", "4"}},
+        {"\"a b\" \n5\n", "TFIFE", {"a b", "5"}},
+        {"1,2 ;\r\n3\r\n", "IIRFIFE", {"1", "2", ";", "3"}},
     };
     for (const auto& c : casi) EXPECT_EQ(Leggi(c.byte, c.seq), c.atteso) << c.byte;
 }
@@ -88,6 +97,16 @@ TEST(LettoreTesto, Guasti) {
         {"1\r\n\r\n\r\n2.5\r\n", "II", CausaLettura::NumeroNonValido, 4},
         {"1\r\n\r\n1e39\r\n", "IS", CausaLettura::NumeroNonValido, 3},
         {"", "T", CausaLettura::FineFile, 1},
+        // A record's line holding more, a record running on to the next line, something after
+        // the last record.
+        {"1 2\r\n", "IF", CausaLettura::ValoriInEccesso, 1},
+        {"1\r\n2 3\r\n", "IFIF", CausaLettura::ValoriInEccesso, 2},
+        {"1,\r\n2\r\n", "IF", CausaLettura::ValoriInEccesso, 1},
+        {"a, b\r\n", "TF", CausaLettura::ValoriInEccesso, 1},
+        {"1\r\n2\r\n", "IIF", CausaLettura::ValoriMancanti, 1},
+        {"1\r\n2 ;\r\n", "IIRF", CausaLettura::ValoriMancanti, 1},
+        {"1\r\n\r\n 2\r\n", "IFE", CausaLettura::DatiOltreLaFine, 3},
+        {"1\r\n\r\r\nx", "IFE", CausaLettura::DatiOltreLaFine, 4},
     };
     for (const auto& c : casi) {
         try {

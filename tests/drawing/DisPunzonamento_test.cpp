@@ -324,9 +324,11 @@ TEST(DisPunzonamento, TestiDoveNonCopronoNulla) {
         linea.AggiungiLinea(850, 0, 850, 600);
         for (size_t i = 0; i < testi.size(); ++i) {
             EXPECT_TRUE(linea.Libero(testi[i].first)) << testi[i].second;
-            for (size_t j = i + 1; j < testi.size(); ++j)
-                EXPECT_TRUE((SpazioTesti{{testi[j].first}, {}}).Libero(testi[i].first))
-                    << testi[i].second << " / " << testi[j].second;
+            for (size_t j = i + 1; j < testi.size(); ++j) {
+                SpazioTesti uno;
+                uno.AggiungiTesto(testi[j].first);
+                EXPECT_TRUE(uno.Libero(testi[i].first)) << testi[i].second << " / " << testi[j].second;
+            }
         }
         EXPECT_EQ(TestiSuArmatura(b.p.SinkVideo.Entita_, h), "");
         EXPECT_EQ(testi[0].second, "P1");

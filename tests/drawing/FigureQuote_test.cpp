@@ -72,7 +72,9 @@ TEST_F(FigureProva, FiguraCortaLontanaDallaCatenaVicina) {
             for (size_t i = 0; i < f.size(); ++i) {
                 for (size_t j = 0; j < f.size(); ++j) {
                     if (i == j) continue;
-                    EXPECT_TRUE((SpazioTesti{{f[j].Box}, {}}).Libero(f[i].Box)) << i << " " << j;
+                    SpazioTesti uno;
+                    uno.AggiungiTesto(f[j].Box);
+                    EXPECT_TRUE(uno.Libero(f[i].Box)) << i << " " << j;
                 }
             }
             EXPECT_TRUE(s.Libero(f[0].Box));

@@ -68,3 +68,18 @@ TEST(SpazioTesti, OltreLaPortataMaiSuUnTesto) {
     p = CercaPosto(s, posti, 0, 4);
     EXPECT_EQ(p.DY, 0);
 }
+
+// A room's work is bounded: once spent, a search gives the place as it stands, however near a
+// free one lies, and runs on through no crowd.
+TEST(SpazioTesti, LavoroLimitato) {
+    SpazioTesti ampio, stretto(1);
+    for (SpazioTesti* s : {&ampio, &stretto}) s->AggiungiTesto({0, 0, 10, 10});
+    const std::vector<PostoTesto> posti = {{{5, 5, 15, 15}, 0, 1, 1, 0}};
+    EXPECT_NE(CercaPosto(ampio, posti, 5, 4).DY, 0);
+    EXPECT_FALSE(ampio.Esaurito());
+    EXPECT_FALSE(stretto.Esaurito());
+    const SceltaPosto p = CercaPosto(stretto, posti, 5, 4);
+    EXPECT_TRUE(stretto.Esaurito());
+    EXPECT_EQ(p.DX, 0);
+    EXPECT_EQ(p.DY, 0);
+}

@@ -326,18 +326,23 @@ TEST(FileArmature, VersioniVecchie) {
 TEST(FileArmature, ConteggiEstremiEFileCompatti) {
     CartellaTemp dir;
     const std::string testa = " 1 \r\n 12 \r\n0 0\r\n 10 10 8 8 \r\n20 20 20 20\r\n 0 0 0\r\n";
-    // One compact version-1 zone whose values 30 and 31 (its two diameters) are given.
-    auto diametri = [](const std::string& d1, const std::string& d2) {
+    // One compact version-1 zone, two bytes a value: each line its values joined by commas and
+    // ended by a line feed alone. Its line Z11 (line 18) holds the two diameters and the
+    // direction; no outline, then no sections and no dimensions.
+    auto zona = [](const std::string& z11) {
         std::string z = " 0 \r\n";
-        for (int i = 0; i < 29; ++i) z += "0,";
-        return z + d1 + "," + d2 + ",0,0,0,0,-1,-1,-1";
+        for (int n : {4, 2, 2, 2, 2, 4, 2, 3, 4, 4}) {
+            for (int i = 0; i < n; ++i) z += i ? ",0" : "0";
+            z += "\n";
+        }
+        return z + z11 + "\n0,0,0,-1\n-1\n-1";
     };
     struct {
         std::string coda, attesa;
     } casi[] = {{"-1 \r\n 2147483647 \r\n", "Conteggio non valido (riga 8)."},
                 {" 2147483647 \r\n", "Conteggio non valido (riga 7)."},
-                {diametri("2147483647", "0"), "Valore fuori intervallo (riga 8)."},
-                {diametri("12", "-1"), "Valore fuori intervallo (riga 8)."}};
+                {zona("2147483647,0,0"), "Valore fuori intervallo (riga 18)."},
+                {zona("12,-1,0"), "Valore fuori intervallo (riga 18)."}};
     for (const auto& c : casi) {
         PiattaformaProva p;
         ScriviTutto(dir / "c.QV0", testa + c.coda);
@@ -346,12 +351,10 @@ TEST(FileArmature, ConteggiEstremiEFileCompatti) {
         ASSERT_EQ(p.Msg.Visti.size(), 1u);
         EXPECT_NE(p.Msg.Visti[0].Testo.find(c.attesa), std::string::npos) << p.Msg.Visti[0].Testo;
     }
-    // A version-1 zone holds 36 values before its outline: a compact file with one is good.
+    // A version-1 zone holds 36 values before its outline: a compact file with one is good (78
+    // bytes after its count).
     PiattaformaProva p;
-    std::string zona = " 0 \r\n";
-    for (int i = 0; i < 35; ++i) zona += "0,";
-    zona += "-1,-1,-1";  // UltVertice (no outline), then no sections and no dimensions: 78 bytes
-    ScriviTutto(dir / "v1.QV0", testa + zona);
+    ScriviTutto(dir / "v1.QV0", testa + zona("0,0,0"));
     Modello m = ModelloBase();
     EXPECT_EQ(LeggiArmature(dir / "v1.QV0", 0, m), EsitoArmature::Letto);
     EXPECT_EQ(m.Zone.UltimaZona, 0);

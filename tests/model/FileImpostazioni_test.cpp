@@ -302,7 +302,7 @@ TEST_F(FileImpostazioniTest, Versioni) {
         float scalaUnita, unitaPerCm;
         int riserva1, modo, descrizione, passoBase;
     } casi[] = {
-        {1, 93, 10, 1, 18, 1, 0, 0},  {1, 99, 10, 1, 18, 1, 0, 0},   {2, 94, 5, 0.25f, 18, 1, 0, 0},
+        {1, 93, 10, 1, 18, 1, 0, 0},  {2, 94, 5, 0.25f, 18, 1, 0, 0},
         {4, 96, 5, 0.25f, 20, 0, 0, 0}, {6, 98, 5, 0.25f, 20, 0, 1, 1}, {7, 99, 5, 0.25f, 20, 0, 1, 1},
     };
     for (const Caso& c : casi) {
@@ -358,6 +358,16 @@ TEST_F(FileImpostazioniTest, FileMalformato) {
         std::vector<std::string> r = righe;
         r[riga - 1] = testo;
         casi.push_back({UnisciCrLf(r, 99), riga});
+    }
+    // A line holding values beyond its group; a version 1 file holding the groups of later
+    // versions, which it ends before: both read out of step.
+    {
+        std::vector<std::string> r = righe;
+        r[85] += " 1";
+        casi.push_back({UnisciCrLf(r, 99), 86});
+        r = righe;
+        r[0] = " 1 ";
+        casi.push_back({UnisciCrLf(r, 99), 94});
     }
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.byte.size() > 60 ? c.byte.substr(c.byte.size() - 60) : c.byte);

@@ -112,7 +112,9 @@ TEST_F(FileRecentiTest, LetturaFile) {
     } casi[] = {
         {"2\r\n\"/a/X.QVR\"\r\n\"/b/Y.QVR\"\r\n", {"/a/X.QVR", "/b/Y.QVR"}, false},
         {"2\n\"/a/X.QVR\"\n\"/b/Y.QVR\"", {"/a/X.QVR", "/b/Y.QVR"}, false},
-        {" 1 \r\n  \"/a/X.QVR\" \r\n\"/altro\"\r\n", {"/a/X.QVR"}, false},
+        {" 1 \r\n  \"/a/X.QVR\" \r\n \r\n", {"/a/X.QVR"}, false},
+        // A path beyond the count: the count is not the file's.
+        {" 1 \r\n  \"/a/X.QVR\" \r\n\"/altro\"\r\n", {}, true},
         {"0\r\n", {}, false},
         {"5\r\n\"/1\"\r\n\"/2\"\r\n\"/3\"\r\n\"/4\"\r\n\"/5\"\r\n", {}, true},
         {"-1\r\n", {}, true},

@@ -1,0 +1,180 @@
+// Damaged files, each a small file of its own (tests/data/passo), that the readers took for
+// other projects: a stray value on a line put every read after it out of step. Read whole and
+// in step, each is refused naming its file and line; the project open before stays, and no file
+// on disk is replaced unasked.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/CaricaProgetto.h"
+#include "app/ComandiFile.h"
+#include "app/Undo.h"
+#include "model/FileArmature.h"
+#include "model/FileImpostazioni.h"
+#include "model/ModuloDir.h"
+#include "model/Resource.h"
+#include "support/GlobaliProva.h"
+#include "support/Registrazioni.h"
+#include "tools/StampaModello.h"
+
+using namespace vilmor;
+using namespace vilmor::prova;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Dati = VILMOR_DATI_PROVA;
+const std::string Passo = Dati + "/passo";
+const std::string Campione = std::string(VILMOR_ESEMPI) + "/solaio1";
+
+std::map<std::string, std::string> FileDellaCartella(const std::string& cartella) {
+    std::map<std::string, std::string> r;
+    for (const auto& e : fs::recursive_directory_iterator(cartella))
+        if (e.is_regular_file()) r[e.path().string()] = LeggiTutto(e.path().string());
+    return r;
+}
+
+// The open project as everything the program shows of it and saves from it.
+std::string Progetto() {
+    return dump::StampaModello(M) + TestoArmature(M) + M.Progetto.PercorsoSoletta + "|" + M.Progetto.CartellaLavoro;
+}
+
+// Copies `file` into `cartella`, each under its own name or the one given after it.
+void Copia(const fs::path& cartella, const std::vector<std::pair<std::string, std::string>>& file) {
+    fs::create_directories(cartella);
+    for (const auto& [da, nome] : file) fs::copy_file(da, cartella / (nome.empty() ? fs::path(da).filename().string() : nome));
+}
+
+struct LetturaInPasso : ::testing::Test {
+    GlobaliProva globali;
+    PiattaformaProva p;
+    CartellaTemp dir;
+    AmbienteProva xdg{"XDG_CONFIG_HOME", dir / "config"};
+    void SetUp() override {
+        M = Modello{};
+        ImpostaCartelle();
+        ImpostaDefault();
+        Undo = StatoUndo{};
+        Piatt.PauseAttive = false;
+    }
+    void TearDown() override { PulisciUndo(); }
+};
+
+}  // namespace
+
+// Reinforcement files the program saved for the sample slab, each with a stray run of values:
+// read out of step they were another project (2 dimensions of 19 and an outline of 15
+// vertices; 1 mm bars at 1 cm, no zone of the file's). Refused, the slab opens without them, and
+// the save asks before replacing them; unanswered it keeps them.
+TEST_F(LetturaInPasso, ArmatureRifiutateENonSostituite) {
+    struct Caso {
+        const char* File;
+        int Riga;
+        const char* Cosa;
+    };
+    const Caso casi[] = {
+        {"SEZIONE.QV0", 86, "a stray value after the section's direction, before the dimension count"},
+        {"TESTATA.QV0", 5, "1,000 values appended to the origin's line"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Cosa);
+        const fs::path cartella = fs::path(dir.Percorso()) / c.File;
+        Copia(cartella, {{Campione + "/SOL1.QVR", ""}, {Campione + "/ARCHIMPA.AI0", ""}, {Passo + "/" + c.File, "SOL1.QV0"}});
+        const std::string armature = (cartella / "SOL1.QV0").string();
+        const std::string danneggiato = LeggiTutto(armature);
+        p.Msg.Visti.clear();
+        p.Msg.Risposte = {RispostaMsg::Si};  // keep the reinforcement of the copied slab
+        ASSERT_EQ(CaricaProgetto((cartella / "SOL1.QVR").string()), 0);
+        std::vector<std::string> avvisi;
+        for (const auto& v : p.Msg.Visti)
+            if (v.Testo.find("precedente armatura") == std::string::npos) avvisi.push_back(v.Testo);
+        ASSERT_EQ(avvisi.size(), 1u);
+        EXPECT_EQ(avvisi[0], "File non leggibile:\n" + armature + "\nValori in eccesso sulla riga (riga " +
+                                 std::to_string(c.Riga) + ").");
+        EXPECT_EQ(M.Zone.UltimaZona, -1);
+        EXPECT_EQ(M.SezQuote.UltimaSezione, -1);
+        EXPECT_EQ(M.SezQuote.UltimaQuota, -1);
+        EXPECT_EQ(M.Soletta.NumVertContorno, 6) << "the slab file's outline";
+        EXPECT_EQ(M.Diffusa.DiamDiffSup1, 10) << "the slab file's mesh";
+
+        // The save asks; "No" (as no answer) keeps every file as it was.
+        const auto file = FileDellaCartella(cartella.string());
+        p.Msg.Visti.clear();
+        p.Msg.Risposte = {RispostaMsg::No};
+        EXPECT_FALSE(SalvaArmature(M.Progetto.PercorsoSoletta, M));
+        ASSERT_EQ(p.Msg.Visti.size(), 1u);
+        EXPECT_NE(p.Msg.Visti[0].Testo.find("non \xC3\xA8 stato letto all'apertura della soletta"), std::string::npos)
+            << p.Msg.Visti[0].Testo;
+        EXPECT_EQ(LeggiTutto(armature), danneggiato);
+        EXPECT_EQ(FileDellaCartella(cartella.string()), file);
+    }
+}
+
+// A slab file with a stray value on an outline line (read out of step it had an opening more),
+// design-data files with a value beyond a header line or a corner split over two lines, an
+// archive with a record after its last table: the load is refused naming the file and its
+// line, and the project open before stays, as every file does.
+TEST_F(LetturaInPasso, CaricamentoRifiutato) {
+    struct Caso {
+        std::vector<std::pair<std::string, std::string>> File;  // the folder: source, name there
+        const char* Soletta;
+        const char* Rifiutato;  // the file named
+        const char* Causa;
+        int Riga;
+    };
+    const std::string valori = Dati + "/valori", datiProgetto = Dati + "/datiprogetto";
+    const Caso casi[] = {
+        {{{Passo + "/CONTORNO.QVR", "BASE.QVR"}, {valori + "/ARCHIMPA.AI0", ""}}, "BASE.QVR", "BASE.QVR",
+         "Valori in eccesso sulla riga", 9},
+        {{{datiProgetto + "/SOLDP.QVR", ""}, {datiProgetto + "/ARCHIMPA.AI0", ""}, {Passo + "/DIAMETRI.DAT", "SOLDP.DAT"}},
+         "SOLDP.QVR", "SOLDP.DAT", "Valori in eccesso sulla riga", 14},
+        {{{datiProgetto + "/SOLDP.QVR", ""}, {datiProgetto + "/ARCHIMPA.AI0", ""}, {Passo + "/ANGOLO.DAT", "SOLDP.DAT"}},
+         "SOLDP.QVR", "SOLDP.DAT", "Valori mancanti sulla riga", 19},
+        {{{valori + "/BASE.QVR", ""}, {Passo + "/CODA.AI0", "ARCHIMPA.AI0"}}, "BASE.QVR", "ARCHIMPA.AI0",
+         "Dati in eccesso alla fine del file", 27},
+    };
+    // The project open before: the sample with its reinforcement.
+    const fs::path aperto = fs::path(dir.Percorso()) / "aperto";
+    Copia(aperto, {{Campione + "/SOL1.QVR", ""}, {Campione + "/ARCHIMPA.AI0", ""}, {Dati + "/dump/SOL1.QV0", ""}});
+    p.Msg.Risposte = {RispostaMsg::Si};
+    ASSERT_EQ(CaricaProgetto((aperto / "SOL1.QVR").string()), 0);
+    ASSERT_EQ(M.Zone.UltimaZona, 0);
+    const std::string progetto = Progetto();
+    for (size_t k = 0; k < std::size(casi); ++k) {
+        const Caso& c = casi[k];
+        SCOPED_TRACE(c.Rifiutato + std::string(" ") + std::to_string(c.Riga));
+        const fs::path cartella = fs::path(dir.Percorso()) / std::to_string(k);
+        Copia(cartella, c.File);
+        const auto file = FileDellaCartella(dir.Percorso());
+        p.Msg.Visti.clear();
+        EXPECT_NE(CaricaProgetto((cartella / c.Soletta).string()), 0);
+        ASSERT_EQ(p.Msg.Visti.size(), 1u);
+        EXPECT_EQ(p.Msg.Visti[0].Testo, "File non leggibile:\n" + (cartella / c.Rifiutato).string() + "\n" + c.Causa +
+                                            " (riga " + std::to_string(c.Riga) + ").");
+        EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
+        EXPECT_EQ(Progetto(), progetto);
+        EXPECT_EQ(FileDellaCartella(dir.Percorso()), file);
+    }
+}
+
+// Settings files with a run of 10 or 300 stray values on the line of the design's diameters:
+// read out of step the mesh was designed at 1 cm. Refused with one message naming the file,
+// every setting is its default.
+TEST_F(LetturaInPasso, ImpostazioniPredefinite) {
+    ASSERT_TRUE(SalvaIni());
+    const std::string predefinite = LeggiTutto(FileImpostazioni());
+    for (const char* nome : {"VILMOR10.ini", "VILMOR300.ini"}) {
+        SCOPED_TRACE(nome);
+        fs::copy_file(Passo + "/" + nome, FileImpostazioni(), fs::copy_options::overwrite_existing);
+        p.Msg.Visti.clear();
+        EXPECT_FALSE(LeggiIni());
+        ASSERT_EQ(p.Msg.Visti.size(), 1u);
+        EXPECT_EQ(p.Msg.Visti[0].Testo,
+                  "File non leggibile:\n" + FileImpostazioni() + "\nValori in eccesso sulla riga (riga 86).");
+        ASSERT_TRUE(SalvaIni());
+        EXPECT_EQ(LeggiTutto(FileImpostazioni()), predefinite);
+    }
+}
