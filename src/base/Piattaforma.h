@@ -42,6 +42,8 @@ RispostaMsg MostraMessaggio(const std::string& testo, IconaMsg icona, PulsantiMs
 
 // A triangle of a colour map in pixels (base/TriangoloPixel.h).
 struct TriangoloFasce;
+// A formatted text (base/TestoFormattato.h).
+struct TestoFormattato;
 
 // ---- The plan picture `Ctrl_Vid` ----
 // Pixel coordinates: x right, y down from the top-left corner. Colours are RGB
@@ -234,6 +236,12 @@ public:
     virtual void SelezionaDirezione(int indice) { (void)indice; }
     // Puts a whole RTF document of the builders into the information panel `RichTextBox1`.
     virtual void MostraInfoRtf(const std::string& rtf) { (void)rtf; }
+    // The same for a document shown as it is, without its RTF; false when the window shows only
+    // RTF documents (the caller then gives it the document's RTF).
+    virtual bool MostraInfo(const TestoFormattato& testo) {
+        (void)testo;
+        return false;
+    }
     // Shows the DXF export dialog modally.
     virtual void MostraEsportazioneDxf() {}
     // The diffuse-mesh design dialog, modal (app/DialogoProgettoDiffusa.h).
