@@ -171,6 +171,25 @@ public:
     virtual std::string TitoloVoce(int32_t id) const = 0;
     // The item of that id selected, the keyboard on it, so that the user can type it again.
     virtual void SelezionaVoce(int32_t id) = 0;
+    // A whole panel of text items at once, as Pulisci, then each category added (and expanded)
+    // and its items: a panel may keep the rows that stay as they are.
+    struct VoceTesto {
+        std::string Titolo, Valore;
+        int32_t Id = 0;
+    };
+    struct CategoriaVoci {
+        std::string Titolo;
+        bool Espansa = true;
+        std::vector<VoceTesto> Voci;
+    };
+    virtual void Riempi(const std::vector<CategoriaVoci>& categorie) {
+        Pulisci();
+        for (const CategoriaVoci& c : categorie) {
+            const int k = AggiungiCategoria(c.Titolo);
+            if (c.Espansa) Espandi(k);
+            for (const VoceTesto& v : c.Voci) AggiungiVoce(k, v.Titolo, v.Valore, v.Id);
+        }
+    }
     // Called with the item's id and the edited text; it may rebuild the panel. Its answer is
     // the text the item keeps (the old one to refuse the edit).
     std::function<std::string(int32_t id, const std::string& testo)> DopoModifica;
