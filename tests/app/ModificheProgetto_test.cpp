@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/BarreComandi.h"
@@ -114,6 +115,33 @@ struct ModificheProva : EseguiProva {
         Ridisegna(0);
         p.Msg.Visti.clear();
         p.Msg.Risposte.clear();
+    }
+    // The zone dialog, when it opens, confirmed as it is.
+    void OkAggiuntiva() {
+        p.Finestra.CopioneAggiuntiva = [this] {
+            DialogoAggiuntiva d(griglia);
+            d.Apri();
+            d.Ok();
+        };
+    }
+    // The outline's third vertex moved to (900, 700) in its editor, and the outline confirmed.
+    static void SpostaVertice(DialogoPolig& polig) {
+        polig.Apri();
+        polig.List1_Click(2);
+        polig.Controlli.Testi = {"900", "700"};
+        polig.Command1_Click(2);
+        polig.Command1_Click(3);
+    }
+    // A curb on the side at x 0, its dialog confirmed with that width.
+    void Cordolo(const char* larghezza) {
+        p.Finestra.CopioneCordoli = [this, larghezza] {
+            DialogoCordoli d(griglia);
+            d.Apri();
+            griglia.Modifica(IdCordLarghezza, larghezza);
+            d.Ok();
+        };
+        CommandBars_Execute(Comandi.IdCordoli);
+        Premi(0, 450);
     }
 };
 
@@ -246,23 +274,8 @@ TEST_F(EseguiProva, ModificheDopoIlSalvataggio) {
 // Every editing command of the plan, the dialogs and the panel: exactly one undo step; the undo
 // gives back the model before it, the redo the model after it, and the panels show the model.
 TEST_F(ModificheProva, UnPassoPerOgniModifica) {
-    auto okAggiuntiva = [this] {
-        p.Finestra.CopioneAggiuntiva = [this] {
-            DialogoAggiuntiva d(griglia);
-            d.Apri();
-            d.Ok();
-        };
-    };
-    auto cordolo = [this](const char* larghezza) {
-        p.Finestra.CopioneCordoli = [this, larghezza] {
-            DialogoCordoli d(griglia);
-            d.Apri();
-            griglia.Modifica(IdCordLarghezza, larghezza);
-            d.Ok();
-        };
-        CommandBars_Execute(Comandi.IdCordoli);
-        Premi(0, 450);
-    };
+    auto okAggiuntiva = [this] { OkAggiuntiva(); };
+    auto cordolo = [this](const char* larghezza) { Cordolo(larghezza); };
     auto doppioClic = [](float x, float y) {
         Vista.XClic = XSchermo(x), Vista.YClic = YSchermo(y);
         Picture1_DblClick();
@@ -433,14 +446,7 @@ TEST_F(ModificheProva, UnPassoPerOgniModifica) {
          }},
         {"quotatura automatica", [] { M.SezQuote = SezioniQuote{}; },
          [] { CommandBars_Execute(Comandi.IdQuotaAuto); }},
-        {"perimetro", niente,
-         [&] {
-             polig.Apri();
-             polig.List1_Click(2);
-             polig.Controlli.Testi = {"900", "700"};
-             polig.Command1_Click(2);
-             polig.Command1_Click(3);
-         }},
+        {"perimetro", niente, [&] { SpostaVertice(polig); }},
         {"progetta",
          [this] {
              M.Diffusa.DiamDiffSup1 = 40;
@@ -510,6 +516,72 @@ TEST_F(ModificheProva, UnPassoPerOgniModifica) {
         p.Finestra.CopionePropQuote = nullptr;
         p.Finestra.CopioneProg = nullptr;
         p.Finestra.CopioneForm2 = nullptr;
+        Vista.EditPerimetro = 0;
+    }
+}
+
+// For each kind of change, a save after its undo writes the files a save before it wrote, and a
+// save after its redo those a save after it wrote, byte for byte.
+TEST_F(ModificheProva, AnnullaERipristinaDannoGliStessiFile) {
+    // The files a save writes beside the slab, and their removal.
+    auto scritti = [this] {
+        std::vector<std::pair<std::string, std::string>> f;
+        for (const auto& e : fs::directory_iterator(fs::path(a).parent_path()))
+            if (e.path().extension() != ".QVR" && e.path().filename() != "ARCHIMPA.AI0")
+                f.emplace_back(e.path().string(), LeggiTutto(e.path().string()));
+        std::sort(f.begin(), f.end());
+        return f;
+    };
+    auto salvati = [&] {
+        EXPECT_EQ(Salva(), 0);
+        return scritti();
+    };
+    DialogoPolig polig;
+    polig.Chiudi = [] {};
+    struct Caso {
+        const char* nome;
+        std::function<void()> modifica;
+    };
+    const Caso casi[] = {
+        {"zona",
+         [this] {
+             OkAggiuntiva();
+             CommandBars_Execute(Comandi.IdInsIntegrativa);
+             Trascina(150, 200, 450, 500);
+         }},
+        {"cordolo", [this] { Cordolo("30"); }},
+        {"sezione",
+         [] {
+             CommandBars_Execute(Comandi.IdSezione1);
+             Clic(500, 200);
+         }},
+        {"quota",
+         [] {
+             CommandBars_Execute(Comandi.IdQuotaOrizz);
+             Premi(896, 596);
+             Premi(1185, 451);
+             Muovi(1000, 300, 0);
+             Premi(1000, 300);
+         }},
+        {"perimetro", [&] { SpostaVertice(polig); }},
+        {"maglia diffusa", [] { PropertyGrid1_AfterEdit(IdPassoDiffSup1, "21"); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const auto& [nome, byte] : scritti()) fs::remove(nome);
+        Prepara();
+        const auto prima = salvati();
+        const int u = Undo.UndoCorrente;
+        c.modifica();
+        ASSERT_EQ(Undo.UndoCorrente, u + 1);
+        const auto dopo = salvati();
+        EXPECT_NE(dopo, prima);
+        CommandBars_Execute(Comandi.IdAnnulla);
+        EXPECT_EQ(salvati(), prima);
+        CommandBars_Execute(Comandi.IdRipeti);
+        EXPECT_EQ(salvati(), dopo);
+        p.Finestra.CopioneAggiuntiva = nullptr;
+        p.Finestra.CopioneCordoli = nullptr;
         Vista.EditPerimetro = 0;
     }
 }
