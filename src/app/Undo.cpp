@@ -233,9 +233,11 @@ void Elimina(int n) {
     }
 }
 
-// A snapshot goes to a temporary name and is renamed over its number, so it is never half
+// A snapshot goes to a temporary name and is renamed to its number, so it is never half
 // written; it is not waited for on the disk, since it lives no longer than the process and its
-// private folder. On failure the message names the snapshot (when `avvisa`).
+// private folder. The old one goes just before the rename: a file renamed over another is
+// written to the disk first by some file systems (ext4), which would make every step wait for
+// it. On failure the message names the snapshot (when `avvisa`).
 bool ScriviIstantanea(const std::string& percorso, std::string_view byte, bool avvisa) {
     const std::string temporaneo = percorso + ".nuovo";
     int err = 0;
@@ -252,6 +254,7 @@ bool ScriviIstantanea(const std::string& percorso, std::string_view byte, bool a
         if (::close(fd) != 0 && err == 0) err = errno;
     }
     if (err == 0 && Piatt.GuastoScritturaProva && Piatt.GuastoScritturaProva(percorso)) err = EIO;
+    if (err == 0 && ::unlink(percorso.c_str()) != 0 && errno != ENOENT) err = errno;
     if (err == 0 && std::rename(temporaneo.c_str(), percorso.c_str()) != 0) err = errno;
     if (err == 0) return true;
     ::unlink(temporaneo.c_str());
