@@ -538,24 +538,43 @@ TEST_F(ModificheProva, AnnullaERipristinaDannoGliStessiFile) {
     };
     DialogoPolig polig;
     polig.Chiudi = [] {};
+    // A change that adds, and one that alters in place what was there before it.
     struct Caso {
         const char* nome;
-        std::function<void()> modifica;
+        std::function<void()> prepara, modifica;
+    };
+    const std::function<void()> niente = [] {};
+    auto sezione = [] {
+        CommandBars_Execute(Comandi.IdSezione1);
+        Clic(500, 200);
     };
     const Caso casi[] = {
-        {"zona",
+        {"zona", niente,
          [this] {
              OkAggiuntiva();
              CommandBars_Execute(Comandi.IdInsIntegrativa);
              Trascina(150, 200, 450, 500);
          }},
-        {"cordolo", [this] { Cordolo("30"); }},
-        {"sezione",
+        {"zona spostata", [this] { OkAggiuntiva(); },
          [] {
-             CommandBars_Execute(Comandi.IdSezione1);
-             Clic(500, 200);
+             CommandBars_Execute(Comandi.IdSposta);
+             Trascina(600, 460, 600, 160);
+             Clic(600, 160, 2);
          }},
-        {"quota",
+        {"cordolo", niente, [this] { Cordolo("30"); }},
+        {"cordolo modificato", [this] { Cordolo("30"); },
+         [this] {
+             p.Msg.Risposte = {RispostaMsg::Si};
+             Cordolo("40");
+         }},
+        {"sezione", niente, sezione},
+        {"sezione spostata", sezione,
+         [] {
+             CommandBars_Execute(Comandi.IdSpostaSez);
+             Premi(500, 200);
+             Rilascia(500, 300);
+         }},
+        {"quota", niente,
          [] {
              CommandBars_Execute(Comandi.IdQuotaOrizz);
              Premi(896, 596);
@@ -563,13 +582,21 @@ TEST_F(ModificheProva, AnnullaERipristinaDannoGliStessiFile) {
              Muovi(1000, 300, 0);
              Premi(1000, 300);
          }},
-        {"perimetro", [&] { SpostaVertice(polig); }},
-        {"maglia diffusa", [] { PropertyGrid1_AfterEdit(IdPassoDiffSup1, "21"); }},
+        {"quota spostata", niente,
+         [] {
+             CommandBars_Execute(Comandi.IdSpostaQuota);
+             Premi(600, -90);
+             Muovi(600, -150, 0);
+             Premi(600, -150);
+         }},
+        {"perimetro", niente, [&] { SpostaVertice(polig); }},
+        {"maglia diffusa", niente, [] { PropertyGrid1_AfterEdit(IdPassoDiffSup1, "21"); }},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         for (const auto& [nome, byte] : scritti()) fs::remove(nome);
         Prepara();
+        c.prepara();
         const auto prima = salvati();
         const int u = Undo.UndoCorrente;
         c.modifica();
