@@ -217,15 +217,22 @@ std::optional<FileSuDisco> FileDi(const std::string& percorso) {
     return FileSuDisco{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
 }
 
-// Snapshot n in memory, and its file as written.
+// Snapshot n in memory, its text and its file as written.
 struct Istantanea {
     std::shared_ptr<const Modello> Parti;
+    std::string Byte;
     FileSuDisco File;
 };
 std::map<int, Istantanea> Memoria;
+// The last snapshot let go: a change undone and made again, then undone again, takes its state
+// back, whose text need not be written out again.
+Istantanea Lasciata;
 
 void Elimina(int n) {
-    Memoria.erase(n);
+    if (const auto i = Memoria.find(n); i != Memoria.end()) {
+        Lasciata = std::move(i->second);
+        Memoria.erase(i);
+    }
     std::string p = Percorso(n);
     if (EsisteFile(p)) {
         std::error_code ec;
@@ -271,15 +278,33 @@ bool Scrivi(int n, std::shared_ptr<const Modello> parti = nullptr) {
         Undo.ScritturaSegnalata = true;
         return false;
     }
-    if (!parti) parti = Parti(M);
+    // The text of a snapshot in memory of the same state serves as it is.
+    const Modello& stato = parti ? *parti : M;
+    const Istantanea* uguale = nullptr;
+    if (const auto i = Memoria.find(n); i != Memoria.end() && StesseParti(stato, *i->second.Parti))
+        uguale = &i->second;
+    else if (Lasciata.Parti && StesseParti(stato, *Lasciata.Parti))
+        uguale = &Lasciata;
+    Istantanea nuova;
+    if (uguale) {
+        nuova.Parti = uguale->Parti;
+        nuova.Byte = uguale->Byte;
+    } else {
+        nuova.Parti = parti ? std::move(parti) : Parti(M);
+        nuova.Byte = TestoArmature(*nuova.Parti);
+    }
     const std::string percorso = Percorso(n);
-    if (!ScriviIstantanea(percorso, TestoArmature(*parti), !Undo.ScritturaSegnalata)) {
+    if (!ScriviIstantanea(percorso, nuova.Byte, !Undo.ScritturaSegnalata)) {
         // The file as it was stays, and with it what memory holds of it.
         Undo.ScritturaSegnalata = true;
         return false;
     }
-    if (const std::optional<FileSuDisco> f = FileDi(percorso)) Memoria[n] = Istantanea{std::move(parti), *f};
-    else Memoria.erase(n);
+    if (const std::optional<FileSuDisco> f = FileDi(percorso)) {
+        nuova.File = *f;
+        Memoria[n] = std::move(nuova);
+    } else {
+        Memoria.erase(n);
+    }
     return true;
 }
 
@@ -452,6 +477,7 @@ void PulisciUndo() {
     if (Undo.UndoUltimo - Undo.UndoPrimo >= 1)
         for (int n = Undo.UndoPrimo; n <= Undo.UndoUltimo; ++n) Elimina(n);
     Memoria.clear();
+    Lasciata = {};
     Undo.UndoPrimo = Undo.UndoCorrente = Undo.UndoUltimo = 0;
     Undo.ScritturaSegnalata = false;
     Undo.UndoSalvato = 0;
