@@ -143,6 +143,34 @@ struct ModificheProva : EseguiProva {
         CommandBars_Execute(Comandi.IdCordoli);
         Premi(0, 450);
     }
+    // The commands of the plan that add or move a zone, a section or a dimension.
+    static void SpostaZona() {
+        CommandBars_Execute(Comandi.IdSposta);
+        Trascina(600, 460, 600, 160);
+        Clic(600, 160, 2);
+    }
+    static void NuovaSezione() {
+        CommandBars_Execute(Comandi.IdSezione1);
+        Clic(500, 200);
+    }
+    static void SpostaSezione() {
+        CommandBars_Execute(Comandi.IdSpostaSez);
+        Premi(500, 200);
+        Rilascia(500, 300);
+    }
+    static void NuovaQuota() {
+        CommandBars_Execute(Comandi.IdQuotaOrizz);
+        Premi(896, 596);
+        Premi(1185, 451);
+        Muovi(1000, 300, 0);
+        Premi(1000, 300);
+    }
+    static void SpostaQuota() {
+        CommandBars_Execute(Comandi.IdSpostaQuota);
+        Premi(600, -90);
+        Muovi(600, -150, 0);
+        Premi(600, -150);
+    }
 };
 
 }  // namespace
@@ -350,12 +378,7 @@ TEST_F(ModificheProva, UnPassoPerOgniModifica) {
              Trascina(600, 460, 600, 160);
              Clic(600, 160, 2);
          }},
-        {"sposta", okAggiuntiva,
-         [] {
-             CommandBars_Execute(Comandi.IdSposta);
-             Trascina(600, 460, 600, 160);
-             Clic(600, 160, 2);
-         }},
+        {"sposta", okAggiuntiva, SpostaZona},
         {"copia sul lato opposto", okAggiuntiva,
          [] {
              CommandBars_Execute(Comandi.IdCopiaLato);
@@ -381,39 +404,15 @@ TEST_F(ModificheProva, UnPassoPerOgniModifica) {
              Clic(540, 380);
              Clic(660, 520);
          }},
-        {"nuova sezione", niente,
-         [] {
-             CommandBars_Execute(Comandi.IdSezione1);
-             Clic(500, 200);
-         }},
-        {"sposta sezione",
-         [] {
-             CommandBars_Execute(Comandi.IdSezione1);
-             Clic(500, 200);
-         },
-         [] {
-             CommandBars_Execute(Comandi.IdSpostaSez);
-             Premi(500, 200);
-             Rilascia(500, 300);
-         }},
-        {"cancella sezione",
-         [] {
-             CommandBars_Execute(Comandi.IdSezione1);
-             Clic(500, 200);
-         },
+        {"nuova sezione", niente, NuovaSezione},
+        {"sposta sezione", NuovaSezione, SpostaSezione},
+        {"cancella sezione", NuovaSezione,
          [this] {
              p.Msg.Risposte = {RispostaMsg::Si};
              CommandBars_Execute(Comandi.IdCancellaSez);
              Premi(500, 200);
          }},
-        {"quota", niente,
-         [] {
-             CommandBars_Execute(Comandi.IdQuotaOrizz);
-             Premi(896, 596);
-             Premi(1185, 451);
-             Muovi(1000, 300, 0);
-             Premi(1000, 300);
-         }},
+        {"quota", niente, NuovaQuota},
         {"quota in catena", [] { CommandBars_Execute(Comandi.IdQuotaContinua); },
          [] {
              Premi(600, -90);
@@ -424,13 +423,7 @@ TEST_F(ModificheProva, UnPassoPerOgniModifica) {
              CommandBars_Execute(Comandi.IdCancellaQuota);
              Premi(600, -90);
          }},
-        {"sposta quota", niente,
-         [] {
-             CommandBars_Execute(Comandi.IdSpostaQuota);
-             Premi(600, -90);
-             Muovi(600, -150, 0);
-             Premi(600, -150);
-         }},
+        {"sposta quota", niente, SpostaQuota},
         {"visibilita quota",
          [this] {
              p.Finestra.CopionePropQuote = [] {
@@ -544,10 +537,6 @@ TEST_F(ModificheProva, AnnullaERipristinaDannoGliStessiFile) {
         std::function<void()> prepara, modifica;
     };
     const std::function<void()> niente = [] {};
-    auto sezione = [] {
-        CommandBars_Execute(Comandi.IdSezione1);
-        Clic(500, 200);
-    };
     const Caso casi[] = {
         {"zona", niente,
          [this] {
@@ -555,40 +544,17 @@ TEST_F(ModificheProva, AnnullaERipristinaDannoGliStessiFile) {
              CommandBars_Execute(Comandi.IdInsIntegrativa);
              Trascina(150, 200, 450, 500);
          }},
-        {"zona spostata", [this] { OkAggiuntiva(); },
-         [] {
-             CommandBars_Execute(Comandi.IdSposta);
-             Trascina(600, 460, 600, 160);
-             Clic(600, 160, 2);
-         }},
+        {"zona spostata", [this] { OkAggiuntiva(); }, SpostaZona},
         {"cordolo", niente, [this] { Cordolo("30"); }},
         {"cordolo modificato", [this] { Cordolo("30"); },
          [this] {
              p.Msg.Risposte = {RispostaMsg::Si};
              Cordolo("40");
          }},
-        {"sezione", niente, sezione},
-        {"sezione spostata", sezione,
-         [] {
-             CommandBars_Execute(Comandi.IdSpostaSez);
-             Premi(500, 200);
-             Rilascia(500, 300);
-         }},
-        {"quota", niente,
-         [] {
-             CommandBars_Execute(Comandi.IdQuotaOrizz);
-             Premi(896, 596);
-             Premi(1185, 451);
-             Muovi(1000, 300, 0);
-             Premi(1000, 300);
-         }},
-        {"quota spostata", niente,
-         [] {
-             CommandBars_Execute(Comandi.IdSpostaQuota);
-             Premi(600, -90);
-             Muovi(600, -150, 0);
-             Premi(600, -150);
-         }},
+        {"sezione", niente, NuovaSezione},
+        {"sezione spostata", NuovaSezione, SpostaSezione},
+        {"quota", niente, NuovaQuota},
+        {"quota spostata", niente, SpostaQuota},
         {"perimetro", niente, [&] { SpostaVertice(polig); }},
         {"maglia diffusa", niente, [] { PropertyGrid1_AfterEdit(IdPassoDiffSup1, "21"); }},
     };
