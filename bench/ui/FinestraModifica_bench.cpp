@@ -3,7 +3,7 @@
 // turned lines. One edit of a spacing in the property panel and its undo from the toolbar, each
 // from the edit to the window repainted (the plan, the property and information panels); beside
 // it one sort of the nodes' values in the same process. Goal: the edit and the undo no more than
-// three times the sort.
+// twice the sort.
 #include <benchmark/benchmark.h>
 
 #include <QAction>

@@ -22,7 +22,6 @@
 #include "model/Statistiche.h"
 #include "model/Titolo.h"
 #include "model/definizioni.h"
-#include "report/Mod_RTF.h"
 
 namespace vilmor {
 
@@ -406,10 +405,7 @@ void ComandoInfoNodi() {
     StatoVista& v = Vista;
     v.ModoInfo = v.ModoInfo ? 0 : -1;
     if (v.ModoInfo != 0) {
-        if (Piatt.Finestra)
-            Piatt.Finestra->MostraInfoRtf(InizioRTF() +
-                                          TestoNero("Clicca sui nodi per ottenere le informazioni di progetto", 20, 0, 0) +
-                                          FineRTF());
+        MostraInfo(TestoFormattato().Corsa({0, 20, false}, "Clicca sui nodi per ottenere le informazioni di progetto"));
         v.ElementoEvidenziato = -1;
     } else {
         InfoArm();

@@ -6,13 +6,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,6 +30,7 @@
 #include "model/Estensioni.h"
 #include "model/FileArmature.h"
 #include "model/ModuloDir.h"
+#include "model/Statistiche.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
@@ -79,7 +85,155 @@ bool Orfana(const std::string& cartella, pid_t p) {
     return libero;
 }
 
+// ---- The snapshots in memory ----
+
+// The first `n` records of two tables alike bit for bit: a value that moved at all is a change.
+template <class T> bool StessiRecord(const std::vector<T>& a, const std::vector<T>& b, int n) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    if (n <= 0) return true;
+    const auto k = static_cast<size_t>(n);
+    return a.size() >= k && b.size() >= k && std::memcmp(a.data(), b.data(), k * sizeof(T)) == 0;
+}
+
+// Bit for bit but for the bars' length, which is worked out from the rest and no file holds.
+bool StessaZona(Zona a, Zona b) {
+    a.LungTotale = b.LungTotale = 0;
+    return std::memcmp(&a, &b, sizeof(Zona)) == 0;
+}
+
+// The table as the reinforcement file holds it: the rows up to the last index of each.
+bool StesseZone(const ZoneArmatura& a, const ZoneArmatura& b) {
+    if (a.UltimaZona != b.UltimaZona) return false;
+    const auto zone = static_cast<size_t>(a.UltimaZona + 1);
+    if (a.Zone.size() < zone || b.Zone.size() < zone) return false;
+    for (size_t i = 0; i < zone; ++i)
+        if (!StessaZona(a.Zone[i], b.Zone[i])) return false;
+    for (int i = 0; i <= a.UltimaZona; ++i)
+        if (!StessiRecord(a.VerticiZone[static_cast<size_t>(i)], b.VerticiZone[static_cast<size_t>(i)],
+                          a.Zone[static_cast<size_t>(i)].UltVertice + 1))
+            return false;
+    return true;
+}
+
+bool StesseQuote(const SezioniQuote& a, const SezioniQuote& b) {
+    if (a.UltimaSezione != b.UltimaSezione || !StessiRecord(a.Sezioni, b.Sezioni, a.UltimaSezione + 1) ||
+        a.UltimaQuota != b.UltimaQuota)
+        return false;
+    for (int i = 0; i <= a.UltimaQuota; ++i) {
+        const Quota &x = a.Quote[static_cast<size_t>(i)], &y = b.Quote[static_cast<size_t>(i)];
+        const float px[] = {x.X1, x.Y1, x.X2, x.Y2, x.XP1, x.YP1, x.XP2, x.YP2};
+        const float py[] = {y.X1, y.Y1, y.X2, y.Y2, y.XP1, y.YP1, y.XP2, y.YP2};
+        if (std::memcmp(px, py, sizeof px) != 0 || x.Pianta != y.Pianta || x.Testo != y.Testo) return false;
+    }
+    return true;
+}
+
+// The vertices the file writes: up to the closing one, as far as the outline goes.
+bool StessoContorno(const GeometriaSoletta& a, const GeometriaSoletta& b) {
+    auto scritti = [](const GeometriaSoletta& g) {
+        return std::min(g.NumVertContorno + 1, static_cast<int>(g.Contorno.size()));
+    };
+    return a.NumVertContorno == b.NumVertContorno && scritti(a) == scritti(b) &&
+           StessiRecord(a.Contorno, b.Contorno, scritti(a));
+}
+
+// What the reinforcement file holds of two models is the same (the head's values too, which a
+// snapshot carries and its load does not bring back).
+bool StesseParti(const Modello& a, const Modello& b) {
+    const DatiProgetto &p = a.Progetto, &q = b.Progetto;
+    const MagliaDiffusa &d = a.Diffusa, &e = b.Diffusa;
+    const int di[] = {d.DiamDiffSup1, d.DiamDiffInf1, d.DiamDiffSup2, d.DiamDiffInf2, d.DiamCavalletti};
+    const int ei[] = {e.DiamDiffSup1, e.DiamDiffInf1, e.DiamDiffSup2, e.DiamDiffInf2, e.DiamCavalletti};
+    const float df[] = {p.OrigineX, p.OrigineY, d.PassoDiffSup1, d.PassoDiffInf1, d.PassoDiffSup2,
+                        d.PassoDiffInf2, d.PassoCavalletti1, d.PassoCavalletti2};
+    const float ef[] = {q.OrigineX, q.OrigineY, e.PassoDiffSup1, e.PassoDiffInf1, e.PassoDiffSup2,
+                        e.PassoDiffInf2, e.PassoCavalletti1, e.PassoCavalletti2};
+    return p.DataSoletta == q.DataSoletta && p.NumeroSoletta == q.NumeroSoletta &&
+           p.PiegaAncoraggio == q.PiegaAncoraggio && std::memcmp(di, ei, sizeof di) == 0 &&
+           std::memcmp(df, ef, sizeof df) == 0 && StesseZone(a.Zone, b.Zone) && StesseQuote(a.SezQuote, b.SezQuote) &&
+           StessoContorno(a.Soletta, b.Soletta);
+}
+
+// The parts of `m` that a snapshot holds, in a model with nothing else: never the analysis, so
+// that a window of them costs little on the largest slab.
+std::shared_ptr<const Modello> Parti(const Modello& m) {
+    auto s = std::make_shared<Modello>();
+    DatiProgetto& p = s->Progetto;
+    p.DataSoletta = m.Progetto.DataSoletta;
+    p.NumeroSoletta = m.Progetto.NumeroSoletta;
+    p.OrigineX = m.Progetto.OrigineX, p.OrigineY = m.Progetto.OrigineY;
+    p.PiegaAncoraggio = m.Progetto.PiegaAncoraggio;
+    s->Diffusa = m.Diffusa;
+    const int zone = m.Zone.UltimaZona + 1;
+    s->Zone.UltimaZona = m.Zone.UltimaZona;
+    s->Zone.Zone.assign(m.Zone.Zone.begin(), m.Zone.Zone.begin() + zone);
+    std::copy(m.Zone.VerticiZone.begin(), m.Zone.VerticiZone.begin() + zone, s->Zone.VerticiZone.begin());
+    const SezioniQuote& q = m.SezQuote;
+    s->SezQuote.UltimaSezione = q.UltimaSezione;
+    s->SezQuote.Sezioni.assign(q.Sezioni.begin(), q.Sezioni.begin() + (q.UltimaSezione + 1));
+    s->SezQuote.UltimaQuota = q.UltimaQuota;
+    s->SezQuote.Quote.assign(q.Quote.begin(), q.Quote.begin() + (q.UltimaQuota + 1));
+    s->Soletta.Contorno = m.Soletta.Contorno;
+    s->Soletta.NumVertContorno = m.Soletta.NumVertContorno;
+    return s;
+}
+
+// Snapshot `s` into `m` as the read of its file brings it: the mesh, the zones, sections and
+// dimensions and the outline, with new revisions, and the diffuse areas.
+void Ripristina(const Modello& s, Modello& m) {
+    m.Progetto.PiegaAncoraggio = s.Progetto.PiegaAncoraggio;
+    // The mesh whole: its areas are worked out again below, its lengths by the next lay-out.
+    m.Diffusa = s.Diffusa;
+    const int zone = s.Zone.UltimaZona + 1;
+    m.Zone.UltimaZona = s.Zone.UltimaZona;
+    if (zone > 0) {
+        if (m.Zone.VerticiZone.size() < static_cast<size_t>(MaxZone)) m.Zone.VerticiZone.resize(MaxZone);
+        m.Zone.Zone = s.Zone.Zone;
+        std::copy(s.Zone.VerticiZone.begin(), s.Zone.VerticiZone.begin() + zone, m.Zone.VerticiZone.begin());
+    }
+    SezioniQuote& q = m.SezQuote;
+    q.UltimaSezione = s.SezQuote.UltimaSezione;
+    if (q.UltimaSezione >= 0) q.Sezioni = s.SezQuote.Sezioni;
+    q.UltimaQuota = s.SezQuote.UltimaQuota;
+    if (q.UltimaQuota >= 0) q.Quote = s.SezQuote.Quote;
+    ZoneCambiate(m.Zone);
+    m.Soletta.Contorno = s.Soletta.Contorno;
+    m.Soletta.NumVertContorno = s.Soletta.NumVertContorno;
+    ContornoCambiato(m.Soletta);
+    CalcAreeDiffuse(m);
+}
+
+// A file as it stands on disk: the same one as long as none of these moved.
+struct FileSuDisco {
+    dev_t Disco = 0;
+    ino_t Nodo = 0;
+    off_t Byte = 0;
+    int64_t Secondi = 0, Nanosecondi = 0;
+    bool operator==(const FileSuDisco&) const = default;
+};
+
+std::optional<FileSuDisco> FileDi(const std::string& percorso) {
+    struct stat st {};
+    if (::stat(percorso.c_str(), &st) != 0) return std::nullopt;
+    return FileSuDisco{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+// Snapshot n in memory, its text and its file as written.
+struct Istantanea {
+    std::shared_ptr<const Modello> Parti;
+    std::string Byte;
+    FileSuDisco File;
+};
+std::map<int, Istantanea> Memoria;
+// The last snapshot let go: a change undone and made again, then undone again, takes its state
+// back, whose text need not be written out again.
+Istantanea Lasciata;
+
 void Elimina(int n) {
+    if (const auto i = Memoria.find(n); i != Memoria.end()) {
+        Lasciata = std::move(i->second);
+        Memoria.erase(i);
+    }
     std::string p = Percorso(n);
     if (EsisteFile(p)) {
         std::error_code ec;
@@ -87,9 +241,11 @@ void Elimina(int n) {
     }
 }
 
-// A snapshot goes to a temporary name and is renamed over its number, so it is never half
+// A snapshot goes to a temporary name and is renamed to its number, so it is never half
 // written; it is not waited for on the disk, since it lives no longer than the process and its
-// private folder. On failure the message names the snapshot (when `avvisa`).
+// private folder. The old one goes just before the rename: a file renamed over another is
+// written to the disk first by some file systems (ext4), which would make every step wait for
+// it. On failure the message names the snapshot (when `avvisa`).
 bool ScriviIstantanea(const std::string& percorso, std::string_view byte, bool avvisa) {
     const std::string temporaneo = percorso + ".nuovo";
     int err = 0;
@@ -106,6 +262,7 @@ bool ScriviIstantanea(const std::string& percorso, std::string_view byte, bool a
         if (::close(fd) != 0 && err == 0) err = errno;
     }
     if (err == 0 && Piatt.GuastoScritturaProva && Piatt.GuastoScritturaProva(percorso)) err = EIO;
+    if (err == 0 && ::unlink(percorso.c_str()) != 0 && errno != ENOENT) err = errno;
     if (err == 0 && std::rename(temporaneo.c_str(), percorso.c_str()) != 0) err = errno;
     if (err == 0) return true;
     ::unlink(temporaneo.c_str());
@@ -113,17 +270,43 @@ bool ScriviIstantanea(const std::string& percorso, std::string_view byte, bool a
     return false;
 }
 
-// Snapshot n of the model as it is, or of `testo` (a state taken earlier) when given.
-bool Scrivi(int n, const std::string* testo = nullptr) {
+// Snapshot n of the model as it is, or of `parti` (a state taken earlier) when given; kept in
+// memory too once its file is written.
+bool Scrivi(int n, std::shared_ptr<const Modello> parti = nullptr) {
     if (Cartella().empty()) {
         if (!Undo.ScritturaSegnalata)
             Avviso("Impossibile creare la cartella temporanea delle operazioni da annullare.");
         Undo.ScritturaSegnalata = true;
         return false;
     }
-    bool ok = ScriviIstantanea(Percorso(n), testo ? *testo : TestoArmature(M), !Undo.ScritturaSegnalata);
-    if (!ok) Undo.ScritturaSegnalata = true;
-    return ok;
+    // The text of a snapshot in memory of the same state serves as it is.
+    const Modello& stato = parti ? *parti : M;
+    const Istantanea* uguale = nullptr;
+    if (const auto i = Memoria.find(n); i != Memoria.end() && StesseParti(stato, *i->second.Parti))
+        uguale = &i->second;
+    else if (Lasciata.Parti && StesseParti(stato, *Lasciata.Parti))
+        uguale = &Lasciata;
+    Istantanea nuova;
+    if (uguale) {
+        nuova.Parti = uguale->Parti;
+        nuova.Byte = uguale->Byte;
+    } else {
+        nuova.Parti = parti ? std::move(parti) : Parti(M);
+        nuova.Byte = TestoArmature(*nuova.Parti);
+    }
+    const std::string percorso = Percorso(n);
+    if (!ScriviIstantanea(percorso, nuova.Byte, !Undo.ScritturaSegnalata)) {
+        // The file as it was stays, and with it what memory holds of it.
+        Undo.ScritturaSegnalata = true;
+        return false;
+    }
+    if (const std::optional<FileSuDisco> f = FileDi(percorso)) {
+        nuova.File = *f;
+        Memoria[n] = std::move(nuova);
+    } else {
+        Memoria.erase(n);
+    }
+    return true;
 }
 
 // Loads snapshot n; false (after the message) when it is missing.
@@ -133,8 +316,11 @@ bool Carica(int n, const char* azione) {
         Avviso(std::string("Impossibile ") + azione + " l'operazione:\n" + p + "\nfile non trovato.");
         return false;
     }
-    // A snapshot that cannot be read (it reports why) leaves the window where it is.
-    if (LeggiArmature(p, 0, M) != EsitoArmature::Letto) return false;
+    // From memory while the file is the one written; else the file, and a snapshot that cannot be
+    // read (it reports why) leaves the window where it is.
+    const auto i = Memoria.find(n);
+    if (i != Memoria.end() && FileDi(p) == i->second.File) Ripristina(*i->second.Parti, M);
+    else if (LeggiArmature(p, 0, M) != EsitoArmature::Letto) return false;
     DetraiArmatureNodi(-1, M);
     CalcolaContornoArmatura(M);
     PerimetriSullaSoletta(M);
@@ -148,9 +334,9 @@ void Ridisegna() {
 }
 
 // One step forward: the state before the change becomes snapshot `UndoCorrente`.
-bool Avanza(const std::string* prima) {
+bool Avanza(std::shared_ptr<const Modello> prima) {
     ++Undo.Versione;
-    if (!Scrivi(Undo.UndoCorrente, prima)) {
+    if (!Scrivi(Undo.UndoCorrente, std::move(prima))) {
         // The change goes on without a step to undo it: the project still counts as changed.
         Undo.ModificaSenzaStoria = true;
         return false;
@@ -174,11 +360,11 @@ FotoModello* InCorso = nullptr;
 // Before another step, an undo or a redo: what the change going on did so far becomes a step of
 // its own, so that no change is left without one or merged into another. `ora` is the model
 // when the other change began, when it is no longer the model as it is.
-void ChiudiInCorso(const std::string* ora = nullptr) {
+void ChiudiInCorso(const Modello* ora = nullptr) {
     FotoModello* f = std::exchange(InCorso, nullptr);
     if (!f || !f->Valida) return;
     f->Valida = false;
-    if ((ora ? *ora : TestoArmature(M)) != f->Testo) Avanza(&f->Testo);
+    if (!StesseParti(ora ? *ora : M, *f->Parti)) Avanza(f->Parti);
 }
 
 }  // namespace
@@ -244,15 +430,15 @@ bool SalvaStatoUndo() {
     return Avanza(nullptr);
 }
 
-FotoModello FotografaModello() { return FotoModello{TestoArmature(M), true}; }
+FotoModello FotografaModello() { return FotoModello{Parti(M), true}; }
 
 bool RegistraModifica(FotoModello& prima) {
     if (InCorso == &prima) InCorso = nullptr;
     if (!prima.Valida) return false;
     prima.Valida = false;
-    if (TestoArmature(M) == prima.Testo) return false;
-    ChiudiInCorso(&prima.Testo);
-    Avanza(&prima.Testo);
+    if (StesseParti(M, *prima.Parti)) return false;
+    ChiudiInCorso(prima.Parti.get());
+    Avanza(prima.Parti);
     return true;
 }
 
@@ -292,6 +478,8 @@ void PulisciUndo() {
     InCorso = nullptr;
     if (Undo.UndoUltimo - Undo.UndoPrimo >= 1)
         for (int n = Undo.UndoPrimo; n <= Undo.UndoUltimo; ++n) Elimina(n);
+    Memoria.clear();
+    Lasciata = {};
     Undo.UndoPrimo = Undo.UndoCorrente = Undo.UndoUltimo = 0;
     Undo.ScritturaSegnalata = false;
     Undo.UndoSalvato = 0;

@@ -1,7 +1,10 @@
 // Undo and redo on whole-model snapshots: each a reinforcement file "UNSOL<n>.TMP" in the
-// program's own snapshot folder, within a window of at most 21 numbers.
+// program's own snapshot folder, within a window of at most 21 numbers. Beside each file the
+// program keeps in memory the parts of the model it holds, and brings them back instead of reading
+// the file as long as the file is the one it wrote.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "model/definizioni.h"
@@ -29,7 +32,9 @@ bool SalvaStatoUndo();
 // just before it, taken in memory when the model is about to change; RegistraModifica then
 // records it as one undo step only when the model differs from it.
 struct FotoModello {
-    std::string Testo;
+    // What a snapshot holds of the model (the reinforcement file's parts), in a model of its own
+    // that holds nothing else.
+    std::shared_ptr<const Modello> Parti;
     bool Valida = false;
 };
 FotoModello FotografaModello();

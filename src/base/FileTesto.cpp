@@ -401,12 +401,12 @@ void ScrittoreTesto::Voce(const std::string& utf8) {
 
 void ScrittoreTesto::Testo(const std::string& utf8) {
     if (inRiga_) FineRiga();
-    dati_ += AWindows1252(utf8);
+    AppendiWindows1252(dati_, utf8);
     dati_ += "\r\n";
 }
 
 void ScrittoreTesto::FineRiga() {
-    dati_ += AWindows1252(riga_);
+    AppendiWindows1252(dati_, riga_);
     dati_ += "\r\n";
     riga_.clear();
     inRiga_ = false;

@@ -9,6 +9,7 @@
 // to the pixel.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -21,7 +22,6 @@ namespace vilmor {
 template <class Pixel>
 void PixelLinea(double x1, double y1, double x2, double y2, int larghezza, int altezza, Pixel&& pixel) {
     if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))) return;
-    auto dentro = [&](int64_t x, int64_t y) { return x >= 0 && x < larghezza && y >= 0 && y < altezza; };
     if (x1 == x2 && y1 == y2) {
         // A point: the pixel it rounds to, halves away from zero.
         const double x = std::round(x1), y = std::round(y1);
@@ -77,9 +77,23 @@ void PixelLinea(double x1, double y1, double x2, double y2, int larghezza, int a
     if (a == fine) return;
     const int64_t arrotonda = passo > 0 ? 32 : 0;
     b += (((a << 6) + arrotonda - a1) * passo) >> 6;
-    for (; a < fine; ++a, b += passo) {
-        const int64_t x = verticale ? b >> 16 : a, y = verticale ? a : b >> 16;
-        if (dentro(x, y)) pixel(static_cast<int>(x), static_cast<int>(y));
+    // The steps along that fall within the picture, then one test across for each: a plan's
+    // mesh is millions of pixels.
+    const int64_t lungo = verticale ? altezza : larghezza, largo = verticale ? larghezza : altezza;
+    if (lungo <= 0 || largo <= 0) return;
+    if (a < 0) {
+        b += -a * passo;
+        a = 0;
+    }
+    const int64_t ultimo = std::min(fine, lungo);
+    if (verticale) {
+        for (; a < ultimo; ++a, b += passo)
+            if (static_cast<uint64_t>(b >> 16) < static_cast<uint64_t>(largo))
+                pixel(static_cast<int>(b >> 16), static_cast<int>(a));
+    } else {
+        for (; a < ultimo; ++a, b += passo)
+            if (static_cast<uint64_t>(b >> 16) < static_cast<uint64_t>(largo))
+                pixel(static_cast<int>(a), static_cast<int>(b >> 16));
     }
 }
 

@@ -42,6 +42,8 @@ RispostaMsg MostraMessaggio(const std::string& testo, IconaMsg icona, PulsantiMs
 
 // A triangle of a colour map in pixels (base/TriangoloPixel.h).
 struct TriangoloFasce;
+// A formatted text (base/TestoFormattato.h).
+struct TestoFormattato;
 
 // ---- The plan picture `Ctrl_Vid` ----
 // Pixel coordinates: x right, y down from the top-left corner. Colours are RGB
@@ -169,6 +171,25 @@ public:
     virtual std::string TitoloVoce(int32_t id) const = 0;
     // The item of that id selected, the keyboard on it, so that the user can type it again.
     virtual void SelezionaVoce(int32_t id) = 0;
+    // A whole panel of text items at once, as Pulisci, then each category added (and expanded)
+    // and its items: a panel may keep the rows that stay as they are.
+    struct VoceTesto {
+        std::string Titolo, Valore;
+        int32_t Id = 0;
+    };
+    struct CategoriaVoci {
+        std::string Titolo;
+        bool Espansa = true;
+        std::vector<VoceTesto> Voci;
+    };
+    virtual void Riempi(const std::vector<CategoriaVoci>& categorie) {
+        Pulisci();
+        for (const CategoriaVoci& c : categorie) {
+            const int k = AggiungiCategoria(c.Titolo);
+            if (c.Espansa) Espandi(k);
+            for (const VoceTesto& v : c.Voci) AggiungiVoce(k, v.Titolo, v.Valore, v.Id);
+        }
+    }
     // Called with the item's id and the edited text; it may rebuild the panel. Its answer is
     // the text the item keeps (the old one to refuse the edit).
     std::function<std::string(int32_t id, const std::string& testo)> DopoModifica;
@@ -234,6 +255,12 @@ public:
     virtual void SelezionaDirezione(int indice) { (void)indice; }
     // Puts a whole RTF document of the builders into the information panel `RichTextBox1`.
     virtual void MostraInfoRtf(const std::string& rtf) { (void)rtf; }
+    // The same for a document shown as it is, without its RTF; false when the window shows only
+    // RTF documents (the caller then gives it the document's RTF).
+    virtual bool MostraInfo(const TestoFormattato& testo) {
+        (void)testo;
+        return false;
+    }
     // Shows the DXF export dialog modally.
     virtual void MostraEsportazioneDxf() {}
     // The diffuse-mesh design dialog, modal (app/DialogoProgettoDiffusa.h).

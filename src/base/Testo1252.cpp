@@ -56,14 +56,23 @@ std::string DaWindows1252(std::string_view byte) {
 std::string AWindows1252(std::string_view u) {
     std::string s;
     s.reserve(u.size());
+    AppendiWindows1252(s, u);
+    return s;
+}
+
+void AppendiWindows1252(std::string& s, std::string_view u) {
     size_t i = 0;
     while (i < u.size()) {
         unsigned char b = static_cast<unsigned char>(u[i]);
         char32_t c;
         size_t n;
         if (b < 0x80) {
-            c = b;
-            n = 1;
+            // A run of ASCII goes across as it is, at once.
+            size_t fine = i + 1;
+            while (fine < u.size() && static_cast<unsigned char>(u[fine]) < 0x80) ++fine;
+            s.append(u.data() + i, fine - i);
+            i = fine;
+            continue;
         } else if ((b & 0xE0) == 0xC0) {
             c = b & 0x1F;
             n = 2;
@@ -100,7 +109,6 @@ std::string AWindows1252(std::string_view u) {
         s.push_back(out < 0 ? '?' : static_cast<char>(out));
         i += n;
     }
-    return s;
 }
 
 }  // namespace vilmor

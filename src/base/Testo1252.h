@@ -12,5 +12,7 @@ inline constexpr const char* SegnoDiametro = "\xC3\x98";
 std::string DaWindows1252(std::string_view byte);
 // A character without a Windows-1252 form is written "?".
 std::string AWindows1252(std::string_view utf8);
+// The same appended to `byte`.
+void AppendiWindows1252(std::string& byte, std::string_view utf8);
 
 }  // namespace vilmor

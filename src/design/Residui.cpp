@@ -67,19 +67,17 @@ void DetraiArmatureNodi(int Escludi, Modello& m) {
     const bool misura = static_cast<int>(griglia.Posizioni.size()) == n;
     const Punto* posizioni = griglia.Posizioni.data();
     bool stesse = misura;
+    // One pass over the nodes: on the largest slab they are more than any cache holds.
     for (int i = 0; i < n; ++i) {
         Nodo& q = nodi[i];
         q.ResSup1 = q.RichSup1 - f.AreaDiffSup1;
         q.ResSup2 = q.RichSup2 - f.AreaDiffSup2;
         q.ResInf1 = q.RichInf1 - f.AreaDiffInf1;
         q.ResInf2 = q.RichInf2 - f.AreaDiffInf2;
+        q.ResTaglio = (q.RichTaglio2 + q.RichTaglio1) - f.AreaCavalletti;
         if (misura)
             stesse &= std::bit_cast<uint32_t>(q.X) == std::bit_cast<uint32_t>(posizioni[i].X) &&
                       std::bit_cast<uint32_t>(q.Y) == std::bit_cast<uint32_t>(posizioni[i].Y);
-    }
-    for (int i = 0; i < n; ++i) {
-        Nodo& q = nodi[i];
-        q.ResTaglio = (q.RichTaglio2 + q.RichTaglio1) - f.AreaCavalletti;
     }
     if (!stesse) griglia.Costruisci(n, [&nodi](int i) { return Punto{nodi[i].X, nodi[i].Y}; });
     // A zone's steel lies only on the slab: a node beyond an edited outline, or in an opening,

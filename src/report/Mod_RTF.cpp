@@ -49,14 +49,47 @@ std::string TestoBlu(std::string_view t, int d, int s, int g) { return Testo("\\
 std::string TestoGrigio(std::string_view t, int d, int s, int g) { return Testo("\\cf3", t, d, s, g); }
 
 std::string InizioRTF() {
-    return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040"
-           "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset2 Symbol;}"
-           "{\\f3\\fswiss\\fcharset0 Arial;}}"
-           "{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0\\green0\\blue255;"
-           "\\red126\\green126\\blue126;\\red255\\green192\\blue0;}";
+    std::string s = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040"
+                    "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset2 Symbol;}"
+                    "{\\f3\\fswiss\\fcharset0 ";
+    s += FontRTF;
+    s += ";}}{\\colortbl";
+    for (const int32_t c : ColoriRTF) {
+        s += "\\red";
+        AppendiIntero(s, (c >> 16) & 0xFF);
+        s += "\\green";
+        AppendiIntero(s, (c >> 8) & 0xFF);
+        s += "\\blue";
+        AppendiIntero(s, c & 0xFF);
+        s += ';';
+    }
+    return s + "}";
 }
 
 std::string FineRTF() { return "\\par }"; }
+
+std::string TestoRTF(const TestoFormattato& testo) {
+    if (testo.Vuoto()) return {};
+    std::string s = InizioRTF();
+    for (const CorsaTesto& c : testo.Corse) {
+        std::string colore = "\\cf";
+        AppendiIntero(colore, c.Formato.Colore >= 0 && c.Formato.Colore < static_cast<int>(ColoriRTF.size())
+                                  ? c.Formato.Colore
+                                  : 0);
+        s += Testo(colore, {}, c.Formato.Dimensione, 0, c.Formato.Grassetto);
+        for (size_t i = 0; i < c.Testo.size(); ++i) {
+            if (c.Testo[i] == '\n') {
+                s += "\\par ";
+            } else if (c.Testo[i] == '\t') {
+                // The blank ends the word; before another word none is needed.
+                s += i + 1 < c.Testo.size() && c.Testo[i + 1] == '\t' ? "\\tab" : "\\tab ";
+            } else {
+                s += c.Testo[i];
+            }
+        }
+    }
+    return s + FineRTF();
+}
 
 std::string TabDestra(float posizione) { return Tab("\\tqr", posizione); }
 std::string TabCentro(float posizione) { return Tab("\\tqc", posizione); }

@@ -3,10 +3,19 @@
 // finished document becomes Windows-1252 bytes only when shown or saved.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "base/TestoFormattato.h"
+
 namespace vilmor {
+
+// The head's font 3, which every run selects, and its colour table (0xRRGGBB), by index: what a
+// document shown without its RTF takes from them.
+inline constexpr char FontRTF[] = "Arial";
+inline constexpr std::array<int32_t, 5> ColoriRTF = {0x000000, 0xFF0000, 0x0000FF, 0x7E7E7E, 0xFFC000};
 
 // A run: resets the character format, selects font 3 (Arial, declared by the head), size in
 // half-points, colour, bold on or off and underline on or nothing, then carries `testo` as it
@@ -19,6 +28,10 @@ std::string TestoGrigio(std::string_view testo, int dimensione, int sottolineato
 // Document head (opens the document group) and tail (last paragraph mark, closes it).
 std::string InizioRTF();
 std::string FineRTF();
+
+// The RTF of a formatted text: the head, each run as the runs above (never underlined), its tabs
+// "\\tab" and paragraph marks "\\par ", the tail; "" for a text with no run.
+std::string TestoRTF(const TestoFormattato& testo);
 
 // Tab stops at a position in cm, 568 twips a centimetre, rounded to whole twips.
 std::string TabDestra(float posizione);

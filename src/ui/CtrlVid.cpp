@@ -204,7 +204,10 @@ void CtrlVid::Linea(float x1, float y1, float x2, float y2, int32_t rgb, bool pu
         DisegnaPixel([&](QImage& img) {
             auto* bits = reinterpret_cast<uint32_t*>(img.bits());
             const ptrdiff_t riga = img.bytesPerLine() / 4;
-            PixelLinea(x1, y1, x2, y2, img.width(), img.height(), [&](int x, int y) { bits[riga * y + x] = argb; });
+            // Taken by value: a pixel written through a reference could be any of them, and
+            // each would be read again for every pixel.
+            PixelLinea(x1, y1, x2, y2, img.width(), img.height(),
+                       [bits, riga, argb](int x, int y) { bits[riga * y + x] = argb; });
         });
         return;
     }

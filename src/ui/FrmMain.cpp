@@ -624,6 +624,11 @@ void FrmMain::SelezionaDirezione(int indice) {
 
 void FrmMain::MostraInfoRtf(const std::string& rtf) { richTextBox1_->ImpostaTestoRTF(rtf); }
 
+bool FrmMain::MostraInfo(const TestoFormattato& testo) {
+    richTextBox1_->ImpostaTesto(testo);
+    return true;
+}
+
 void FrmMain::MostraFrame1(bool visibile) { frame1_->setVisible(visibile); }
 
 void FrmMain::AbilitaDirezioni(bool abilitate) {

@@ -111,6 +111,7 @@ public:
     std::string Prompt() const;
     void SelezionaDirezione(int indice) override;
     void MostraInfoRtf(const std::string& rtf) override;
+    bool MostraInfo(const TestoFormattato& testo) override;
     void AbilitaDirezioni(bool abilitate) override;
     std::string TestoRange(int indice) const override;
     void ImpostaTestoRange(int indice, const std::string& testo) override;

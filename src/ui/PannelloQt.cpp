@@ -241,6 +241,49 @@ void PannelloQt::AggiungiLista(int categoria, const std::string& titolo, const s
     AggiornaModificabile(v);
 }
 
+bool PannelloQt::StesseVoci(const std::vector<CategoriaVoci>& categorie) const {
+    if (categorie_.size() != categorie.size() || topLevelItemCount() != static_cast<int>(categorie.size())) return false;
+    for (size_t k = 0; k < categorie.size(); ++k) {
+        const CategoriaVoci& c = categorie[k];
+        const QTreeWidgetItem* q = categorie_[k];
+        if (q != topLevelItem(static_cast<int>(k)) || q->text(ColonnaTitolo) != QString::fromStdString(c.Titolo) ||
+            q->isExpanded() != c.Espansa || q->childCount() != static_cast<int>(c.Voci.size()))
+            return false;
+        for (size_t i = 0; i < c.Voci.size(); ++i) {
+            const QTreeWidgetItem* v = q->child(static_cast<int>(i));
+            if (!EVoce(v) || GenereDi(v) != Testo || v->data(ColonnaTitolo, RuoloId).toInt() != c.Voci[i].Id ||
+                v->text(ColonnaTitolo) != QString::fromStdString(c.Voci[i].Titolo))
+                return false;
+        }
+    }
+    return true;
+}
+
+void PannelloQt::Riempi(const std::vector<CategoriaVoci>& categorie) {
+    if (!StesseVoci(categorie)) {
+        PannelloProprieta::Riempi(categorie);
+        return;
+    }
+    // A value that changes under an editor open on it: rebuilt, so that the editor opens again
+    // with what the user has typed (it would take the new value).
+    for (size_t k = 0; k < categorie.size(); ++k)
+        for (size_t i = 0; i < categorie[k].Voci.size(); ++i) {
+            QTreeWidgetItem* v = categorie_[k]->child(static_cast<int>(i));
+            if (v->text(ColonnaValore) != QString::fromStdString(categorie[k].Voci[i].Valore) &&
+                indexWidget(indexFromItem(v, ColonnaValore))) {
+                PannelloProprieta::Riempi(categorie);
+                return;
+            }
+        }
+    for (size_t k = 0; k < categorie.size(); ++k)
+        for (size_t i = 0; i < categorie[k].Voci.size(); ++i) {
+            QTreeWidgetItem* v = categorie_[k]->child(static_cast<int>(i));
+            const QString valore = QString::fromStdString(categorie[k].Voci[i].Valore);
+            if (v->text(ColonnaValore) != valore) v->setText(ColonnaValore, valore);
+            AggiornaModificabile(v);
+        }
+}
+
 void PannelloQt::PosizioneDivisore(double quota) {
     divisore_ = quota > 0 && quota < 1 ? quota : 0;
     ApplicaDivisore();

@@ -32,6 +32,9 @@ public:
     void PosizioneDivisore(double quota) override;
     std::string TitoloVoce(int32_t id) const override;
     void SelezionaVoce(int32_t id) override;
+    // The same rows as shown (categories, captions, identifiers) keep their places: only the
+    // values that changed are written, and nothing is laid out again but them.
+    void Riempi(const std::vector<CategoriaVoci>& categorie) override;
 
     // The item of that identifier, or null.
     QTreeWidgetItem* Voce(int32_t id) const;
@@ -80,6 +83,8 @@ protected:
 private:
     QTreeWidgetItem* NuovaVoce(int categoria, const std::string& titolo, int32_t id, Genere genere);
     void AggiornaModificabile(QTreeWidgetItem* voce) const;
+    // The panel shows those categories and items, whatever their values.
+    bool StesseVoci(const std::vector<CategoriaVoci>& categorie) const;
     // A click on an item's row: its check box ticked, or its value's editor opened.
     void ClicSuVoce(QTreeWidgetItem* voce);
     // The editor of the item of that id, opened once the events under way have run (with

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/BarreComandi.h"
@@ -114,6 +115,61 @@ struct ModificheProva : EseguiProva {
         Ridisegna(0);
         p.Msg.Visti.clear();
         p.Msg.Risposte.clear();
+    }
+    // The zone dialog, when it opens, confirmed as it is.
+    void OkAggiuntiva() {
+        p.Finestra.CopioneAggiuntiva = [this] {
+            DialogoAggiuntiva d(griglia);
+            d.Apri();
+            d.Ok();
+        };
+    }
+    // The outline's third vertex moved to (900, 700) in its editor, and the outline confirmed.
+    static void SpostaVertice(DialogoPolig& polig) {
+        polig.Apri();
+        polig.List1_Click(2);
+        polig.Controlli.Testi = {"900", "700"};
+        polig.Command1_Click(2);
+        polig.Command1_Click(3);
+    }
+    // A curb on the side at x 0, its dialog confirmed with that width.
+    void Cordolo(const char* larghezza) {
+        p.Finestra.CopioneCordoli = [this, larghezza] {
+            DialogoCordoli d(griglia);
+            d.Apri();
+            griglia.Modifica(IdCordLarghezza, larghezza);
+            d.Ok();
+        };
+        CommandBars_Execute(Comandi.IdCordoli);
+        Premi(0, 450);
+    }
+    // The commands of the plan that add or move a zone, a section or a dimension.
+    static void SpostaZona() {
+        CommandBars_Execute(Comandi.IdSposta);
+        Trascina(600, 460, 600, 160);
+        Clic(600, 160, 2);
+    }
+    static void NuovaSezione() {
+        CommandBars_Execute(Comandi.IdSezione1);
+        Clic(500, 200);
+    }
+    static void SpostaSezione() {
+        CommandBars_Execute(Comandi.IdSpostaSez);
+        Premi(500, 200);
+        Rilascia(500, 300);
+    }
+    static void NuovaQuota() {
+        CommandBars_Execute(Comandi.IdQuotaOrizz);
+        Premi(896, 596);
+        Premi(1185, 451);
+        Muovi(1000, 300, 0);
+        Premi(1000, 300);
+    }
+    static void SpostaQuota() {
+        CommandBars_Execute(Comandi.IdSpostaQuota);
+        Premi(600, -90);
+        Muovi(600, -150, 0);
+        Premi(600, -150);
     }
 };
 
@@ -246,23 +302,8 @@ TEST_F(EseguiProva, ModificheDopoIlSalvataggio) {
 // Every editing command of the plan, the dialogs and the panel: exactly one undo step; the undo
 // gives back the model before it, the redo the model after it, and the panels show the model.
 TEST_F(ModificheProva, UnPassoPerOgniModifica) {
-    auto okAggiuntiva = [this] {
-        p.Finestra.CopioneAggiuntiva = [this] {
-            DialogoAggiuntiva d(griglia);
-            d.Apri();
-            d.Ok();
-        };
-    };
-    auto cordolo = [this](const char* larghezza) {
-        p.Finestra.CopioneCordoli = [this, larghezza] {
-            DialogoCordoli d(griglia);
-            d.Apri();
-            griglia.Modifica(IdCordLarghezza, larghezza);
-            d.Ok();
-        };
-        CommandBars_Execute(Comandi.IdCordoli);
-        Premi(0, 450);
-    };
+    auto okAggiuntiva = [this] { OkAggiuntiva(); };
+    auto cordolo = [this](const char* larghezza) { Cordolo(larghezza); };
     auto doppioClic = [](float x, float y) {
         Vista.XClic = XSchermo(x), Vista.YClic = YSchermo(y);
         Picture1_DblClick();
@@ -337,12 +378,7 @@ TEST_F(ModificheProva, UnPassoPerOgniModifica) {
              Trascina(600, 460, 600, 160);
              Clic(600, 160, 2);
          }},
-        {"sposta", okAggiuntiva,
-         [] {
-             CommandBars_Execute(Comandi.IdSposta);
-             Trascina(600, 460, 600, 160);
-             Clic(600, 160, 2);
-         }},
+        {"sposta", okAggiuntiva, SpostaZona},
         {"copia sul lato opposto", okAggiuntiva,
          [] {
              CommandBars_Execute(Comandi.IdCopiaLato);
@@ -368,39 +404,15 @@ TEST_F(ModificheProva, UnPassoPerOgniModifica) {
              Clic(540, 380);
              Clic(660, 520);
          }},
-        {"nuova sezione", niente,
-         [] {
-             CommandBars_Execute(Comandi.IdSezione1);
-             Clic(500, 200);
-         }},
-        {"sposta sezione",
-         [] {
-             CommandBars_Execute(Comandi.IdSezione1);
-             Clic(500, 200);
-         },
-         [] {
-             CommandBars_Execute(Comandi.IdSpostaSez);
-             Premi(500, 200);
-             Rilascia(500, 300);
-         }},
-        {"cancella sezione",
-         [] {
-             CommandBars_Execute(Comandi.IdSezione1);
-             Clic(500, 200);
-         },
+        {"nuova sezione", niente, NuovaSezione},
+        {"sposta sezione", NuovaSezione, SpostaSezione},
+        {"cancella sezione", NuovaSezione,
          [this] {
              p.Msg.Risposte = {RispostaMsg::Si};
              CommandBars_Execute(Comandi.IdCancellaSez);
              Premi(500, 200);
          }},
-        {"quota", niente,
-         [] {
-             CommandBars_Execute(Comandi.IdQuotaOrizz);
-             Premi(896, 596);
-             Premi(1185, 451);
-             Muovi(1000, 300, 0);
-             Premi(1000, 300);
-         }},
+        {"quota", niente, NuovaQuota},
         {"quota in catena", [] { CommandBars_Execute(Comandi.IdQuotaContinua); },
          [] {
              Premi(600, -90);
@@ -411,13 +423,7 @@ TEST_F(ModificheProva, UnPassoPerOgniModifica) {
              CommandBars_Execute(Comandi.IdCancellaQuota);
              Premi(600, -90);
          }},
-        {"sposta quota", niente,
-         [] {
-             CommandBars_Execute(Comandi.IdSpostaQuota);
-             Premi(600, -90);
-             Muovi(600, -150, 0);
-             Premi(600, -150);
-         }},
+        {"sposta quota", niente, SpostaQuota},
         {"visibilita quota",
          [this] {
              p.Finestra.CopionePropQuote = [] {
@@ -433,14 +439,7 @@ TEST_F(ModificheProva, UnPassoPerOgniModifica) {
          }},
         {"quotatura automatica", [] { M.SezQuote = SezioniQuote{}; },
          [] { CommandBars_Execute(Comandi.IdQuotaAuto); }},
-        {"perimetro", niente,
-         [&] {
-             polig.Apri();
-             polig.List1_Click(2);
-             polig.Controlli.Testi = {"900", "700"};
-             polig.Command1_Click(2);
-             polig.Command1_Click(3);
-         }},
+        {"perimetro", niente, [&] { SpostaVertice(polig); }},
         {"progetta",
          [this] {
              M.Diffusa.DiamDiffSup1 = 40;
@@ -510,6 +509,72 @@ TEST_F(ModificheProva, UnPassoPerOgniModifica) {
         p.Finestra.CopionePropQuote = nullptr;
         p.Finestra.CopioneProg = nullptr;
         p.Finestra.CopioneForm2 = nullptr;
+        Vista.EditPerimetro = 0;
+    }
+}
+
+// For each kind of change, a save after its undo writes the files a save before it wrote, and a
+// save after its redo those a save after it wrote, byte for byte.
+TEST_F(ModificheProva, AnnullaERipristinaDannoGliStessiFile) {
+    // The files a save writes beside the slab, and their removal.
+    auto scritti = [this] {
+        std::vector<std::pair<std::string, std::string>> f;
+        for (const auto& e : fs::directory_iterator(fs::path(a).parent_path()))
+            if (e.path().extension() != ".QVR" && e.path().filename() != "ARCHIMPA.AI0")
+                f.emplace_back(e.path().string(), LeggiTutto(e.path().string()));
+        std::sort(f.begin(), f.end());
+        return f;
+    };
+    auto salvati = [&] {
+        EXPECT_EQ(Salva(), 0);
+        return scritti();
+    };
+    DialogoPolig polig;
+    polig.Chiudi = [] {};
+    // A change that adds, and one that alters in place what was there before it.
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara, modifica;
+    };
+    const std::function<void()> niente = [] {};
+    const Caso casi[] = {
+        {"zona", niente,
+         [this] {
+             OkAggiuntiva();
+             CommandBars_Execute(Comandi.IdInsIntegrativa);
+             Trascina(150, 200, 450, 500);
+         }},
+        {"zona spostata", [this] { OkAggiuntiva(); }, SpostaZona},
+        {"cordolo", niente, [this] { Cordolo("30"); }},
+        {"cordolo modificato", [this] { Cordolo("30"); },
+         [this] {
+             p.Msg.Risposte = {RispostaMsg::Si};
+             Cordolo("40");
+         }},
+        {"sezione", niente, NuovaSezione},
+        {"sezione spostata", NuovaSezione, SpostaSezione},
+        {"quota", niente, NuovaQuota},
+        {"quota spostata", niente, SpostaQuota},
+        {"perimetro", niente, [&] { SpostaVertice(polig); }},
+        {"maglia diffusa", niente, [] { PropertyGrid1_AfterEdit(IdPassoDiffSup1, "21"); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const auto& [nome, byte] : scritti()) fs::remove(nome);
+        Prepara();
+        c.prepara();
+        const auto prima = salvati();
+        const int u = Undo.UndoCorrente;
+        c.modifica();
+        ASSERT_EQ(Undo.UndoCorrente, u + 1);
+        const auto dopo = salvati();
+        EXPECT_NE(dopo, prima);
+        CommandBars_Execute(Comandi.IdAnnulla);
+        EXPECT_EQ(salvati(), prima);
+        CommandBars_Execute(Comandi.IdRipeti);
+        EXPECT_EQ(salvati(), dopo);
+        p.Finestra.CopioneAggiuntiva = nullptr;
+        p.Finestra.CopioneCordoli = nullptr;
         Vista.EditPerimetro = 0;
     }
 }

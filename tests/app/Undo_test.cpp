@@ -136,6 +136,21 @@ TEST_F(UndoProva, SnapshotIllegibile) {
     EXPECT_EQ(M.Progetto.FileArmatureNonLetto, "/d/S.QV0") << "a snapshot is not the slab's own file";
 }
 
+// A snapshot file that is no longer the one written (another state saved over it) is what the
+// undo brings back.
+TEST_F(UndoProva, SnapshotRiscrittoLettoDalFile) {
+    Cambia(200);
+    M.Soletta.Contorno[1].Y = 150;
+    ASSERT_TRUE(SalvaStatoFile(NomeFileUndo(0)));
+    M.Soletta.Contorno[1].Y = 200;
+    AnnullaOperazione();
+    EXPECT_EQ(Indici(), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(M.Soletta.Contorno[1].Y, 150);
+    RipristinaOperazione();
+    EXPECT_EQ(M.Soletta.Contorno[1].Y, 200);
+    EXPECT_TRUE(p.Msg.Visti.empty());
+}
+
 TEST_F(UndoProva, PulisciNellaCartellaDeiSnapshot) {
     Cambia(200);
     Cambia(300);

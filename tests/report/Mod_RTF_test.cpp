@@ -56,6 +56,16 @@ std::vector<Caso> Casi() {
         {"riga", [] { return InizioRiga(); }, Riga},
         {"testa", [] { return InizioRTF(); }, Testa},
         {"coda", [] { return FineRTF(); }, R"(\par })"},
+        // A formatted text as the builders would write it: the blank ends a word only before text.
+        {"testo formattato",
+         [] {
+             TestoFormattato t;
+             t.Corsa({0, 18, true}, " Titolo:\n").Testo(" Pos.1:\t1\xC3\x98 12\t\t(A=2)\n");
+             return TestoRTF(t.Corsa({3, 18, false}, "\n").Corsa({1, 20, false}, "x"));
+         },
+         Testa + R"(\plain\f3\fs18\cf0\b  Titolo:\par  Pos.1:\tab 1)" "\xC3\x98" +
+             R"( 12\tab\tab (A=2)\par \plain\f3\fs18\cf3\b0 \par \plain\f3\fs20\cf1\b0 x\par })"},
+        {"testo senza corse", [] { return TestoRTF(TestoFormattato{}); }, ""},
     };
 }
 

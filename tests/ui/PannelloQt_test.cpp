@@ -87,6 +87,74 @@ TEST(PannelloQt, CategorieEVoci) {
     EXPECT_EQ(p.Voce(1), nullptr);
 }
 
+// Filled again with the same rows, the panel keeps them and writes only the values that changed;
+// an editor stays open with what was typed, and one whose value changed opens again with it.
+// Other rows (a caption, a category less, one not expanded) fill it anew.
+TEST(PannelloQt, RiempitoDiNuovoTieneLeRighe) {
+    using Categorie = std::vector<PannelloProprieta::CategoriaVoci>;
+    auto pannello = [](const std::string& passo, const std::string& titolo = "Passo dir. 1 sup.", bool taglio = true,
+                       bool espansa = true) {
+        Categorie c{{"Armatura diffusa", espansa, {{"Diam. dir. 1 sup.", "12", 1}, {titolo, passo, 2}}}};
+        if (taglio) c.push_back({"Armatura diffusa a taglio (cavalletti)", true, {{"Passo dir. 1", "50.0", 11}}});
+        return c;
+    };
+    PannelloQt p;
+    p.show();
+    p.DopoModifica = [](int32_t, const std::string& t) { return t; };
+    // Each row as category, or caption, value and identifier.
+    auto righe = [&] {
+        std::vector<std::string> r;
+        for (int k = 0; k < p.topLevelItemCount(); ++k) {
+            const QTreeWidgetItem* c = p.topLevelItem(k);
+            r.push_back(c->text(0).toStdString() + (c->isExpanded() ? " +" : " -"));
+            for (int i = 0; i < c->childCount(); ++i)
+                r.push_back(c->child(i)->text(0).toStdString() + "=" + c->child(i)->text(1).toStdString() + " " +
+                            std::to_string(c->child(i)->data(0, PannelloQt::RuoloId).toInt()));
+        }
+        return r;
+    };
+    auto attese = [](const Categorie& c) {
+        std::vector<std::string> r;
+        for (const auto& k : c) {
+            r.push_back(k.Titolo + (k.Espansa ? " +" : " -"));
+            for (const auto& v : k.Voci) r.push_back(v.Titolo + "=" + v.Valore + " " + std::to_string(v.Id));
+        }
+        return r;
+    };
+
+    p.Riempi(pannello("20.0"));
+    EXPECT_EQ(righe(), attese(pannello("20.0")));
+    QTreeWidgetItem* passo = p.Voce(2);
+    p.setCurrentItem(p.Voce(11), PannelloQt::ColonnaValore);
+    p.editItem(p.Voce(11), PannelloQt::ColonnaValore);
+    ASSERT_NE(EditorAperto(p), nullptr);
+    EditorAperto(p)->setText("77");
+    p.Riempi(pannello("25.0"));
+    EXPECT_EQ(p.Voce(2), passo);
+    EXPECT_EQ(Valore(p, 2), "25.0");
+    ASSERT_NE(EditorAperto(p), nullptr);
+    EXPECT_EQ(EditorAperto(p)->text(), "77");
+    QTest::keyClick(EditorAperto(p), Qt::Key_Escape);
+
+    p.setCurrentItem(p.Voce(2), PannelloQt::ColonnaValore);
+    p.editItem(p.Voce(2), PannelloQt::ColonnaValore);
+    ASSERT_NE(EditorAperto(p), nullptr);
+    EditorAperto(p)->setText("33");
+    p.Riempi(pannello("30.0"));
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(Valore(p, 2), "30.0");
+    ASSERT_NE(EditorAperto(p), nullptr);
+    EXPECT_EQ(p.currentItem(), p.Voce(2));
+    EXPECT_EQ(EditorAperto(p)->text(), "33");
+    QTest::keyClick(EditorAperto(p), Qt::Key_Escape);
+
+    for (const Categorie& c : {pannello("30.0", "Passo dir. 1"), pannello("30.0", "Passo dir. 1", false),
+                               pannello("30.0", "Passo dir. 1", false, false)}) {
+        p.Riempi(c);
+        EXPECT_EQ(righe(), attese(c));
+    }
+}
+
 // The edited text goes to the handler with the id; the handler's answer is what the cell keeps.
 TEST(PannelloQt, ModificaPassaPerIlGestore) {
     PannelloQt p;

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/Mod_RTF.h"
@@ -45,6 +46,37 @@ QTextCharFormat FormatoDi(QTextDocument& doc, const QString& testo) {
     EXPECT_FALSE(c.isNull()) << testo.toStdString();
     c.setPosition(c.selectionStart() + 1);
     return c.charFormat();
+}
+
+// The same paragraphs in the same formats, run by run.
+void StessiDocumenti(QTextDocument& a, QTextDocument& b) {
+    ASSERT_EQ(a.blockCount(), b.blockCount());
+    EXPECT_EQ(a.defaultTextOption().tabStopDistance(), b.defaultTextOption().tabStopDistance());
+    for (QTextBlock x = a.begin(), y = b.begin(); x.isValid(); x = x.next(), y = y.next()) {
+        SCOPED_TRACE(x.blockNumber());
+        EXPECT_EQ(x.text(), y.text());
+        EXPECT_EQ(x.blockFormat(), y.blockFormat());
+        EXPECT_EQ(x.charFormat(), y.charFormat());
+        QTextBlock::iterator i = x.begin(), j = y.begin();
+        for (; !i.atEnd() && !j.atEnd(); ++i, ++j) {
+            EXPECT_EQ(i.fragment().text(), j.fragment().text());
+            EXPECT_EQ(i.fragment().charFormat(), j.fragment().charFormat());
+        }
+        EXPECT_TRUE(i.atEnd() && j.atEnd());
+    }
+}
+
+// A summary as the information panel's: runs of each colour, weight and size, single and double
+// tabs, marks inside a run and in a run of their own, the diameter sign.
+TestoFormattato Sommario(int passo, int righe, bool rosso = false) {
+    TestoFormattato t;
+    t.Corsa({0, 18, true}, " Aree armatura (cmq/m):\n").Testo(" Armatura diffusa:").Corsa({0, 18, false}, "\n");
+    t.Testo(" Lato sup dir 1:\t1\xC3\x98 12/" + std::to_string(passo) + "  (Af=5.7)\n");
+    t.Corsa(rosso ? FormatoCorsa{1, 18, true} : FormatoCorsa{2, 18, true}, " - mancanti: ").Testo("1,50 cmq/m");
+    t.Corsa({3, 18, false}, "\n");
+    for (int i = 0; i < righe; ++i) t.Testo(" Pos. " + std::to_string(i + 1) + " dir  1:\t1\xC3\x98 12/20\n");
+    t.Testo("\t\t(A.St=2.51)\n");
+    return t.Corsa({0, 20, false}, "Clicca sui nodi");
 }
 
 }  // namespace
@@ -311,21 +343,6 @@ TEST(VisoreRTF, SoloIParagrafiCambiati) {
         for (int i = 0; i < righe; ++i) s += " Pos. " + std::to_string(i + 1) + " dir  1:\\tab 1\xC3\x98 12/20\\par ";
         return s + FineRTF();
     };
-    auto uguali = [](QTextDocument& a, QTextDocument& b) {
-        ASSERT_EQ(a.blockCount(), b.blockCount());
-        for (QTextBlock x = a.begin(), y = b.begin(); x.isValid(); x = x.next(), y = y.next()) {
-            SCOPED_TRACE(x.blockNumber());
-            EXPECT_EQ(x.text(), y.text());
-            EXPECT_EQ(x.blockFormat(), y.blockFormat());
-            EXPECT_EQ(x.charFormat(), y.charFormat());
-            QTextBlock::iterator i = x.begin(), j = y.begin();
-            for (; !i.atEnd() && !j.atEnd(); ++i, ++j) {
-                EXPECT_EQ(i.fragment().text(), j.fragment().text());
-                EXPECT_EQ(i.fragment().charFormat(), j.fragment().charFormat());
-            }
-            EXPECT_TRUE(i.atEnd() && j.atEnd());
-        }
-    };
     VisoreRTF v;
     v.show();
     v.ImpostaTestoRTF(documento(20, false, 40));
@@ -336,12 +353,66 @@ TEST(VisoreRTF, SoloIParagrafiCambiati) {
         EXPECT_EQ(v.document(), primo);
         VisoreRTF nuovo;
         nuovo.ImpostaTestoRTF(documento(passo, rosso, 40));
-        uguali(*v.document(), *nuovo.document());
+        StessiDocumenti(*v.document(), *nuovo.document());
     }
     // One paragraph more: a document of its own.
     v.ImpostaTestoRTF(documento(20, false, 41));
     EXPECT_NE(v.document(), primo);
     VisoreRTF nuovo;
     nuovo.ImpostaTestoRTF(documento(20, false, 41));
-    uguali(*v.document(), *nuovo.document());
+    StessiDocumenti(*v.document(), *nuovo.document());
+}
+
+// A formatted text shows as its RTF would, run by run, and its bytes are its RTF's.
+TEST(VisoreRTF, UnTestoComeLaSuaRTF) {
+    const TestoFormattato testi[] = {Sommario(20, 3), TestoFormattato{}, TestoFormattato().Corsa({0, 20, false}, "x")};
+    for (const TestoFormattato& t : testi)
+        for (const Qt::Alignment allineamento : {Qt::AlignLeft, Qt::AlignJustify}) {
+            SCOPED_TRACE(TestoRTF(t));
+            VisoreRTF testo, rtf;
+            for (VisoreRTF* v : {&testo, &rtf}) {
+                QTextOption opzione = v->document()->defaultTextOption();
+                opzione.setAlignment(allineamento);
+                v->document()->setDefaultTextOption(opzione);
+            }
+            testo.ImpostaTesto(t);
+            rtf.ImpostaTestoRTF(TestoRTF(t));
+            StessiDocumenti(*testo.document(), *rtf.document());
+            EXPECT_EQ(testo.Byte(), rtf.Byte());
+        }
+}
+
+// A text that differs from the one shown in a few paragraphs, changed, added or gone: only those
+// are written, in place, and the box holds what a box given the text afresh holds. Most of it
+// new: a document of its own.
+TEST(VisoreRTF, DiUnTestoSoloIParagrafiCambiati) {
+    VisoreRTF v;
+    v.show();
+    const TestoFormattato base = Sommario(20, 40);
+    v.ImpostaTesto(base);
+    const QTextDocument* primo = v.document();
+    TestoFormattato grassetto = base;
+    grassetto.Corse.back().Formato.Grassetto = true;
+    TestoFormattato titolo = base;
+    titolo.Corse.front().Testo = " Aree (cmq/m):\n";
+    const std::pair<const char*, TestoFormattato> casi[] = {
+        {"passo", Sommario(25, 40)},          {"rosso", Sommario(20, 40, true)}, {"una riga in piu", Sommario(20, 41)},
+        {"due righe in meno", Sommario(20, 38)}, {"primo paragrafo", titolo},       {"ultima corsa", grassetto},
+    };
+    for (const auto& [nome, t] : casi) {
+        SCOPED_TRACE(nome);
+        for (const TestoFormattato* x : {&t, &base}) {
+            v.ImpostaTesto(*x);
+            EXPECT_EQ(v.document(), primo);
+            VisoreRTF nuovo;
+            nuovo.ImpostaTesto(*x);
+            StessiDocumenti(*v.document(), *nuovo.document());
+        }
+    }
+    const TestoFormattato altro = TestoFormattato().Corsa({0, 20, false}, "Clicca sui nodi");
+    v.ImpostaTesto(altro);
+    EXPECT_NE(v.document(), primo);
+    VisoreRTF nuovo;
+    nuovo.ImpostaTesto(altro);
+    StessiDocumenti(*v.document(), *nuovo.document());
 }
