@@ -338,7 +338,7 @@ std::string TestoArmature(const Modello& m) {
 }
 
 bool ScriviArmature(const std::string& percorso, const Modello& m, bool avvisa) {
-    return ScriviFileAtomico(percorso, TestoArmature(m), avvisa);
+    return ScriviFileCostruito(percorso, [&m] { return TestoArmature(m); }, avvisa);
 }
 
 EsitoArmature LeggiArmature(const std::string& percorso, int domanda, Modello& m, ImprontaFile* letta,
@@ -452,9 +452,28 @@ bool SalvataggioArmature::Prepara(const std::string& percorsoSoletta, Modello& m
     Annulla();
     conflitti_.clear();
     errore_.clear();
+    nome_.clear();
+    nomeSet_.clear();
+    // Memory running out anywhere up to the renames stops the save like a failed write: the
+    // temporary files and the lock go with it, the files on disk stay as they were.
+    const std::string* inScrittura = &percorsoSoletta;
+    try {
+        return PreparaCoppia(percorsoSoletta, m, inScrittura);
+    } catch (const std::bad_alloc&) {
+        conflitti_.clear();
+        Annulla();
+        errore_ = MessaggioMemoria(*inScrittura);
+        return false;
+    }
+}
+
+bool SalvataggioArmature::PreparaCoppia(const std::string& percorsoSoletta, Modello& m,
+                                        const std::string*& inScrittura) {
     percorsoSoletta_ = percorsoSoletta;
     m.Progetto.DataSoletta = DataFile(percorsoSoletta);
     nome_ = TrovaFileArmature(percorsoSoletta);
+    visteDi_ = NomeFileArmature(percorsoSoletta);
+    inScrittura = &nome_;
     // One save of the project at a time, from its temporary files to its second rename, so the
     // pair on disk is always one save's. Where the folder keeps no locks the save goes on without.
     blocco_ = std::make_unique<BloccoFile>();
@@ -481,6 +500,7 @@ bool SalvataggioArmature::Prepara(const std::string& percorsoSoletta, Modello& m
     if (!scrivi(armature_, nome_, testo_)) return false;
     Pausa(300);
     nomeSet_ = NomeFileVerifica(m.Progetto.NumeroSoletta, m);
+    if (!nomeSet_.empty()) inScrittura = &nomeSet_;
     if (!nomeSet_.empty() && !scrivi(verifica_, nomeSet_, TestoVerifica(m))) return false;
     // What lies on disk now, looked at under the lock right before the answers and the renames:
     // every question that applies, not only the first.
@@ -504,6 +524,17 @@ bool SalvataggioArmature::Prepara(const std::string& percorsoSoletta, Modello& m
 }
 
 bool SalvataggioArmature::Conferma(Modello& m) {
+    try {
+        return ConfermaCoppia(m);
+    } catch (const std::bad_alloc&) {
+        const bool primo = armature_ != nullptr;
+        Annulla();
+        errore_ = MessaggioMemoria(primo ? nome_ : nomeSet_);
+        return false;
+    }
+}
+
+bool SalvataggioArmature::ConfermaCoppia(Modello& m) {
     if (!armature_) {
         if (errore_.empty()) errore_ = "Il salvataggio non \xC3\xA8 stato preparato.";
         return false;
@@ -515,9 +546,10 @@ bool SalvataggioArmature::Conferma(Modello& m) {
         return false;
     }
     armature_.reset();
+    // Between the renames nothing is allocated: no shortage of memory can part the pair.
     m.Progetto.FileArmatureNonLetto.clear();
     m.Progetto.FileArmatureIncompleto.clear();
-    m.Progetto.ArmatureVisteDi = NomeFileArmature(percorsoSoletta_);
+    m.Progetto.ArmatureVisteDi.swap(visteDi_);
     m.Progetto.ArmatureViste = ImprontaDi(testo_);
     PassoProva("rinomina");
     bool ok = true;

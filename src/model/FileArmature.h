@@ -116,8 +116,9 @@ public:
 
     // Sets `DataSoletta` from the slab file, takes the lock and writes both temporary files, then
     // looks at the reinforcement file on disk. False when the save cannot go on: a conflict that
-    // stops it (another save, an unusable lock) or a file that cannot be written; Errore() says
-    // why, and nothing is written.
+    // stops it (another save, an unusable lock), a file that cannot be written or memory that
+    // runs out (MessaggioMemoria naming the file being made); Errore() says why, and nothing is
+    // written.
     bool Prepara(const std::string& percorsoSoletta, Modello& m);
     // Every conflict found: the questions in the order they are to be asked (the file not read
     // or read in part at the open, then the work of another program), or the one that stopped
@@ -134,7 +135,10 @@ public:
 
 private:
     bool Ferma(ConflittoSalvataggio tipo, const std::string& testo);
-    std::string percorsoSoletta_, nome_, testo_, nomeSet_;
+    // Prepara up to its end; `inScrittura` names the file being made.
+    bool PreparaCoppia(const std::string& percorsoSoletta, Modello& m, const std::string*& inScrittura);
+    bool ConfermaCoppia(Modello& m);
+    std::string percorsoSoletta_, nome_, visteDi_, testo_, nomeSet_;
     std::unique_ptr<BloccoFile> blocco_;
     std::unique_ptr<FileInSostituzione> armature_, verifica_;
     std::vector<Conflitto> conflitti_;

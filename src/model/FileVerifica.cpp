@@ -43,7 +43,7 @@ bool SalvaSet(int numero, const Modello& m) {
         Avviso("Numero di soletta non valido: il file di verifica non \xC3\xA8 stato scritto.");
         return false;
     }
-    return ScriviFileAtomico(nome, TestoVerifica(m));
+    return ScriviFileCostruito(nome, [&m] { return TestoVerifica(m); });
 }
 
 }  // namespace vilmor

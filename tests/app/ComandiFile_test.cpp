@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <new>
 #include <optional>
 #include <set>
 #include <thread>
@@ -33,6 +34,7 @@
 #include "model/Statistiche.h"
 #include "model/Titolo.h"
 #include "support/GlobaliProva.h"
+#include "support/MemoriaProcesso.h"
 #include "support/Processi.h"
 #include "support/Registrazioni.h"
 #include "support/UtentiProva.h"
@@ -634,6 +636,66 @@ TEST_F(ComandiProva, OgniSalvataggioChiedeSeUnAltroProgrammaHaScritto) {
         ASSERT_EQ(p.Msg.Visti.size(), v.Prima.size() + 1);
         EXPECT_EQ(p.Msg.Visti.back().Testo, DomandaAltroProgramma(qv0));
         EXPECT_TRUE(Contenuto(dir.Percorso()) == prima) << "nothing written";
+        EXPECT_EQ(M.Progetto.PercorsoSoletta, slab);
+        EXPECT_EQ(dump::StampaModello(M), modello);
+        EXPECT_TRUE(ProgettoModificato()) << "the edits still count as unsaved";
+        PulisciUndo();
+    }
+}
+
+// Memory that runs out in a save stops every file command that runs one with a message naming
+// the file being made: the open project as it was, its edits still unsaved, the files on disk as
+// they were and nothing left beside them. The program goes on.
+TEST_F(ComandiProva, OgniSalvataggioSenzaMemoriaFallisceConUnMessaggio) {
+    const std::string slab = dir / "A/SOL1.QVR", qv0 = dir / "A/SOL1.QV0", set = dir / "A/set0001.SET";
+    const std::string altra = Slab("B", "SOL2.QVR"), nuova = dir / "A/NUOVA.QVR";
+    struct Caso {
+        const char* Nome;
+        std::string Bersaglio;   // the file being made when memory runs out
+        const char* Passo;       // or the step of the save where it does
+        std::vector<RispostaMsg> Risposte;  // to the questions before the save
+        std::function<bool()> Comando;      // true when it went through
+    };
+    const Caso casi[] = {
+        {"salva", set, nullptr, {}, [] { return Salva() == 0; }},
+        {"salva, prima delle rinomine", qv0, "controllo", {}, [] { return Salva() == 0; }},
+        {"salva con nome", nuova, nullptr, {},
+         [&] {
+             dialoghi.Scelte.push_back(nuova);
+             return SalvaConNome() == 0;
+         }},
+        {"salva prima di aprire", qv0, nullptr, {RispostaMsg::Si},
+         [&] {
+             dialoghi.Scelte.push_back(altra);
+             return ApriFile("QVR") == 0;
+         }},
+        {"salva all'uscita", set, nullptr, {RispostaMsg::Si}, [] { return ChiusuraProgramma(); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        Apri(slab);
+        ASSERT_EQ(Salva(), 0);
+        ASSERT_TRUE(SalvaStatoUndo());
+        M.Diffusa.PassoDiffSup1 = 33;
+        const std::string modello = dump::StampaModello(M);
+        const auto prima = Contenuto(dir.Percorso());
+        for (RispostaMsg r : c.Risposte) p.Msg.Risposte.push_back(r);
+        if (c.Passo) {
+            Piatt.PassoSalvataggioProva = [&](const std::string& passo) {
+                if (passo == c.Passo) throw std::bad_alloc();
+            };
+        } else {
+            Piatt.ErroreCreazioneProva = MemoriaEsauritaPer(c.Bersaglio);
+        }
+        bool fatto = true;
+        EXPECT_NO_THROW(fatto = c.Comando());
+        Piatt.PassoSalvataggioProva = nullptr;
+        Piatt.ErroreCreazioneProva = nullptr;
+        EXPECT_FALSE(fatto);
+        ASSERT_EQ(p.Msg.Visti.size(), c.Risposte.size() + 1);
+        EXPECT_EQ(p.Msg.Visti.back().Testo, MessaggioMemoria(c.Bersaglio));
+        EXPECT_EQ(p.Msg.Visti.back().Titolo, "Attenzione!");
+        EXPECT_TRUE(Contenuto(dir.Percorso()) == prima) << "nothing written, no temporary or lock file left";
         EXPECT_EQ(M.Progetto.PercorsoSoletta, slab);
         EXPECT_EQ(dump::StampaModello(M), modello);
         EXPECT_TRUE(ProgettoModificato()) << "the edits still count as unsaved";
