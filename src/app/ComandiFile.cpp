@@ -74,6 +74,7 @@ bool SalvaArmature(const std::string& percorsoSoletta, Modello& m) {
         Avviso(salvataggio.Errore());
         return false;
     }
+    for (const std::string& a : salvataggio.Avvisi()) Avviso(a);
     for (const Conflitto& c : salvataggio.Conflitti())
         if (MostraMessaggio(c.Testo, IconaMsg::Esclamazione, PulsantiMsg::SiNo, "Attenzione!", RispostaMsg::No) !=
             RispostaMsg::Si)

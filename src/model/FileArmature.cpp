@@ -395,6 +395,21 @@ bool ScrittoDaAltri(const std::string& percorsoSoletta, const std::string& nome,
     const std::optional<ImprontaFile> ora = ImprontaSuDisco(nome);
     return !ora || (ora->Presente && *ora != p.ArmatureViste);
 }
+
+// True when the verification file `set` ends with the mark of a reinforcement file other than
+// the one of fingerprint `armature`: a save stopped between its two renames, or two saves that
+// interleaved, left them apart. A verification file with no mark ties to nothing.
+bool CoppiaSeparata(const std::string& set, const ImprontaFile& armature) {
+    if (set.empty() || !armature.Presente) return false;
+    const std::optional<ImprontaFile> marca = LeggiMarcaVerifica(set);
+    return marca && *marca != armature;
+}
+
+std::string MessaggioCoppiaSeparata(const std::string& set, const std::string& armature) {
+    return "Il file di verifica\n" + set + "\nnon \xC3\xA8 stato salvato insieme al file delle armature\n" + armature +
+           "\n(un salvataggio interrotto o sovrapposto a un altro): non ne riporta le armature.\n"
+           "Il prossimo salvataggio li riscriver\xC3\xA0 entrambi.";
+}
 }  // namespace
 
 EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Modello& m,
@@ -420,6 +435,13 @@ EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Mo
     ArmatureTralasciate fuori;
     EsitoArmature esito = LeggiArmature(nome, domanda, m, &m.Progetto.ArmatureViste, &fuori);
     if (esito == EsitoArmature::Ignorato) m.Progetto.FileArmatureNonLetto = nome;
+    if (esito == EsitoArmature::Letto) {
+        const std::string set = NomeFileVerifica(m.Progetto.NumeroSoletta, m);
+        if (CoppiaSeparata(set, m.Progetto.ArmatureViste)) {
+            m.Progetto.VerificaSeparata = set;
+            Avviso(MessaggioCoppiaSeparata(set, nome));
+        }
+    }
     if (!fuori.Vuoto()) m.Progetto.FileArmatureIncompleto = nome;
     if (tralasciate) *tralasciate = std::move(fuori);
     return esito;
@@ -451,6 +473,7 @@ bool SalvataggioArmature::Ferma(ConflittoSalvataggio tipo, const std::string& te
 bool SalvataggioArmature::Prepara(const std::string& percorsoSoletta, Modello& m) {
     Annulla();
     conflitti_.clear();
+    avvisi_.clear();
     errore_.clear();
     nome_.clear();
     nomeSet_.clear();
@@ -461,6 +484,7 @@ bool SalvataggioArmature::Prepara(const std::string& percorsoSoletta, Modello& m
         return PreparaCoppia(percorsoSoletta, m, inScrittura);
     } catch (const std::bad_alloc&) {
         conflitti_.clear();
+        avvisi_.clear();
         Annulla();
         errore_ = MessaggioMemoria(*inScrittura);
         return false;
@@ -501,7 +525,7 @@ bool SalvataggioArmature::PreparaCoppia(const std::string& percorsoSoletta, Mode
     Pausa(300);
     nomeSet_ = NomeFileVerifica(m.Progetto.NumeroSoletta, m);
     if (!nomeSet_.empty()) inScrittura = &nomeSet_;
-    if (!nomeSet_.empty() && !scrivi(verifica_, nomeSet_, TestoVerifica(m))) return false;
+    if (!nomeSet_.empty() && !scrivi(verifica_, nomeSet_, TestoVerifica(m, ImprontaDi(testo_)))) return false;
     // What lies on disk now, looked at under the lock right before the answers and the renames:
     // every question that applies, not only the first.
     const DatiProgetto& p = m.Progetto;
@@ -516,10 +540,15 @@ bool SalvataggioArmature::PreparaCoppia(const std::string& percorsoSoletta, Mode
                                   "soletta perch\xC3\xA9 oltre l'area di lavoro.\nVuoi sostituirlo?"});
     // Another program on the same slab: its work is not replaced unasked. The verification file
     // goes with the reinforcement it is made from.
-    if (ScrittoDaAltri(percorsoSoletta, nome_, p))
+    if (ScrittoDaAltri(percorsoSoletta, nome_, p)) {
         conflitti_.push_back({ConflittoSalvataggio::ScrittoDaAltri,
                               "Il file " + nome_ +
                                   " \xC3\xA8 stato modificato da un altro programma dopo l'apertura. Sostituirlo?"});
+    } else if (!nomeSet_.empty() && p.VerificaSeparata != nomeSet_) {
+        // The pair on disk left apart since the load, which would have named it.
+        const std::optional<ImprontaFile> ora = ImprontaSuDisco(nome_);
+        if (ora && CoppiaSeparata(nomeSet_, *ora)) avvisi_.push_back(MessaggioCoppiaSeparata(nomeSet_, nome_));
+    }
     return true;
 }
 
@@ -560,6 +589,8 @@ bool SalvataggioArmature::ConfermaCoppia(Modello& m) {
     } else if (!ConfermaFileAtomico(*verifica_, false)) {
         errore_ = MessaggioScrittura(*verifica_);
         ok = false;
+    } else {
+        m.Progetto.VerificaSeparata.clear();
     }
     Annulla();
     Pausa(100);

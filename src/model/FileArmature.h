@@ -80,7 +80,9 @@ void LeggiZoneArmature(LettoreTesto& l, int v, int& ultimaZona, std::vector<Zona
 
 // Load step: the reinforcement file beside the slab, or the automatic dimensions when none
 // (Ignorato then too). Records what the file held (or that there was none) for the next save,
-// and what was left out of it (`tralasciate`, and the file as one the next save asks about).
+// and what was left out of it (`tralasciate`, and the file as one the next save asks about). A
+// verification file whose mark ties it to another reinforcement file than the one read is
+// named (`VerificaSeparata`).
 EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Modello& m,
                              ArmatureTralasciate* tralasciate = nullptr);
 
@@ -101,12 +103,15 @@ struct Conflitto {
 
 // The save of the reinforcement and of the verification file, as one transaction that shows
 // nothing itself: Prepara writes both to temporary files beside their targets (nothing on disk
-// is replaced yet) and lists every conflict that needs an answer; the caller asks about each and
-// then calls Conferma, which replaces both, or Annulla (or lets it go), which leaves the files on
-// disk byte for byte and no temporary file behind. One save of a project at a time: from Prepara
-// to the end of Conferma or Annulla the save holds the lock of the reinforcement file
-// (BloccoFile), so no other save comes between the answers and the renames; another save waits
-// for it (Piatt.AttesaBlocco). The load and each save record what the file held.
+// is replaced yet) and lists every conflict that needs an answer and every notice; the caller
+// shows the notices, asks about each conflict and then calls Conferma, which replaces both, or
+// Annulla (or lets it go), which leaves the files on disk byte for byte and no temporary file
+// behind. One save of a project at a time: from Prepara to the end of Conferma or Annulla the
+// save holds the lock of the reinforcement file (BloccoFile), so no other save comes between the
+// answers and the renames; another save waits for it (Piatt.AttesaBlocco). The load and each
+// save record what the file held. The verification file ends with the mark of the
+// reinforcement file saved with it (MarcaVerifica), so a pair left apart is named at the next
+// load or save.
 class SalvataggioArmature {
 public:
     SalvataggioArmature() = default;
@@ -124,6 +129,9 @@ public:
     // or read in part at the open, then the work of another program), or the one that stopped
     // the save.
     const std::vector<Conflitto>& Conflitti() const { return conflitti_; }
+    // What the caller says before it asks: a verification file on disk tied to another
+    // reinforcement file than the one there (unless the load said so already).
+    const std::vector<std::string>& Avvisi() const { return avvisi_; }
     // The renames, the reinforcement file first, and the project recorded as saved to them. False
     // when one failed (Errore): the files not yet replaced stay as they were. A slab number that
     // names no verification file: the reinforcement is saved and Errore says so.
@@ -142,6 +150,7 @@ private:
     std::unique_ptr<BloccoFile> blocco_;
     std::unique_ptr<FileInSostituzione> armature_, verifica_;
     std::vector<Conflitto> conflitti_;
+    std::vector<std::string> avvisi_;
     std::string errore_;
 };
 

@@ -147,6 +147,9 @@ struct DatiProgetto {
     // wrote there since. Empty: none seen.
     std::string ArmatureVisteDi;
     ImprontaFile ArmatureViste;
+    // The verification file that the load found tied to another reinforcement file than the one
+    // it read, and said so: the next save writes both without saying it again.
+    std::string VerificaSeparata;
 };
 
 struct GeometriaSoletta {

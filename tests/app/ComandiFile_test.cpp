@@ -643,6 +643,86 @@ TEST_F(ComandiProva, OgniSalvataggioChiedeSeUnAltroProgrammaHaScritto) {
     }
 }
 
+// A save killed between its two renames leaves its reinforcement file beside the verification
+// file of the save before: the next load names the pair apart, and the save after it writes both
+// without saying it again. A verification file of another save that lands after the load is
+// named by the save; one written before the marks were ties to nothing and is not named.
+TEST_F(ComandiProva, CoppiaSeparataNominataAllAperturaOAlSalvataggio) {
+    const std::string slab = dir / "A/SOL1.QVR", qv0 = dir / "A/SOL1.QV0", set = dir / "A/set0001.SET";
+    const std::string separata = "Il file di verifica\n" + set +
+                                 "\nnon \xC3\xA8 stato salvato insieme al file delle armature\n" + qv0 +
+                                 "\n(un salvataggio interrotto o sovrapposto a un altro): non ne riporta le armature.\n"
+                                 "Il prossimo salvataggio li riscriver\xC3\xA0 entrambi.";
+    auto verificaDiAltri = [&] {
+        Modello altro = M;
+        altro.Diffusa.PassoDiffSup1 = 41;
+        ScriviTutto(set, TestoVerifica(altro));
+    };
+    struct Caso {
+        const char* Nome;
+        std::function<void()> PrimaDellApertura, DopoLApertura;
+        bool DettoAllApertura, DettoAlSalvataggio;
+    };
+    const Caso casi[] = {
+        {"salvataggio interrotto tra le rinomine",
+         [&] {
+             DaUnAltroProgramma([&] {
+                 M.Diffusa.PassoDiffSup1 = 33;
+                 Piatt.PassoSalvataggioProva = [](const std::string& passo) {
+                     if (passo == "rinomina") ::_exit(0);
+                 };
+                 Salva();
+             });
+         },
+         [] {}, true, false},
+        {"verifica di un altro salvataggio dopo l'apertura", [] {}, verificaDiAltri, false, true},
+        {"verifica senza marca",
+         [&] {
+             std::string vecchia = LeggiTutto(set);
+             vecchia.erase(vecchia.rfind("/<armature"));
+             ScriviTutto(set, vecchia);
+         },
+         [] {}, false, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        Apri(slab);
+        ASSERT_EQ(Salva(), 0);
+        c.PrimaDellApertura();
+        const std::string armature = LeggiTutto(qv0), verifica = LeggiTutto(set);
+        dialoghi.Scelte.push_back(slab);
+        ASSERT_EQ(ApriFile("QVR"), 0);
+        EXPECT_EQ(LeggiTutto(qv0), armature);
+        EXPECT_EQ(LeggiTutto(set), verifica) << "the load writes nothing";
+        const std::vector<std::string> allApertura = c.DettoAllApertura ? std::vector{separata} : std::vector<std::string>{};
+        std::vector<std::string> visti;
+        for (const auto& v : p.Msg.Visti) visti.push_back(v.Testo);
+        EXPECT_EQ(visti, allApertura);
+        if (!p.Msg.Visti.empty()) {
+            EXPECT_EQ(p.Msg.Visti[0].Icona, IconaMsg::Esclamazione);
+            EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
+        }
+        c.DopoLApertura();
+        p.Msg.Visti.clear();
+        M.Diffusa.PassoDiffSup1 = 34;
+        ASSERT_EQ(Salva(), 0);
+        visti.clear();
+        for (const auto& v : p.Msg.Visti) visti.push_back(v.Testo);
+        EXPECT_EQ(visti, c.DettoAlSalvataggio ? std::vector{separata} : std::vector<std::string>{});
+        EXPECT_EQ(LeggiTutto(qv0), TestoArmature(M));
+        EXPECT_EQ(LeggiTutto(set), TestoVerifica(M));
+        // The pair is whole again: nothing to say.
+        p.Msg.Visti.clear();
+        dialoghi.Scelte.push_back(slab);
+        ASSERT_EQ(ApriFile("QVR"), 0);
+        EXPECT_TRUE(p.Msg.Visti.empty());
+        std::set<std::string> nomi;
+        for (const auto& e : fs::directory_iterator(dir / "A")) nomi.insert(e.path().filename().string());
+        EXPECT_EQ(nomi, (std::set<std::string>{"ARCHIMPA.AI0", "SOL1.QVR", "SOL1.QV0", "set0001.SET"}))
+            << "what the interrupted save left has gone with the next";
+    }
+}
+
 // Memory that runs out in a save stops every file command that runs one with a message naming
 // the file being made: the open project as it was, its edits still unsaved, the files on disk as
 // they were and nothing left beside them. The program goes on.
