@@ -405,6 +405,17 @@ bool CoppiaSeparata(const std::string& set, const ImprontaFile& armature) {
     return marca && *marca != armature;
 }
 
+std::string MessaggioSenzaBlocchi(const std::string& cartella) {
+    return "La cartella\n" + cartella +
+           "\nnon consente di bloccare i file: il progetto \xC3\xA8 salvato senza blocco.\nSe un altro programma "
+           "lo salva nello stesso momento, il salvataggio lo segnaler\xC3\xA0.";
+}
+
+std::string MessaggioSovrapposto(const std::string& file) {
+    return "Un altro salvataggio dello stesso progetto si \xC3\xA8 sovrapposto a questo: il file\n" + file +
+           "\nnon \xC3\xA8 quello scritto da questo salvataggio.\nSalvare di nuovo il progetto.";
+}
+
 std::string MessaggioCoppiaSeparata(const std::string& set, const std::string& armature) {
     return "Il file di verifica\n" + set + "\nnon \xC3\xA8 stato salvato insieme al file delle armature\n" + armature +
            "\n(un salvataggio interrotto o sovrapposto a un altro): non ne riporta le armature.\n"
@@ -501,9 +512,10 @@ bool SalvataggioArmature::PreparaCoppia(const std::string& percorsoSoletta, Mode
     // One save of the project at a time, from its temporary files to its second rename, so the
     // pair on disk is always one save's. Where the folder keeps no locks the save goes on without.
     blocco_ = std::make_unique<BloccoFile>();
+    senzaBlocco_ = false;
     switch (blocco_->Prendi(nome_, Piatt.AttesaBlocco)) {
-        case EsitoBlocco::Preso:
-        case EsitoBlocco::SenzaBlocco: break;
+        case EsitoBlocco::Preso: break;
+        case EsitoBlocco::SenzaBlocco: senzaBlocco_ = true; break;
         case EsitoBlocco::Occupato:
             return Ferma(ConflittoSalvataggio::SalvataggioInCorso,
                          "Un altro programma sta salvando il file\n" + nome_ +
@@ -524,8 +536,22 @@ bool SalvataggioArmature::PreparaCoppia(const std::string& percorsoSoletta, Mode
     if (!scrivi(armature_, nome_, testo_)) return false;
     Pausa(300);
     nomeSet_ = NomeFileVerifica(m.Progetto.NumeroSoletta, m);
-    if (!nomeSet_.empty()) inScrittura = &nomeSet_;
-    if (!nomeSet_.empty() && !scrivi(verifica_, nomeSet_, TestoVerifica(m, ImprontaDi(testo_)))) return false;
+    if (!nomeSet_.empty()) {
+        inScrittura = &nomeSet_;
+        const std::string verifica = TestoVerifica(m, ImprontaDi(testo_));
+        verificaScritta_ = ImprontaDi(verifica);
+        if (!scrivi(verifica_, nomeSet_, verifica)) return false;
+    }
+    // Both files made: the folder is one where files are made but not locked. Another save may
+    // come between this one's renames there; said once for the project and its folder, and the
+    // files looked at again after the renames.
+    if (senzaBlocco_) {
+        std::string cartella = CartellaDaPercorso(nome_);
+        if (m.Progetto.CartellaSenzaBlocchi != cartella) {
+            avvisi_.push_back(MessaggioSenzaBlocchi(cartella));
+            m.Progetto.CartellaSenzaBlocchi = std::move(cartella);
+        }
+    }
     // What lies on disk now, looked at under the lock right before the answers and the renames:
     // every question that applies, not only the first.
     const DatiProgetto& p = m.Progetto;
@@ -591,6 +617,19 @@ bool SalvataggioArmature::ConfermaCoppia(Modello& m) {
         ok = false;
     } else {
         m.Progetto.VerificaSeparata.clear();
+    }
+    // With no lock another save may have renamed its own files between or after these: what is
+    // on disk must be this save's pair.
+    if (ok && senzaBlocco_) {
+        PassoProva("rinominati");
+        const std::optional<ImprontaFile> armature = ImprontaSuDisco(nome_), verifica = ImprontaSuDisco(nomeSet_);
+        const std::string* altro = armature != ImprontaDi(testo_) ? &nome_
+                                   : verifica != verificaScritta_ ? &nomeSet_
+                                                                  : nullptr;
+        if (altro) {
+            errore_ = MessaggioSovrapposto(*altro);
+            ok = false;
+        }
     }
     Annulla();
     Pausa(100);

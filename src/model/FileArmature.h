@@ -129,12 +129,15 @@ public:
     // or read in part at the open, then the work of another program), or the one that stopped
     // the save.
     const std::vector<Conflitto>& Conflitti() const { return conflitti_; }
-    // What the caller says before it asks: a verification file on disk tied to another
+    // What the caller says before it asks: a folder that keeps no locks (once for the project and
+    // that folder, `CartellaSenzaBlocchi`), a verification file on disk tied to another
     // reinforcement file than the one there (unless the load said so already).
     const std::vector<std::string>& Avvisi() const { return avvisi_; }
     // The renames, the reinforcement file first, and the project recorded as saved to them. False
     // when one failed (Errore): the files not yet replaced stay as they were. A slab number that
-    // names no verification file: the reinforcement is saved and Errore says so.
+    // names no verification file: the reinforcement is saved and Errore says so. Without a lock,
+    // files on disk that are not those this save wrote (another save came between or after its
+    // renames): false, and Errore names the first.
     bool Conferma(Modello& m);
     // Removes the temporary files and lets the lock go.
     void Annulla();
@@ -151,6 +154,8 @@ private:
     std::unique_ptr<FileInSostituzione> armature_, verifica_;
     std::vector<Conflitto> conflitti_;
     std::vector<std::string> avvisi_;
+    bool senzaBlocco_ = false;      // the folder keeps no locks: the save goes on without
+    ImprontaFile verificaScritta_;  // the verification file as this save wrote it
     std::string errore_;
 };
 

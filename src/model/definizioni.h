@@ -150,6 +150,8 @@ struct DatiProgetto {
     // The verification file that the load found tied to another reinforcement file than the one
     // it read, and said so: the next save writes both without saying it again.
     std::string VerificaSeparata;
+    // The folder of the reinforcement file where a save found no locks, and said so: said once.
+    std::string CartellaSenzaBlocchi;
 };
 
 struct GeometriaSoletta {

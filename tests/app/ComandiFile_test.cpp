@@ -443,6 +443,12 @@ std::string DomandaAltroProgramma(const std::string& qv0) {
     return "Il file " + qv0 + " \xC3\xA8 stato modificato da un altro programma dopo l'apertura. Sostituirlo?";
 }
 
+std::string SenzaBlocchi(const std::string& cartella) {
+    return "La cartella\n" + cartella +
+           "\nnon consente di bloccare i file: il progetto \xC3\xA8 salvato senza blocco.\nSe un altro programma lo "
+           "salva nello stesso momento, il salvataggio lo segnaler\xC3\xA0.";
+}
+
 }  // namespace
 
 // Two programs on one slab: a save asks before it replaces a reinforcement file whose bytes
@@ -1002,8 +1008,9 @@ TEST_F(ComandiProva, VoceAlPostoDelBloccoFermaOgniSalvataggio) {
 }
 
 // On a folder that keeps no locks (some network folders) the save goes on unlocked: both files
-// are written, and nothing is said about a lock.
+// are written, and the first save of the project there says once that the folder keeps no locks.
 TEST_F(ComandiProva, SalvaSenzaBlocchiNellaCartella) {
+    const std::string senzaBlocchi = SenzaBlocchi(dir / "A");
     for (const int err : {ENOLCK, EOPNOTSUPP}) {
         SCOPED_TRACE(err);
         fs::remove(dir / "A/SOL1.QV0");
@@ -1015,10 +1022,21 @@ TEST_F(ComandiProva, SalvaSenzaBlocchiNellaCartella) {
         EXPECT_EQ(Salva(), 0);
         Piatt.ErroreBloccoProva = nullptr;
         EXPECT_EQ(chiesto, 1);
-        EXPECT_TRUE(p.Msg.Visti.empty());
+        ASSERT_EQ(p.Msg.Visti.size(), 1u);
+        EXPECT_EQ(p.Msg.Visti[0].Testo, senzaBlocchi);
+        EXPECT_EQ(p.Msg.Visti[0].Pulsanti, PulsantiMsg::Ok);
+        EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
         EXPECT_EQ(LeggiTutto(dir / "A/SOL1.QV0"), TestoArmature(M));
         EXPECT_EQ(LeggiTutto(dir / "A/set0001.SET"), TestoVerifica(M));
         EXPECT_FALSE(fs::exists(dir / "A/SOL1.QV0.~lock"));
+        // Once: the next save of the project there says nothing.
+        p.Msg.Visti.clear();
+        Piatt.ErroreBloccoProva = [&](const std::string&) { return err; };
+        M.Diffusa.PassoDiffInf1 = 32;
+        EXPECT_EQ(Salva(), 0);
+        Piatt.ErroreBloccoProva = nullptr;
+        EXPECT_TRUE(p.Msg.Visti.empty());
+        EXPECT_EQ(LeggiTutto(dir / "A/SOL1.QV0"), TestoArmature(M));
         // Another program's work is still not replaced unasked, also when it lands while this
         // save writes its files: with no lock to keep it out, the question comes from a look at
         // the file right before the renames.
@@ -1045,13 +1063,73 @@ TEST_F(ComandiProva, SalvaSenzaBlocchiNellaCartella) {
             EXPECT_EQ(Salva(), -1);
             Piatt.ErroreBloccoProva = nullptr;
             Piatt.ErroreCreazioneProva = nullptr;
-            ASSERT_EQ(p.Msg.Visti.size(), 1u);
-            EXPECT_EQ(p.Msg.Visti[0].Testo, DomandaAltroProgramma(dir / "A/SOL1.QV0"));
+            // A project opened afresh is told of the locks again, before the question.
+            ASSERT_EQ(p.Msg.Visti.size(), durante ? 2u : 1u);
+            if (durante) {
+                EXPECT_EQ(p.Msg.Visti[0].Testo, senzaBlocchi);
+            }
+            EXPECT_EQ(p.Msg.Visti.back().Testo, DomandaAltroProgramma(dir / "A/SOL1.QV0"));
             EXPECT_EQ(LeggiTutto(dir / "A/SOL1.QV0"), " 7 \r\naltro\r\n");
             if (durante) {
                 EXPECT_FALSE(fs::exists(dir / "A/set0001.SET")) << "no verification file of this save";
             }
         }
+    }
+}
+
+// In a folder that keeps no locks another save of the project can land between this one's
+// renames or right after them: the save looks at the files on disk after its renames and names
+// the one that is not its own, and fails.
+TEST_F(ComandiProva, SalvataggiSovrappostiSenzaBlocchi) {
+    const std::string slab = dir / "A/SOL1.QVR", qv0 = dir / "A/SOL1.QV0", set = dir / "A/set0001.SET";
+    auto sovrapposto = [](const std::string& file) {
+        return "Un altro salvataggio dello stesso progetto si \xC3\xA8 sovrapposto a questo: il file\n" + file +
+               "\nnon \xC3\xA8 quello scritto da questo salvataggio.\nSalvare di nuovo il progetto.";
+    };
+    Modello altro;
+    struct Caso {
+        const char* Nome;
+        const char* Passo;                // where the other save lands
+        std::function<void()> Altro;      // what it does there
+        std::string Nominato;             // the file named
+    };
+    const Caso casi[] = {
+        {"un altro salvataggio tra le rinomine", "rinomina",
+         [&] {
+             // The whole save of another program, which finds this one's reinforcement file and
+             // replaces it.
+             Piatt.PassoSalvataggioProva = nullptr;
+             M = altro;
+             p.Msg.Risposte.push_back(RispostaMsg::Si);
+             if (Salva() != 0) ::_exit(1);
+         },
+         qv0},
+        {"la verifica di un altro dopo le rinomine", "rinominati",
+         [&] { ScriviTutto(set, TestoVerifica(altro)); }, set},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        Apri(slab);
+        altro = M;
+        altro.Diffusa.PassoDiffSup1 = 41;
+        M.Diffusa.PassoDiffSup1 = 33;
+        Piatt.ErroreBloccoProva = [](const std::string&) { return ENOLCK; };
+        Piatt.PassoSalvataggioProva = [&](const std::string& passo) {
+            if (passo == c.Passo) DaUnAltroProgramma(c.Altro);
+        };
+        EXPECT_EQ(Salva(), -1);
+        Piatt.ErroreBloccoProva = nullptr;
+        Piatt.PassoSalvataggioProva = nullptr;
+        ASSERT_EQ(p.Msg.Visti.size(), 2u);
+        EXPECT_EQ(p.Msg.Visti[0].Testo, SenzaBlocchi(dir / "A"));
+        EXPECT_EQ(p.Msg.Visti[1].Testo, sovrapposto(c.Nominato));
+        EXPECT_EQ(p.Msg.Visti[1].Titolo, "Attenzione!");
+        EXPECT_NE(LeggiTutto(c.Nominato), c.Nominato == qv0 ? TestoArmature(M) : TestoVerifica(M));
+        std::set<std::string> nomi;
+        for (const auto& e : fs::directory_iterator(dir / "A")) nomi.insert(e.path().filename().string());
+        EXPECT_EQ(nomi, (std::set<std::string>{"ARCHIMPA.AI0", "SOL1.QVR", "SOL1.QV0", "set0001.SET"}));
+        fs::remove(qv0);
+        fs::remove(set);
     }
 }
 
