@@ -446,12 +446,14 @@ EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Mo
     ArmatureTralasciate fuori;
     EsitoArmature esito = LeggiArmature(nome, domanda, m, &m.Progetto.ArmatureViste, &fuori);
     if (esito == EsitoArmature::Ignorato) m.Progetto.FileArmatureNonLetto = nome;
-    if (esito == EsitoArmature::Letto) {
-        const std::string set = NomeFileVerifica(m.Progetto.NumeroSoletta, m);
-        if (CoppiaSeparata(set, m.Progetto.ArmatureViste)) {
-            m.Progetto.VerificaSeparata = set;
-            Avviso(MessaggioCoppiaSeparata(set, nome));
-        }
+    const std::string set = NomeFileVerifica(m.Progetto.NumeroSoletta, m);
+    if (esito != EsitoArmature::Letto) {
+        // The project does not take the file: the pair on disk is not its own, and the next
+        // save replaces both without naming it.
+        m.Progetto.VerificaSeparata = set;
+    } else if (CoppiaSeparata(set, m.Progetto.ArmatureViste)) {
+        m.Progetto.VerificaSeparata = set;
+        Avviso(MessaggioCoppiaSeparata(set, nome));
     }
     if (!fuori.Vuoto()) m.Progetto.FileArmatureIncompleto = nome;
     if (tralasciate) *tralasciate = std::move(fuori);

@@ -131,7 +131,8 @@ public:
     const std::vector<Conflitto>& Conflitti() const { return conflitti_; }
     // What the caller says before it asks: a folder that keeps no locks (once for the project and
     // that folder, `CartellaSenzaBlocchi`), a verification file on disk tied to another
-    // reinforcement file than the one there (unless the load said so already).
+    // reinforcement file than the one there (unless the load said so already, or did not take
+    // that reinforcement file).
     const std::vector<std::string>& Avvisi() const { return avvisi_; }
     // The renames, the reinforcement file first, and the project recorded as saved to them. False
     // when one failed (Errore): the files not yet replaced stay as they were. A slab number that

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -652,7 +653,8 @@ TEST_F(ComandiProva, OgniSalvataggioChiedeSeUnAltroProgrammaHaScritto) {
 // A save killed between its two renames leaves its reinforcement file beside the verification
 // file of the save before: the next load names the pair apart, and the save after it writes both
 // without saying it again. A verification file of another save that lands after the load is
-// named by the save; one written before the marks were ties to nothing and is not named.
+// named by the save; one written before the marks were ties to nothing and is not named; nor is
+// the pair of a reinforcement file the user chose not to keep, which the save replaces whole.
 TEST_F(ComandiProva, CoppiaSeparataNominataAllAperturaOAlSalvataggio) {
     const std::string slab = dir / "A/SOL1.QVR", qv0 = dir / "A/SOL1.QV0", set = dir / "A/set0001.SET";
     const std::string separata = "Il file di verifica\n" + set +
@@ -664,23 +666,29 @@ TEST_F(ComandiProva, CoppiaSeparataNominataAllAperturaOAlSalvataggio) {
         altro.Diffusa.PassoDiffSup1 = 41;
         ScriviTutto(set, TestoVerifica(altro));
     };
+    auto interrotto = [&] {
+        DaUnAltroProgramma([&] {
+            M.Diffusa.PassoDiffSup1 = 33;
+            Piatt.PassoSalvataggioProva = [](const std::string& passo) {
+                if (passo == "rinomina") ::_exit(0);
+            };
+            Salva();
+        });
+    };
     struct Caso {
         const char* Nome;
         std::function<void()> PrimaDellApertura, DopoLApertura;
         bool DettoAllApertura, DettoAlSalvataggio;
+        bool NonConservato = false;  // the slab changed since: its reinforcement not kept at the load
     };
     const Caso casi[] = {
-        {"salvataggio interrotto tra le rinomine",
+        {"salvataggio interrotto tra le rinomine", interrotto, [] {}, true, false},
+        {"armature non conservate all'apertura",
          [&] {
-             DaUnAltroProgramma([&] {
-                 M.Diffusa.PassoDiffSup1 = 33;
-                 Piatt.PassoSalvataggioProva = [](const std::string& passo) {
-                     if (passo == "rinomina") ::_exit(0);
-                 };
-                 Salva();
-             });
+             interrotto();
+             fs::last_write_time(slab, fs::last_write_time(slab) + std::chrono::hours(48));
          },
-         [] {}, true, false},
+         [] {}, false, false, true},
         {"verifica di un altro salvataggio dopo l'apertura", [] {}, verificaDiAltri, false, true},
         {"verifica senza marca",
          [&] {
@@ -696,10 +704,16 @@ TEST_F(ComandiProva, CoppiaSeparataNominataAllAperturaOAlSalvataggio) {
         ASSERT_EQ(Salva(), 0);
         c.PrimaDellApertura();
         const std::string armature = LeggiTutto(qv0), verifica = LeggiTutto(set);
+        if (c.NonConservato) p.Msg.Risposte.push_back(RispostaMsg::No);
         dialoghi.Scelte.push_back(slab);
         ASSERT_EQ(ApriFile("QVR"), 0);
         EXPECT_EQ(LeggiTutto(qv0), armature);
         EXPECT_EQ(LeggiTutto(set), verifica) << "the load writes nothing";
+        if (c.NonConservato) {
+            ASSERT_FALSE(p.Msg.Visti.empty());
+            EXPECT_NE(p.Msg.Visti[0].Testo.find("precedente armatura"), std::string::npos);
+            p.Msg.Visti.erase(p.Msg.Visti.begin());
+        }
         const std::vector<std::string> allApertura = c.DettoAllApertura ? std::vector{separata} : std::vector<std::string>{};
         std::vector<std::string> visti;
         for (const auto& v : p.Msg.Visti) visti.push_back(v.Testo);
