@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -73,6 +74,7 @@ bool SalvaArmature(const std::string& percorsoSoletta, Modello& m) {
         Avviso(salvataggio.Errore());
         return false;
     }
+    for (const std::string& a : salvataggio.Avvisi()) Avviso(a);
     for (const Conflitto& c : salvataggio.Conflitti())
         if (MostraMessaggio(c.Testo, IconaMsg::Esclamazione, PulsantiMsg::SiNo, "Attenzione!", RispostaMsg::No) !=
             RispostaMsg::Si)
@@ -107,7 +109,9 @@ bool SostituireFile() {
                            "Salva") == RispostaMsg::Si;
 }
 
-bool CopiaFileSicura(const std::string& origine, const std::string& destinazione) {
+namespace {
+
+bool Copia(const std::string& origine, const std::string& destinazione) {
     FileInSostituzione out;
     auto rifiuto = [&](const std::string& percorso, int err) {
         if (err == ErroreSolaLettura) Avviso(MessaggioSolaLettura(percorso));
@@ -128,7 +132,14 @@ bool CopiaFileSicura(const std::string& origine, const std::string& destinazione
     }
     ::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK);
     // A new copy takes the source's permission bits less the umask; a file it replaces keeps its own.
-    if (!out.Apri(destinazione, st.st_mode & 0777)) {
+    bool aperto = false;
+    try {
+        aperto = out.Apri(destinazione, st.st_mode & 0777);
+    } catch (const std::bad_alloc&) {
+        ::close(in);
+        throw;
+    }
+    if (!aperto) {
         ::close(in);
         return rifiuto(destinazione, out.Errore());
     }
@@ -156,6 +167,18 @@ bool CopiaFileSicura(const std::string& origine, const std::string& destinazione
         return rifiuto(destinazione, err);
     }
     return true;
+}
+
+}  // namespace
+
+bool CopiaFileSicura(const std::string& origine, const std::string& destinazione) {
+    try {
+        return Copia(origine, destinazione);
+    } catch (const std::bad_alloc&) {
+        // The temporary file has gone with the copy's writer.
+        Avviso(MessaggioMemoria(destinazione));
+        return false;
+    }
 }
 
 int ApriFile(const std::string& e) {

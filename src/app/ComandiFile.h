@@ -46,10 +46,10 @@ int SalvaConNome(const std::string& titolo = "Salva");
 int Salva();
 
 // The save of the reinforcement and verification files of the slab whose file is named, from
-// the model `m`: the files prepared (model/FileArmature.h), then every question the save found
-// asked one after another ("No", Escape or no message box keeps the files on disk as they were),
-// then both replaced. A save that cannot go on says why. False when nothing or not all was
-// written.
+// the model `m`: the files prepared (model/FileArmature.h), its notices shown, then every
+// question the save found asked one after another ("No", Escape or no message box keeps the
+// files on disk as they were), then both replaced. A save that cannot go on says why. False
+// when nothing or not all was written.
 bool SalvaArmature(const std::string& percorsoSoletta, Modello& m);
 
 // The reinforcement and verification files of the open slab written and the project marked

@@ -221,6 +221,7 @@ std::string MessaggioErroreDxf(const std::string& percorso, int errore) {
         case ErroreSolaLettura:
         case ErroreCollegamentoAltrui:
         case ErroreNonOrdinario:
+        case ENOMEM:
             return MessaggioScrittura(percorso, errore);
         // Both name the target last, as every failed write does.
         case EBUSY:

@@ -38,8 +38,8 @@ bool EsportaModelloDxf(Modello& m, const std::string& percorso, const QuadroDise
 // the layer names are accepted.
 bool NewSalvaDXF(const std::vector<std::string>& nomi, const std::string& cartella);
 
-// The message of a failed write by its errno: a busy file, a refused access, anything else
-// naming the file.
+// The message of a failed write by its errno: a busy file, a refused access, memory run out,
+// anything else naming the file.
 std::string MessaggioErroreDxf(const std::string& percorso, int errore);
 
 // The drawing pass alone, into whatever DXF sink is installed and its frame: returns the number

@@ -419,7 +419,7 @@ std::string ScrittoreTesto::ByteFinali() const {
 }
 
 bool ScrittoreTesto::Salva(const std::string& percorso, bool avvisa) const {
-    return ScriviFileAtomico(percorso, ByteFinali(), avvisa);
+    return ScriviFileCostruito(percorso, [this] { return ByteFinali(); }, avvisa);
 }
 
 // ---- Replacing a file ----
@@ -582,6 +582,7 @@ bool FileInSostituzione::Apri(const std::string& percorso, unsigned modoNuovo) {
     if (Piatt.ErroreCreazioneProva)
         if (const int err = Piatt.ErroreCreazioneProva(percorso); err != 0) return Guasto(err);
     const bool esiste = st.st_nlink > 0;
+    cartella_ = Cartella(finale_);
     RimuoviResidui(finale_);
     // The name holds the process and a count of this process's calls; O_EXCL never takes
     // over a file that happens to bear it.
@@ -705,7 +706,7 @@ bool FileInSostituzione::Conferma() {
     if (std::rename(tmp_.c_str(), finale_.c_str()) != 0) return Guasto(errno);
     tmp_.clear();
     Sblocca();
-    SincronizzaCartella(Cartella(finale_));
+    SincronizzaCartella(cartella_);
     return true;
 }
 
@@ -736,7 +737,13 @@ std::string MessaggioNonOrdinario(const std::string& percorso) {
     return "Il file " + percorso + " non \xC3\xA8 un file ordinario: non \xC3\xA8 stato scritto nulla.";
 }
 
+std::string MessaggioMemoria(const std::string& percorso) {
+    return "Memoria insufficiente per scrivere il file:\n" + percorso +
+           "\nIl file esistente non \xC3\xA8 stato modificato.";
+}
+
 std::string MessaggioScrittura(const std::string& percorso, int errore) {
+    if (errore == ENOMEM) return MessaggioMemoria(percorso);
     if (errore == ErroreSolaLettura) return MessaggioSolaLettura(percorso);
     if (errore == ErroreCollegamentoAltrui) return MessaggioCollegamentoAltrui(percorso);
     if (errore == ErroreNonOrdinario) return MessaggioNonOrdinario(percorso);
@@ -767,8 +774,25 @@ bool ConfermaFileAtomico(FileInSostituzione& f, bool avvisa) {
 }
 
 bool ScriviFileAtomico(const std::string& percorso, std::string_view byte, bool avvisa) {
-    FileInSostituzione f;
-    return PreparaFileAtomico(f, percorso, byte, avvisa) && ConfermaFileAtomico(f, avvisa);
+    try {
+        FileInSostituzione f;
+        return PreparaFileAtomico(f, percorso, byte, avvisa) && ConfermaFileAtomico(f, avvisa);
+    } catch (const std::bad_alloc&) {
+        // The temporary file has gone with `f`.
+        if (avvisa) Avviso(MessaggioMemoria(percorso));
+        return false;
+    }
+}
+
+bool ScriviFileCostruito(const std::string& percorso, const std::function<std::string()>& costruisci, bool avvisa) {
+    std::string byte;
+    try {
+        byte = costruisci();
+    } catch (const std::bad_alloc&) {
+        if (avvisa) Avviso(MessaggioMemoria(percorso));
+        return false;
+    }
+    return ScriviFileAtomico(percorso, byte, avvisa);
 }
 
 namespace {
@@ -839,16 +863,23 @@ bool ScriviFileAtomicoFlusso(const std::string& percorso,
         if (errore) *errore = ok ? 0 : f.Errore();
         return ok;
     };
-    if (!f.Apri(percorso)) return esito(AvvisoScrittura(f, avvisa));
-    BufferSostituzione buf(f);
-    std::ostream os(&buf);
-    const bool scritto = scrivi(os);
-    os.flush();
-    if (!scritto || !os || !f.Chiudi()) {
+    try {
+        if (!f.Apri(percorso)) return esito(AvvisoScrittura(f, avvisa));
+        BufferSostituzione buf(f);
+        std::ostream os(&buf);
+        const bool scritto = scrivi(os);
+        os.flush();
+        if (!scritto || !os || !f.Chiudi()) {
+            f.Scarta();
+            return esito(AvvisoScrittura(f, avvisa));
+        }
+        return esito(ConfermaFileAtomico(f, avvisa));
+    } catch (const std::bad_alloc&) {
         f.Scarta();
-        return esito(AvvisoScrittura(f, avvisa));
+        if (errore) *errore = ENOMEM;
+        if (avvisa) Avviso(MessaggioMemoria(percorso));
+        return false;
     }
-    return esito(ConfermaFileAtomico(f, avvisa));
 }
 
 }  // namespace vilmor

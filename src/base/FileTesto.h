@@ -224,6 +224,7 @@ private:
     void Sblocca();
     std::string percorso_;  // as the caller named it
     std::string finale_;    // the file the bytes replace: the link's target for a link
+    std::string cartella_;  // its folder, made before anything is renamed: nothing is allocated after
     std::string tmp_;
     std::string collegamento_;
     int fd_ = -1;
@@ -267,9 +268,13 @@ std::string MessaggioSolaLettura(const std::string& percorso);
 std::string MessaggioCollegamentoAltrui(const std::string& collegamento);
 // "Il file <percorso> non è un file ordinario: non è stato scritto nulla."
 std::string MessaggioNonOrdinario(const std::string& percorso);
+// "Memoria insufficiente per scrivere il file:" LF path LF "Il file esistente non è stato
+// modificato."
+std::string MessaggioMemoria(const std::string& percorso);
 // The message of a failed replacement of `percorso` whose FileInSostituzione::Errore is
 // `errore`: the read-only one, the foreign link's (naming `percorso`), the one of a target that
-// is no regular file, else "Impossibile scrivere il file:" and the path.
+// is no regular file, MessaggioMemoria for ENOMEM, else "Impossibile scrivere il file:" and the
+// path.
 std::string MessaggioScrittura(const std::string& percorso, int errore);
 // The same for a replacement that failed, naming the link it did not follow.
 std::string MessaggioScrittura(const FileInSostituzione& f);
@@ -282,8 +287,13 @@ bool PreparaFileAtomico(FileInSostituzione& f, const std::string& percorso, std:
 bool ConfermaFileAtomico(FileInSostituzione& f, bool avvisa = true);
 
 // Writes to a temporary name beside the target and renames it over the target, so a failed
-// write never destroys the old file. Shows MessaggioScrittura on failure.
+// write never destroys the old file. Shows MessaggioScrittura on failure; memory running out is
+// a failure like any other.
 bool ScriviFileAtomico(const std::string& percorso, std::string_view byte, bool avvisa = true);
+// The same for the bytes `costruisci` makes in memory: when memory runs out while they are made
+// (or written) the write fails with MessaggioMemoria, the target as it was.
+bool ScriviFileCostruito(const std::string& percorso, const std::function<std::string()>& costruisci,
+                         bool avvisa = true);
 
 // The stream buffer of a file being written, which can also take a stretch of another open
 // file whole: the kernel copies it, and its bytes never pass through the program.
@@ -300,8 +310,9 @@ public:
 bool AccodaFile(std::ostream& os, int fd, uint64_t inizio, uint64_t n);
 
 // The same for a file too large to build in memory: `scrivi` prints it to the stream it is
-// given and returns false when it could not produce it. The stream's buffer is a BufferFile. Any failure shows the message and
-// returns false; the target stays as it was. An exception from `scrivi` passes through and
+// given and returns false when it could not produce it. The stream's buffer is a BufferFile. Any
+// failure shows the message and returns false; the target stays as it was. Memory running out
+// is such a failure (`errore` ENOMEM); any other exception from `scrivi` passes through and
 // leaves the target and no temporary file behind.
 // `errore`, when given, receives the errno of a failed file operation, 0 when none failed.
 bool ScriviFileAtomicoFlusso(const std::string& percorso,

@@ -319,7 +319,8 @@ struct Piattaforma {
     // (a network folder that keeps no locks).
     std::function<int(const std::string& percorso)> ErroreBloccoProva;
     // Test seam: called by the save of a project with its lock held, at "controllo" once the
-    // check before the renames has passed and at "rinomina" between the two renames.
+    // check before the renames has passed and at "rinomina" between the two renames; in a folder
+    // that keeps no locks also at "rinominati", after both, before it looks at the files again.
     std::function<void(const std::string& passo)> PassoSalvataggioProva;
     PannelloLegenda* Picture2 = nullptr;
     EditorContorno* FrmPolig = nullptr;  // while the outline editor exists

@@ -381,7 +381,7 @@ std::string TestoArmature(const Modello& m) {
 }
 
 bool ScriviArmature(const std::string& percorso, const Modello& m, bool avvisa) {
-    return ScriviFileAtomico(percorso, TestoArmature(m), avvisa);
+    return ScriviFileCostruito(percorso, [&m] { return TestoArmature(m); }, avvisa);
 }
 
 EsitoArmature LeggiArmature(const std::string& percorso, int domanda, Modello& m, ImprontaFile* letta,
@@ -438,6 +438,32 @@ bool ScrittoDaAltri(const std::string& percorsoSoletta, const std::string& nome,
     const std::optional<ImprontaFile> ora = ImprontaSuDisco(nome);
     return !ora || (ora->Presente && *ora != p.ArmatureViste);
 }
+
+// True when the verification file `set` ends with the mark of a reinforcement file other than
+// the one of fingerprint `armature`: a save stopped between its two renames, or two saves that
+// interleaved, left them apart. A verification file with no mark ties to nothing.
+bool CoppiaSeparata(const std::string& set, const ImprontaFile& armature) {
+    if (set.empty() || !armature.Presente) return false;
+    const std::optional<ImprontaFile> marca = LeggiMarcaVerifica(set);
+    return marca && *marca != armature;
+}
+
+std::string MessaggioSenzaBlocchi(const std::string& cartella) {
+    return "La cartella\n" + cartella +
+           "\nnon consente di bloccare i file: il progetto \xC3\xA8 salvato senza blocco.\nSe un altro programma "
+           "lo salva nello stesso momento, il salvataggio lo segnaler\xC3\xA0.";
+}
+
+std::string MessaggioSovrapposto(const std::string& file) {
+    return "Un altro salvataggio dello stesso progetto si \xC3\xA8 sovrapposto a questo: il file\n" + file +
+           "\nnon \xC3\xA8 quello scritto da questo salvataggio.\nSalvare di nuovo il progetto.";
+}
+
+std::string MessaggioCoppiaSeparata(const std::string& set, const std::string& armature) {
+    return "Il file di verifica\n" + set + "\nnon \xC3\xA8 stato salvato insieme al file delle armature\n" + armature +
+           "\n(un salvataggio interrotto o sovrapposto a un altro): non ne riporta le armature.\n"
+           "Il prossimo salvataggio li riscriver\xC3\xA0 entrambi.";
+}
 }  // namespace
 
 EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Modello& m,
@@ -463,6 +489,15 @@ EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Mo
     ArmatureTralasciate fuori;
     EsitoArmature esito = LeggiArmature(nome, domanda, m, &m.Progetto.ArmatureViste, &fuori);
     if (esito == EsitoArmature::Ignorato) m.Progetto.FileArmatureNonLetto = nome;
+    const std::string set = NomeFileVerifica(m.Progetto.NumeroSoletta, m);
+    if (esito != EsitoArmature::Letto) {
+        // The project does not take the file: the pair on disk is not its own, and the next
+        // save replaces both without naming it.
+        m.Progetto.VerificaSeparata = set;
+    } else if (CoppiaSeparata(set, m.Progetto.ArmatureViste)) {
+        m.Progetto.VerificaSeparata = set;
+        Avviso(MessaggioCoppiaSeparata(set, nome));
+    }
     if (!fuori.Vuoto()) m.Progetto.FileArmatureIncompleto = nome;
     if (tralasciate) *tralasciate = std::move(fuori);
     return esito;
@@ -494,16 +529,38 @@ bool SalvataggioArmature::Ferma(ConflittoSalvataggio tipo, const std::string& te
 bool SalvataggioArmature::Prepara(const std::string& percorsoSoletta, Modello& m) {
     Annulla();
     conflitti_.clear();
+    avvisi_.clear();
     errore_.clear();
+    nome_.clear();
+    nomeSet_.clear();
+    // Memory running out anywhere up to the renames stops the save like a failed write: the
+    // temporary files and the lock go with it, the files on disk stay as they were.
+    const std::string* inScrittura = &percorsoSoletta;
+    try {
+        return PreparaCoppia(percorsoSoletta, m, inScrittura);
+    } catch (const std::bad_alloc&) {
+        conflitti_.clear();
+        avvisi_.clear();
+        Annulla();
+        errore_ = MessaggioMemoria(*inScrittura);
+        return false;
+    }
+}
+
+bool SalvataggioArmature::PreparaCoppia(const std::string& percorsoSoletta, Modello& m,
+                                        const std::string*& inScrittura) {
     percorsoSoletta_ = percorsoSoletta;
     m.Progetto.DataSoletta = DataFile(percorsoSoletta);
     nome_ = TrovaFileArmature(percorsoSoletta);
+    visteDi_ = NomeFileArmature(percorsoSoletta);
+    inScrittura = &nome_;
     // One save of the project at a time, from its temporary files to its second rename, so the
     // pair on disk is always one save's. Where the folder keeps no locks the save goes on without.
     blocco_ = std::make_unique<BloccoFile>();
+    senzaBlocco_ = false;
     switch (blocco_->Prendi(nome_, Piatt.AttesaBlocco)) {
-        case EsitoBlocco::Preso:
-        case EsitoBlocco::SenzaBlocco: break;
+        case EsitoBlocco::Preso: break;
+        case EsitoBlocco::SenzaBlocco: senzaBlocco_ = true; break;
         case EsitoBlocco::Occupato:
             return Ferma(ConflittoSalvataggio::SalvataggioInCorso,
                          "Un altro programma sta salvando il file\n" + nome_ +
@@ -524,7 +581,22 @@ bool SalvataggioArmature::Prepara(const std::string& percorsoSoletta, Modello& m
     if (!scrivi(armature_, nome_, testo_)) return false;
     Pausa(300);
     nomeSet_ = NomeFileVerifica(m.Progetto.NumeroSoletta, m);
-    if (!nomeSet_.empty() && !scrivi(verifica_, nomeSet_, TestoVerifica(m))) return false;
+    if (!nomeSet_.empty()) {
+        inScrittura = &nomeSet_;
+        const std::string verifica = TestoVerifica(m, ImprontaDi(testo_));
+        verificaScritta_ = ImprontaDi(verifica);
+        if (!scrivi(verifica_, nomeSet_, verifica)) return false;
+    }
+    // Both files made: the folder is one where files are made but not locked. Another save may
+    // come between this one's renames there; said once for the project and its folder, and the
+    // files looked at again after the renames.
+    if (senzaBlocco_) {
+        std::string cartella = CartellaDaPercorso(nome_);
+        if (m.Progetto.CartellaSenzaBlocchi != cartella) {
+            avvisi_.push_back(MessaggioSenzaBlocchi(cartella));
+            m.Progetto.CartellaSenzaBlocchi = std::move(cartella);
+        }
+    }
     // What lies on disk now, looked at under the lock right before the answers and the renames:
     // every question that applies, not only the first.
     const DatiProgetto& p = m.Progetto;
@@ -539,14 +611,30 @@ bool SalvataggioArmature::Prepara(const std::string& percorsoSoletta, Modello& m
                                   "soletta perch\xC3\xA9 oltre l'area di lavoro.\nVuoi sostituirlo?"});
     // Another program on the same slab: its work is not replaced unasked. The verification file
     // goes with the reinforcement it is made from.
-    if (ScrittoDaAltri(percorsoSoletta, nome_, p))
+    if (ScrittoDaAltri(percorsoSoletta, nome_, p)) {
         conflitti_.push_back({ConflittoSalvataggio::ScrittoDaAltri,
                               "Il file " + nome_ +
                                   " \xC3\xA8 stato modificato da un altro programma dopo l'apertura. Sostituirlo?"});
+    } else if (!nomeSet_.empty() && p.VerificaSeparata != nomeSet_) {
+        // The pair on disk left apart since the load, which would have named it.
+        const std::optional<ImprontaFile> ora = ImprontaSuDisco(nome_);
+        if (ora && CoppiaSeparata(nomeSet_, *ora)) avvisi_.push_back(MessaggioCoppiaSeparata(nomeSet_, nome_));
+    }
     return true;
 }
 
 bool SalvataggioArmature::Conferma(Modello& m) {
+    try {
+        return ConfermaCoppia(m);
+    } catch (const std::bad_alloc&) {
+        const bool primo = armature_ != nullptr;
+        Annulla();
+        errore_ = MessaggioMemoria(primo ? nome_ : nomeSet_);
+        return false;
+    }
+}
+
+bool SalvataggioArmature::ConfermaCoppia(Modello& m) {
     if (!armature_) {
         if (errore_.empty()) errore_ = "Il salvataggio non \xC3\xA8 stato preparato.";
         return false;
@@ -558,9 +646,10 @@ bool SalvataggioArmature::Conferma(Modello& m) {
         return false;
     }
     armature_.reset();
+    // Between the renames nothing is allocated: no shortage of memory can part the pair.
     m.Progetto.FileArmatureNonLetto.clear();
     m.Progetto.FileArmatureIncompleto.clear();
-    m.Progetto.ArmatureVisteDi = NomeFileArmature(percorsoSoletta_);
+    m.Progetto.ArmatureVisteDi.swap(visteDi_);
     m.Progetto.ArmatureViste = ImprontaDi(testo_);
     PassoProva("rinomina");
     bool ok = true;
@@ -571,6 +660,21 @@ bool SalvataggioArmature::Conferma(Modello& m) {
     } else if (!ConfermaFileAtomico(*verifica_, false)) {
         errore_ = MessaggioScrittura(*verifica_);
         ok = false;
+    } else {
+        m.Progetto.VerificaSeparata.clear();
+    }
+    // With no lock another save may have renamed its own files between or after these: what is
+    // on disk must be this save's pair.
+    if (ok && senzaBlocco_) {
+        PassoProva("rinominati");
+        const std::optional<ImprontaFile> armature = ImprontaSuDisco(nome_), verifica = ImprontaSuDisco(nomeSet_);
+        const std::string* altro = armature != ImprontaDi(testo_) ? &nome_
+                                   : verifica != verificaScritta_ ? &nomeSet_
+                                                                  : nullptr;
+        if (altro) {
+            errore_ = MessaggioSovrapposto(*altro);
+            ok = false;
+        }
     }
     Annulla();
     Pausa(100);

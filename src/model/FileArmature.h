@@ -83,7 +83,9 @@ void LeggiZoneArmature(LettoreTesto& l, int v, int& ultimaZona, std::vector<Zona
 
 // Load step: the reinforcement file beside the slab, or the automatic dimensions when none
 // (Ignorato then too). Records what the file held (or that there was none) for the next save,
-// and what was left out of it (`tralasciate`, and the file as one the next save asks about).
+// and what was left out of it (`tralasciate`, and the file as one the next save asks about). A
+// verification file whose mark ties it to another reinforcement file than the one read is
+// named (`VerificaSeparata`).
 EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Modello& m,
                              ArmatureTralasciate* tralasciate = nullptr);
 
@@ -104,12 +106,15 @@ struct Conflitto {
 
 // The save of the reinforcement and of the verification file, as one transaction that shows
 // nothing itself: Prepara writes both to temporary files beside their targets (nothing on disk
-// is replaced yet) and lists every conflict that needs an answer; the caller asks about each and
-// then calls Conferma, which replaces both, or Annulla (or lets it go), which leaves the files on
-// disk byte for byte and no temporary file behind. One save of a project at a time: from Prepara
-// to the end of Conferma or Annulla the save holds the lock of the reinforcement file
-// (BloccoFile), so no other save comes between the answers and the renames; another save waits
-// for it (Piatt.AttesaBlocco). The load and each save record what the file held.
+// is replaced yet) and lists every conflict that needs an answer and every notice; the caller
+// shows the notices, asks about each conflict and then calls Conferma, which replaces both, or
+// Annulla (or lets it go), which leaves the files on disk byte for byte and no temporary file
+// behind. One save of a project at a time: from Prepara to the end of Conferma or Annulla the
+// save holds the lock of the reinforcement file (BloccoFile), so no other save comes between the
+// answers and the renames; another save waits for it (Piatt.AttesaBlocco). The load and each
+// save record what the file held. The verification file ends with the mark of the
+// reinforcement file saved with it (MarcaVerifica), so a pair left apart is named at the next
+// load or save.
 class SalvataggioArmature {
 public:
     SalvataggioArmature() = default;
@@ -119,16 +124,24 @@ public:
 
     // Sets `DataSoletta` from the slab file, takes the lock and writes both temporary files, then
     // looks at the reinforcement file on disk. False when the save cannot go on: a conflict that
-    // stops it (another save, an unusable lock) or a file that cannot be written; Errore() says
-    // why, and nothing is written.
+    // stops it (another save, an unusable lock), a file that cannot be written or memory that
+    // runs out (MessaggioMemoria naming the file being made); Errore() says why, and nothing is
+    // written.
     bool Prepara(const std::string& percorsoSoletta, Modello& m);
     // Every conflict found: the questions in the order they are to be asked (the file not read
     // or read in part at the open, then the work of another program), or the one that stopped
     // the save.
     const std::vector<Conflitto>& Conflitti() const { return conflitti_; }
+    // What the caller says before it asks: a folder that keeps no locks (once for the project and
+    // that folder, `CartellaSenzaBlocchi`), a verification file on disk tied to another
+    // reinforcement file than the one there (unless the load said so already, or did not take
+    // that reinforcement file).
+    const std::vector<std::string>& Avvisi() const { return avvisi_; }
     // The renames, the reinforcement file first, and the project recorded as saved to them. False
     // when one failed (Errore): the files not yet replaced stay as they were. A slab number that
-    // names no verification file: the reinforcement is saved and Errore says so.
+    // names no verification file: the reinforcement is saved and Errore says so. Without a lock,
+    // files on disk that are not those this save wrote (another save came between or after its
+    // renames): false, and Errore names the first.
     bool Conferma(Modello& m);
     // Removes the temporary files and lets the lock go.
     void Annulla();
@@ -137,10 +150,16 @@ public:
 
 private:
     bool Ferma(ConflittoSalvataggio tipo, const std::string& testo);
-    std::string percorsoSoletta_, nome_, testo_, nomeSet_;
+    // Prepara up to its end; `inScrittura` names the file being made.
+    bool PreparaCoppia(const std::string& percorsoSoletta, Modello& m, const std::string*& inScrittura);
+    bool ConfermaCoppia(Modello& m);
+    std::string percorsoSoletta_, nome_, visteDi_, testo_, nomeSet_;
     std::unique_ptr<BloccoFile> blocco_;
     std::unique_ptr<FileInSostituzione> armature_, verifica_;
     std::vector<Conflitto> conflitti_;
+    std::vector<std::string> avvisi_;
+    bool senzaBlocco_ = false;      // the folder keeps no locks: the save goes on without
+    ImprontaFile verificaScritta_;  // the verification file as this save wrote it
     std::string errore_;
 };
 

@@ -286,7 +286,10 @@ bool LeggiIni(AmbitoIni ambito) {
     return true;
 }
 
-bool SalvaIni() {
+namespace {
+
+// The bytes of the settings file.
+std::string TestoIni() {
     const Impostazioni& s = Imp;
     ScrittoreTesto w;
     w.Intero(VersioneIni);
@@ -357,9 +360,14 @@ bool SalvaIni() {
     w.FineRiga();
     w.Intero(s.IconeGrandi);
     w.FineRiga();
+    return w.ByteFinali();
+}
 
+}  // namespace
+
+bool SalvaIni() {
     CreaCartellaImpostazioni();
-    return w.Salva(FileImpostazioni());
+    return ScriviFileCostruito(FileImpostazioni(), TestoIni);
 }
 
 }  // namespace vilmor

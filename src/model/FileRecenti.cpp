@@ -86,10 +86,12 @@ void LeggiMEM() {
 bool SalvaMEM() {
     const int n = std::min(Recenti.NumRecenti, MaxRecenti);
     if (n < 1) return true;
-    std::string testo = std::to_string(n) + "\r\n";
-    for (int i = 0; i < n; ++i) testo += "\"" + Recenti.ElencoRecenti[i] + "\"\r\n";
     CreaCartellaImpostazioni();
-    return ScriviFileAtomico(FileRecenti(), AWindows1252(testo));
+    return ScriviFileCostruito(FileRecenti(), [n] {
+        std::string testo = std::to_string(n) + "\r\n";
+        for (int i = 0; i < n; ++i) testo += "\"" + Recenti.ElencoRecenti[i] + "\"\r\n";
+        return AWindows1252(testo);
+    });
 }
 
 void AggiornaRecenti(const std::string& percorso) {

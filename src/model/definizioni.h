@@ -150,6 +150,11 @@ struct DatiProgetto {
     // wrote there since. Empty: none seen.
     std::string ArmatureVisteDi;
     ImprontaFile ArmatureViste;
+    // The verification file the next save writes without naming it apart: the load named it, or
+    // did not take the reinforcement file beside it.
+    std::string VerificaSeparata;
+    // The folder of the reinforcement file where a save found no locks, and said so: said once.
+    std::string CartellaSenzaBlocchi;
 };
 
 struct GeometriaSoletta {

@@ -127,7 +127,7 @@ std::string ByteRTF(std::string_view documento) {
 }
 
 bool SalvaRTF(const std::string& percorso, std::string_view documento) {
-    return ScriviFileAtomico(percorso, ByteRTF(documento));
+    return ScriviFileCostruito(percorso, [documento] { return ByteRTF(documento); });
 }
 
 }  // namespace vilmor

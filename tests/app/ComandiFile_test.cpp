@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <new>
 #include <optional>
 #include <set>
 #include <thread>
@@ -33,6 +35,7 @@
 #include "model/Statistiche.h"
 #include "model/Titolo.h"
 #include "support/GlobaliProva.h"
+#include "support/MemoriaProcesso.h"
 #include "support/Processi.h"
 #include "support/Registrazioni.h"
 #include "support/UtentiProva.h"
@@ -441,6 +444,12 @@ std::string DomandaAltroProgramma(const std::string& qv0) {
     return "Il file " + qv0 + " \xC3\xA8 stato modificato da un altro programma dopo l'apertura. Sostituirlo?";
 }
 
+std::string SenzaBlocchi(const std::string& cartella) {
+    return "La cartella\n" + cartella +
+           "\nnon consente di bloccare i file: il progetto \xC3\xA8 salvato senza blocco.\nSe un altro programma lo "
+           "salva nello stesso momento, il salvataggio lo segnaler\xC3\xA0.";
+}
+
 }  // namespace
 
 // Two programs on one slab: a save asks before it replaces a reinforcement file whose bytes
@@ -634,6 +643,159 @@ TEST_F(ComandiProva, OgniSalvataggioChiedeSeUnAltroProgrammaHaScritto) {
         ASSERT_EQ(p.Msg.Visti.size(), v.Prima.size() + 1);
         EXPECT_EQ(p.Msg.Visti.back().Testo, DomandaAltroProgramma(qv0));
         EXPECT_TRUE(Contenuto(dir.Percorso()) == prima) << "nothing written";
+        EXPECT_EQ(M.Progetto.PercorsoSoletta, slab);
+        EXPECT_EQ(dump::StampaModello(M), modello);
+        EXPECT_TRUE(ProgettoModificato()) << "the edits still count as unsaved";
+        PulisciUndo();
+    }
+}
+
+// A save killed between its two renames leaves its reinforcement file beside the verification
+// file of the save before: the next load names the pair apart, and the save after it writes both
+// without saying it again. A verification file of another save that lands after the load is
+// named by the save; one written before the marks were ties to nothing and is not named; nor is
+// the pair of a reinforcement file the user chose not to keep, which the save replaces whole.
+TEST_F(ComandiProva, CoppiaSeparataNominataAllAperturaOAlSalvataggio) {
+    const std::string slab = dir / "A/SOL1.QVR", qv0 = dir / "A/SOL1.QV0", set = dir / "A/set0001.SET";
+    const std::string separata = "Il file di verifica\n" + set +
+                                 "\nnon \xC3\xA8 stato salvato insieme al file delle armature\n" + qv0 +
+                                 "\n(un salvataggio interrotto o sovrapposto a un altro): non ne riporta le armature.\n"
+                                 "Il prossimo salvataggio li riscriver\xC3\xA0 entrambi.";
+    auto verificaDiAltri = [&] {
+        Modello altro = M;
+        altro.Diffusa.PassoDiffSup1 = 41;
+        ScriviTutto(set, TestoVerifica(altro));
+    };
+    auto interrotto = [&] {
+        DaUnAltroProgramma([&] {
+            M.Diffusa.PassoDiffSup1 = 33;
+            Piatt.PassoSalvataggioProva = [](const std::string& passo) {
+                if (passo == "rinomina") ::_exit(0);
+            };
+            Salva();
+        });
+    };
+    struct Caso {
+        const char* Nome;
+        std::function<void()> PrimaDellApertura, DopoLApertura;
+        bool DettoAllApertura, DettoAlSalvataggio;
+        bool NonConservato = false;  // the slab changed since: its reinforcement not kept at the load
+    };
+    const Caso casi[] = {
+        {"salvataggio interrotto tra le rinomine", interrotto, [] {}, true, false},
+        {"armature non conservate all'apertura",
+         [&] {
+             interrotto();
+             fs::last_write_time(slab, fs::last_write_time(slab) + std::chrono::hours(48));
+         },
+         [] {}, false, false, true},
+        {"verifica di un altro salvataggio dopo l'apertura", [] {}, verificaDiAltri, false, true},
+        {"verifica senza marca",
+         [&] {
+             std::string vecchia = LeggiTutto(set);
+             vecchia.erase(vecchia.rfind("/<armature"));
+             ScriviTutto(set, vecchia);
+         },
+         [] {}, false, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        Apri(slab);
+        ASSERT_EQ(Salva(), 0);
+        c.PrimaDellApertura();
+        const std::string armature = LeggiTutto(qv0), verifica = LeggiTutto(set);
+        if (c.NonConservato) p.Msg.Risposte.push_back(RispostaMsg::No);
+        dialoghi.Scelte.push_back(slab);
+        ASSERT_EQ(ApriFile("QVR"), 0);
+        EXPECT_EQ(LeggiTutto(qv0), armature);
+        EXPECT_EQ(LeggiTutto(set), verifica) << "the load writes nothing";
+        if (c.NonConservato) {
+            ASSERT_FALSE(p.Msg.Visti.empty());
+            EXPECT_NE(p.Msg.Visti[0].Testo.find("precedente armatura"), std::string::npos);
+            p.Msg.Visti.erase(p.Msg.Visti.begin());
+        }
+        const std::vector<std::string> allApertura = c.DettoAllApertura ? std::vector{separata} : std::vector<std::string>{};
+        std::vector<std::string> visti;
+        for (const auto& v : p.Msg.Visti) visti.push_back(v.Testo);
+        EXPECT_EQ(visti, allApertura);
+        if (!p.Msg.Visti.empty()) {
+            EXPECT_EQ(p.Msg.Visti[0].Icona, IconaMsg::Esclamazione);
+            EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
+        }
+        c.DopoLApertura();
+        p.Msg.Visti.clear();
+        M.Diffusa.PassoDiffSup1 = 34;
+        ASSERT_EQ(Salva(), 0);
+        visti.clear();
+        for (const auto& v : p.Msg.Visti) visti.push_back(v.Testo);
+        EXPECT_EQ(visti, c.DettoAlSalvataggio ? std::vector{separata} : std::vector<std::string>{});
+        EXPECT_EQ(LeggiTutto(qv0), TestoArmature(M));
+        EXPECT_EQ(LeggiTutto(set), TestoVerifica(M));
+        // The pair is whole again: nothing to say.
+        p.Msg.Visti.clear();
+        dialoghi.Scelte.push_back(slab);
+        ASSERT_EQ(ApriFile("QVR"), 0);
+        EXPECT_TRUE(p.Msg.Visti.empty());
+        std::set<std::string> nomi;
+        for (const auto& e : fs::directory_iterator(dir / "A")) nomi.insert(e.path().filename().string());
+        EXPECT_EQ(nomi, (std::set<std::string>{"ARCHIMPA.AI0", "SOL1.QVR", "SOL1.QV0", "set0001.SET"}))
+            << "what the interrupted save left has gone with the next";
+    }
+}
+
+// Memory that runs out in a save stops every file command that runs one with a message naming
+// the file being made: the open project as it was, its edits still unsaved, the files on disk as
+// they were and nothing left beside them. The program goes on.
+TEST_F(ComandiProva, OgniSalvataggioSenzaMemoriaFallisceConUnMessaggio) {
+    const std::string slab = dir / "A/SOL1.QVR", qv0 = dir / "A/SOL1.QV0", set = dir / "A/set0001.SET";
+    const std::string altra = Slab("B", "SOL2.QVR"), nuova = dir / "A/NUOVA.QVR";
+    struct Caso {
+        const char* Nome;
+        std::string Bersaglio;   // the file being made when memory runs out
+        const char* Passo;       // or the step of the save where it does
+        std::vector<RispostaMsg> Risposte;  // to the questions before the save
+        std::function<bool()> Comando;      // true when it went through
+    };
+    const Caso casi[] = {
+        {"salva", set, nullptr, {}, [] { return Salva() == 0; }},
+        {"salva, prima delle rinomine", qv0, "controllo", {}, [] { return Salva() == 0; }},
+        {"salva con nome", nuova, nullptr, {},
+         [&] {
+             dialoghi.Scelte.push_back(nuova);
+             return SalvaConNome() == 0;
+         }},
+        {"salva prima di aprire", qv0, nullptr, {RispostaMsg::Si},
+         [&] {
+             dialoghi.Scelte.push_back(altra);
+             return ApriFile("QVR") == 0;
+         }},
+        {"salva all'uscita", set, nullptr, {RispostaMsg::Si}, [] { return ChiusuraProgramma(); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        Apri(slab);
+        ASSERT_EQ(Salva(), 0);
+        ASSERT_TRUE(SalvaStatoUndo());
+        M.Diffusa.PassoDiffSup1 = 33;
+        const std::string modello = dump::StampaModello(M);
+        const auto prima = Contenuto(dir.Percorso());
+        for (RispostaMsg r : c.Risposte) p.Msg.Risposte.push_back(r);
+        if (c.Passo) {
+            Piatt.PassoSalvataggioProva = [&](const std::string& passo) {
+                if (passo == c.Passo) throw std::bad_alloc();
+            };
+        } else {
+            Piatt.ErroreCreazioneProva = MemoriaEsauritaPer(c.Bersaglio);
+        }
+        bool fatto = true;
+        EXPECT_NO_THROW(fatto = c.Comando());
+        Piatt.PassoSalvataggioProva = nullptr;
+        Piatt.ErroreCreazioneProva = nullptr;
+        EXPECT_FALSE(fatto);
+        ASSERT_EQ(p.Msg.Visti.size(), c.Risposte.size() + 1);
+        EXPECT_EQ(p.Msg.Visti.back().Testo, MessaggioMemoria(c.Bersaglio));
+        EXPECT_EQ(p.Msg.Visti.back().Titolo, "Attenzione!");
+        EXPECT_TRUE(Contenuto(dir.Percorso()) == prima) << "nothing written, no temporary or lock file left";
         EXPECT_EQ(M.Progetto.PercorsoSoletta, slab);
         EXPECT_EQ(dump::StampaModello(M), modello);
         EXPECT_TRUE(ProgettoModificato()) << "the edits still count as unsaved";
@@ -860,8 +1022,9 @@ TEST_F(ComandiProva, VoceAlPostoDelBloccoFermaOgniSalvataggio) {
 }
 
 // On a folder that keeps no locks (some network folders) the save goes on unlocked: both files
-// are written, and nothing is said about a lock.
+// are written, and the first save of the project there says once that the folder keeps no locks.
 TEST_F(ComandiProva, SalvaSenzaBlocchiNellaCartella) {
+    const std::string senzaBlocchi = SenzaBlocchi(dir / "A");
     for (const int err : {ENOLCK, EOPNOTSUPP}) {
         SCOPED_TRACE(err);
         fs::remove(dir / "A/SOL1.QV0");
@@ -873,10 +1036,21 @@ TEST_F(ComandiProva, SalvaSenzaBlocchiNellaCartella) {
         EXPECT_EQ(Salva(), 0);
         Piatt.ErroreBloccoProva = nullptr;
         EXPECT_EQ(chiesto, 1);
-        EXPECT_TRUE(p.Msg.Visti.empty());
+        ASSERT_EQ(p.Msg.Visti.size(), 1u);
+        EXPECT_EQ(p.Msg.Visti[0].Testo, senzaBlocchi);
+        EXPECT_EQ(p.Msg.Visti[0].Pulsanti, PulsantiMsg::Ok);
+        EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
         EXPECT_EQ(LeggiTutto(dir / "A/SOL1.QV0"), TestoArmature(M));
         EXPECT_EQ(LeggiTutto(dir / "A/set0001.SET"), TestoVerifica(M));
         EXPECT_FALSE(fs::exists(dir / "A/SOL1.QV0.~lock"));
+        // Once: the next save of the project there says nothing.
+        p.Msg.Visti.clear();
+        Piatt.ErroreBloccoProva = [&](const std::string&) { return err; };
+        M.Diffusa.PassoDiffInf1 = 32;
+        EXPECT_EQ(Salva(), 0);
+        Piatt.ErroreBloccoProva = nullptr;
+        EXPECT_TRUE(p.Msg.Visti.empty());
+        EXPECT_EQ(LeggiTutto(dir / "A/SOL1.QV0"), TestoArmature(M));
         // Another program's work is still not replaced unasked, also when it lands while this
         // save writes its files: with no lock to keep it out, the question comes from a look at
         // the file right before the renames.
@@ -903,13 +1077,73 @@ TEST_F(ComandiProva, SalvaSenzaBlocchiNellaCartella) {
             EXPECT_EQ(Salva(), -1);
             Piatt.ErroreBloccoProva = nullptr;
             Piatt.ErroreCreazioneProva = nullptr;
-            ASSERT_EQ(p.Msg.Visti.size(), 1u);
-            EXPECT_EQ(p.Msg.Visti[0].Testo, DomandaAltroProgramma(dir / "A/SOL1.QV0"));
+            // A project opened afresh is told of the locks again, before the question.
+            ASSERT_EQ(p.Msg.Visti.size(), durante ? 2u : 1u);
+            if (durante) {
+                EXPECT_EQ(p.Msg.Visti[0].Testo, senzaBlocchi);
+            }
+            EXPECT_EQ(p.Msg.Visti.back().Testo, DomandaAltroProgramma(dir / "A/SOL1.QV0"));
             EXPECT_EQ(LeggiTutto(dir / "A/SOL1.QV0"), " 7 \r\naltro\r\n");
             if (durante) {
                 EXPECT_FALSE(fs::exists(dir / "A/set0001.SET")) << "no verification file of this save";
             }
         }
+    }
+}
+
+// In a folder that keeps no locks another save of the project can land between this one's
+// renames or right after them: the save looks at the files on disk after its renames and names
+// the one that is not its own, and fails.
+TEST_F(ComandiProva, SalvataggiSovrappostiSenzaBlocchi) {
+    const std::string slab = dir / "A/SOL1.QVR", qv0 = dir / "A/SOL1.QV0", set = dir / "A/set0001.SET";
+    auto sovrapposto = [](const std::string& file) {
+        return "Un altro salvataggio dello stesso progetto si \xC3\xA8 sovrapposto a questo: il file\n" + file +
+               "\nnon \xC3\xA8 quello scritto da questo salvataggio.\nSalvare di nuovo il progetto.";
+    };
+    Modello altro;
+    struct Caso {
+        const char* Nome;
+        const char* Passo;                // where the other save lands
+        std::function<void()> Altro;      // what it does there
+        std::string Nominato;             // the file named
+    };
+    const Caso casi[] = {
+        {"un altro salvataggio tra le rinomine", "rinomina",
+         [&] {
+             // The whole save of another program, which finds this one's reinforcement file and
+             // replaces it.
+             Piatt.PassoSalvataggioProva = nullptr;
+             M = altro;
+             p.Msg.Risposte.push_back(RispostaMsg::Si);
+             if (Salva() != 0) ::_exit(1);
+         },
+         qv0},
+        {"la verifica di un altro dopo le rinomine", "rinominati",
+         [&] { ScriviTutto(set, TestoVerifica(altro)); }, set},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        Apri(slab);
+        altro = M;
+        altro.Diffusa.PassoDiffSup1 = 41;
+        M.Diffusa.PassoDiffSup1 = 33;
+        Piatt.ErroreBloccoProva = [](const std::string&) { return ENOLCK; };
+        Piatt.PassoSalvataggioProva = [&](const std::string& passo) {
+            if (passo == c.Passo) DaUnAltroProgramma(c.Altro);
+        };
+        EXPECT_EQ(Salva(), -1);
+        Piatt.ErroreBloccoProva = nullptr;
+        Piatt.PassoSalvataggioProva = nullptr;
+        ASSERT_EQ(p.Msg.Visti.size(), 2u);
+        EXPECT_EQ(p.Msg.Visti[0].Testo, SenzaBlocchi(dir / "A"));
+        EXPECT_EQ(p.Msg.Visti[1].Testo, sovrapposto(c.Nominato));
+        EXPECT_EQ(p.Msg.Visti[1].Titolo, "Attenzione!");
+        EXPECT_NE(LeggiTutto(c.Nominato), c.Nominato == qv0 ? TestoArmature(M) : TestoVerifica(M));
+        std::set<std::string> nomi;
+        for (const auto& e : fs::directory_iterator(dir / "A")) nomi.insert(e.path().filename().string());
+        EXPECT_EQ(nomi, (std::set<std::string>{"ARCHIMPA.AI0", "SOL1.QVR", "SOL1.QV0", "set0001.SET"}));
+        fs::remove(qv0);
+        fs::remove(set);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "dxf/FileDxf2000.h"
 #include "model/Estensioni.h"
 #include "model/FileArmature.h"
+#include "model/FileVerifica.h"
 #include "model/Vista.h"
 #include "report/Computo.h"
 #include "support/Processi.h"
@@ -56,7 +57,9 @@ TEST_F(EseguiProva, ZonaOltreIlPerimetroDelFile) {
     Modello tagliato = M;
     tagliato.Soletta.Contorno = {{0, 0}, {0, 900}, {400, 900}, {400, 0}, {0, 0}};
     tagliato.Soletta.NumVertContorno = 4;
+    // The pair as a save of the cut project writes it.
     ScriviTutto(qv0, TestoArmature(tagliato));
+    ScriviTutto(NomeFileVerifica(M.Progetto.NumeroSoletta, M), TestoVerifica(tagliato));
     p.Msg.Visti.clear();
     ASSERT_EQ(CaricaProgetto(a), 0);
     ASSERT_EQ(M.Soletta.NumVertContorno, 4);

@@ -18,6 +18,7 @@
 #include "app/CaricaSoletta.h"
 #include "base/FileTesto.h"
 #include "support/GlobaliProva.h"
+#include "support/MemoriaProcesso.h"
 #include "support/Processi.h"
 #include "support/Registrazioni.h"
 #include "support/SolettaGenerata.h"
@@ -28,14 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A field of /proc/self/status in bytes ("VmSize", "VmRSS", "VmHWM"); -1 when unknown.
-long long Stato(const std::string& campo) {
-    std::ifstream f("/proc/self/status");
-    for (std::string riga; std::getline(f, riga);)
-        if (riga.rfind(campo + ":", 0) == 0) return std::stoll(riga.substr(campo.size() + 1)) * 1024;
-    return -1;
-}
-
 // From here on the peak resident memory is counted afresh; false when the system cannot.
 bool AzzeraPicco() {
     std::ofstream f("/proc/self/clear_refs");
@@ -44,26 +37,20 @@ bool AzzeraPicco() {
     return f.good();
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SpazioLimitabile = false;
-#else
-constexpr bool SpazioLimitabile = true;
-#endif
-
 // Runs `carica` in a child process with `margine` bytes of memory beyond what it holds: its
 // failures are reported there, and the child must end by itself.
 void ConMemoriaLimitata(long long margine, const std::function<void()>& carica) {
     const int stato = ProvaInUnFiglio(600, "il caricamento con la memoria limitata", [&] {
         if (SpazioLimitabile) {
-            const long long spazio = Stato("VmSize");
+            const long long spazio = StatoMemoria("VmSize");
             const rlimit r{static_cast<rlim_t>(spazio + margine), static_cast<rlim_t>(spazio + margine)};
             if (spazio <= 0 || ::setrlimit(RLIMIT_AS, &r) != 0) ::_exit(3);
         }
         const bool picco = AzzeraPicco();
-        const long long base = Stato("VmRSS");
+        const long long base = StatoMemoria("VmRSS");
         carica();
         if (picco && base > 0) {
-            EXPECT_LE(Stato("VmHWM") - base, margine) << "peak memory of the load";
+            EXPECT_LE(StatoMemoria("VmHWM") - base, margine) << "peak memory of the load";
         }
     });
     ASSERT_GE(stato, 0);

@@ -346,9 +346,12 @@ TEST_F(ValoriProva, LavoroOltreLAreaDellaSoletta) {
         p.Msg.Visti.clear();
         p.Msg.Risposte = {RispostaMsg::Si};  // keep the reinforcement of the copied slab
         ASSERT_EQ(CaricaProgetto(dir / "BASE.QVR"), 0);
+        // The verification file of the case before names its pair apart from the file edited here.
         std::vector<std::string> avvisi;
         for (const auto& v : p.Msg.Visti)
-            if (v.Testo.find("precedente armatura") == std::string::npos) avvisi.push_back(v.Testo);
+            if (v.Testo.find("precedente armatura") == std::string::npos &&
+                v.Testo.find("Il file di verifica") == std::string::npos)
+                avvisi.push_back(v.Testo);
         if (*c.Messaggio) {
             ASSERT_EQ(avvisi.size(), 1u);
             EXPECT_EQ(avvisi[0], "Il file delle armature\n" + percorso +

@@ -1,6 +1,7 @@
 #include "model/FileArmature.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <clocale>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "base/FileTesto.h"
+#include "base/ImprontaFile.h"
 #include "model/FileVerifica.h"
 #include "support/Registrazioni.h"
 #include "support/ValoriFile.h"
@@ -675,6 +677,36 @@ TEST(FileArmature, GuastoDiScritturaNonToccaIVecchiFile) {
     }
 }
 
+// The mark that ends a verification file: the size and hash of the reinforcement file saved
+// with it, read back from the file's end alone; a file with no mark, or a damaged one, ties to
+// nothing.
+TEST(FileVerifica, MarcaDelFileDelleArmature) {
+    EXPECT_EQ(MarcaVerifica({true, 293, 0x0123456789abcdefULL}), "/<armature 293 0123456789abcdef>");
+    EXPECT_EQ(MarcaVerifica({true, 5, 0xa}), "/<armature 5 000000000000000a>");
+    CartellaTemp dir;
+    const std::string set = dir / "set0001.SET";
+    Modello m;
+    m.Analisi.NumNodi = 3000;
+    m.Analisi.Nodi.resize(3000);
+    const ImprontaFile armature = ImprontaDi(TestoArmature(m));
+    ScriviTutto(set, TestoVerifica(m));
+    EXPECT_EQ(LeggiMarcaVerifica(set), armature);
+    const std::string nodi = "VERSIONE 1\r\nMERANTO\r\n0             1            /<file solette ca>\r\nVERIFICA\r\n 0 \r\n";
+    for (const std::string& coda : {std::string(), std::string("/<armature 293 0123456789abcdef>"),
+                                    std::string("/<armature 293 0123456789abcde>\r\n"),
+                                    std::string("/<armature 293 0123456789abcdeg>\r\n"),
+                                    std::string("/<armature -293 0123456789abcdef>\r\n"),
+                                    std::string("/<armature  0123456789abcdef>\r\n"),
+                                    std::string(" 7 /<armature 293 0123456789abcdef>\r\n")}) {
+        SCOPED_TRACE(coda);
+        ScriviTutto(set, nodi + coda);
+        EXPECT_EQ(LeggiMarcaVerifica(set), std::nullopt);
+    }
+    EXPECT_EQ(LeggiMarcaVerifica(dir / "set0002.SET"), std::nullopt);
+    ASSERT_EQ(::mkfifo((dir / "set0003.SET").c_str(), 0600), 0);
+    EXPECT_EQ(LeggiMarcaVerifica(dir / "set0003.SET"), std::nullopt) << "never opened: nothing waits for a writer";
+}
+
 TEST(FileVerifica, NomeERighe) {
     PiattaformaProva p;
     CartellaTemp dir;
@@ -689,10 +721,12 @@ TEST(FileVerifica, NomeERighe) {
     m.Analisi.Nodi = {n};
     m.Analisi.NumNodi = 1;
     ASSERT_TRUE(SalvaSet(7, m));
+    // After the nodes, the mark of the reinforcement file the same model writes.
     EXPECT_EQ(LeggiTutto(dir / "set0007.SET"),
               "VERSIONE 1\r\nMERANTO\r\n0             1            /<file solette ca>\r\nVERIFICA\r\n 1 \r\n"
               " 4            100.500000    33.250000     5.654867      3.141593      5.654867      3.141593      "
-              "/<ret_armature>\r\n");
+              "/<ret_armature>\r\n" +
+                  MarcaVerifica(ImprontaDi(TestoArmature(m))) + "\r\n");
     m.Progetto.MagliaUnica = -1;
     ASSERT_TRUE(SalvaSet(7, m));
     EXPECT_NE(LeggiTutto(dir / "set0007.SET").find("3.141593      0.000         0.000         /<ret"), std::string::npos);

@@ -11,6 +11,7 @@
 #include "app/Undo.h"
 #include "base/FileTesto.h"
 #include "model/FileRecenti.h"
+#include "support/MemoriaProcesso.h"
 #include "ui/Banco.h"
 #include "ui/FrmMain.h"
 
@@ -63,6 +64,32 @@ TEST(FrmMainUscita, ChiusuraEsci) {
             EXPECT_NE(msg.Visti[1].Testo.find("SOL1.QV0"), std::string::npos);
             PulisciUndo();
         }
+    }
+}
+
+// Memory that runs out in the save of the "Salva" command or of "Esci": the message naming the
+// file, the window open on the project as the user left it, the edit still unsaved, nothing
+// written.
+TEST(FrmMainUscita, SalvataggioSenzaMemoria) {
+    for (const bool esci : {false, true}) {
+        SCOPED_TRACE(esci ? "esci" : "salva");
+        FinestraCampione w;
+        w.Avvia();
+        ASSERT_EQ(M.Progetto.PercorsoSoletta, w.soletta);
+        ASSERT_TRUE(SalvaStatoUndo());
+        M.Diffusa.PassoDiffSup1 = 21;
+        const std::string set = w.dir / "set0001.SET";
+        Piatt.ErroreCreazioneProva = MemoriaEsauritaPer(set);
+        if (esci) w.msg.Risposte = {RispostaMsg::Si};
+        w.f->Azioni(esci ? Comandi.IdEsci : Comandi.IdSalva).value(0)->trigger();
+        Piatt.ErroreCreazioneProva = nullptr;
+        ASSERT_EQ(w.msg.Visti.size(), esci ? 2u : 1u);
+        EXPECT_EQ(w.msg.Visti.back().Testo, MessaggioMemoria(set));
+        EXPECT_TRUE(w.f->isVisible());
+        EXPECT_FALSE(fs::exists(w.dir / "SOL1.QV0"));
+        EXPECT_FALSE(fs::exists(set));
+        EXPECT_EQ(M.Diffusa.PassoDiffSup1, 21) << "the edit is still there";
+        EXPECT_TRUE(ProgettoModificato());
     }
 }
 
