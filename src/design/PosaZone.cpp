@@ -318,15 +318,16 @@ std::shared_ptr<const PosateZone> Posa(const Modello& m, const PosateZone* prima
     auto p = std::make_shared<PosateZone>();
     p->RevisioneSoletta = g.Revisione;
     p->RevisioneZone = za.Revisione;
-#ifndef NDEBUG
-    p->Contorno = g.Contorno;
-    p->NumVertContorno = g.NumVertContorno;
-    p->NumFori = g.NumFori;
-    p->NumVertForo = g.NumVertForo;
-    p->InizioForo = g.InizioForo;
-    p->XFori = g.XFori;
-    p->YFori = g.YFori;
-#endif
+    if (VerificaPosate) {
+        p->Verificabili = true;
+        p->Contorno = g.Contorno;
+        p->NumVertContorno = g.NumVertContorno;
+        p->NumFori = g.NumFori;
+        p->NumVertForo = g.NumVertForo;
+        p->InizioForo = g.InizioForo;
+        p->XFori = g.XFori;
+        p->YFori = g.YFori;
+    }
     const bool stessaSoletta = prima && prima->RevisioneSoletta == g.Revisione;
     AltroPosto altrove;
     const int ultima = UltimaPosabile(za);
@@ -345,8 +346,7 @@ std::shared_ptr<const PosateZone> Posa(const Modello& m, const PosateZone* prima
     return p;
 }
 
-#ifndef NDEBUG
-// A debug build stops where a writer changed the slab's outline or the zone table and left its
+// The check stops where a writer changed the slab's outline or the zone table and left its
 // revision as it was: the lay-outs would no longer be the slab's.
 [[noreturn]] void Stantio(const char* cosa) {
     std::fprintf(stderr, "Posa delle zone: %s cambiato senza nuova revisione\n", cosa);
@@ -365,18 +365,18 @@ void VerificaZona(const ZoneArmatura& za, const PosateZone& p, int z) {
     const size_t i = static_cast<size_t>(z);
     if (!DallaZona(*p.Zone[i], za.Zone[i], za.VerticiZone[i])) Stantio("zona");
 }
-#endif
+
+bool DaVerificare(const PosateZone& p) { return VerificaPosate && p.Verificabili; }
 
 // The lay-outs of m, made again when the slab's outline or the zone table has a new revision.
 const PosateZone& Aggiornate(const Modello& m) {
     const std::shared_ptr<const PosateZone>& p = m.Zone.Posate;
+    // Also before the zones' lay-outs are kept for a new table: they are the slab's of the revision.
+    if (p && p->RevisioneSoletta == m.Soletta.Revisione && DaVerificare(*p)) VerificaSoletta(m.Soletta, *p);
     if (!p || p->RevisioneSoletta != m.Soletta.Revisione || p->RevisioneZone != m.Zone.Revisione) {
         m.Zone.Posate = Posa(m, p.get());
         return *m.Zone.Posate;
     }
-#ifndef NDEBUG
-    VerificaSoletta(m.Soletta, *p);
-#endif
     return *p;
 }
 
@@ -386,9 +386,7 @@ ZonaPosata Posata(const Modello& m, int z) {
     const PosateZone& p = Aggiornate(m);
     ZonaPosata r;
     if (z < 0 || static_cast<size_t>(z) >= p.Zone.size()) return r;
-#ifndef NDEBUG
-    VerificaZona(m.Zone, p, z);
-#endif
+    if (DaVerificare(p)) VerificaZona(m.Zone, p, z);
     const std::shared_ptr<const PosaZona>& posa = p.Zone[static_cast<size_t>(z)];
     r.Stato = posa->Stato;
     if (r.Stato == StatoPosa::Fuori) return r;
@@ -400,10 +398,8 @@ ZonaPosata Posata(const Modello& m, int z) {
 
 std::shared_ptr<const PosateZone> ZonePosate(const Modello& m) {
     const PosateZone& p = Aggiornate(m);
-#ifndef NDEBUG
-    for (int z = 0; z < static_cast<int>(p.Zone.size()); ++z) VerificaZona(m.Zone, p, z);
-#endif
-    (void)p;
+    if (DaVerificare(p))
+        for (int z = 0; z < static_cast<int>(p.Zone.size()); ++z) VerificaZona(m.Zone, p, z);
     return m.Zone.Posate;
 }
 

@@ -45,14 +45,27 @@ struct PosateZone {
     uint64_t RevisioneSoletta = 0;
     uint64_t RevisioneZone = 0;
     std::vector<std::shared_ptr<const PosaZona>> Zone;  // zone z at z, every zone of the table
-    // The outline and openings they were laid on, kept by a debug build only: there each ask
-    // checks that no writer changed them without a new revision.
+    // The outline and openings they were laid on, kept only while VerificaPosate is on: each
+    // ask then checks that no writer changed them without a new revision.
+    bool Verificabili = false;
     std::vector<Punto> Contorno;
     int NumVertContorno = 0;
     int NumFori = 0;
     std::vector<int> NumVertForo, InizioForo;
     std::vector<float> XFori, YFori;
 };
+
+// Whether each ask checks that the lay-outs are still the slab's and the table's: a writer that
+// changed the slab's outline or the zone table without a new revision would have them used
+// stale, and the program then stops naming what changed. On in a debug build and in the tests
+// (their start turns it on); the program as shipped does not pay for it. Lay-outs made while it
+// was off are not checked.
+inline bool VerificaPosate =
+#ifdef NDEBUG
+    false;
+#else
+    true;
+#endif
 
 struct ZonaPosata {
     StatoPosa Stato = StatoPosa::Fuori;

@@ -43,20 +43,39 @@ bool TrattoNellaScatola(double X1, double Y1, double X2, double Y2, const Scatol
     return taglia(-dx, X1 - x0) && taglia(dx, x1 - X1) && taglia(-dy, Y1 - y0) && taglia(dy, y1 - Y1) && t0 < t1;
 }
 
-const std::vector<std::pair<int, int>>& MosseVicine(int n) {
-    thread_local std::vector<std::pair<int, int>> mosse;
-    thread_local int fatte = -1;
-    if (fatte != n) {
-        mosse.clear();
-        for (int j = 0; j <= n; ++j)
-            for (int i = -n; i <= n; ++i) mosse.push_back({i, j});
-        std::stable_sort(mosse.begin(), mosse.end(), [](const auto& a, const auto& b) {
-            return std::make_tuple(a.first * a.first + a.second * a.second, a.second, std::abs(a.first), a.first < 0) <
-                   std::make_tuple(b.first * b.first + b.second * b.second, b.second, std::abs(b.first), b.first < 0);
-        });
-        fatte = n;
-    }
+namespace {
+
+// Every move with |i| and j up to n, nearest first.
+std::vector<std::pair<int, int>> Mosse(int n) {
+    std::vector<std::pair<int, int>> mosse;
+    for (int j = 0; j <= n; ++j)
+        for (int i = -n; i <= n; ++i) mosse.push_back({i, j});
+    std::stable_sort(mosse.begin(), mosse.end(), [](const auto& a, const auto& b) {
+        return std::make_tuple(a.first * a.first + a.second * a.second, a.second, std::abs(a.first), a.first < 0) <
+               std::make_tuple(b.first * b.first + b.second * b.second, b.second, std::abs(b.first), b.first < 0);
+    });
     return mosse;
+}
+
+// The longest reach a drawer searches.
+constexpr int PortataComune = 40;
+
+}  // namespace
+
+MosseVicine::MosseVicine(int n) : n_(n) {
+    if (n < 0) return;
+    const std::vector<std::pair<int, int>>* tabella = &propria_;
+    if (n <= PortataComune) {
+        static const std::vector<std::pair<int, int>> comune = Mosse(PortataComune);
+        tabella = &comune;
+    } else {
+        propria_ = Mosse(n);
+    }
+    inizio_ = tabella->data();
+    // Those of the reach end where the distance passes its farthest.
+    fine_ = std::partition_point(tabella->data(), tabella->data() + tabella->size(), [n](const std::pair<int, int>& m) {
+        return m.first * m.first + m.second * m.second <= 2 * n * n;
+    });
 }
 
 void Scatola::Unisci(const Scatola& r) {
@@ -141,7 +160,7 @@ SceltaPosto CercaPosto(const SpazioTesti& spazio, const std::vector<PostoTesto>&
                        const std::function<bool(const SceltaPosto&, const Scatola&)>& accetta, int proprie) {
     if (posti.empty()) return {};
     if (!(passo > 0) || !std::isfinite(passo)) passi = 0;
-    const auto& mosse = MosseVicine(std::max(passi, 0));
+    const MosseVicine mosse(std::max(passi, 0));
     for (const bool linee : {true, false}) {
         for (const auto& [i, j] : mosse) {
             if (spazio.Esaurito()) return {};

@@ -34,8 +34,48 @@ Scatola RiquadroTestoDxf(float x, float y, const std::string& testo, float altez
 // Whether the segment passes through the inside of the box (Liang-Barsky on the box shrunk by a
 // touching margin of 0.01 cm).
 bool TrattoNellaScatola(double X1, double Y1, double X2, double Y2, const Scatola& r);
-// The moves of a search for a place, nearest first: (i along, j forwards) with |i| and j up to n.
-const std::vector<std::pair<int, int>>& MosseVicine(int n);
+// The moves of a search for a place, nearest first: (i along, j forwards) with |i| and j up to n,
+// by distance, then by j, then by |i|, i before -i; none for a negative n. The reaches the
+// drawers use are walked on one table made once and never changed, a longer one on a table of
+// the walk's own: nothing of a search outlives it.
+class MosseVicine {
+public:
+    explicit MosseVicine(int n);
+    // The walk may point into its own table.
+    MosseVicine(const MosseVicine&) = delete;
+    MosseVicine& operator=(const MosseVicine&) = delete;
+    class Passo {
+    public:
+        const std::pair<int, int>& operator*() const { return *p_; }
+        Passo& operator++() {
+            ++p_;
+            Salta();
+            return *this;
+        }
+        bool operator==(const Passo& o) const { return p_ == o.p_; }
+
+    private:
+        friend class MosseVicine;
+        Passo(const std::pair<int, int>* p, const std::pair<int, int>* fine, int n) : p_(p), fine_(fine), n_(n) {
+            Salta();
+        }
+        // Past the moves beyond the reach.
+        void Salta() {
+            while (p_ != fine_ && (p_->first > n_ || p_->first < -n_ || p_->second > n_)) ++p_;
+        }
+        const std::pair<int, int>* p_;
+        const std::pair<int, int>* fine_;
+        int n_;
+    };
+    Passo begin() const { return Passo(inizio_, fine_, n_); }
+    Passo end() const { return Passo(fine_, fine_, n_); }
+
+private:
+    std::vector<std::pair<int, int>> propria_;
+    const std::pair<int, int>* inizio_ = nullptr;
+    const std::pair<int, int>* fine_ = nullptr;
+    int n_;
+};
 
 // The texts and lines are found again by grids, so that a search of thousands of places tests
 // only what lies near each; a line drawn again (a dimension repeated) is tested once. The work a

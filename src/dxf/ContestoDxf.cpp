@@ -61,13 +61,6 @@ std::string NomeBloccoTratteggio(ContestoDxf& c) {
 
 namespace {
 
-// The lines of one call, assembled here and handed to the stream in one write.
-std::string& Righe() {
-    static thread_local std::string r;
-    r.clear();
-    return r;
-}
-
 // Right-aligned in `colonne` columns, then the line end.
 void AccodaIntero(std::string& r, int valore, size_t colonne) {
     char buf[16];
@@ -108,8 +101,10 @@ std::string CodiceDxf(int codice) {
     return s;
 }
 
+// The writers to a stream assemble the lines of each call in memory of the call's own and hand
+// them to the stream in one write: two exports, on one thread or two, share nothing.
 void RigaDxf(std::ostream& os, std::string_view testo) {
-    std::string& r = Righe();
+    std::string r;
     RigaDxf(r, testo);
     ScriviRighe(os, r);
 }
@@ -135,25 +130,25 @@ void GruppoRealeDxf(std::string& righe, int codice, float valore) {
 }
 
 void GruppoDxf(std::ostream& os, int codice, std::string_view valore) {
-    std::string& r = Righe();
+    std::string r;
     GruppoDxf(r, codice, valore);
     ScriviRighe(os, r);
 }
 
 void CoppiaDxf(std::ostream& os, std::string_view codice, std::string_view valore) {
-    std::string& r = Righe();
+    std::string r;
     CoppiaDxf(r, codice, valore);
     ScriviRighe(os, r);
 }
 
 void GruppoIntDxf(std::ostream& os, int codice, int valore) {
-    std::string& r = Righe();
+    std::string r;
     GruppoIntDxf(r, codice, valore);
     ScriviRighe(os, r);
 }
 
 void GruppoRealeDxf(std::ostream& os, int codice, float valore) {
-    std::string& r = Righe();
+    std::string r;
     GruppoRealeDxf(r, codice, valore);
     ScriviRighe(os, r);
 }

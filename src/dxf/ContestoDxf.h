@@ -68,6 +68,10 @@ struct ContestoDxf {
     // What the entities written so far cover in model space, their blocks' contents included, in
     // DXF units: the header, the limits and the initial view are made from it afterwards.
     Ingombro Estensione;
+
+    // The memory the entity writers assemble each record in: it keeps the largest size a record
+    // reached, for this export only.
+    std::string MemoriaRecord;
 };
 
 // Back to the state of a new export: handles from "20", block numbers from 0, no block

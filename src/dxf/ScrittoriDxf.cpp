@@ -35,11 +35,12 @@ bool Finiti(const char* record, std::initializer_list<float> valori) {
     return true;
 }
 
-// One record assembled in memory and handed to its stream in one write: the entity writers
-// run once per drawn entity, so they avoid a stream call per line. Numbers are formatted in
-// place, at the record's end.
+// One record assembled in the export's memory and handed to its stream in one write: the
+// entity writers run once per drawn entity, so they avoid a stream call per line. Numbers are
+// formatted in place, at the record's end. One record of an export at a time.
 class Record {
 public:
+    explicit Record(ContestoDxf& c) : b_(c.MemoriaRecord) {}
     // Text that already carries its line ends.
     Record& operator<<(std::string_view righe) {
         std::memcpy(Posto(righe.size()), righe.data(), righe.size());
@@ -134,12 +135,7 @@ private:
     void Fine(const char* fine) { n_ = static_cast<size_t>(fine - b_.data()); }
     [[gnu::noinline]] void Cresci(size_t n) { b_.resize(std::max(n, 2 * b_.size())); }
 
-    // The memory of every record of the thread, which keeps the largest size it reached.
-    static std::string& Memoria() {
-        static thread_local std::string m;
-        return m;
-    }
-    std::string& b_ = Memoria();
+    std::string& b_;
     size_t n_ = 0;
 };
 
@@ -258,7 +254,7 @@ FormaDxf FormaBloccoDxf(bool r12, std::string_view owner, int stile, int perBloc
 bool ScriviLineaDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer, float x1,
                     float y1, float x2, float y2) {
     if (!os) return false;
-    Record r;
+    Record r(c);
     if (!AccodaLinea(r, c, f, layer, x1, y1, x2, y2)) return false;
     r.Scrivi(*os);
     return true;
@@ -267,7 +263,7 @@ bool ScriviLineaDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const s
 void ScriviLineeDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer,
                     const std::vector<float>& x, const std::vector<float>& y) {
     if (!os) return;
-    Record r;
+    Record r(c);
     const size_t n = std::min(x.size(), y.size()) / 2;
     for (size_t k = 0; k < n; ++k) AccodaLinea(r, c, f, layer, x[2 * k], y[2 * k], x[2 * k + 1], y[2 * k + 1]);
     r.Scrivi(*os);
@@ -276,7 +272,7 @@ void ScriviLineeDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const s
 bool ScriviCerchioDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer, float x,
                       float y, float raggio) {
     if (!os || !Finiti("CIRCLE", {x, y, raggio})) return false;
-    Record r;
+    Record r(c);
     if (f.Blocco) AccodaCerchio<true>(r, c, f, layer, x, y, raggio);
     else AccodaCerchio<false>(r, c, f, layer, x, y, raggio);
     r.Scrivi(*os);
@@ -286,7 +282,7 @@ bool ScriviCerchioDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const
 void ScriviBloccoDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer,
                      const std::string& nome, int flag, std::string_view percorso) {
     if (!os) return;
-    Record r;
+    Record r(c);
     r.Testa(c, "BLOCK", f, f.SpazioCarta);
     if (f.SpazioCarta && !f.R12) r << " 67\r\n     1\r\n";
     r << "  8\r\n";
@@ -307,7 +303,7 @@ void ScriviBloccoDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const 
 
 void ScriviFineBloccoDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer) {
     if (!os) return;
-    Record r;
+    Record r(c);
     if (f.R12) {
         r.Testa(c, "ENDBLK", f);
     } else {
@@ -323,7 +319,7 @@ void ScriviFineBloccoDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, co
 bool ScriviInserimentoDxf(ContestoDxf& c, std::ostream* os, const FormaDxf& f, const std::string& layer,
                           const InserimentoDxf& ins) {
     if (!os || !Finiti("INSERT", {ins.X, ins.Y, ins.Scala, ins.Gradi})) return false;
-    Record r;
+    Record r(c);
     // A code line: bare in the form that asks for it.
     auto codice = [&r, &f](std::string_view rientrato) {
         if (f.CodiciNudi) rientrato.remove_prefix(rientrato.find_first_not_of(' '));
@@ -378,7 +374,7 @@ void LineaDxf(ContestoDxf& c, float x1, float y1, float x2, float y2, const std:
     // The one writer of lines, made here for the form of the drawing's entities, the most
     // written record.
     if (!c.Entita) return;
-    Record r;
+    Record r(c);
     if (!AccodaLinea<false>(r, c, FormaEntitaDxf(r12, stile), layer, x1, y1, x2, y2)) return;
     r.Scrivi(*c.Entita);
     c.Estensione.Aggiungi(x1, y1);
@@ -388,7 +384,7 @@ void LineaDxf(ContestoDxf& c, float x1, float y1, float x2, float y2, const std:
 void CerchioDxf(ContestoDxf& c, float x, float y, float raggio, const std::string& layer,
                 int stile, bool r12) {
     if (!c.Entita || !Finiti("CIRCLE", {x, y, raggio})) return;
-    Record r;
+    Record r(c);
     AccodaCerchio<false>(r, c, FormaEntitaDxf(r12, stile), layer, x, y, raggio);
     r.Scrivi(*c.Entita);
     c.Estensione.AggiungiIntorno(x, y, raggio);
@@ -399,7 +395,7 @@ void TestoDxf(ContestoDxf& c, const std::string& layer, const std::string& testo
     if (!c.Entita || !Finiti("TEXT", {x, y, altezza, angolo})) return;
     c.Estensione.Aggiungi(x, y);
     EstendiTestoDxf(c, x, y, testo, altezza, angolo, oriz, vert);
-    Record r;
+    Record r(c);
     r.Testa(c, "TEXT", FormaEntitaDxf(r12), layer);
     if (!r12) r << "100\r\nAcDbText\r\n";
     r << " 10\r\n";
@@ -427,7 +423,7 @@ void TestoDxf(ContestoDxf& c, const std::string& layer, const std::string& testo
 void PuntoDxf(ContestoDxf& c, const Punto& p, const std::string& owner) {
     if (!c.Blocchi || !Finiti("POINT", {p.X, p.Y})) return;
     static const std::string defpoints = "DEFPOINTS";
-    Record r;
+    Record r(c);
     r.Testa(c, "POINT", FormaBloccoDxf(false, owner), defpoints);
     r << " 62\r\n    0\r\n100\r\nAcDbPoint\r\n 10\r\n";
     r.Reale(p.X);
@@ -472,7 +468,7 @@ void CorpoMTesto(std::string& r, float x, float y, const std::string& testo, flo
 void ScriviMTesto(ContestoDxf& c, std::ostream* os, const FormaDxf& f, float x, float y, const std::string& testo,
                   float angolo, float altezza, int direzione, int attacco, const std::string& layer) {
     if (!os || !Finiti("MTEXT", {x, y, angolo, altezza})) return;
-    Record r;
+    Record r(c);
     r.Testa(c, "MTEXT", f, layer);
     std::string corpo;
     CorpoMTesto(corpo, x, y, testo, angolo, altezza, direzione, attacco);

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <istream>
 #include <ostream>
-#include <unordered_map>
-#include <utility>
 
 #include "base/Formati.h"
 #include "base/Primitive.h"
@@ -60,32 +57,9 @@ bool LineeTratteggio(const std::vector<Punto>& poligono, float angolo, float pas
 
 bool PezziTratteggio(const std::vector<Punto>& poligono, float passo, float angolo, int incrociato,
                      std::vector<PezzoTratteggio>& pezzi) {
-    // A sheet hatches each column's shape twice where it stands, measured and then written: its
-    // pieces are worked out once, kept by the exact figures of the polygon and the hatch.
-    struct Esito {
-        bool Valido;
-        std::vector<PezzoTratteggio> Pezzi;
-    };
-    static std::unordered_map<std::string, Esito> memoria;
-    std::string chiave(sizeof passo + sizeof angolo + sizeof incrociato + poligono.size() * sizeof(Punto), '\0');
-    char* k = chiave.data();
-    for (const auto& [dato, dim] : {std::pair<const void*, size_t>{&passo, sizeof passo},
-                                    {&angolo, sizeof angolo},
-                                    {&incrociato, sizeof incrociato},
-                                    {poligono.data(), poligono.size() * sizeof(Punto)}}) {
-        if (dim) std::memcpy(k, dato, dim);
-        k += dim;
-    }
-    if (const auto trovato = memoria.find(chiave); trovato != memoria.end()) {
-        pezzi = trovato->second.Pezzi;
-        return trovato->second.Valido;
-    }
     pezzi.clear();
-    bool valido = LineeTratteggio(poligono, GradiRadianti(angolo), passo, pezzi);
+    const bool valido = LineeTratteggio(poligono, GradiRadianti(angolo), passo, pezzi);
     if (valido && incrociato == -1) LineeTratteggio(poligono, GradiRadianti(Angolo90(angolo)), passo, pezzi);
-    // The shapes of a few sheets at most.
-    if (memoria.size() >= 4096) memoria.clear();
-    memoria.emplace(std::move(chiave), Esito{valido, pezzi});
     return valido;
 }
 

@@ -140,8 +140,12 @@ TEST_F(EseguiProva, ZonaFuoriDallaSolettaNonRinforzaNodi) {
         ASSERT_GT(nodi, 0) << "the face zone's quadrilateral holds nodes";
     }
 
+    // The residuals with them, as the window shows them before the outline changes: the zones are
+    // laid on the slab as it was.
+    DetraiArmatureNodi(-1, M);
     for (Punto& q : M.Soletta.Contorno)
         if (q.X == 1200) q.X = 1000;
+    ContornoCambiato(M.Soletta);
     CalcolaContornoArmatura(M);
     Modello senza = M;
     for (int z : ala) ASSERT_TRUE(CancellaZona(senza.Zone, z));

@@ -28,7 +28,9 @@ bool Uguali(const ZonaPosata& a, const ZonaPosata& b) {
 // The slab edited in place under a zone already laid (no vector made anew, as the outline editor
 // and undo may do): once the writer gives the slab its new revision, the zone is laid on the slab
 // as it now is, and as before once the slab is put back. Before that an ask sees the revision
-// alone, never the slab: the lay-out stays that of the revision, and a debug build stops there.
+// alone, never the slab: the lay-out stays that of the revision, and the lay-outs' check (on in
+// every test) stops there, also when the zone table moved meanwhile and the lay-outs of the old
+// slab would be kept for the zones that did not change.
 TEST(PosaZone, SegueLaSolettaModificataSulPosto) {
     AmbienteBarre amb;
     const Anello foroA = {{250, 100}, {250, 200}, {350, 200}, {350, 100}};
@@ -63,10 +65,16 @@ TEST(PosaZone, SegueLaSolettaModificataSulPosto) {
         const Punto* contorno = m.Soletta.Contorno.data();
         c.modifica(m.Soletta);
         ASSERT_EQ(m.Soletta.Contorno.data(), contorno);
-        EXPECT_DEBUG_DEATH(
+        EXPECT_DEATH(
             {
                 EXPECT_TRUE(Uguali(Posata(m, z), prima));
                 EXPECT_FALSE(PosateComeDaCapo(m));
+            },
+            "soletta cambiato senza nuova revisione");
+        EXPECT_DEATH(
+            {
+                ZoneCambiate(m.Zone);
+                Posata(m, z);
             },
             "soletta cambiato senza nuova revisione");
         ContornoCambiato(m.Soletta);

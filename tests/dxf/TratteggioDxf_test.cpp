@@ -8,6 +8,8 @@
 #include <cmath>
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <thread>
 
 #include "base/Formati.h"
 #include "drawing/DisGeometria.h"
@@ -237,7 +239,7 @@ TEST(LineeTratteggio, IncrociatoAggiungeLeRigheA90Gradi) {
 }
 
 // A shape hatched again, after others and after the same shape moved by a hair, gets the pieces
-// it gets afresh: what is kept of a shape answers only for those exact figures.
+// it gets afresh.
 TEST(LineeTratteggio, LaStessaFormaDiNuovoGliStessiPezzi) {
     auto spostata = Quadrato;
     spostata.back().X = std::nextafter(spostata.back().X, 1e9f);
@@ -589,4 +591,30 @@ TEST(TratteggioPoligono, LEsportazioneTratteggiaAncheSenzaFinestra) {
     EXPECT_EQ(chiamate, 2);
     EXPECT_TRUE(RecordDi(SezioneDi(Voci(LeggiTutto(t / "b.dxf")), "ENTITIES"), "INSERT").empty());
     TratteggioDxf = nullptr;
+}
+
+// Two exports hatching at once, each on a thread of its own, write what each writes alone:
+// nothing of one export's hatches passes to the other, however many shapes each hatches.
+TEST(TratteggioBloccoDxf, DueEsportazioniInsiemeComeDaSole) {
+    const auto esporta = [](float x0) {
+        std::stringstream e, b;
+        ContestoDxf c;
+        InizializzaDxf(c);
+        c.Entita = &e;
+        c.Blocchi = &b;
+        // Squares and L-shapes a centimetre apart: every shape a new one.
+        for (int k = 0; k < 6000; ++k) {
+            std::vector<Punto> forma = k % 2 ? Quadrato : Elle;
+            for (Punto& q : forma) q.X += x0 + static_cast<float>(k);
+            TratteggioBloccoDxf(c, k % 3 == 0, forma, 5, 45, -1, "TRATTEGGI", 0, QuadroDisegno{});
+        }
+        return e.str() + b.str();
+    };
+    const std::string a = esporta(0), b = esporta(100000);
+    std::string insiemeA, insiemeB;
+    std::thread altro([&] { insiemeA = esporta(0); });
+    insiemeB = esporta(100000);
+    altro.join();
+    EXPECT_TRUE(insiemeA == a);
+    EXPECT_TRUE(insiemeB == b);
 }

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/Undo.h"
+#include "design/PosaZone.h"
 
 namespace vilmor::prova {
 
@@ -100,6 +101,13 @@ public:
 private:
     std::filesystem::path iniziale_;
 };
+
+// Every test runs with the lay-outs' check on, whatever the build: a lay-out used after a writer
+// changed the slab or the zones under its revision is a fault the tests must catch.
+const bool posateVerificate = [] {
+    vilmor::VerificaPosate = true;
+    return true;
+}();
 
 const bool ripristinoRegistrato = [] {
     ::testing::UnitTest::GetInstance()->listeners().Append(new CartellaCorrenteRipristinata);

@@ -19,6 +19,7 @@
 #include "base/Piattaforma.h"
 #include "design/BarreDiffuse.h"
 #include "design/BarreZone.h"
+#include "design/PosaZone.h"
 #include "drawing/PrimitiveDisegno.h"
 #include "app/QuotaturaAutomatica.h"
 #include "model/FileArmature.h"
@@ -141,6 +142,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A test tool: a zone laid on a slab that a writer changed under its revision stops it, as it
+    // stops the tests.
+    vilmor::VerificaPosate = true;
     std::string file;
     bool salva = false;
     bool progetta = false;
