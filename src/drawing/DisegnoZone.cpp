@@ -14,6 +14,7 @@
 #include "design/PioliZona.h"
 #include "design/PosaZone.h"
 #include "design/StaffeCordolo.h"
+#include "drawing/DisegnoBarre.h"
 #include "model/Vista.h"
 
 namespace vilmor {
