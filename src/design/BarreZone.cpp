@@ -241,4 +241,39 @@ const std::vector<ElementoSaltato>& CalcolaArmature(Modello& m) {
 
 void CalcolaArmature() { CalcolaArmature(M); }
 
+std::vector<Punto> EstremiBarre(const DatiProgetto& pr, const Zona& z, const std::vector<Punto>& vertici) {
+    std::vector<Punto> out;
+    const int dir = z.Direzione != 0 ? 1 : 0;
+    const size_t nv =
+        static_cast<size_t>(std::clamp<long long>(z.UltVertice + 1, 0, static_cast<long long>(vertici.size())));
+    if (nv == 0) return out;
+    std::vector<Punto> poligono(nv);
+    for (size_t k = 0; k < nv; ++k) poligono[k] = RuotaDirArmatura(pr, dir, vertici[k].X, vertici[k].Y);
+    const Punto p0 = dir == 0 ? RuotaDirArmatura(pr, 0, z.XMin1, z.YMin1) : RuotaDirArmatura(pr, 1, z.XMin2, z.YMin2);
+    const Punto p1 = dir == 0 ? RuotaDirArmatura(pr, 0, z.XMax1, z.YMax1) : RuotaDirArmatura(pr, 1, z.XMax2, z.YMax2);
+    const float a0 = p0.X - 1000, a1 = p1.X + 1000, b0 = p0.Y, b1 = p1.Y;
+    // Rows placed from b0 afresh; a spacing that gives no row count offers nothing.
+    const int64_t n = NumeroRighe(b0, z.Passo, b1, false);
+    if (n < 0) return out;
+    std::vector<float> incroci;
+    for (int64_t r = 0; r < std::max<int64_t>(n, 1); ++r) {
+        const float b = static_cast<float>(RigaScansione(b0, z.Passo, r));
+        float h = b;
+        if (std::fabs(b - b0) < 0.1f) h = b + 0.5f;
+        else if (std::fabs(b - b1) < 0.1f) h = b - 0.5f;
+        incroci.clear();
+        for (size_t k = 0; k < nv; ++k) {
+            const Punto& u = poligono[k];
+            const Punto& v = poligono[k + 1 < nv ? k + 1 : 0];
+            float xi = 0, yi = 0, xj = 0, yj = 0;
+            int codice = 0;
+            Intersezione(a0, h, a1, h, u.X, u.Y, v.X, v.Y, xi, yi, codice, xj, yj);
+            if (codice > 1) incroci.push_back(xi);
+        }
+        std::sort(incroci.begin(), incroci.end());
+        for (const float x : incroci) out.push_back(RuotaDirArmaturaInv(pr, dir, x, b));
+    }
+    return out;
+}
+
 }  // namespace vilmor

@@ -60,4 +60,9 @@ const std::vector<ElementoSaltato>& CalcolaArmature(Modello& m);
 // The same on the project in memory.
 void CalcolaArmature();
 
+// The bar ends of a face zone or a curb with outline `vertici` (vertices 0 .. `UltVertice`), row
+// by row: each row's crossings with the outline, paired along the bars, in plan at the row's own
+// height. Rows placed from the stored extent afresh; a spacing that gives no row count gives none.
+std::vector<Punto> EstremiBarre(const DatiProgetto& pr, const Zona& z, const std::vector<Punto>& vertici);
+
 }  // namespace vilmor

@@ -9,7 +9,7 @@
 
 #include "base/Piattaforma.h"
 #include "base/Primitive.h"
-#include "design/DirezioniZona.h"
+#include "design/TagliaSezione.h"
 #include "drawing/DisGeometria.h"
 #include "drawing/DisSezioni.h"
 #include "drawing/DisegnoBarre.h"
@@ -137,9 +137,9 @@ void Tavola(Modello& m, float k, int uscita) {
     auto niente = [](float, float, int) {};
     auto diffusa = [&m](int lato) { return [&m, lato](float X, float Y, int u) { DisegnaDiffusa(m, X, Y, lato, u); }; };
     auto zone = [&m](int lato) { return [&m, lato](float X, float Y, int u) { FerriZoneVista(m, X, Y, lato, u); }; };
-    // The sections are cut about the slab's point of lay-out: their panel stands from where that
-    // point is drawn in the plan views above it.
-    const Punto o = PuntoDiPosa(m);
+    // The sections are cut about their own origin: their panel stands from where that point is
+    // drawn in the plan views above it.
+    const Punto o = OrigineSezioni(m);
     auto sezioniA = [&m, o, my](float Y) {
         return Pannello{[&m, Y, o, my](float X, float, Parte parte, int u) {
                             if (parte != Parte::Titolo) DisSezioni(m, X + o.X, Y + (o.Y - my), u);
