@@ -14,7 +14,7 @@
 #include "base/Piattaforma.h"
 #include "base/Primitive.h"
 #include "base/ScansioneRighe.h"
-#include "design/DirezioniZona.h"
+#include "design/BarreZone.h"
 #include "design/PosaZone.h"
 #include "model/Poligoni.h"
 #include "model/Vista.h"
@@ -30,44 +30,6 @@ bool Visibile(int layer) { return Strati.VisLayerVideo[static_cast<size_t>(layer
 // Drawn by the screen's last pass, by the frame of its sink.
 bool Disegnato(int layer) { return QuadroUscita(0).Visibile(layer); }
 
-// The bar ends of a face zone or a curb, row by row: each row's crossings with the zone outline
-// paired along the bars, offered at the row's own height.
-void EstremiBarre(const DatiProgetto& pr, const Zona& z, const std::vector<Punto>& vertici,
-                  std::vector<CandidatoAggancio>& out) {
-    const int dir = z.Direzione != 0 ? 1 : 0;
-    const size_t nv = Fino(z.UltVertice + 1, vertici.size());
-    if (nv == 0) return;
-    std::vector<Punto> poligono(nv);
-    for (size_t k = 0; k < nv; ++k) poligono[k] = RuotaDirArmatura(pr, dir, vertici[k].X, vertici[k].Y);
-    const Punto p0 = dir == 0 ? RuotaDirArmatura(pr, 0, z.XMin1, z.YMin1) : RuotaDirArmatura(pr, 1, z.XMin2, z.YMin2);
-    const Punto p1 = dir == 0 ? RuotaDirArmatura(pr, 0, z.XMax1, z.YMax1) : RuotaDirArmatura(pr, 1, z.XMax2, z.YMax2);
-    const float a0 = p0.X - 1000, a1 = p1.X + 1000, b0 = p0.Y, b1 = p1.Y;
-    // Rows placed from b0 afresh; a spacing that gives no row count offers nothing.
-    const int64_t n = NumeroRighe(b0, z.Passo, b1, false);
-    if (n < 0) return;
-    std::vector<float> incroci;
-    for (int64_t r = 0; r < std::max<int64_t>(n, 1); ++r) {
-        const float b = static_cast<float>(RigaScansione(b0, z.Passo, r));
-        float h = b;
-        if (std::fabs(b - b0) < 0.1f) h = b + 0.5f;
-        else if (std::fabs(b - b1) < 0.1f) h = b - 0.5f;
-        incroci.clear();
-        for (size_t k = 0; k < nv; ++k) {
-            const Punto& u = poligono[k];
-            const Punto& v = poligono[k + 1 < nv ? k + 1 : 0];
-            float xi = 0, yi = 0, xj = 0, yj = 0;
-            int codice = 0;
-            Intersezione(a0, h, a1, h, u.X, u.Y, v.X, v.Y, xi, yi, codice, xj, yj);
-            if (codice > 1) incroci.push_back(xi);
-        }
-        std::sort(incroci.begin(), incroci.end());
-        for (const float x : incroci) {
-            const Punto q = RuotaDirArmaturaInv(pr, dir, x, b);
-            out.push_back({q.X, q.Y, false});
-        }
-    }
-}
-
 // The candidates of the zones, in scan order: of each zone on the slab, as laid, its bar ends
 // (a face zone of the view's face, a curb in any other view) or its vertices (a stud zone).
 void CandidatiDelleZone(const Modello& m, const PosateZone& posate, int vista, std::vector<CandidatoAggancio>& out) {
@@ -79,7 +41,8 @@ void CandidatiDelleZone(const Modello& m, const PosateZone& posate, int vista, s
         Zona z = za.Zone[i];
         z.UltVertice = static_cast<int>(v.size()) - 1;
         const bool barre = vista == 14 ? z.Tipo == 0 : vista == 15 ? z.Tipo == 1 : z.Tipo == 2;
-        if (barre) EstremiBarre(m.Progetto, z, v, out);
+        if (barre)
+            for (const Punto& p : EstremiBarre(m.Progetto, z, v)) out.push_back({p.X, p.Y, false});
         else if (vista != 14 && vista != 15 && z.Tipo == 3)
             for (const Punto& p : v) out.push_back({p.X, p.Y, false});
     }

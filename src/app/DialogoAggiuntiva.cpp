@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/AvvisiZone.h"
 #include "app/ValoriGriglia.h"
 #include "base/Formati.h"
 #include "base/Geometria.h"

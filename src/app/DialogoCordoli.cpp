@@ -140,7 +140,9 @@ bool DialogoCordoli::Ok() {
     // A store refused (it says why) changes nothing and keeps the dialog; one that changes
     // nothing takes no step.
     FotoModello prima = FotografaModello();
-    const bool memorizzata = MemorizzaZona(m_, Edit);
+    std::string avviso;
+    const bool memorizzata = MemorizzaZona(m_, Edit, &avviso);
+    if (!avviso.empty()) Avviso(avviso);
     if (memorizzata) DetraiArmatureNodi(-1, m_);
     RegistraModifica(prima);
     return memorizzata;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/AvvisiZone.h"
 #include "app/ComandoProgettoDiffusa.h"
 #include "app/Undo.h"
 #include "app/ValoriGriglia.h"

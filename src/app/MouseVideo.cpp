@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/AgganciaOggetti.h"
+#include "app/AvvisiZone.h"
 #include "app/EditPerimetro.h"
 #include "app/EseguiComandi.h"
 #include "app/Evidenzia.h"
@@ -437,8 +438,10 @@ void FinePan() {
 bool MemorizzaZonaConUndo(bool altraFaccia) {
     // A store refused (it says why) or one that puts back the zone as it was takes no step.
     FotoModello prima = FotografaModello();
-    const bool memorizzata = MemorizzaZona();
-    if (memorizzata && altraFaccia) DuplicaZonaFaccia();
+    std::string avviso;
+    const bool memorizzata = MemorizzaZona(M, Edit, &avviso);
+    if (memorizzata && altraFaccia) DuplicaZonaFaccia(M.Zone, Edit, &avviso);
+    if (!avviso.empty()) Avviso(avviso);
     RegistraModifica(prima);
     return memorizzata;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AvvisiZone.h"
 #include "app/InfoArmature.h"
 #include "app/Undo.h"
 #include "app/ValoriGriglia.h"

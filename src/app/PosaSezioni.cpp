@@ -7,7 +7,7 @@
 #include "base/Geometria.h"
 #include "base/Piattaforma.h"
 #include "base/Primitive.h"
-#include "design/DirezioniZona.h"
+#include "design/TagliaSezione.h"
 #include "model/Vista.h"
 
 namespace vilmor {
@@ -61,28 +61,6 @@ std::vector<Punto> Incroci(const GeometriaSoletta& g, const Punto& p, const Punt
     return r;
 }
 
-// The section record from its crossings, in the frame of its direction: the outermost two,
-// 25 cm beyond, with the ticks on the positive side.
-void Scrivi(const DatiProgetto& pr, int dir, const std::vector<Punto>& incroci, Sezione& s) {
-    Punto inizio{}, fine{};
-    bool primo = true;
-    for (const Punto& c : incroci) {
-        const Punto f = RuotaDirArmatura(pr, dir, c.X, c.Y);
-        if (primo || f.X < inizio.X) inizio = f;
-        if (primo || f.X > fine.X) fine = f;
-        primo = false;
-    }
-    const float s0 = inizio.X - 25, t0 = inizio.Y, s1 = fine.X + 25, t1 = fine.Y;
-    auto piano = [&](float a, float b) { return RuotaDirArmaturaInv(pr, dir, a, b); };
-    const Punto p1 = piano(s0, t0), p2 = piano(s1, t1);
-    const Punto p3 = piano(s0 - 10, t0 + 30), p4 = piano(s0, t0 + 50);
-    const Punto p5 = piano(s1, t1 + 50), p6 = piano(s1 + 10, t1 + 30);
-    s.X1 = p1.X, s.Y1 = p1.Y, s.X2 = p2.X, s.Y2 = p2.Y;
-    s.X3 = p3.X, s.Y3 = p3.Y, s.X4 = p4.X, s.Y4 = p4.Y;
-    s.X5 = p5.X, s.Y5 = p5.Y, s.X6 = p6.X, s.Y6 = p6.Y;
-    s.Direzione = dir;
-}
-
 }  // namespace
 
 void DisSezTmp(float x, float y) {
@@ -104,7 +82,7 @@ void AssegnaSez(Modello& m, float x, float y) {
     if (i < 0) return;
     std::vector<Sezione>& sez = m.SezQuote.Sezioni;
     if (static_cast<size_t>(i) >= sez.size()) sez.resize(static_cast<size_t>(i) + 1);
-    Scrivi(m.Progetto, Vista.DirezioneSezione, incroci, sez[static_cast<size_t>(i)]);
+    TracciaSezione(m.Progetto, Vista.DirezioneSezione, incroci, sez[static_cast<size_t>(i)]);
 }
 
 void AssegnaSez(float x, float y) { AssegnaSez(M, x, y); }
@@ -147,7 +125,7 @@ void RicalcolaSezioni(Modello& m) {
             continue;
         }
         Vista.DirezioneSezione = s.Direzione;
-        Scrivi(m.Progetto, s.Direzione, incroci, s);
+        TracciaSezione(m.Progetto, s.Direzione, incroci, s);
         ++i;
     }
 }

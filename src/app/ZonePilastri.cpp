@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AvvisiZone.h"
 #include "app/PannelloAggMulti.h"
 #include "app/Undo.h"
 #include "base/Formati.h"
@@ -189,7 +190,7 @@ bool Posa::Esegui(const std::vector<Posizione>& lista, int kind, bool prova, con
                 return false;
             }
             if (Nuove == 0 && snapshot) snapshot();
-            if (!MemorizzaZona(M, Edit, false)) return rifiuta("si estende troppo oltre la soletta");
+            if (!MemorizzaZona(M, Edit)) return rifiuta("si estende troppo oltre la soletta");
             ++Nuove;
         }
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/Piattaforma.h"
 #include "design/DirezioniZona.h"
 #include "design/GeometriaZona.h"
 #include "design/PioliZona.h"
@@ -55,16 +54,14 @@ void Scrivi(Modello& m, EditZone& e, int indice) {
 
 }  // namespace
 
-void AvvisoLimiteZone() { Avviso(MsgLimiteZone); }
-
 bool SpazioZone(const ZoneArmatura& z, int nuove) { return z.UltimaZona + 1 + nuove <= MaxZone; }
 
-bool MemorizzaZona(Modello& m, EditZone& e, bool avvisa) {
+bool MemorizzaZona(Modello& m, EditZone& e, std::string* avviso) {
     ZoneArmatura& z = m.Zone;
     if (e.ZonaSelezionata < 0) return false;
     const bool nuova = e.ZonaSelezionata > z.UltimaZona;
     if (!SpazioZone(z, (nuova ? 1 : 0) + (e.EntrambiLati != 0 ? 1 : 0))) {
-        AvvisoLimiteZone();
+        if (avviso) *avviso = MsgLimiteZone;
         return false;
     }
 
@@ -73,7 +70,7 @@ bool MemorizzaZona(Modello& m, EditZone& e, bool avvisa) {
     // What the reinforcement file would refuse at the next load is not stored.
     if (!ZonaNellArea(m.Soletta, e.ZonaCorrente, RigaCorrente(e))) {
         e.ZonaCorrente = prima;
-        if (avvisa) Avviso(MsgZonaFuoriArea);
+        if (avviso) *avviso = MsgZonaFuoriArea;
         return false;
     }
 
@@ -98,12 +95,10 @@ bool RiponiZona(Modello& m, EditZone& e, int z) {
     return true;
 }
 
-bool MemorizzaZona() { return MemorizzaZona(M, Edit); }
-
-bool DuplicaZonaFaccia(ZoneArmatura& z, EditZone& e) {
+bool DuplicaZonaFaccia(ZoneArmatura& z, EditZone& e, std::string* avviso) {
     if (e.EntrambiLati == 0) return true;
     if (!SpazioZone(z, 1)) {
-        AvvisoLimiteZone();
+        if (avviso) *avviso = MsgLimiteZone;
         return false;
     }
     Normalizza(z);
@@ -117,7 +112,6 @@ bool DuplicaZonaFaccia(ZoneArmatura& z, EditZone& e) {
     return true;
 }
 
-bool DuplicaZonaFaccia() { return DuplicaZonaFaccia(M.Zone, Edit); }
 
 bool CancellaZona(ZoneArmatura& z, int n) {
     if (n < 0 || n > z.UltimaZona) return false;

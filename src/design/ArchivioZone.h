@@ -4,8 +4,11 @@
 //
 // Row z of `VerticiZone` is the outline of zone z (vertices 0 .. `UltVertice`); a record and
 // its outline always move together. The table holds at most `MaxZone` zones: a store or a copy
-// that would pass that is refused with `MsgLimiteZone` before anything changes.
+// that would pass that is refused with `MsgLimiteZone` before anything changes. Refusals hand
+// their notice to the caller, who shows it.
 #pragma once
+
+#include <string>
 
 #include "model/definizioni.h"
 
@@ -14,8 +17,6 @@ namespace vilmor {
 // The refusal of a zone beyond the table's limit (stored, copied, imported or read).
 inline constexpr char MsgLimiteZone[] =
     "Raggiunto il numero massimo di 601 posizioni di armatura.\nOperazione annullata.";
-// Shows MsgLimiteZone (exclamation, OK, "Attenzione!").
-void AvvisoLimiteZone();
 // The refusal of a zone that reaches beyond where work may stand on the slab.
 inline constexpr char MsgZonaFuoriArea[] =
     "La posizione si estende troppo oltre la soletta.\nOperazione annullata.";
@@ -27,12 +28,11 @@ bool SpazioZone(const ZoneArmatura& z, int nuove);
 // re-sorts the table and resets `MantieniRiferimento`. `ZonaCorrente` and `ContornoZonaCorr`
 // then hold the zone just stored. False, with the limit message and nothing changed, when the
 // table cannot take the new zone plus the copy that `EntrambiLati` asks for; false with nothing
-// changed for a negative `ZonaSelezionata`; false, with MsgZonaFuoriArea (when `avvisa`) and
-// nothing changed, for a zone a reinforcement file could not hold on this slab (a point beyond
-// AreaLavoro, a curb wider than LarghezzaMassimaCordolo). A caller that gets false must not go
-// on to DuplicaZonaFaccia.
-bool MemorizzaZona(Modello& m, EditZone& e, bool avvisa = true);
-bool MemorizzaZona();
+// changed for a negative `ZonaSelezionata`; false, with MsgZonaFuoriArea and nothing changed,
+// for a zone a reinforcement file could not hold on this slab (a point beyond AreaLavoro, a curb
+// wider than LarghezzaMassimaCordolo). The message of a refusal goes to *avviso (when given); a
+// negative index has none. A caller that gets false must not go on to DuplicaZonaFaccia.
+bool MemorizzaZona(Modello& m, EditZone& e, std::string* avviso = nullptr);
 
 // Derives the geometry of `ZonaCorrente` as MemorizzaZona does and stores it with its outline over
 // zone z, in place: the table keeps its order. False, with nothing changed, for z outside
@@ -41,10 +41,9 @@ bool RiponiZona(Modello& m, EditZone& e, int z);
 
 // With `EntrambiLati` set: appends a copy of `ZonaCorrente` with its outline on face
 // `LatoMulti`, unsorted (it stays last until the next store), and clears `EntrambiLati`.
-// Nothing to do without the flag (true). False, with the limit message and nothing changed,
-// when the table is full.
-bool DuplicaZonaFaccia(ZoneArmatura& z, EditZone& e);
-bool DuplicaZonaFaccia();
+// Nothing to do without the flag (true). False, with the limit message in *avviso (when given)
+// and nothing changed, when the table is full.
+bool DuplicaZonaFaccia(ZoneArmatura& z, EditZone& e, std::string* avviso = nullptr);
 
 // Removes zone n; the zones after it move down one place, in their order. False, with nothing
 // changed, for n outside 0 .. UltimaZona.

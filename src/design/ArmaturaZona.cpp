@@ -6,6 +6,8 @@
 
 #include "base/Geometria.h"
 #include "base/NumeriAngoli.h"
+#include "base/ScansioneRighe.h"
+#include "design/DirezioniZona.h"
 #include "design/PioliZona.h"
 #include "design/StaffeCordolo.h"
 
@@ -69,6 +71,58 @@ ArmaturaZona ArmaturaDellaZona(const Modello& m, int z) {
         default: a.Presente = true; break;
     }
     return a;
+}
+
+std::vector<TrattoPianta> TracceCordolo(const Modello& m, int z, float dx, float dy) {
+    std::vector<TrattoPianta> tracce;
+    const ArmaturaZona arm = ArmaturaDellaZona(m, z);
+    if (!arm.Presente) return tracce;
+    const Zona& zona = m.Zone.Zone[static_cast<size_t>(z)];
+    const std::vector<Punto>& V = *arm.Posa.V;
+
+    // The curb's own frame, turned by its angle, about the slab's point of lay-out.
+    const double ang = zona.Angolo;
+    const double c = ScattaCosSeno(std::cos(ang)), s = ScattaCosSeno(std::sin(ang));
+    const double ci = ScattaCosSeno(std::cos(2 * 3.14159265358979 - ang)), si = ScattaCosSeno(std::sin(2 * 3.14159265358979 - ang));
+    const Punto o = PuntoDiPosa(m);
+    auto inFrame = [&](float XP, float YP) {
+        const double X = static_cast<double>(XP) - o.X, Y = static_cast<double>(YP) - o.Y;
+        return Punto{static_cast<float>(c * X + s * Y), static_cast<float>(c * Y - s * X)};
+    };
+    const double px = static_cast<double>(o.X) + dx, py = static_cast<double>(o.Y) + dy;
+    auto inPianta = [&](double x, double y) {
+        return Punto{static_cast<float>(ci * x + si * y + px), static_cast<float>(ci * y - si * x + py)};
+    };
+    auto linea = [&](double xa, double ya, double xb, double yb) {
+        tracce.push_back({inPianta(xa, ya), inPianta(xb, yb)});
+    };
+
+    const Punto b1 = inFrame(zona.XBarra1, zona.YBarra1);
+    const Punto b2 = inFrame(zona.XBarra2, zona.YBarra2);
+    for (const Punto& b : {b1, b2}) linea(b.X - 3, b.Y - 3, b.X + 3, b.Y + 3);
+
+    const int posizioni = arm.Posizioni;
+    if (posizioni > 0) {
+        const double passo = zona.Passo;
+        double xmin = 0, xmax = 0;
+        for (int k = 0; k < 4; ++k) {
+            const double x = inFrame(V[k].X, V[k].Y).X;
+            if (k == 0 || x < xmin) xmin = x;
+            if (k == 0 || x > xmax) xmax = x;
+        }
+        const double x0 = xmin + 0.5 * ((xmax - xmin) - (posizioni - 1) * passo);
+        const double y2 = b2.Y, y1 = b1.Y;
+        for (int k = 0; k < posizioni; ++k) {
+            const double x = RigaScansione(x0, passo, k);
+            if (StaffePerPosizione(zona) == 1) {
+                linea(x, y2, x, y1);
+            } else {
+                linea(x, y2, x, y2 + (y1 - y2) * 0.66);
+                linea(x, y2 + (y1 - y2) * 0.33, x, y1);
+            }
+        }
+    }
+    return tracce;
 }
 
 }  // namespace vilmor

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/PosaZone.h"
+#include "design/TrattoPianta.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
@@ -29,6 +30,13 @@ struct ArmaturaZona {
 
 // Zone z of m as laid on its slab; nothing present for an index outside the table.
 ArmaturaZona ArmaturaDellaZona(const Modello& m, int z);
+
+// The marks and stirrups of curb z as its plan shows them, in plan moved by (dx, dy): a 6 cm
+// tick at each end of its representative bar, then the stirrups the report charges, `Passo`
+// apart and centred along the strip; with more than two legs the two stirrups of a position,
+// each across two thirds of the width from either side. All laid in the curb's own frame,
+// turned by its angle. None for a curb without a strip on the slab.
+std::vector<TrattoPianta> TracceCordolo(const Modello& m, int z, float dx, float dy);
 
 // The width the stirrups of curb z span on its strip S, S', E', E (the first four points of
 // `striscia`): its stored `Passo2` where that is the strip's width, as far as the file and the

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "base/Geometria.h"
-#include "base/Primitive.h"
 #include "base/ScansioneRighe.h"
 #include "design/DirezioniZona.h"
 #include "design/FerriSezione.h"
@@ -74,10 +73,13 @@ std::vector<std::string> DescriviSaltati(const std::vector<ElementoSaltato>& s) 
     return voci;
 }
 
-EsitoStrato CalcolaBarreDirezione(const Modello& m, LavoroStrato& lavoro, float offsetX, float offsetY, int direzione,
-                                  float passo, int diametro, int uscita) {
+namespace {
+
+// Every bar run of one layer, line by line: visita(x0, x1, y) in the frame of the layer's
+// direction. Says why nothing was laid out.
+template <class Visita>
+EsitoStrato PercorriStrato(const Modello& m, const LavoroStrato& lavoro, int dir, float passo, Visita visita) {
     EsitoStrato esito;
-    const int dir = direzione == 0 ? 0 : 1;
     const std::array<float, 4>& lim = dir == 0 ? m.Contorni.LimitiArmDir1 : m.Contorni.LimitiArmDir2;
     // Lines from 1 cm above the lower extent, strictly below the upper one; the first always.
     const double y0 = static_cast<double>(lim[1]) + 1;
@@ -107,31 +109,47 @@ EsitoStrato CalcolaBarreDirezione(const Modello& m, LavoroStrato& lavoro, float 
         if (nv > 0) scan.AggiungiAnello(F, nv, ScansioneRighe::Ruolo::Vuoto);
     }
 
-    const ParametriFerriSez parametri = ParametriFerriSezione(m);
-    const int layer = dir == 0 ? 20 : 21;
     std::vector<Tratto> tratti;
     for (int64_t k = 0; k < righe; ++k) {
         const float y = static_cast<float>(RigaScansione(y0, passo, k));
         scan.Tratti(y, tratti);
-        for (const Tratto& t : tratti) {
-            const float x0 = static_cast<float>(t.X0), x1 = static_cast<float>(t.X1);
-            if (uscita >= 0) {
-                const Punto a = RuotaDirArmaturaInv(m.Progetto, dir, lavoro.Origine, x0, y, offsetX, offsetY);
-                const Punto b = RuotaDirArmaturaInv(m.Progetto, dir, lavoro.Origine, x1, y, offsetX, offsetY);
-                DisLinea(a.X, a.Y, b.X, b.Y, layer, 0, uscita);
-            } else if (uscita == -1) {
-                bool saltato = false;
-                const int lung = MisuraFerriSez(parametri, 0, 0, x0, x1, diametro, 1, 1, &saltato);
-                if (saltato) ++esito.TrattiSaltati;
-                lavoro.LungTotFerri += static_cast<float>(lung);
-            }
-        }
+        for (const Tratto& t : tratti) visita(static_cast<float>(t.X0), static_cast<float>(t.X1), y);
     }
     return esito;
 }
 
-void ComputaDiffusa(Modello& m, float offsetX, float offsetY, int lato, int uscita,
-                    std::vector<ElementoSaltato>* saltati) {
+}  // namespace
+
+EsitoStrato CalcolaBarreDirezione(const Modello& m, LavoroStrato& lavoro, int direzione, float passo, int diametro) {
+    const ParametriFerriSez parametri = ParametriFerriSezione(m);
+    int saltati = 0;
+    float totale = lavoro.LungTotFerri;
+    EsitoStrato esito = PercorriStrato(m, lavoro, direzione == 0 ? 0 : 1, passo, [&](float x0, float x1, float) {
+        bool saltato = false;
+        const int lung = MisuraFerriSez(parametri, 0, 0, x0, x1, diametro, 1, 1, &saltato);
+        if (saltato) ++saltati;
+        totale += static_cast<float>(lung);
+    });
+    esito.TrattiSaltati = saltati;
+    lavoro.LungTotFerri = totale;
+    return esito;
+}
+
+std::vector<TrattoPianta> BarreDiffuse(const Modello& m, int lato, int direzione, float dx, float dy) {
+    const MagliaDiffusa& d = m.Diffusa;
+    const bool sup = lato == 0;
+    const int dir = direzione == 0 ? 0 : 1;
+    const float passo = dir == 0 ? (sup ? d.PassoDiffSup1 : d.PassoDiffInf1) : (sup ? d.PassoDiffSup2 : d.PassoDiffInf2);
+    const LavoroStrato lavoro = PreparaLavoro(m, dir);
+    std::vector<TrattoPianta> barre;
+    PercorriStrato(m, lavoro, dir, passo, [&](float x0, float x1, float y) {
+        barre.push_back({RuotaDirArmaturaInv(m.Progetto, dir, lavoro.Origine, x0, y, dx, dy),
+                         RuotaDirArmaturaInv(m.Progetto, dir, lavoro.Origine, x1, y, dx, dy)});
+    });
+    return barre;
+}
+
+void ComputaDiffusa(Modello& m, int lato, std::vector<ElementoSaltato>* saltati) {
     MagliaDiffusa& d = m.Diffusa;
     const bool sup = lato == 0;
     for (int dir = 0; dir <= 1; ++dir) {
@@ -139,8 +157,7 @@ void ComputaDiffusa(Modello& m, float offsetX, float offsetY, int lato, int usci
         const int strato = (sup ? 0 : 1) + 2 * dir;
         const int diametro = dir == 0 ? (sup ? d.DiamDiffSup1 : d.DiamDiffInf1) : (sup ? d.DiamDiffSup2 : d.DiamDiffInf2);
         const float passo = dir == 0 ? (sup ? d.PassoDiffSup1 : d.PassoDiffInf1) : (sup ? d.PassoDiffSup2 : d.PassoDiffInf2);
-        EsitoStrato esito = CalcolaBarreDirezione(m, lavoro, offsetX, offsetY, dir, passo, diametro, uscita);
-        if (uscita != -1) continue;
+        EsitoStrato esito = CalcolaBarreDirezione(m, lavoro, dir, passo, diametro);
 
         const float lung = esito.PassoValido && esito.ContornoValido ? lavoro.LungTotFerri : 0;
         const float peso = static_cast<float>(static_cast<double>(AreaBarra(diametro)) * 0.00785 * lung);
@@ -164,10 +181,6 @@ void ComputaDiffusa(Modello& m, float offsetX, float offsetY, int lato, int usci
                                     " cm (sovrapposizione troppo lunga): non computati"});
         }
     }
-}
-
-void ComputaDiffusa(float offsetX, float offsetY, int lato, int uscita) {
-    ComputaDiffusa(M, offsetX, offsetY, lato, uscita, nullptr);
 }
 
 }  // namespace vilmor

@@ -1,12 +1,13 @@
 // The bars of the diffuse mesh: for each face and bar direction one layer of parallel bars laid
 // inside the working outline of the slab and stopped at the working outlines of the openings,
-// either drawn (output 0 screen, 1 DXF) or measured with hooks and laps into the layer totals
-// `LungDiff*` (cm) and `PesoDiff*` (kg) (output -1).
+// either handed out in plan for a drawing or measured with hooks and laps into the layer totals
+// `LungDiff*` (cm) and `PesoDiff*` (kg).
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "design/TrattoPianta.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
@@ -38,17 +39,18 @@ struct EsitoStrato {
     int TrattiSaltati = 0;
 };
 
-// Both directions of the diffuse mesh of one face (0 upper, any other value lower). Output -1
-// stores the four totals of that face; a drawing pass stores nothing. The offsets (cm) move
-// every drawn coordinate. Layers that cannot be laid out are appended to *saltati.
-void ComputaDiffusa(Modello& m, float offsetX, float offsetY, int lato, int uscita,
-                    std::vector<ElementoSaltato>* saltati = nullptr);
-void ComputaDiffusa(float offsetX, float offsetY, int lato, int uscita);
+// Both directions of the diffuse mesh of one face (0 upper, any other value lower): the four
+// totals of that face stored. Layers that cannot be laid out are appended to *saltati.
+void ComputaDiffusa(Modello& m, int lato, std::vector<ElementoSaltato>* saltati = nullptr);
 
 // One layer (direction 0: bar direction 1, otherwise direction 2) on the working outlines of
-// `lavoro`, already in that direction's frame. Bars are drawn on layer 20 or 21; output -1 adds
-// each bar run's developed length to `lavoro.LungTotFerri`.
-EsitoStrato CalcolaBarreDirezione(const Modello& m, LavoroStrato& lavoro, float offsetX, float offsetY, int direzione,
-                                  float passo, int diametro, int uscita);
+// `lavoro`, already in that direction's frame: each bar run's developed length is added to
+// `lavoro.LungTotFerri`.
+EsitoStrato CalcolaBarreDirezione(const Modello& m, LavoroStrato& lavoro, int direzione, float passo, int diametro);
+
+// The bars of the layer of face `lato` (0 upper, any other value lower) in direction
+// `direzione`, in plan moved by (dx, dy), in the order they are laid; none where the layer
+// cannot be laid out.
+std::vector<TrattoPianta> BarreDiffuse(const Modello& m, int lato, int direzione, float dx, float dy);
 
 }  // namespace vilmor

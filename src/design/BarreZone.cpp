@@ -7,7 +7,6 @@
 #include "base/Formati.h"
 #include "base/Geometria.h"
 #include "base/NumeriAngoli.h"
-#include "base/Primitive.h"
 #include "base/ScansioneRighe.h"
 #include "base/Testo1252.h"
 #include "design/Ancoraggio.h"
@@ -99,7 +98,7 @@ std::string TestoLunghezzaBarra(float L, float lungMax, int A) {
     return t + FormatNum(ArrotondaSuMezzo(ultimo) * 10, 0);
 }
 
-EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, int uscita, int descrizioneCompleta) {
+EsitoZona FerriZona(const Modello& m, int z, int descrizioneCompleta, TracciaZona* traccia) {
     EsitoZona e;
     const ZoneArmatura& za = m.Zone;
     if (z < 0 || z > za.UltimaZona || z >= static_cast<int>(za.Zone.size()) ||
@@ -149,12 +148,10 @@ EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, int u
     scan.AggiungiAnello(P, n, ScansioneRighe::Ruolo::Pieno);
     const Punto b1 = RuotaDirArmatura(pr, dir, o, zona.XBarra1, zona.YBarra1);
     const Punto b2 = RuotaDirArmatura(pr, dir, o, zona.XBarra2, zona.YBarra2);
-    const int layer = dir;  // 0 "ARM_INTEGR1", 1 "ARM_INTEGR2"
 
-    auto disegna = [&](float xa, float ya, float xb, float yb, int lay) {
-        const Punto a = RuotaDirArmaturaInv(pr, dir, o, xa, ya, offsetX, offsetY);
-        const Punto b = RuotaDirArmaturaInv(pr, dir, o, xb, yb, offsetX, offsetY);
-        DisLinea(a.X, a.Y, b.X, b.Y, lay, 0, uscita);
+    auto aggiungi = [&](float xa, float ya, float xb, float yb, bool tacca) {
+        traccia->Tratti.push_back({RuotaDirArmaturaInv(pr, dir, o, xa, ya, traccia->DX, traccia->DY),
+                                   RuotaDirArmaturaInv(pr, dir, o, xb, yb, traccia->DX, traccia->DY), tacca});
     };
 
     // Only the lines that can meet the outline within the slab's extent: the others would find
@@ -180,9 +177,9 @@ EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, int u
         scan.Tratti(yc, tratti);
         if (tratti.empty()) continue;
 
-        if (uscita >= 0 && b1.Y != b2.Y) {
+        if (traccia && b1.Y != b2.Y) {
             const float xt = b1.X + (y - b1.Y) * (b2.X - b1.X) / (b2.Y - b1.Y);
-            disegna(xt + 3, y + 3, xt - 3, y - 3, 9);
+            aggiungi(xt + 3, y + 3, xt - 3, y - 3, true);
         }
         for (const Tratto& t : tratti) {
             const float x0 = static_cast<float>(t.X0), x1 = static_cast<float>(t.X1);
@@ -192,7 +189,7 @@ EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, int u
             ++e.NumBarre;
             e.LungMax = std::max(e.LungMax, L);
             e.LungMin = std::min(e.LungMin, L);
-            if (uscita >= 0) disegna(x0, y, x1, y, layer);
+            if (traccia) aggiungi(x0, y, x1, y, false);
             const int laps = NumeroSovrapposizioni(L, lungMax, A);
             if (laps < 0) nonDivisibile = true;
             else totale += L + static_cast<float>(laps) * static_cast<float>(A);
@@ -218,7 +215,7 @@ void LunghezzeFerriZone(Modello& m, int lato, std::vector<ElementoSaltato>* salt
     std::vector<float> lunghezze(static_cast<size_t>(std::max(ultima + 1, 0)), 0.0f);
     for (int z = 0; z <= ultima; ++z) {
         if (za.Zone[static_cast<size_t>(z)].Tipo != lato) continue;
-        const EsitoZona e = FerriZona(m, z, 0, 0, -1, 0);
+        const EsitoZona e = FerriZona(m, z, 0);
         lunghezze[static_cast<size_t>(z)] = e.LungTotale;
         if (e.Saltata && saltati) saltati->push_back({GenereSaltato::Zona, z, 0, e.Motivo});
     }
@@ -229,31 +226,11 @@ void LunghezzeFerriZone(Modello& m, int lato, std::vector<ElementoSaltato>* salt
     ZoneCambiate(za);
 }
 
-void CalcolaFerriZone(Modello& m, float offsetX, float offsetY, int lato, int uscita,
-                      std::vector<ElementoSaltato>* saltati) {
-    if (uscita == -1) {
-        LunghezzeFerriZone(m, lato, saltati);
-        return;
-    }
-    if (lato != 0 && lato != 1) return;
-    const ZoneArmatura& za = m.Zone;
-    const int ultima = std::min(za.UltimaZona, static_cast<int>(za.Zone.size()) - 1);
-    for (int z = 0; z <= ultima; ++z) {
-        if (za.Zone[static_cast<size_t>(z)].Tipo != lato) continue;
-        const EsitoZona e = FerriZona(m, z, offsetX, offsetY, uscita, Edit.DescrizioneCompleta);
-        if (uscita >= 0 && !e.Fuori) DisFerroInt(m, offsetX, offsetY, z, e.Etichetta1, e.Etichetta2, uscita);
-    }
-}
-
-void CalcolaFerriZone(float offsetX, float offsetY, int lato, int uscita) {
-    CalcolaFerriZone(M, offsetX, offsetY, lato, uscita, nullptr);
-}
-
 const std::vector<ElementoSaltato>& CalcolaArmature(Modello& m) {
     std::vector<ElementoSaltato> saltati;
     if (m.Soletta.NumVertContorno > 0) {
-        ComputaDiffusa(m, 0, 0, 0, -1, &saltati);
-        ComputaDiffusa(m, 0, 0, 1, -1, &saltati);
+        ComputaDiffusa(m, 0, &saltati);
+        ComputaDiffusa(m, 1, &saltati);
         LunghezzeFerriZone(m, 0, &saltati);
         LunghezzeFerriZone(m, 1, &saltati);
     }
@@ -264,40 +241,39 @@ const std::vector<ElementoSaltato>& CalcolaArmature(Modello& m) {
 
 void CalcolaArmature() { CalcolaArmature(M); }
 
-void DisFerroInt(const Modello& m, float offsetX, float offsetY, int zona, const std::string& etichetta1,
-                 const std::string& etichetta2, int uscita) {
-    const Zona& z = m.Zone.Zone[static_cast<size_t>(zona)];
-    const float e1x = z.XBarra1 + offsetX, e1y = z.YBarra1 + offsetY;
-    const float e2x = z.XBarra2 + offsetX, e2y = z.YBarra2 + offsetY;
-    const float rx = z.XRif + offsetX, ry = z.YRif + offsetY;
-    constexpr float Raggio = 14;
-
-    float px = 0, py = 0, qx = 0, qy = 0;
-    ProiettaPunto(e1x, e1y, e2x, e2y, rx, ry, px, py);
-    // The leader ends on the circle, beyond the foot when R is nearer the bar than the radius.
-    PuntoADistanza(rx, ry, px, py, qx, qy, Raggio);
-    DisLinea(px, py, qx, qy, 9, 0, uscita);
-
-    const float L = Distanza(e1x, e1y, e2x, e2y);
-    const float d1 = Distanza(e1x, e1y, px, py), d2 = Distanza(e2x, e2y, px, py);
-    if (std::fabs(L - d1 - d2) < 0.001f) DisLinea(e1x, e1y, e2x, e2y, 9, 0, uscita);
-    else if (d1 > d2) DisLinea(px, py, e1x, e1y, 9, 0, uscita);
-    else DisLinea(px, py, e2x, e2y, 9, 0, uscita);
-
-    DisCerchio(rx, ry, Raggio, 9, 0, uscita);
-    DisTesto(rx, ry, std::to_string(zona + 1), 3, 18, 1, 1, 0, uscita);
-
-    if (etichetta1.empty()) return;
-    const bool destra = qx > e1x || px > e2x;
-    const float x = rx + (destra ? 18.0f : -18.0f);
-    const int oriz = destra ? 0 : 2;
-    if (etichetta2.empty()) {
-        DisTesto(x, ry, etichetta1, 0, 18, oriz, 1, 0, uscita);
-    } else {
-        const float k = QuadroUscita(uscita).Scala50 != 0 ? 1.0f : 2.8f;
-        DisTesto(x, ry + 9 * k, etichetta1, 0, 18, oriz, 1, 0, uscita);
-        DisTesto(x, ry - 9 * k, etichetta2, 0, 18, oriz, 1, 0, uscita);
+std::vector<Punto> EstremiBarre(const DatiProgetto& pr, const Zona& z, const std::vector<Punto>& vertici) {
+    std::vector<Punto> out;
+    const int dir = z.Direzione != 0 ? 1 : 0;
+    const size_t nv =
+        static_cast<size_t>(std::clamp<long long>(z.UltVertice + 1, 0, static_cast<long long>(vertici.size())));
+    if (nv == 0) return out;
+    std::vector<Punto> poligono(nv);
+    for (size_t k = 0; k < nv; ++k) poligono[k] = RuotaDirArmatura(pr, dir, vertici[k].X, vertici[k].Y);
+    const Punto p0 = dir == 0 ? RuotaDirArmatura(pr, 0, z.XMin1, z.YMin1) : RuotaDirArmatura(pr, 1, z.XMin2, z.YMin2);
+    const Punto p1 = dir == 0 ? RuotaDirArmatura(pr, 0, z.XMax1, z.YMax1) : RuotaDirArmatura(pr, 1, z.XMax2, z.YMax2);
+    const float a0 = p0.X - 1000, a1 = p1.X + 1000, b0 = p0.Y, b1 = p1.Y;
+    // Rows placed from b0 afresh; a spacing that gives no row count offers nothing.
+    const int64_t n = NumeroRighe(b0, z.Passo, b1, false);
+    if (n < 0) return out;
+    std::vector<float> incroci;
+    for (int64_t r = 0; r < std::max<int64_t>(n, 1); ++r) {
+        const float b = static_cast<float>(RigaScansione(b0, z.Passo, r));
+        float h = b;
+        if (std::fabs(b - b0) < 0.1f) h = b + 0.5f;
+        else if (std::fabs(b - b1) < 0.1f) h = b - 0.5f;
+        incroci.clear();
+        for (size_t k = 0; k < nv; ++k) {
+            const Punto& u = poligono[k];
+            const Punto& v = poligono[k + 1 < nv ? k + 1 : 0];
+            float xi = 0, yi = 0, xj = 0, yj = 0;
+            int codice = 0;
+            Intersezione(a0, h, a1, h, u.X, u.Y, v.X, v.Y, xi, yi, codice, xj, yj);
+            if (codice > 1) incroci.push_back(xi);
+        }
+        std::sort(incroci.begin(), incroci.end());
+        for (const float x : incroci) out.push_back(RuotaDirArmaturaInv(pr, dir, x, b));
     }
+    return out;
 }
 
 }  // namespace vilmor

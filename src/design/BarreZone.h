@@ -33,22 +33,23 @@ struct EsitoZona {
     std::string Motivo;
 };
 
-// Lays out zone z of m (any kind, in its bar direction). Output 0 or above draws its bars (layer 0
-// for direction 1, 1 for direction 2) and a tick on layer 9 where each line with bars meets the
-// representative bar, shifted by the offsets; -1 draws nothing. Writes nothing in m. The bars
-// are those that lie on the slab as it now is (design/PosaZone.h).
-EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, int uscita, int descrizioneCompleta);
+// What a zone's drawing asks of its lay-out: the shift of every plan coordinate, and the bars
+// and marks laid out, row by row (each row's mark first, then its bars).
+struct TracciaZona {
+    float DX = 0, DY = 0;
+    std::vector<TrattoPianta> Tratti;
+};
+
+// Lays out zone z of m (any kind, in its bar direction); with a trace, its bars and, where each
+// row with bars meets the representative bar, a mark go to it in plan. Writes nothing in m. The
+// bars are those that lie on the slab as it now is (design/PosaZone.h). Labels are made with
+// `descrizioneCompleta` not 0.
+EsitoZona FerriZona(const Modello& m, int z, int descrizioneCompleta, TracciaZona* traccia = nullptr);
 
 // The bars of every zone of kind `lato` (0 or 1; any other value selects none) laid out on the
-// slab as it now is and drawn nowhere, in index order: each zone's `LungTotale` stored, in one
-// change of the table, and the zones that cannot be laid out appended to *saltati.
+// slab as it now is, in index order: each zone's `LungTotale` stored, in one change of the
+// table, and the zones that cannot be laid out appended to *saltati.
 void LunghezzeFerriZone(Modello& m, int lato, std::vector<ElementoSaltato>* saltati = nullptr);
-
-// Every zone of kind `lato` (0 or 1; any other value selects none), in index order: a drawing
-// pass draws and hands each zone's labels to `DisFerroInt`; output -1 is LunghezzeFerriZone.
-void CalcolaFerriZone(Modello& m, float offsetX, float offsetY, int lato, int uscita,
-                      std::vector<ElementoSaltato>* saltati = nullptr);
-void CalcolaFerriZone(float offsetX, float offsetY, int lato, int uscita);
 
 // With an outline (`NumVertContorno` > 0): the totals of both faces of the diffuse mesh, then of
 // the upper-face and lower-face zones; without one no total changes. Every stud zone's count of
@@ -59,10 +60,9 @@ const std::vector<ElementoSaltato>& CalcolaArmature(Modello& m);
 // The same on the project in memory.
 void CalcolaArmature();
 
-// The annotation of zone `zona` of m: its representative bar (lengthened to the foot of the
-// leader when the reference point lies beyond an end), the leader, the numbered circle and,
-// when the first label is not empty, the labels beside the circle. Layers 9 and 18.
-void DisFerroInt(const Modello& m, float offsetX, float offsetY, int zona, const std::string& etichetta1,
-                 const std::string& etichetta2, int uscita);
+// The bar ends of a face zone or a curb with outline `vertici` (vertices 0 .. `UltVertice`), row
+// by row: each row's crossings with the outline, paired along the bars, in plan at the row's own
+// height. Rows placed from the stored extent afresh; a spacing that gives no row count gives none.
+std::vector<Punto> EstremiBarre(const DatiProgetto& pr, const Zona& z, const std::vector<Punto>& vertici);
 
 }  // namespace vilmor

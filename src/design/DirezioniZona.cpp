@@ -5,7 +5,6 @@
 
 #include "base/Geometria.h"
 #include "base/NumeriAngoli.h"
-#include "base/Piattaforma.h"
 
 namespace vilmor {
 
@@ -125,13 +124,6 @@ void RettangoloRuotato(const DatiProgetto& pr, int dir, float L1, float L2, floa
 void RettangoloRuotato(int dir, float L1, float L2, float X0, float Y0, float& C1x, float& C1y, float& C2x,
                        float& C2y) {
     RettangoloRuotato(M.Progetto, dir, L1, L2, X0, Y0, C1x, C1y, C2x, C2y);
-}
-
-void AvvisoMagliaBase() {
-    Avviso("La modifica dei diametri o passi della maglia di base attulmente non permette l'aggiornamento "
-           "dei dati delle verifiche e della relazione. Può essere fatta allo scopo di ricercare "
-           "un'armatura ottimale, che poi potrà essere riprogettata in ORTAVIS modificando i criteri di "
-           "progetto.");
 }
 
 }  // namespace vilmor

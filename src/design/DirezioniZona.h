@@ -48,7 +48,4 @@ void RettangoloRuotato(int dir, float L1, float L2, float X0, float Y0, float& C
 
 template <class T> void Scambia(T& a, T& b) { std::swap(a, b); }
 
-// The warning shown when a base-mesh diameter or spacing is changed.
-void AvvisoMagliaBase();
-
 }  // namespace vilmor

@@ -227,17 +227,6 @@ void RiduciPerimetro(const Modello& m, const std::vector<Punto>& Poligono, int U
     NumVertici = static_cast<int>(Ridotto.size());
 }
 
-void PerimetroRett(float d, int IndicePilastro, int IndiceNodo) {
-    PerimetroRett(M, d, IndicePilastro, IndiceNodo, Edit.PoligonoLavoro);
-}
-void PerimetroCirc(float d, int IndicePilastro, int IndiceNodo) {
-    PerimetroCirc(M, d, IndicePilastro, IndiceNodo, Edit.PoligonoLavoro);
-}
-void VerificaPerimetro(int UltimoVertice, int Indice) { VerificaPerimetro(M, Edit.PoligonoLavoro, UltimoVertice, Indice); }
-void RiduciPerimetro(int UltimoVertice) {
-    RiduciPerimetro(M, Edit.PoligonoLavoro, UltimoVertice, Edit.PerimetroRidotto, Edit.NumVertPerimetroRidotto);
-}
-
 void VerificaPerimetriPunzonamento(Modello& m) {
     std::vector<Punto> perimetro;
     for (int j = 0; j < m.Analisi.NumPunzonamenti; ++j) {

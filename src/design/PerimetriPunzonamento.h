@@ -3,9 +3,8 @@
 // corners (20 vertices), clockwise; the stretches of it that lie inside the outer perimeter
 // of the slab; and the part of the slab it encloses.
 //
-// The perimeter is built into a working polygon that the caller passes (the global forms use
-// Edit.PoligonoLavoro); the reduced perimeter goes to its own output, never to the outline of
-// the zone being edited.
+// The perimeter is built into a working polygon that the caller passes; the reduced perimeter
+// goes to its own output, never to the outline of the zone being edited.
 #pragma once
 
 #include <vector>
@@ -63,12 +62,5 @@ void RiduciPerimetro(const Modello& m, const std::vector<Punto>& Poligono, int U
 // Even-odd test of (X, Y) against the ring of the points of P (a closing copy adds nothing),
 // along the ray towards (XMin - 1137.74957, (YA + YB) / 2): a ray through a vertex counts once.
 bool PuntoInPoligonoPunti(const std::vector<Punto>& P, float X, float Y, float XMin, float YA, float YB);
-
-// The same on the globals: M, Edit.PoligonoLavoro, and Edit.PerimetroRidotto with
-// Edit.NumVertPerimetroRidotto.
-void PerimetroRett(float d, int IndicePilastro, int IndiceNodo);
-void PerimetroCirc(float d, int IndicePilastro, int IndiceNodo);
-void VerificaPerimetro(int UltimoVertice, int Indice);
-void RiduciPerimetro(int UltimoVertice);
 
 }  // namespace vilmor

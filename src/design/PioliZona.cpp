@@ -102,6 +102,22 @@ std::vector<Punto> PioliPosati(const Modello& m, int z) {
     return pioli;
 }
 
+std::vector<PioloPianta> PioliInPianta(const Modello& m, int z, float braccio, float dx, float dy) {
+    std::vector<PioloPianta> r;
+    const std::vector<Punto> pioli = PioliPosati(m, z);
+    if (pioli.empty()) return r;
+    const DatiProgetto& pr = m.Progetto;
+    const int dir = m.Zone.Zone[static_cast<size_t>(z)].Direzione == 0 ? 0 : 1;
+    const Punto o = PuntoDiPosa(m);
+    auto pianta = [&](float x, float y) { return RuotaDirArmaturaInv(pr, dir, o, x, y, dx, dy); };
+    r.reserve(pioli.size());
+    for (const Punto& q : pioli)
+        r.push_back({pianta(q.X, q.Y),
+                     {pianta(q.X - braccio, q.Y), pianta(q.X + braccio, q.Y)},
+                     {pianta(q.X, q.Y - braccio), pianta(q.X, q.Y + braccio)}});
+    return r;
+}
+
 int NumeroPioli(const Modello& m, int z) { return static_cast<int>(PioliPosati(m, z).size()); }
 
 void ContaPioliZone(Modello& m) {

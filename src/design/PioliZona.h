@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "design/TrattoPianta.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
@@ -19,6 +20,15 @@ std::vector<Punto> PioliInFrame(const DatiProgetto& pr, const Zona& zona, const 
 // The studs of zone z that lie on the slab as it now is (design/PosaZone.h), on the zone's own
 // grid, in its frame about the slab's point of lay-out (PuntoDiPosa); none for no such zone.
 std::vector<Punto> PioliPosati(const Modello& m, int z);
+
+// A stud in plan, moved by the drawing's shift, with the arms of its cross: half-length
+// `braccio` along and across the zone's bars.
+struct PioloPianta {
+    Punto Centro;
+    TrattoPianta Lungo, Traverso;
+};
+// The studs of zone z on the slab (PioliPosati) in plan, moved by (dx, dy).
+std::vector<PioloPianta> PioliInPianta(const Modello& m, int z, float braccio, float dx = 0, float dy = 0);
 
 // How many studs zone z of m has on the slab (0 for no such zone).
 int NumeroPioli(const Modello& m, int z);

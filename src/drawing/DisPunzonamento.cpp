@@ -14,7 +14,6 @@
 #include "base/Piattaforma.h"
 #include "base/Primitive.h"
 #include "base/Testo1252.h"
-#include "design/DirezioniZona.h"
 #include "design/ListelliPunzonamento.h"
 #include "design/PerimetriPunzonamento.h"
 #include "design/PioliZona.h"
@@ -179,19 +178,13 @@ void Posatore::Prepara() {
                 o.AggiungiSegmento(l.XS, l.YS, l.XF, l.YF, G::Armatura, d.Proprio);
                 for (const Punto& q : l.Pioli) o.AggiungiDisco(q.X, q.Y, RaggioPiolo, G::Armatura, d.Proprio);
             }
-    // The studs of the stud zones, with their crosses, where the stud view draws them: laid in
-    // each zone's frame about the slab's point of lay-out.
+    // The studs of the stud zones, with their crosses, where the stud view draws them.
     const ZoneArmatura& za = m_.Zone;
-    const Punto posa = PuntoDiPosa(m_);
     const int ultima = std::min(za.UltimaZona, static_cast<int>(za.Zone.size()) - 1);
     for (int z = 0; z <= ultima; ++z) {
-        const Zona& zona = za.Zone[static_cast<size_t>(z)];
-        if (zona.Tipo != 3) continue;
-        const int dir = zona.Direzione == 0 ? 0 : 1;
-        for (const Punto& q : PioliPosati(m_, z)) {
-            const Punto c = RuotaDirArmaturaInv(m_.Progetto, dir, posa, q.X, q.Y);
-            o.AggiungiDisco(c.X, c.Y, CrocePiolo, G::Armatura);
-        }
+        if (za.Zone[static_cast<size_t>(z)].Tipo != 3) continue;
+        for (const PioloPianta& q : PioliInPianta(m_, z, CrocePiolo))
+            o.AggiungiDisco(q.Centro.X, q.Centro.Y, CrocePiolo, G::Armatura);
     }
 }
 

@@ -10,10 +10,10 @@
 #include "base/Primitive.h"
 #include "base/Testo1252.h"
 #include "design/ArmaturaZona.h"
+#include "design/TagliaSezione.h"
 #include "drawing/DisFerriSezione.h"
 #include "drawing/DisSezione.h"
 #include "drawing/PrimitiveDisegno.h"
-#include "drawing/TagliaSezione.h"
 
 namespace vilmor {
 

@@ -7,6 +7,7 @@
 
 #include "base/Primitive.h"
 #include "design/BarreZone.h"
+#include "drawing/DisegnoBarre.h"
 #include "model/definizioni.h"
 
 namespace vilmor {

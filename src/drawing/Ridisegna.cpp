@@ -9,11 +9,10 @@
 
 #include "base/Piattaforma.h"
 #include "base/Primitive.h"
-#include "design/BarreDiffuse.h"
-#include "design/BarreZone.h"
-#include "design/DirezioniZona.h"
+#include "design/TagliaSezione.h"
 #include "drawing/DisGeometria.h"
 #include "drawing/DisSezioni.h"
+#include "drawing/DisegnoBarre.h"
 #include "drawing/DisegnoZone.h"
 #include "drawing/FigureQuote.h"
 #include "drawing/LegendaDiffusa.h"
@@ -49,8 +48,11 @@ void Maniglie(const Modello& m) {
     v->RettangoloPieno(cx - 3, cy - 3, cx + 3, cy + 3, colore);
 }
 
-// The zones' bars drawn into `uscita`; their labels take the scale style of its frame.
-void DisegnaFerriZone(Modello& m, float X, float Y, int lato, int uscita) { CalcolaFerriZone(m, X, Y, lato, uscita); }
+// The zones' bars drawn into `uscita`, labelled as the window asks; their labels take the scale
+// style of its frame.
+void FerriZoneVista(const Modello& m, float X, float Y, int lato, int uscita) {
+    DisegnaFerriZone(m, X, Y, lato, Edit.DescrizioneCompleta, uscita);
+}
 
 // What a drawing of the sheet draws apart: a view with its title block, or the sections.
 enum class Parte { Tutto, Vista, Titolo };
@@ -133,11 +135,11 @@ void Tavola(Modello& m, float k, int uscita) {
         }};
     };
     auto niente = [](float, float, int) {};
-    auto diffusa = [&m](int lato) { return [&m, lato](float X, float Y, int u) { ComputaDiffusa(m, X, Y, lato, u); }; };
-    auto zone = [&m](int lato) { return [&m, lato](float X, float Y, int u) { DisegnaFerriZone(m, X, Y, lato, u); }; };
-    // The sections are cut about the slab's point of lay-out: their panel stands from where that
-    // point is drawn in the plan views above it.
-    const Punto o = PuntoDiPosa(m);
+    auto diffusa = [&m](int lato) { return [&m, lato](float X, float Y, int u) { DisegnaDiffusa(m, X, Y, lato, u); }; };
+    auto zone = [&m](int lato) { return [&m, lato](float X, float Y, int u) { FerriZoneVista(m, X, Y, lato, u); }; };
+    // The sections are cut about their own origin: their panel stands from where that point is
+    // drawn in the plan views above it.
+    const Punto o = OrigineSezioni(m);
     auto sezioniA = [&m, o, my](float Y) {
         return Pannello{[&m, Y, o, my](float X, float, Parte parte, int u) {
                             if (parte != Parte::Titolo) DisSezioni(m, X + o.X, Y + (o.Y - my), u);
@@ -254,10 +256,10 @@ void DisPiano(Modello& m, int uscita) {
     const int p = Vista.PiantaCorrente;
     bool singola = true;
     if (p == 0 || p == 1) {
-        ComputaDiffusa(m, 0, 0, p, uscita);
+        DisegnaDiffusa(m, 0, 0, p, uscita);
         DisVista(m, 0, 0, p, uscita);
     } else if (p == 2 || p == 3) {
-        DisegnaFerriZone(m, 0, 0, p - 2, uscita);
+        FerriZoneVista(m, 0, 0, p - 2, uscita);
         DisVista(m, 0, 0, p, uscita);
     } else if (p == 4) {
         DisegnaCordoli(m, 0, 0, uscita);

@@ -151,13 +151,13 @@ TEST_F(ModelloProprio, OgniCalcoloLavoraSulSuoModello) {
         {"ComputaDiffusa, misura",
          [](Modello& m) {
              std::vector<ElementoSaltato> s;
-             for (int lato : {0, 1}) ComputaDiffusa(m, 0, 0, lato, -1, &s);
+             for (int lato : {0, 1}) ComputaDiffusa(m, lato, &s);
              return Totali(m) + " " + std::to_string(s.size());
          }},
-        {"ComputaDiffusa, disegno",
+        {"DisegnaDiffusa",
          [this](Modello& m) {
              p.SinkVideo.Entita_.clear();
-             for (int lato : {0, 1}) ComputaDiffusa(m, 10, 20, lato, 0);
+             for (int lato : {0, 1}) DisegnaDiffusa(m, 10, 20, lato, 0);
              return Disegnato(p.SinkVideo);
          }},
         {"CalcolaBarreDirezione",
@@ -165,28 +165,28 @@ TEST_F(ModelloProprio, OgniCalcoloLavoraSulSuoModello) {
              std::string r;
              for (int dir : {0, 1}) {
                  LavoroStrato l = PreparaLavoro(m, dir);
-                 EsitoStrato e = CalcolaBarreDirezione(m, l, 0, 0, dir, 20, 12, -1);
+                 EsitoStrato e = CalcolaBarreDirezione(m, l, dir, 20, 12);
                  r += dump::Num(l.LungTotFerri) + "/" + std::to_string(e.TrattiSaltati) + ";";
              }
              return r;
          }},
-        {"CalcolaFerriZone, misura",
+        {"LunghezzeFerriZone",
          [](Modello& m) {
              std::vector<ElementoSaltato> s;
-             for (int lato : {0, 1}) CalcolaFerriZone(m, 0, 0, lato, -1, &s);
+             for (int lato : {0, 1}) LunghezzeFerriZone(m, lato, &s);
              return Totali(m) + " " + std::to_string(s.size());
          }},
-        {"CalcolaFerriZone, disegno",
+        {"DisegnaFerriZone",
          [this](Modello& m) {
              p.SinkDxf.Entita_.clear();
-             for (int lato : {0, 1}) CalcolaFerriZone(m, 0, 0, lato, 1);
+             for (int lato : {0, 1}) DisegnaFerriZone(m, 0, 0, lato, 1, 1);
              return Disegnato(p.SinkDxf);
          }},
         {"FerriZona",
          [](Modello& m) {
              std::string r;
              for (int z = 0; z <= m.Zone.UltimaZona; ++z) {
-                 EsitoZona e = FerriZona(m, z, 0, 0, -1, 1);
+                 EsitoZona e = FerriZona(m, z, 1);
                  r += std::to_string(e.NumBarre) + " " + dump::Num(e.LungTotale) + " " + e.Etichetta1 + " " +
                       e.Etichetta2 + ";";
              }

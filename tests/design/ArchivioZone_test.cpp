@@ -276,19 +276,17 @@ TEST(ArchivioZone, LimiteDelleZone) {
         const ZoneArmatura prima = t.m.Zone;
         const EditZone ePrima = t.e;
 
-        bool ok = MemorizzaZona(t.m, t.e);
+        std::string avviso;
+        bool ok = MemorizzaZona(t.m, t.e, &avviso);
         EXPECT_EQ(ok, c.accetta);
+        // The refusal is handed to the caller, never shown here.
+        EXPECT_TRUE(p.Msg.Visti.empty());
         if (ok) {
-            EXPECT_TRUE(p.Msg.Visti.empty());
+            EXPECT_EQ(avviso, "");
             EXPECT_EQ(t.m.Zone.UltimaZona, c.zone - (c.sostituisce ? 1 : 0));
             continue;
         }
-        ASSERT_EQ(p.Msg.Visti.size(), 1u);
-        EXPECT_EQ(p.Msg.Visti[0].Testo,
-                  "Raggiunto il numero massimo di 601 posizioni di armatura.\nOperazione annullata.");
-        EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
-        EXPECT_EQ(p.Msg.Visti[0].Icona, IconaMsg::Esclamazione);
-        EXPECT_EQ(p.Msg.Visti[0].Pulsanti, PulsantiMsg::Ok);
+        EXPECT_EQ(avviso, "Raggiunto il numero massimo di 601 posizioni di armatura.\nOperazione annullata.");
         // Nothing changed: table, outlines, the current zone and its switches.
         ASSERT_EQ(t.m.Zone.UltimaZona, prima.UltimaZona);
         ASSERT_EQ(t.m.Zone.Zone.size(), prima.Zone.size());
@@ -312,12 +310,13 @@ TEST(ArchivioZone, CopiaRifiutataATabellaPiena) {
     t.Prepara(0, 0, 9999, 5000);
     t.e.EntrambiLati = 1;
     t.e.LatoMulti = 1;
-    EXPECT_FALSE(DuplicaZonaFaccia(t.m.Zone, t.e));
+    std::string avviso;
+    EXPECT_FALSE(DuplicaZonaFaccia(t.m.Zone, t.e, &avviso));
     EXPECT_EQ(t.m.Zone.UltimaZona, 600);
     EXPECT_EQ(t.m.Zone.Zone.size(), 601u);
     EXPECT_EQ(t.e.EntrambiLati, 1);
-    ASSERT_EQ(p.Msg.Visti.size(), 1u);
-    EXPECT_EQ(p.Msg.Visti[0].Testo, MsgLimiteZone);
+    EXPECT_TRUE(p.Msg.Visti.empty());
+    EXPECT_EQ(avviso, MsgLimiteZone);
 }
 
 TEST(ArchivioZone, IndiceNegativoRifiutato) {

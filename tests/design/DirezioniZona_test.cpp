@@ -131,21 +131,9 @@ TEST(DirezioniZona, RettangoloRuotato) {
     EXPECT_EQ(c2y, 80);
 }
 
-TEST(DirezioniZona, ScambiaEAvviso) {
+TEST(DirezioniZona, Scambia) {
     float a = 1, b = 2;
     Scambia(a, b);
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 1);
-
-    prova::PiattaformaProva p;
-    AvvisoMagliaBase();
-    ASSERT_EQ(p.Msg.Visti.size(), 1u);
-    const auto& m = p.Msg.Visti[0];
-    EXPECT_EQ(m.Testo,
-              "La modifica dei diametri o passi della maglia di base attulmente non permette l'aggiornamento dei "
-              "dati delle verifiche e della relazione. Pu\xC3\xB2 essere fatta allo scopo di ricercare un'armatura "
-              "ottimale, che poi potr\xC3\xA0 essere riprogettata in ORTAVIS modificando i criteri di progetto.");
-    EXPECT_EQ(m.Icona, IconaMsg::Esclamazione);
-    EXPECT_EQ(m.Pulsanti, PulsantiMsg::Ok);
-    EXPECT_EQ(m.Titolo, "Attenzione!");
 }

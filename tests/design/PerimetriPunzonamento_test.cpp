@@ -242,23 +242,17 @@ TEST(RiduciPerimetro, Casi) {
     }
 }
 
-TEST(RiduciPerimetro, LaFormaGlobaleNonToccaIlContornoDellaZona) {
-    Modello salvato = std::move(M);
-    M = Rettangolare();
-    NodoConRecord(M, 500, 20);
-    Edit.ContornoZonaCorr = {{1, 2}, {3, 4}, {5, 6}};
-    Edit.UltVertZonaCorr = 2;
-    PerimetroRett(30, -1, 0);
-    VerificaPerimetro(7, 0);
-    RiduciPerimetro(7);
-    EXPECT_EQ(M.Analisi.Punzonamenti[0].NumTratti, 1);
-    EXPECT_EQ(Edit.NumVertPerimetroRidotto, 8);
-    AttesiPunti(Edit.PerimetroRidotto,
-                {{455, 35}, {485, 65}, {515, 65}, {545, 35}, {545, 5}, {540, 0}, {460, 0}, {455, 5}});
-    AttesiPunti(Edit.ContornoZonaCorr, {{1, 2}, {3, 4}, {5, 6}});
-    EXPECT_EQ(Edit.UltVertZonaCorr, 2);
-    M = std::move(salvato);
-    Edit = EditZone{};
+TEST(RiduciPerimetro, IlRidottoNellaSuaUscita) {
+    Modello m = Rettangolare();
+    NodoConRecord(m, 500, 20);
+    std::vector<Punto> p, ridotto;
+    int n = -1;
+    PerimetroRett(m, 30, -1, 0, p);
+    VerificaPerimetro(m, p, 7, 0);
+    RiduciPerimetro(m, p, 7, ridotto, n);
+    EXPECT_EQ(m.Analisi.Punzonamenti[0].NumTratti, 1);
+    EXPECT_EQ(n, 8);
+    AttesiPunti(ridotto, {{455, 35}, {485, 65}, {515, 65}, {545, 35}, {545, 5}, {540, 0}, {460, 0}, {455, 5}});
 }
 
 TEST(PuntoInPoligonoPunti, QuadratoConVerticeRipetuto) {

@@ -332,8 +332,8 @@ TEST_F(DisegnoZone, FerriSullaMappa) {
         int linee;
     };
     const Caso casi[] = {
-        {a, 0, 0, FerriZona(m, a, 0, 0, -1, 0).NumBarre},
-        {b, 1, 1, FerriZona(m, b, 0, 0, -1, 0).NumBarre},
+        {a, 0, 0, FerriZona(m, a, 0).NumBarre},
+        {b, 1, 1, FerriZona(m, b, 0).NumBarre},
         {r, 0, 1, 6},
         {a, 1, 0, 0},   // another direction
         {a, 0, 1, 0},   // another face
@@ -349,8 +349,8 @@ TEST_F(DisegnoZone, FerriSullaMappa) {
         EXPECT_EQ(static_cast<int>(v.size()), c.linee);
         for (const auto& l : v) EXPECT_EQ(l.Num[4], 8);
     }
-    EXPECT_EQ(FerriZona(m, a, 0, 0, -1, 0).NumBarre, 18);
-    EXPECT_EQ(FerriZona(m, b, 0, 0, -1, 0).NumBarre, 41);
+    EXPECT_EQ(FerriZona(m, a, 0).NumBarre, 18);
+    EXPECT_EQ(FerriZona(m, b, 0).NumBarre, 41);
     // The bars of the rectangle: on its edges and every 20 cm, picture y down.
     pp.Video.Chiamate.clear();
     DisegnaFerriZona(m, r, 0, 1);

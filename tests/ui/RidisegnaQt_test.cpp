@@ -12,6 +12,7 @@
 #include "base/Piattaforma.h"
 #include "base/Formati.h"
 #include "design/BarreDiffuse.h"
+#include "drawing/DisegnoBarre.h"
 #include "design/ContorniArmatura.h"
 #include "drawing/PrimitiveDisegno.h"
 #include "drawing/Ridisegna.h"
@@ -130,12 +131,12 @@ TEST(RidisegnaQt, BarreRuotateComeLeLineeDelPittore) {
         Vista.Scala = scala;
         s.vid.DisegnoPersistente(true);
         s.vid.Pulisci();
-        ComputaDiffusa(m, 0, 0, 0, 0);
+        DisegnaDiffusa(m, 0, 0, 0, 0);
         const QImage nostra = s.vid.Immagine();
 
         VideoRegistrato registrato;
         Piatt.Ctrl_Vid = &registrato;
-        ComputaDiffusa(m, 0, 0, 0, 0);
+        DisegnaDiffusa(m, 0, 0, 0, 0);
         Piatt.Ctrl_Vid = &s.vid;
         QImage pittore(nostra.size(), QImage::Format_RGB32);
         pittore.fill(Qt::black);

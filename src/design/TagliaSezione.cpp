@@ -1,4 +1,4 @@
-#include "drawing/TagliaSezione.h"
+#include "design/TagliaSezione.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,6 +133,28 @@ int TagliaZoneSez(const Modello& m, int s, int z, std::vector<Punto>& Punti) {
     if (lavoro.empty()) return -1;
     OrdinaNelTaglio(m, *sz, lavoro, Punti);
     return static_cast<int>(Punti.size()) - 1;
+}
+
+Punto OrigineSezioni(const Modello& m) { return PuntoDiPosa(m); }
+
+void TracciaSezione(const DatiProgetto& pr, int dir, const std::vector<Punto>& incroci, Sezione& s) {
+    Punto inizio{}, fine{};
+    bool primo = true;
+    for (const Punto& c : incroci) {
+        const Punto f = RuotaDirArmatura(pr, dir, c.X, c.Y);
+        if (primo || f.X < inizio.X) inizio = f;
+        if (primo || f.X > fine.X) fine = f;
+        primo = false;
+    }
+    const float s0 = inizio.X - 25, t0 = inizio.Y, s1 = fine.X + 25, t1 = fine.Y;
+    auto piano = [&](float a, float b) { return RuotaDirArmaturaInv(pr, dir, a, b); };
+    const Punto p1 = piano(s0, t0), p2 = piano(s1, t1);
+    const Punto p3 = piano(s0 - 10, t0 + 30), p4 = piano(s0, t0 + 50);
+    const Punto p5 = piano(s1, t1 + 50), p6 = piano(s1 + 10, t1 + 30);
+    s.X1 = p1.X, s.Y1 = p1.Y, s.X2 = p2.X, s.Y2 = p2.Y;
+    s.X3 = p3.X, s.Y3 = p3.Y, s.X4 = p4.X, s.Y4 = p4.Y;
+    s.X5 = p5.X, s.Y5 = p5.Y, s.X6 = p6.X, s.Y6 = p6.Y;
+    s.Direzione = dir;
 }
 
 }  // namespace vilmor

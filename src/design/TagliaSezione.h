@@ -16,7 +16,7 @@
 namespace vilmor {
 
 // Section s of m cut with the outline and the openings. Punti gets the points, in the frame of
-// the section's direction about the slab's point of lay-out (PuntoDiPosa), in ascending X
+// the section's direction about OrigineSezioni(m), in ascending X
 // (only the X values are sorted: each Y stays where it was found), XMin the first X. Returns the
 // last index; -1 when the line meets nothing, with Punti empty and XMin untouched.
 int TagliaSezione(const Modello& m, int s, std::vector<Punto>& Punti, float& XMin);
@@ -24,5 +24,14 @@ int TagliaSezione(const Modello& m, int s, std::vector<Punto>& Punti, float& XMi
 // Section s of m cut with the outline of zone z, in the frame of the section's direction, sorted
 // as above. Returns the last index; -1 when the line misses the zone, with Punti left as it was.
 int TagliaZoneSez(const Modello& m, int s, int z, std::vector<Punto>& Punti);
+
+// The plan point every section's frame is about: its X = 0 passes through it, so a drawing that
+// stands the sections from where this point is drawn lines them up with the plan.
+Punto OrigineSezioni(const Modello& m);
+
+// The record of a section with direction dir (0 bar direction 1, otherwise 2) through the points
+// `incroci` where its line meets the slab's outline: from 25 cm before the first to 25 cm after
+// the last along the section, with the ticks on the positive side, in plan.
+void TracciaSezione(const DatiProgetto& pr, int dir, const std::vector<Punto>& incroci, Sezione& s);
 
 }  // namespace vilmor

@@ -1,4 +1,4 @@
-#include "drawing/TagliaSezione.h"
+#include "design/TagliaSezione.h"
 
 #include <gtest/gtest.h>
 

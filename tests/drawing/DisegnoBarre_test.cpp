@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "design/BarreZone.h"
+#include "drawing/DisegnoBarre.h"
 #include "design/SoletteBarre.h"
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
@@ -35,6 +36,16 @@ protected:
         return r;
     }
 };
+
+const Anello ZonaL = {{38, 450}, {497, 450}, {497, 247}, {962, 247}, {962, 100}, {38, 100}};
+const Anello ZonaLDir2 = {{100, 497}, {497, 497}, {497, 247}, {900, 247}, {900, 38}, {100, 38}};
+
+int ContaLinee(const SinkRegistrato& s, int layer) {
+    int n = 0;
+    for (const Entita& e : s.Entita_)
+        if (e.Tipo == "Linea" && e.Num[4] == layer) ++n;
+    return n;
+}
 
 void LineaUguale(const Entita& e, float x1, float y1, float x2, float y2, float tol = 1e-3f) {
     EXPECT_NEAR(e.Num[0], x1, tol);
@@ -132,12 +143,11 @@ TEST_F(FerroInt, EtichetteScalaEOffset) {
 TEST(FerroIntLayout, UnaVoltaPerZonaDisegnata) {
     AmbienteBarre amb;
     PiattaformaProva pp;
-    Edit.DescrizioneCompleta = 1;
     Modello m = SolettaProva(Rettangolo400x300);
     AggiungiZona(m, {{38, 200}, {362, 200}, {362, 100}, {38, 100}}, 1, 0, 12, 20);
     AggiungiZona(m, {{38, 280}, {362, 280}, {362, 220}, {38, 220}}, 0, 0, 12, 20);
     AggiungiZona(m, {{50, 90}, {150, 90}, {150, 20}, {50, 20}}, 1, 0, 12, 20);
-    CalcolaFerriZone(m, 0, 0, 1, 0);
+    DisegnaFerriZone(m, 0, 0, 1, 1, 0);
     std::vector<std::string> numeri;
     for (const Entita& e : pp.SinkVideo.Entita_)
         if (e.Tipo == "Testo" && e.Num[2] == 3) numeri.push_back(e.Testo);
@@ -147,4 +157,61 @@ TEST(FerroIntLayout, UnaVoltaPerZonaDisegnata) {
     for (const Entita& e : pp.SinkVideo.Entita_)
         if (e.Tipo == "Testo" && e.Num[2] == 0 && e.Num[3] == 18) ++descrizioni;
     EXPECT_EQ(descrizioni, 2);
+}
+
+TEST(DisegnoBarre, FerriZone) {
+    AmbienteBarre amb;
+    PiattaformaProva pp;
+    Modello m = SolettaProva(SolettaL);
+    int a = AggiungiZona(m, ZonaL, 0, 0, 12, 20);
+    AggiungiZona(m, ZonaLDir2, 1, 1, 12, 20);
+    m.Zone.Zone[a].LungTotale = -1;
+    DisegnaFerriZone(m, 0, 0, 0, 0, 0);
+    EXPECT_EQ(ContaLinee(pp.SinkVideo, 0), 18);
+    EXPECT_EQ(ContaLinee(pp.SinkVideo, 9), 18 + 2);  // ticks, and the zone's leader and bar line
+    EXPECT_EQ(ContaLinee(pp.SinkVideo, 1), 0);  // the lower-face zone is not drawn
+    EXPECT_EQ(m.Zone.Zone[a].LungTotale, -1);  // a drawing pass stores nothing
+    DisegnaFerriZone(m, 0, 0, 1, 0, 1);
+    EXPECT_EQ(ContaLinee(pp.SinkDxf, 1), 41);
+    EXPECT_EQ(ContaLinee(pp.SinkDxf, 9), 41 + 2);
+    // Bars lie on the edge lines, with their ends on the outline; ticks are 6 cm across.
+    bool bassa = false, alta = false;
+    int tacche = 0;
+    for (const Entita& e : pp.SinkVideo.Entita_) {
+        if (e.Tipo != "Linea") continue;
+        if (e.Num[4] == 0) {
+            EXPECT_EQ(e.Num[1], e.Num[3]);
+            bassa |= e.Num[1] == 100 && std::min(e.Num[0], e.Num[2]) == 38 && std::max(e.Num[0], e.Num[2]) == 962;
+            alta |= e.Num[1] == 440;
+        } else if (e.Num[4] == 9) {
+            tacche += std::fabs(std::fabs(e.Num[2] - e.Num[0]) - 6) < 1e-3 &&
+                      std::fabs(std::fabs(e.Num[3] - e.Num[1]) - 6) < 1e-3;
+        }
+    }
+    EXPECT_EQ(tacche, 18);
+    EXPECT_TRUE(bassa && alta);
+    // Offsets move everything.
+    pp.SinkVideo.Entita_.clear();
+    DisegnaFerriZone(m, 100, 200, 0, 0, 0);
+    bool spostata = false;
+    for (const Entita& e : pp.SinkVideo.Entita_)
+        spostata |= e.Tipo == "Linea" && e.Num[4] == 0 && e.Num[1] == 300 && std::min(e.Num[0], e.Num[2]) == 138;
+    EXPECT_TRUE(spostata);
+}
+
+TEST(DisegnoBarre, Diffusa) {
+    AmbienteBarre amb;
+    PiattaformaProva pp;
+    Modello m = SolettaProva(Rettangolo400x300);
+    DisegnaDiffusa(m, 0, 0, 0, 0);
+    EXPECT_EQ(ContaLinee(pp.SinkVideo, 20), 15);
+    EXPECT_EQ(ContaLinee(pp.SinkVideo, 21), 20);
+    EXPECT_EQ(pp.SinkVideo.Entita_.size(), 35u);
+    EXPECT_TRUE(pp.SinkDxf.Entita_.empty());
+    // Into the export, every coordinate moved by the offsets.
+    DisegnaDiffusa(m, 1000, -500, 1, 1);
+    ASSERT_EQ(ContaLinee(pp.SinkDxf, 20), 15);
+    const Entita& prima = pp.SinkDxf.Entita_[0];
+    EXPECT_FLOAT_EQ(prima.Num[1], 4 - 500.0f);
+    EXPECT_FLOAT_EQ(std::min(prima.Num[0], prima.Num[2]), 1003);
 }
