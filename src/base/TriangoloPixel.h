@@ -21,6 +21,29 @@ namespace vilmor {
 // Corners beyond this many pixels from the origin are left to the library's own fill.
 inline constexpr int LimiteTriangoloPixel = 1 << 14;
 
+// A side from its upper end (xa, ya) down to yb: its x at the centre of row y, 16 binary places,
+// is xa + (pendenza (2 (y - ya) + 1)) / 2 rounded down.
+struct LatoPixel {
+    int64_t Xa = 0, Ya = 0, Pendenza = 0;
+    void Da(int64_t xa, int64_t ya, int64_t xb, int64_t yb) {
+        Xa = xa * 65536;
+        Ya = ya;
+        Pendenza = yb > ya ? (xb - xa) * 65536 / (yb - ya) : 0;
+    }
+    int64_t X(int64_t y) const { return Xa + ((Pendenza * (2 * (y - Ya) + 1)) >> 1); }
+};
+
+// Calls riga(y, x0, x1) for row y, when it paints any pixel, with the pixels x0 .. x1 it paints
+// between a side crossing the row at xl, on the left, and one crossing it at xr (16 binary
+// places): those whose centre lies strictly right of the left side and at or left of the right
+// one, within 0 .. larghezza - 1.
+template <class Riga>
+void RigaTraLati(int64_t y, int64_t xl, int64_t xr, int larghezza, Riga& riga) {
+    const int64_t primo = std::max<int64_t>(((xl - 32768) >> 16) + 1, 0);
+    const int64_t ultimo = std::min<int64_t>((xr - 32768) >> 16, larghezza - 1);
+    if (primo <= ultimo) riga(static_cast<int>(y), static_cast<int>(primo), static_cast<int>(ultimo));
+}
+
 // Calls riga(y, x0, x1) for each row y of the picture (0 .. altezza - 1) the triangle paints,
 // with the pixels x0 .. x1 (both in, within 0 .. larghezza - 1) it paints there; rows from
 // the top. Nothing for a triangle without area. Corners within LimiteTriangoloPixel.
@@ -37,36 +60,81 @@ void RigheTriangolo(const std::array<int, 3>& xs, const std::array<int, 3>& ys, 
     const int64_t croce = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
     if (croce == 0 || y2 <= 0 || y0 >= altezza) return;
 
-    // A side from its upper end (xa, ya) down to yb: its x at the centre of row y, 16 binary
-    // places, is xa + (pendenza (2 (y - ya) + 1)) / 2 rounded down.
-    struct Lato {
-        int64_t Xa = 0, Ya = 0, Pendenza = 0;
-        void Da(int64_t xa, int64_t ya, int64_t xb, int64_t yb) {
-            Xa = xa * 65536;
-            Ya = ya;
-            Pendenza = yb > ya ? (xb - xa) * 65536 / (yb - ya) : 0;
-        }
-        int64_t X(int64_t y) const { return Xa + ((Pendenza * (2 * (y - Ya) + 1)) >> 1); }
-    };
-    Lato lungo, corto;
+    LatoPixel lungo, corto;
     lungo.Da(x0, y0, x2, y2);
     const bool cortoADestra = croce > 0;
     auto righe = [&](int64_t da, int64_t a) {
         da = std::max<int64_t>(da, 0);
         a = std::min<int64_t>(a, altezza);
-        for (int64_t y = da; y < a; ++y) {
-            const int64_t xl = cortoADestra ? lungo.X(y) : corto.X(y);
-            const int64_t xr = cortoADestra ? corto.X(y) : lungo.X(y);
-            // Centres strictly right of the left side, at or left of the right one.
-            const int64_t primo = std::max<int64_t>(((xl - 32768) >> 16) + 1, 0);
-            const int64_t ultimo = std::min<int64_t>((xr - 32768) >> 16, larghezza - 1);
-            if (primo <= ultimo) riga(static_cast<int>(y), static_cast<int>(primo), static_cast<int>(ultimo));
-        }
+        for (int64_t y = da; y < a; ++y)
+            RigaTraLati(y, cortoADestra ? lungo.X(y) : corto.X(y), cortoADestra ? corto.X(y) : lungo.X(y), larghezza,
+                        riga);
     };
     corto.Da(x0, y0, x1, y1);
     righe(y0, y1);
     corto.Da(x1, y1, x2, y2);
     righe(y1, y2);
+}
+
+// A fan of four triangles about a point, triangle k from corner k to corner k + 1 of a
+// quadrilateral (corners 0 .. 3) and the point (4), that tiles the quadrilateral, convex, paints
+// what the quadrilateral paints: in each row its triangles' pixels run on from one to the next
+// between the quadrilateral's own sides. That holds while it spans no more than this many rows:
+// two of its sides then cross a row of centres at least 1/512 of a pixel apart, where the
+// slopes cut to 16 binary places can move the two crossings by less than 1/1900 together, so no
+// crossing passes another.
+inline constexpr int RigheVentaglioIntero = 16;
+
+// The fan of corners xs, ys tiles a convex quadrilateral no more than RigheVentaglioIntero rows
+// high: its triangles turn all the same way, none flat, and no corner of the quadrilateral
+// turns against them (one may lie on the line of its neighbours).
+inline bool VentaglioTassellato(const std::array<int, 5>& xs, const std::array<int, 5>& ys) {
+    const auto [alto, basso] = std::minmax({ys[0], ys[1], ys[2], ys[3]});
+    if (basso - alto > RigheVentaglioIntero) return false;
+    auto croce = [&](size_t o, size_t a, size_t b) {
+        return (static_cast<int64_t>(xs[a]) - xs[o]) * (static_cast<int64_t>(ys[b]) - ys[o]) -
+               (static_cast<int64_t>(ys[a]) - ys[o]) * (static_cast<int64_t>(xs[b]) - xs[o]);
+    };
+    const int64_t verso = croce(0, 1, 4);
+    for (size_t k = 0; k < 4; ++k) {
+        const size_t j = (k + 1) % 4;
+        const int64_t spicchio = croce(k, j, 4), angolo = croce((k + 3) % 4, k, j);
+        if (verso > 0 ? (spicchio <= 0 || angolo < 0) : (spicchio >= 0 || angolo > 0)) return false;
+    }
+    return true;
+}
+
+// RigheTriangolo for the quadrilateral of a fan that VentaglioTassellato accepts: the pixels of
+// its four triangles together.
+template <class Riga>
+void RigheQuadrilatero(const std::array<int, 5>& xs, const std::array<int, 5>& ys, int larghezza, int altezza,
+                       Riga&& riga) {
+    // Turning clockwise on the screen (y down), its sides going down are its right ones.
+    int64_t area = 0;
+    for (size_t k = 0; k < 4; ++k) {
+        const size_t j = (k + 1) % 4;
+        area += static_cast<int64_t>(xs[k]) * ys[j] - static_cast<int64_t>(xs[j]) * ys[k];
+    }
+    std::array<LatoPixel, 4> lati;
+    std::array<int64_t, 4> da{}, a{};
+    std::array<bool, 4> destro{};
+    for (size_t k = 0; k < 4; ++k) {
+        const size_t j = (k + 1) % 4;
+        const bool giu = ys[k] < ys[j];
+        if (giu) lati[k].Da(xs[k], ys[k], xs[j], ys[j]);
+        else lati[k].Da(xs[j], ys[j], xs[k], ys[k]);
+        da[k] = std::min(ys[k], ys[j]);
+        a[k] = std::max(ys[k], ys[j]);
+        destro[k] = giu == (area > 0);
+    }
+    const auto [alto, basso] = std::minmax({ys[0], ys[1], ys[2], ys[3]});
+    for (int64_t y = std::max(alto, 0); y < std::min(basso, altezza); ++y) {
+        // One side on each hand crosses each row.
+        int64_t xl = 0, xr = 0;
+        for (size_t k = 0; k < 4; ++k)
+            if (da[k] <= y && y < a[k]) (destro[k] ? xr : xl) = lati[k].X(y);
+        RigaTraLati(y, xl, xr, larghezza, riga);
+    }
 }
 
 // A triangle of a colour map in pixels: the map's value at each corner, the eleven levels,
@@ -119,6 +187,47 @@ inline void DipingiTriangoloFasce(const TriangoloFasce& t, const std::array<uint
             r[x] = colori[static_cast<size_t>(f)];
         }
     });
+}
+
+// The four triangles of a quadrilateral of a colour map about its centre, in pixels: corners 0
+// to 3 and the centre (4) with the map's value at each, and which of them are painted, triangle
+// k from corner k to corner k + 1 and the centre; levels and values painted as for one triangle.
+struct VentaglioFasce {
+    std::array<int, 5> X{}, Y{};
+    std::array<double, 5> Valori{};
+    std::array<bool, 4> Dipinto{};
+    const double* Livelli = nullptr;
+    double Minimo = -INFINITY, Massimo = INFINITY;
+};
+
+// What DipingiTriangoloFasce paints of each triangle painted, in turn. Four that lie in one band
+// and tile their quadrilateral, as most do at a distance, are filled as one: the same pixels.
+inline void DipingiVentaglioFasce(const VentaglioFasce& v, const std::array<uint32_t, 12>& colori, uint32_t* pixel,
+                                  ptrdiff_t passo, int larghezza, int altezza) {
+    const double* l = v.Livelli;
+    const auto [vmin, vmax] = std::minmax({v.Valori[0], v.Valori[1], v.Valori[2], v.Valori[3], v.Valori[4]});
+    const auto prima = std::upper_bound(l, l + 11, vmin) - l;
+    if (v.Dipinto[0] && v.Dipinto[1] && v.Dipinto[2] && v.Dipinto[3] && vmin >= v.Minimo && vmax <= v.Massimo &&
+        (prima == 11 || vmax < l[prima]) && VentaglioTassellato(v.X, v.Y)) {
+        const uint32_t c = colori[static_cast<size_t>(prima)];
+        RigheQuadrilatero(v.X, v.Y, larghezza, altezza, [&](int y, int x0, int x1) {
+            uint32_t* r = pixel + passo * y;
+            std::fill(r + x0, r + x1 + 1, c);
+        });
+        return;
+    }
+    for (size_t k = 0; k < 4; ++k) {
+        if (!v.Dipinto[k]) continue;
+        const size_t j = (k + 1) % 4;
+        TriangoloFasce t;
+        t.X = {v.X[k], v.X[j], v.X[4]};
+        t.Y = {v.Y[k], v.Y[j], v.Y[4]};
+        t.Valori = {v.Valori[k], v.Valori[j], v.Valori[4]};
+        t.Livelli = v.Livelli;
+        t.Minimo = v.Minimo;
+        t.Massimo = v.Massimo;
+        DipingiTriangoloFasce(t, colori, pixel, passo, larghezza, altezza);
+    }
 }
 
 }  // namespace vilmor
