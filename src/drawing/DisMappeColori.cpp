@@ -402,6 +402,8 @@ void Marcatori(const Modello& m, const FasceMappa& f, GenereMappa genere, int st
     std::vector<PixelNodo> px;
     std::vector<int> indice;
     const int n = f.Nodi();
+    px.reserve(static_cast<size_t>(std::max(n, 0)));
+    indice.reserve(static_cast<size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) {
         const Nodo& nodo = m.Analisi.Nodi[static_cast<size_t>(i)];
         PixelNodo p;
@@ -457,21 +459,32 @@ std::vector<uint8_t> NodiAffollati(const std::vector<PixelNodo>& px, int64_t pas
     const double massimo = 4.0 * static_cast<double>(n) + 1024;
     while ((static_cast<double>(xmax - xmin) / lato + 1) * (static_cast<double>(ymax - ymin) / lato + 1) > massimo)
         lato *= 2;
-    const int64_t colonne = (xmax - xmin) / lato + 1, righe = (ymax - ymin) / lato + 1;
-    auto quadrato = [&](const PixelNodo& p) { return ((p.X - xmin) / lato) * righe + (p.Y - ymin) / lato; };
+    // The square of a distance from the lowest x or y: a quotient by one divisor for every node,
+    // from its reciprocal, then put right.
+    const double inverso = 1.0 / static_cast<double>(lato);
+    auto fila = [lato, inverso](int64_t d) {
+        int64_t q = static_cast<int64_t>(static_cast<double>(d) * inverso);
+        if (q * lato > d) --q;
+        else if ((q + 1) * lato <= d) ++q;
+        return q;
+    };
+    const int64_t colonne = fila(xmax - xmin) + 1, righe = fila(ymax - ymin) + 1;
     // The nodes square by square.
-    std::vector<int> inizio(static_cast<size_t>(colonne * righe) + 1), nodi(n);
-    for (const PixelNodo& p : px) ++inizio[static_cast<size_t>(quadrato(p)) + 1];
+    std::vector<int> inizio(static_cast<size_t>(colonne * righe) + 1), nodi(n), quadrati(n);
+    for (size_t i = 0; i < n; ++i) {
+        quadrati[i] = static_cast<int>(fila(px[i].X - xmin) * righe + fila(px[i].Y - ymin));
+        ++inizio[static_cast<size_t>(quadrati[i]) + 1];
+    }
     for (size_t q = 1; q < inizio.size(); ++q) inizio[q] += inizio[q - 1];
     {
         std::vector<int> posto(inizio.begin(), inizio.end() - 1);
-        for (size_t i = 0; i < n; ++i) nodi[static_cast<size_t>(posto[static_cast<size_t>(quadrato(px[i]))]++)] = static_cast<int>(i);
+        for (size_t i = 0; i < n; ++i) nodi[static_cast<size_t>(posto[static_cast<size_t>(quadrati[i])]++)] = static_cast<int>(i);
     }
     const int64_t soglia = passo * passo;
     for (size_t i = 0; i < n; ++i) {
         if (affollato[i]) continue;
         const PixelNodo& p = px[i];
-        const int64_t cx = (p.X - xmin) / lato, cy = (p.Y - ymin) / lato;
+        const int64_t cx = quadrati[i] / righe, cy = quadrati[i] % righe;
         for (int64_t qx = std::max<int64_t>(cx - 1, 0); qx <= std::min(cx + 1, colonne - 1) && !affollato[i]; ++qx)
             for (int64_t qy = std::max<int64_t>(cy - 1, 0); qy <= std::min(cy + 1, righe - 1) && !affollato[i]; ++qy) {
                 const size_t q = static_cast<size_t>(qx * righe + qy);
