@@ -137,6 +137,26 @@ void RigheQuadrilatero(const std::array<int, 5>& xs, const std::array<int, 5>& y
     }
 }
 
+// The band of a value among eleven levels, rising: the count of levels at or below it. Found
+// first as if the levels were evenly spaced, as a map's are, then put right against them.
+class FasciaDi {
+public:
+    explicit FasciaDi(const double* l) : l_(l), scala_(l[10] > l[0] ? 10 / (l[10] - l[0]) : 0) {}
+    int operator()(double v) const {
+        const double q = (v - l_[0]) * scala_;
+        int f = q >= 10 ? 11 : q >= 0 ? static_cast<int>(q) + 1 : 0;
+        while (f > 0 && v < l_[f - 1]) --f;
+        while (f < 11 && v >= l_[f]) ++f;
+        return f;
+    }
+    // The level above band f (0 .. 10).
+    double Sopra(int f) const { return l_[f]; }
+
+private:
+    const double* l_;
+    double scala_;
+};
+
 // A triangle of a colour map in pixels: the map's value at each corner, the eleven levels,
 // rising, that part the values into twelve bands (below level 0, between two levels, above
 // level 10: a value on a level belongs to the band above it), each band's colour, and the
@@ -150,16 +170,15 @@ struct TriangoloFasce {
 
 // The triangle painted into rows of 32-bit pixels, `passo` pixels apart, each pixel in the
 // colour (of `colori`, one per band) of the value interpolated linearly over the triangle at
-// its centre.
-inline void DipingiTriangoloFasce(const TriangoloFasce& t, const std::array<uint32_t, 12>& colori, uint32_t* pixel,
-                                  ptrdiff_t passo, int larghezza, int altezza) {
-    const double* l = t.Livelli;
-    auto fascia = [l](double v) { return static_cast<int>(std::upper_bound(l, l + 11, v) - l); };
+// its centre; `fascia` bands the triangle's levels.
+inline void DipingiTriangoloFasce(const TriangoloFasce& t, const FasciaDi& fascia,
+                                  const std::array<uint32_t, 12>& colori, uint32_t* pixel, ptrdiff_t passo,
+                                  int larghezza, int altezza) {
     const auto [vmin, vmax] = std::minmax({t.Valori[0], t.Valori[1], t.Valori[2]});
     if (vmax < t.Minimo || vmin > t.Massimo) return;
     const bool taglio = vmin < t.Minimo || vmax > t.Massimo;
     const int prima = fascia(vmin);
-    if (!taglio && prima == fascia(vmax)) {
+    if (!taglio && (prima == 11 || vmax < fascia.Sopra(prima))) {
         // In one band, as most triangles of a map are.
         const uint32_t c = colori[static_cast<size_t>(prima)];
         RigheTriangolo(t.X, t.Y, larghezza, altezza, [&](int y, int x0, int x1) {
@@ -178,15 +197,18 @@ inline void DipingiTriangoloFasce(const TriangoloFasce& t, const std::array<uint
     RigheTriangolo(t.X, t.Y, larghezza, altezza, [&](int y, int x0, int x1) {
         uint32_t* r = pixel + passo * y;
         const double inizio = va + dx * (x0 + 0.5 - ax) + dy * (y + 0.5 - ay);
-        int f = fascia(std::clamp(inizio, vmin, vmax));
         for (int x = x0; x <= x1; ++x) {
             const double v = std::clamp(inizio + dx * (x - x0), vmin, vmax);
             if (taglio && !(v >= t.Minimo && v <= t.Massimo)) continue;
-            while (f > 0 && v < l[f - 1]) --f;
-            while (f < 11 && v >= l[f]) ++f;
-            r[x] = colori[static_cast<size_t>(f)];
+            r[x] = colori[static_cast<size_t>(fascia(v))];
         }
     });
+}
+
+// The same, the levels banded afresh.
+inline void DipingiTriangoloFasce(const TriangoloFasce& t, const std::array<uint32_t, 12>& colori, uint32_t* pixel,
+                                  ptrdiff_t passo, int larghezza, int altezza) {
+    DipingiTriangoloFasce(t, FasciaDi(t.Livelli), colori, pixel, passo, larghezza, altezza);
 }
 
 // The four triangles of a quadrilateral of a colour map about its centre, in pixels: corners 0
@@ -204,11 +226,11 @@ struct VentaglioFasce {
 // and tile their quadrilateral, as most do at a distance, are filled as one: the same pixels.
 inline void DipingiVentaglioFasce(const VentaglioFasce& v, const std::array<uint32_t, 12>& colori, uint32_t* pixel,
                                   ptrdiff_t passo, int larghezza, int altezza) {
-    const double* l = v.Livelli;
+    const FasciaDi fascia(v.Livelli);
     const auto [vmin, vmax] = std::minmax({v.Valori[0], v.Valori[1], v.Valori[2], v.Valori[3], v.Valori[4]});
-    const auto prima = std::upper_bound(l, l + 11, vmin) - l;
+    const int prima = fascia(vmin);
     if (v.Dipinto[0] && v.Dipinto[1] && v.Dipinto[2] && v.Dipinto[3] && vmin >= v.Minimo && vmax <= v.Massimo &&
-        (prima == 11 || vmax < l[prima]) && VentaglioTassellato(v.X, v.Y)) {
+        (prima == 11 || vmax < fascia.Sopra(prima)) && VentaglioTassellato(v.X, v.Y)) {
         const uint32_t c = colori[static_cast<size_t>(prima)];
         RigheQuadrilatero(v.X, v.Y, larghezza, altezza, [&](int y, int x0, int x1) {
             uint32_t* r = pixel + passo * y;
@@ -226,7 +248,7 @@ inline void DipingiVentaglioFasce(const VentaglioFasce& v, const std::array<uint
         t.Livelli = v.Livelli;
         t.Minimo = v.Minimo;
         t.Massimo = v.Massimo;
-        DipingiTriangoloFasce(t, colori, pixel, passo, larghezza, altezza);
+        DipingiTriangoloFasce(t, fascia, colori, pixel, passo, larghezza, altezza);
     }
 }
 

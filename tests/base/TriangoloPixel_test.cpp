@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -95,5 +96,30 @@ TEST(TriangoloPixel, VentaglioComeISuoiTriangoli) {
         if (c.estensione <= RigheVentaglioIntero) {
             EXPECT_GT(interi, c.quanti / 20);
         }
+    }
+}
+
+// The band of a value is the count of levels at or below it, on a map's evenly spaced levels as
+// on any other rising ones: values on the levels, a hair either side, and far beyond.
+TEST(TriangoloPixel, FasciaComeIlContoDeiLivelli) {
+    struct Caso {
+        const char* nome;
+        std::array<double, 11> livelli;
+    };
+    const Caso casi[] = {
+        {"come una mappa", {0, 100, 200, 300.00000298, 400, 500, 600.00000596, 700, 800, 900, 1000}},
+        {"negativi", {-1000, -900, -800, -700, -600, -500, -400, -300, -200, -100, 0}},
+        {"irregolari", {3, 3.5, 40, 41, 41.5, 200, 210, 900, 901, 950, 5000}},
+        {"uguali a coppie", {10, 10, 20, 20, 30, 30, 40, 40, 50, 60, 60}},
+        {"tutti uguali", {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const FasciaDi fascia(c.livelli.data());
+        std::vector<double> valori = {-1e300, 1e300, c.livelli[0] - 1e6, c.livelli[10] + 1e6};
+        for (double l : c.livelli)
+            for (double v : {l, std::nextafter(l, -INFINITY), std::nextafter(l, INFINITY), l - 0.5, l + 0.5}) valori.push_back(v);
+        for (double v : valori)
+            EXPECT_EQ(fascia(v), std::upper_bound(c.livelli.begin(), c.livelli.end(), v) - c.livelli.begin()) << v;
     }
 }
