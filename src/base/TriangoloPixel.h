@@ -91,17 +91,18 @@ inline constexpr int RigheVentaglioIntero = 16;
 inline bool VentaglioTassellato(const std::array<int, 5>& xs, const std::array<int, 5>& ys) {
     const auto [alto, basso] = std::minmax({ys[0], ys[1], ys[2], ys[3]});
     if (basso - alto > RigheVentaglioIntero) return false;
-    auto croce = [&](size_t o, size_t a, size_t b) {
-        return (static_cast<int64_t>(xs[a]) - xs[o]) * (static_cast<int64_t>(ys[b]) - ys[o]) -
-               (static_cast<int64_t>(ys[a]) - ys[o]) * (static_cast<int64_t>(xs[b]) - xs[o]);
-    };
-    const int64_t verso = croce(0, 1, 4);
+    // The corners from the centre.
+    std::array<int64_t, 4> u{}, v{};
+    for (size_t k = 0; k < 4; ++k) u[k] = xs[k] - xs[4], v[k] = ys[k] - ys[4];
+    bool orari = true, antiorari = true;
     for (size_t k = 0; k < 4; ++k) {
-        const size_t j = (k + 1) % 4;
-        const int64_t spicchio = croce(k, j, 4), angolo = croce((k + 3) % 4, k, j);
-        if (verso > 0 ? (spicchio <= 0 || angolo < 0) : (spicchio >= 0 || angolo > 0)) return false;
+        const size_t i = (k + 3) % 4, j = (k + 1) % 4;
+        const int64_t spicchio = u[k] * v[j] - v[k] * u[j];
+        const int64_t angolo = (u[k] - u[i]) * (v[j] - v[k]) - (v[k] - v[i]) * (u[j] - u[k]);
+        orari = orari && spicchio > 0 && angolo >= 0;
+        antiorari = antiorari && spicchio < 0 && angolo <= 0;
     }
-    return true;
+    return orari || antiorari;
 }
 
 // RigheTriangolo for the quadrilateral of a fan that VentaglioTassellato accepts: the pixels of
@@ -109,31 +110,35 @@ inline bool VentaglioTassellato(const std::array<int, 5>& xs, const std::array<i
 template <class Riga>
 void RigheQuadrilatero(const std::array<int, 5>& xs, const std::array<int, 5>& ys, int larghezza, int altezza,
                        Riga&& riga) {
-    // Turning clockwise on the screen (y down), its sides going down are its right ones.
+    // Turning clockwise on the screen (y down), its sides going down from the top corner the
+    // way the corners run are its right ones.
     int64_t area = 0;
+    size_t cima = 0;
     for (size_t k = 0; k < 4; ++k) {
         const size_t j = (k + 1) % 4;
         area += static_cast<int64_t>(xs[k]) * ys[j] - static_cast<int64_t>(xs[j]) * ys[k];
+        if (ys[k] < ys[cima]) cima = k;
     }
-    std::array<LatoPixel, 4> lati;
-    std::array<int64_t, 4> da{}, a{};
-    std::array<bool, 4> destro{};
-    for (size_t k = 0; k < 4; ++k) {
-        const size_t j = (k + 1) % 4;
-        const bool giu = ys[k] < ys[j];
-        if (giu) lati[k].Da(xs[k], ys[k], xs[j], ys[j]);
-        else lati[k].Da(xs[j], ys[j], xs[k], ys[k]);
-        da[k] = std::min(ys[k], ys[j]);
-        a[k] = std::max(ys[k], ys[j]);
-        destro[k] = giu == (area > 0);
-    }
-    const auto [alto, basso] = std::minmax({ys[0], ys[1], ys[2], ys[3]});
-    for (int64_t y = std::max(alto, 0); y < std::min(basso, altezza); ++y) {
-        // One side on each hand crosses each row.
-        int64_t xl = 0, xr = 0;
-        for (size_t k = 0; k < 4; ++k)
-            if (da[k] <= y && y < a[k]) (destro[k] ? xr : xl) = lati[k].X(y);
-        RigaTraLati(y, xl, xr, larghezza, riga);
+    if (area == 0) return;
+    // Each hand walks its sides down from the top corner: from corner Da to corner A.
+    struct Mano {
+        size_t Da, A, Passo;
+        LatoPixel Lato;
+    };
+    Mano sinistra{cima, cima, area > 0 ? 3u : 1u, {}}, destra{cima, cima, area > 0 ? 1u : 3u, {}};
+    // On to the side that crosses row y; above the bottom corner, each hand has one.
+    auto avanza = [&](Mano& m, int64_t y) {
+        while (ys[m.A] <= y) {
+            m.Da = m.A;
+            m.A = (m.A + m.Passo) % 4;
+            m.Lato.Da(xs[m.Da], ys[m.Da], xs[m.A], ys[m.A]);
+        }
+    };
+    const int basso = std::max({ys[0], ys[1], ys[2], ys[3]});
+    for (int64_t y = std::max(ys[cima], 0); y < std::min(basso, altezza); ++y) {
+        avanza(sinistra, y);
+        avanza(destra, y);
+        RigaTraLati(y, sinistra.Lato.X(y), destra.Lato.X(y), larghezza, riga);
     }
 }
 
