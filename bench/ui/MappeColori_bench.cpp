@@ -2,8 +2,9 @@
 // filling the same triangles once each in one colour into an image of the same size: on a
 // smooth field, on one ten times finer and on one whose neighbouring nodes alternate between
 // the ends of the scale; the slab fitted to the picture (argument 1) and zoomed 4, 16 and 64
-// times about its centre. Goal: a map, on any of them, takes no more than 1.5 times the plain
-// fill at the same zoom.
+// times about its centre; beside them one sort of the 100,000 nodes' values of the editing
+// benchmarks in the same process. Goal: a map, on any of them, takes no more than 1.5 times the
+// plain fill at the same zoom; a fresh map fitted to the picture, no more than twice the sort.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -15,7 +16,9 @@
 #include <new>
 #include <vector>
 
+#include "Condivisi.h"
 #include "Memoria.h"
+#include "SolettaGrande.h"
 #include "base/Piattaforma.h"
 #include "design/AccessoriNodi.h"
 #include "drawing/DisMappeColori.h"
@@ -167,5 +170,12 @@ void BM_QPainterStessiTriangoli(benchmark::State& state) {
     state.counters["allocazioni_per_triangolo"] = static_cast<double>(dopo - prima) / static_cast<double>(punti.size() / 3);
 }
 BENCHMARK(BM_QPainterStessiTriangoli)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+
+// The floor: one sort of the 100,000 nodes' requirements of one layer.
+void BM_OrdinaNodi100000(benchmark::State& state) {
+    static const Modello nodi = bench::Soletta300Zone();
+    bench::OrdinaRichieste(state, nodi);
+}
+BENCHMARK(BM_OrdinaNodi100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -42,6 +42,7 @@ RispostaMsg MostraMessaggio(const std::string& testo, IconaMsg icona, PulsantiMs
 
 // A triangle of a colour map in pixels (base/TriangoloPixel.h).
 struct TriangoloFasce;
+struct VentaglioFasce;
 // A formatted text (base/TestoFormattato.h).
 struct TestoFormattato;
 
@@ -88,6 +89,12 @@ public:
     // polygons.
     virtual bool DipingiFasce(const TriangoloFasce& t, const std::array<int32_t, 12>& colori) {
         (void)t, (void)colori;
+        return false;
+    }
+    // The triangles of a quadrilateral about its centre at once, as DipingiFasce on each in
+    // turn. False when the picture cannot: then nothing is painted, and they come one by one.
+    virtual bool DipingiVentaglio(const VentaglioFasce& v, const std::array<int32_t, 12>& colori) {
+        (void)v, (void)colori;
         return false;
     }
     // Pen width in pixels of the lines, outlines and circles that follow.

@@ -136,7 +136,7 @@ void FasceMappa::Fasce(const VerticeMappa& a, const VerticeMappa& b, const Verti
 // steel lies in its range by construction.
 void FasceMappa::Triangolo(const VerticeMappa& a, const VerticeMappa& b, const VerticeMappa& c) {
     if (genere_ == GenereMappa::Carenza) {
-        if (uscita_->Triangolo(a, b, c, *livelli_, -INFINITY, INFINITY)) return;
+        if (uscita_->Triangolo(a, b, c, *livelli_, Minimo(), Massimo())) return;
         return Fasce(a, b, c, true);
     }
     const VerticeMappa* t[3] = {&a, &b, &c};
@@ -215,6 +215,7 @@ void FasceMappa::Elemento(const vilmor::Elemento& e, bool piatto) {
         if (codice >= IntIncrocio && codice <= IntInP4) {
             // The centre takes the mean of the raw values, then the map's transform.
             const VerticeMappa centro{xc, yc, Valore((r[0] + r[1] + r[2] + r[3]) / 4)};
+            if (uscita_->VentaglioIntero(c, centro, *livelli_, Minimo(), Massimo())) return;
             uscita_->Ventaglio(c, centro);
             for (size_t k = 0; k < 4; ++k) Triangolo(c[k], c[(k + 1) % 4], centro);
             uscita_->FineVentaglio();

@@ -71,6 +71,13 @@ public:
                            const std::array<double, 21>& /*livelli*/, float /*minimo*/, float /*massimo*/) {
         return false;
     }
+    // The four triangles of a quadrilateral about its centre before they are cut, triangle k
+    // from corner k to corner k + 1 and the centre, kept and banded as by Triangolo: true when
+    // the output takes them all as they are; false, and they come one by one.
+    virtual bool VentaglioIntero(const std::array<VerticeMappa, 4>& /*angoli*/, const VerticeMappa& /*centro*/,
+                                 const std::array<double, 21>& /*livelli*/, float /*minimo*/, float /*massimo*/) {
+        return false;
+    }
     // Around the four triangles of a quadrilateral about its centre: triangle k runs from
     // corner k to corner k + 1 and the centre.
     virtual void Ventaglio(const std::array<VerticeMappa, 4>& /*angoli*/, const VerticeMappa& /*centro*/) {}
@@ -113,6 +120,9 @@ private:
     // The map's value of a raw value: the missing steel keeps what is positive, the excess
     // turns what is negative into its size.
     float Valore(float v) const;
+    // The values kept: the range, or all of them on the missing-steel maps.
+    float Minimo() const { return genere_ == GenereMappa::Carenza ? -INFINITY : L_; }
+    float Massimo() const { return genere_ == GenereMappa::Carenza ? INFINITY : U_; }
     void Elemento(const vilmor::Elemento& e, bool piatto);
     void Triangolo(const VerticeMappa& a, const VerticeMappa& b, const VerticeMappa& c);
     void Fasce(const VerticeMappa& a, const VerticeMappa& b, const VerticeMappa& c, bool intero);

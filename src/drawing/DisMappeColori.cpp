@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -44,7 +45,8 @@ int32_t ColoreNodo(float b, float r) {
 //
 // A picture that bands triangles itself, pixel by pixel, gets each triangle whole instead, and
 // none of the above applies: it paints just the pixels a fill of the triangle paints, so the
-// triangles tile the plan as the pieces do; the lines between bands may lie a pixel off.
+// triangles tile the plan as the pieces do; the lines between bands may lie a pixel off. The
+// four triangles of a quadrilateral of a few pixels, as at "Vista totale", go to it at once.
 class Pittura : public UscitaFasce {
     using TriangoloPiano = std::array<std::pair<double, double>, 3>;  // plan centimetres
 
@@ -64,26 +66,11 @@ public:
     // the clipper would refuse, come in pieces as always.
     bool Triangolo(const VerticeMappa& a, const VerticeMappa& b, const VerticeMappa& c,
                    const std::array<double, 21>& livelli, float minimo, float massimo) override {
-        if (!video_ || !pixelInFasce_) return false;
-        if (&livelli != livelli_) {
-            livelli_ = &livelli;
-            livelliBuoni_ = true;
-            for (size_t k = 0; k < static_cast<size_t>(NumLivelliMappa); ++k)
-                livelliBuoni_ = livelliBuoni_ && std::isfinite(livelli[k]) && (k == 0 || livelli[k - 1] <= livelli[k]);
-        }
-        if (!livelliBuoni_) return false;
-        const double doppia = (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
-        if (doppia == 0 || !std::isfinite(doppia)) return false;
+        if (!PixelInFasce(livelli) || !ConArea(a, b, c)) return false;
         TriangoloFasce& t = triangolo_;
         size_t k = 0;
         for (const VerticeMappa* v : {&a, &b, &c}) {
-            const Punto q = Pixel(v->X, v->Y);
-            constexpr float limite = LimiteTriangoloPixel;
-            if (!(std::fabs(q.X) <= limite && std::fabs(q.Y) <= limite)) return false;
-            t.X[k] = static_cast<int>(q.X);
-            t.Y[k] = static_cast<int>(q.Y);
-            t.Valori[k] = static_cast<double>(v->V) * 100;
-            if (!std::isfinite(t.Valori[k])) return false;
+            if (!Angolo(*v, t.X[k], t.Y[k], t.Valori[k])) return false;
             ++k;
         }
         t.Livelli = livelli.data();
@@ -94,9 +81,45 @@ public:
             return false;
         }
         veloce_ = true;
-        // Its highest band painted is its last piece's.
-        const double alto = std::min(std::max({t.Valori[0], t.Valori[1], t.Valori[2]}), t.Massimo);
-        ultimo_ = colori_[static_cast<size_t>(std::upper_bound(t.Livelli, t.Livelli + NumLivelliMappa, alto) - t.Livelli)];
+        UltimoDipinto(std::min(std::max({t.Valori[0], t.Valori[1], t.Valori[2]}), t.Massimo));
+        return true;
+    }
+
+    // A quadrilateral of a few pixels, its four triangles at once: one by one, they cost more to
+    // hand over than to paint. One that any of them would not reach the picture as it is, with
+    // a triangle without area, or larger: one by one.
+    bool VentaglioIntero(const std::array<VerticeMappa, 4>& angoli, const VerticeMappa& centro,
+                         const std::array<double, 21>& livelli, float minimo, float massimo) override {
+        if (!ventagliInFasce_ || !PixelInFasce(livelli)) return false;
+        VentaglioFasce& v = ventaglioFasce_;
+        for (size_t k = 0; k < 5; ++k)
+            if (!Angolo(k < 4 ? angoli[k] : centro, v.X[k], v.Y[k], v.Valori[k])) return false;
+        const auto [sinistra, destra] = std::minmax({v.X[0], v.X[1], v.X[2], v.X[3]});
+        const auto [alto, basso] = std::minmax({v.Y[0], v.Y[1], v.Y[2], v.Y[3]});
+        if (destra - sinistra > RigheVentaglioIntero || basso - alto > RigheVentaglioIntero) return false;
+        int ultimo = -1;
+        for (size_t k = 0; k < 4; ++k) {
+            const VerticeMappa& a = angoli[k];
+            const VerticeMappa& b = angoli[(k + 1) % 4];
+            // Wholly beyond the range, as the cutting leaves it out.
+            v.Dipinto[k] = !((a.V < minimo && b.V < minimo && centro.V < minimo) ||
+                             (a.V > massimo && b.V > massimo && centro.V > massimo));
+            if (!v.Dipinto[k]) continue;
+            if (!ConArea(a, b, centro)) return false;
+            ultimo = static_cast<int>(k);
+        }
+        v.Livelli = livelli.data();
+        v.Minimo = static_cast<double>(minimo) * 100;
+        v.Massimo = static_cast<double>(massimo) * 100;
+        if (!video_->DipingiVentaglio(v, colori_)) {
+            ventagliInFasce_ = false;
+            return false;
+        }
+        veloce_ = true;
+        if (ultimo >= 0) {
+            const size_t k = static_cast<size_t>(ultimo);
+            UltimoDipinto(std::min(std::max({v.Valori[k], v.Valori[(k + 1) % 4], v.Valori[4]}), v.Massimo));
+        }
         return true;
     }
 
@@ -150,6 +173,10 @@ public:
 
     void Fine() override {
         for (Lotto& l : lotti_) Dipingi(l);
+        if (altoUltimo_) {
+            const double* l = livelli_->data();
+            ultimo_ = colori_[static_cast<size_t>(std::upper_bound(l, l + NumLivelliMappa, *altoUltimo_) - l)];
+        }
         // The picture's foreground ends as the last piece's colour, as if painted in order.
         if (ultimo_ != -1) Colore(ultimo_);
     }
@@ -182,6 +209,36 @@ private:
         for (size_t v = 0; v < static_cast<size_t>(p.NumVertici[k]); ++v)
             pixel.push_back(Pixel(p.X[k + 20 * v], p.Y[k + 20 * v]));
     }
+
+    // The picture bands triangles itself, and the levels are fit for it: numbers, rising.
+    bool PixelInFasce(const std::array<double, 21>& livelli) {
+        if (!video_ || !pixelInFasce_) return false;
+        if (&livelli != livelli_) {
+            livelli_ = &livelli;
+            livelliBuoni_ = true;
+            for (size_t k = 0; k < static_cast<size_t>(NumLivelliMappa); ++k)
+                livelliBuoni_ = livelliBuoni_ && std::isfinite(livelli[k]) && (k == 0 || livelli[k - 1] <= livelli[k]);
+        }
+        return livelliBuoni_;
+    }
+    // The plan triangle has an area, as the clipper asks.
+    static bool ConArea(const VerticeMappa& a, const VerticeMappa& b, const VerticeMappa& c) {
+        const double doppia = (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
+        return doppia != 0 && std::isfinite(doppia);
+    }
+    // A corner's pixel and its value times 100; false when it lies too far off or has no number.
+    static bool Angolo(const VerticeMappa& v, int& x, int& y, double& valore) {
+        const Punto q = Pixel(v.X, v.Y);
+        constexpr float limite = LimiteTriangoloPixel;
+        if (!(std::fabs(q.X) <= limite && std::fabs(q.Y) <= limite)) return false;
+        x = static_cast<int>(q.X);
+        y = static_cast<int>(q.Y);
+        valore = static_cast<double>(v.V) * 100;
+        return std::isfinite(valore);
+    }
+    // A triangle banded by the picture was the last painted: the colour of its last piece is
+    // that of its highest band painted, the band of `alto`, found when the map is done.
+    void UltimoDipinto(double alto) { altoUltimo_ = alto; }
 
     // The four triangles about the centre turn all the same way, none flat: they tile the
     // quadrilateral.
@@ -247,6 +304,7 @@ private:
     void Riempi(int32_t c, int verso, bool quadrilatero = false) {
         if (!video_) return;
         ultimo_ = c;
+        altoUltimo_.reset();
         const int forma = Forma(verso, quadrilatero);
         if (forma == 0) return;
         if (forma < 0) {
@@ -290,16 +348,19 @@ private:
     }
 
     SuperficieVideo* video_;
-    // Triangles banded by the picture: while it can, and once it has.
+    // Triangles banded by the picture: while it can, quadrilaterals whole too, and once it has.
     bool pixelInFasce_ = true;
+    bool ventagliInFasce_ = true;
     bool veloce_ = false;
     const std::array<double, 21>* livelli_ = nullptr;
     bool livelliBuoni_ = false;
     std::array<int32_t, 12> colori_{};  // band k's colour
     TriangoloFasce triangolo_;
+    VentaglioFasce ventaglioFasce_;
     std::vector<Punto> PuntiPoligono;  // picture vertices of the polygon being filled
     int32_t colore_ = -1;              // the picture's foreground, once set
     int32_t ultimo_ = -1;              // the colour of the last piece
+    std::optional<double> altoUltimo_;  // or what it is found from
     std::array<Lotto, 16> lotti_{};
     // How a clockwise piece of the plan turns in pixels (0 when the picture flattens the plan),
     // and how the quadrilateral under way turns.
@@ -341,6 +402,8 @@ void Marcatori(const Modello& m, const FasceMappa& f, GenereMappa genere, int st
     std::vector<PixelNodo> px;
     std::vector<int> indice;
     const int n = f.Nodi();
+    px.reserve(static_cast<size_t>(std::max(n, 0)));
+    indice.reserve(static_cast<size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) {
         const Nodo& nodo = m.Analisi.Nodi[static_cast<size_t>(i)];
         PixelNodo p;
@@ -396,21 +459,32 @@ std::vector<uint8_t> NodiAffollati(const std::vector<PixelNodo>& px, int64_t pas
     const double massimo = 4.0 * static_cast<double>(n) + 1024;
     while ((static_cast<double>(xmax - xmin) / lato + 1) * (static_cast<double>(ymax - ymin) / lato + 1) > massimo)
         lato *= 2;
-    const int64_t colonne = (xmax - xmin) / lato + 1, righe = (ymax - ymin) / lato + 1;
-    auto quadrato = [&](const PixelNodo& p) { return ((p.X - xmin) / lato) * righe + (p.Y - ymin) / lato; };
+    // The square of a distance from the lowest x or y: a quotient by one divisor for every node,
+    // from its reciprocal, then put right.
+    const double inverso = 1.0 / static_cast<double>(lato);
+    auto fila = [lato, inverso](int64_t d) {
+        int64_t q = static_cast<int64_t>(static_cast<double>(d) * inverso);
+        if (q * lato > d) --q;
+        else if ((q + 1) * lato <= d) ++q;
+        return q;
+    };
+    const int64_t colonne = fila(xmax - xmin) + 1, righe = fila(ymax - ymin) + 1;
     // The nodes square by square.
-    std::vector<int> inizio(static_cast<size_t>(colonne * righe) + 1), nodi(n);
-    for (const PixelNodo& p : px) ++inizio[static_cast<size_t>(quadrato(p)) + 1];
+    std::vector<int> inizio(static_cast<size_t>(colonne * righe) + 1), nodi(n), quadrati(n);
+    for (size_t i = 0; i < n; ++i) {
+        quadrati[i] = static_cast<int>(fila(px[i].X - xmin) * righe + fila(px[i].Y - ymin));
+        ++inizio[static_cast<size_t>(quadrati[i]) + 1];
+    }
     for (size_t q = 1; q < inizio.size(); ++q) inizio[q] += inizio[q - 1];
     {
         std::vector<int> posto(inizio.begin(), inizio.end() - 1);
-        for (size_t i = 0; i < n; ++i) nodi[static_cast<size_t>(posto[static_cast<size_t>(quadrato(px[i]))]++)] = static_cast<int>(i);
+        for (size_t i = 0; i < n; ++i) nodi[static_cast<size_t>(posto[static_cast<size_t>(quadrati[i])]++)] = static_cast<int>(i);
     }
     const int64_t soglia = passo * passo;
     for (size_t i = 0; i < n; ++i) {
         if (affollato[i]) continue;
         const PixelNodo& p = px[i];
-        const int64_t cx = (p.X - xmin) / lato, cy = (p.Y - ymin) / lato;
+        const int64_t cx = quadrati[i] / righe, cy = quadrati[i] % righe;
         for (int64_t qx = std::max<int64_t>(cx - 1, 0); qx <= std::min(cx + 1, colonne - 1) && !affollato[i]; ++qx)
             for (int64_t qy = std::max<int64_t>(cy - 1, 0); qy <= std::min(cy + 1, righe - 1) && !affollato[i]; ++qy) {
                 const size_t q = static_cast<size_t>(qx * righe + qy);

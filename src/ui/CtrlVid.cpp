@@ -167,16 +167,34 @@ template <class F> void CtrlVid::DisegnaPixel(F&& f) {
     }
 }
 
-bool CtrlVid::DipingiFasce(const TriangoloFasce& t, const std::array<int32_t, 12>& colori) {
-    if (immagine_.format() != QImage::Format_RGB32) return false;
+namespace {
+// The band colours as the image's pixels.
+std::array<uint32_t, 12> PixelFasce(const std::array<int32_t, 12>& colori) {
     std::array<uint32_t, 12> rgb;
     for (size_t k = 0; k < rgb.size(); ++k) {
         const auto c = static_cast<uint32_t>(colori[k]);
         rgb[k] = 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
     }
+    return rgb;
+}
+}  // namespace
+
+bool CtrlVid::DipingiFasce(const TriangoloFasce& t, const std::array<int32_t, 12>& colori) {
+    if (immagine_.format() != QImage::Format_RGB32) return false;
+    const std::array<uint32_t, 12> rgb = PixelFasce(colori);
     DisegnaPixel([&](QImage& img) {
         auto* bits = reinterpret_cast<uint32_t*>(img.bits());
         DipingiTriangoloFasce(t, rgb, bits, img.bytesPerLine() / 4, img.width(), img.height());
+    });
+    return true;
+}
+
+bool CtrlVid::DipingiVentaglio(const VentaglioFasce& v, const std::array<int32_t, 12>& colori) {
+    if (immagine_.format() != QImage::Format_RGB32) return false;
+    const std::array<uint32_t, 12> rgb = PixelFasce(colori);
+    DisegnaPixel([&](QImage& img) {
+        auto* bits = reinterpret_cast<uint32_t*>(img.bits());
+        DipingiVentaglioFasce(v, rgb, bits, img.bytesPerLine() / 4, img.width(), img.height());
     });
     return true;
 }

@@ -178,3 +178,113 @@ TEST(MappePixelQt, TriangoloDoveVaOgniDisegno) {
         EXPECT_EQ(v.Mostrata().pixelColor(50, 30) == fascia, c.nellImmagine);
     }
 }
+
+namespace {
+
+// The picture that takes a quadrilateral's triangles one by one only.
+class TriangoloPerTriangolo : public CtrlVid {
+public:
+    bool DipingiVentaglio(const VentaglioFasce&, const std::array<int32_t, 12>&) override { return false; }
+};
+
+// The picture that takes them at once, counted.
+class VentagliContati : public CtrlVid {
+public:
+    int Ventagli = 0;
+    bool DipingiVentaglio(const VentaglioFasce& v, const std::array<int32_t, 12>& colori) override {
+        ++Ventagli;
+        return CtrlVid::DipingiVentaglio(v, colori);
+    }
+};
+
+// Elements of 4 cm, a few pixels at the scale of 1, skewed, with a pair of triangles every so
+// often, a quadrilateral with two corners on one node and one with three corners in a line. The
+// last quadrilateral's third triangle reaches the second band from below and its fourth lies
+// wholly below 2.
+Modello MagliaFitta(Campo campo) {
+    Modello m;
+    const int colonne = 90, righe = 60;
+    for (int j = 0; j <= righe; ++j)
+        for (int i = 0; i <= colonne; ++i) {
+            Nodo n;
+            n.X = 4.0f * i + 0.9f * std::sin(1.3f * j + 0.7f * i);
+            n.Y = 4.0f * j + 0.7f * std::cos(0.9f * i - 0.4f * j);
+            const float v = campo == Campo::Alternato ? ((i + j) % 2 ? 10.0f : 0.0f)
+                                                      : 5 + 5 * std::sin(n.X / 40) * std::cos(n.Y / 30);
+            n.RichSup1 = v;
+            n.ResSup1 = v - 5;
+            m.Analisi.Nodi.push_back(n);
+        }
+    m.Analisi.NumNodi = static_cast<int>(m.Analisi.Nodi.size());
+    ElementiInGriglia(m.Analisi, colonne, righe);
+    std::vector<Elemento> elementi;
+    for (size_t e = 0; e < m.Analisi.Elementi.size(); ++e) {
+        Elemento q = m.Analisi.Elementi[e];
+        if (e % 17 == 5) {
+            Elemento t = q;
+            q.Triangolo = t.Triangolo = 1;
+            t.NodoIdx = {q.NodoIdx[0], q.NodoIdx[2], q.NodoIdx[3], 0};
+            elementi.push_back(q);
+            q = t;
+        }
+        elementi.push_back(q);
+    }
+    m.Analisi.Elementi = elementi;
+    m.Analisi.NumElementi = static_cast<int>(elementi.size());
+    m.Analisi.Elementi[100].NodoIdx[1] = m.Analisi.Elementi[100].NodoIdx[0];
+    auto nodo = [&m](size_t e, size_t k) -> Nodo& {
+        return m.Analisi.Nodi[static_cast<size_t>(m.Analisi.Elementi[e].NodoIdx[k])];
+    };
+    nodo(200, 1).X = (nodo(200, 0).X + nodo(200, 2).X) / 2;
+    nodo(200, 1).Y = (nodo(200, 0).Y + nodo(200, 2).Y) / 2;
+    const size_t ultimo = m.Analisi.Elementi.size() - 1;
+    const float valori[4] = {0, 2.2f, 2.6f, 0};
+    for (size_t k = 0; k < 4; ++k) nodo(ultimo, k).RichSup1 = valori[k], nodo(ultimo, k).ResSup1 = valori[k] - 5;
+    return m;
+}
+
+}  // namespace
+
+// A quadrilateral of a few pixels painted at once paints what its triangles paint one by one,
+// and leaves the same foreground: on every kind of map, at the distance where most are one
+// colour, closer, where they are as large as painted at once, and across the picture's border.
+TEST(MappePixelQt, QuadrilateriPiccoliComeISuoiTriangoli) {
+    struct Caso {
+        const char* nome;
+        Campo campo;
+        int tipo;
+        float minimo, massimo;
+        float scala, x0, y0;
+    };
+    const Caso casi[] = {
+        {"richiesta liscia", Campo::Liscio, 0, 0, 10, 1, -5, -5},
+        {"richiesta liscia, campo stretto", Campo::Liscio, 0, 2, 7, 1, -5, -5},
+        {"carenza liscia", Campo::Liscio, 5, 0, 10, 1, -5, -5},
+        {"eccedenza liscia", Campo::Liscio, 10, 0.5f, 4, 1, -5, -5},
+        {"richiesta alternata", Campo::Alternato, 0, 0, 10, 1, -5, -5},
+        {"richiesta liscia, vicina", Campo::Liscio, 0, 1, 9, 3.3f, 60, 50},
+        {"carenza alternata, vicina", Campo::Alternato, 5, 0, 10, 3.5f, 100, 70},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SchermoProva s(660, 440);
+        Vista.FinestraVista = {c.y0, 0, c.x0, 0};
+        Vista.Scala = c.scala;
+        Vista.AltezzaVideo = 440;
+        Vista.TipoMappa = c.tipo;
+        Mappa.ScalaMin = c.minimo;
+        Mappa.ScalaMax = c.massimo;
+        Modello m = MagliaFitta(c.campo);
+        VentagliContati insieme;
+        const QImage attesa = Dipinta(insieme, m);
+        TriangoloPerTriangolo uno;
+        const QImage pixel = Dipinta(uno, m);
+        Piatt.Ctrl_Vid = &s.vid;
+        int diversi = 0;
+        for (int y = 0; y < pixel.height(); ++y)
+            for (int x = 0; x < pixel.width(); ++x) diversi += pixel.pixel(x, y) != attesa.pixel(x, y);
+        EXPECT_EQ(diversi, 0);
+        EXPECT_EQ(insieme.PrimoPiano(), uno.PrimoPiano());
+        EXPECT_GT(insieme.Ventagli, 500);
+    }
+}
