@@ -58,6 +58,22 @@ Apporto ApportoZona(const Zona& z, const ArmaturaZona& arm) {
 
 }  // namespace
 
+namespace {
+// The outline and the openings as numbers, to tell whether they are still those of a pass.
+std::vector<float> ChiaveSoletta(const GeometriaSoletta& g) {
+    std::vector<float> k;
+    k.reserve(g.Contorno.size() * 2 + g.XFori.size() * 2 + g.NumVertForo.size() * 2 + 2);
+    k.push_back(static_cast<float>(g.NumVertContorno));
+    for (const Punto& p : g.Contorno) k.push_back(p.X), k.push_back(p.Y);
+    k.push_back(static_cast<float>(g.NumFori));
+    for (int v : g.NumVertForo) k.push_back(static_cast<float>(v));
+    for (int v : g.InizioForo) k.push_back(static_cast<float>(v));
+    k.insert(k.end(), g.XFori.begin(), g.XFori.end());
+    k.insert(k.end(), g.YFori.begin(), g.YFori.end());
+    return k;
+}
+}  // namespace
+
 void DetraiArmatureNodi(int Escludi, Modello& m) {
     auto& nodi = m.Analisi.Nodi;
     const int n = std::min(m.Analisi.NumNodi, static_cast<int>(nodi.size()));
@@ -83,8 +99,15 @@ void DetraiArmatureNodi(int Escludi, Modello& m) {
     // A zone's steel lies only on the slab: a node beyond an edited outline, or in an opening,
     // takes nothing from the quadrilaterals that hold it. Found for a node the first time one
     // does: -1 not yet, 0 off the slab, 1 on it.
+    // What was found on an earlier pass still holds while the nodes and the slab's outlines are
+    // the same: an edit and its undo on a large slab then ask no node twice.
     const SolettaPronta soletta(m);
-    std::vector<int8_t> sullaSoletta(static_cast<size_t>(n), -1);
+    std::vector<float> chiave = ChiaveSoletta(m.Soletta);
+    std::vector<int8_t>& sullaSoletta = m.Analisi.NodiSullaSoletta;
+    if (!stesse || sullaSoletta.size() != static_cast<size_t>(n) || chiave != m.Analisi.ChiaveSullaSoletta) {
+        sullaSoletta.assign(static_cast<size_t>(n), -1);
+        m.Analisi.ChiaveSullaSoletta = std::move(chiave);
+    }
     const int ultima = std::min(m.Zone.UltimaZona, static_cast<int>(m.Zone.Zone.size()) - 1);
     for (int k = 0; k <= ultima; ++k) {
         if (k == Escludi) continue;

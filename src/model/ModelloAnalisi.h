@@ -66,6 +66,10 @@ struct ModelloAnalisi {
     // The nodes by position for the zone sums of the residuals (Residui.h): built over the
     // nodes of a load at its first use, and again whenever the nodes' positions change.
     GrigliaPunti GrigliaNodi;
+    // Which nodes lie on the slab, for the same sums: -1 not yet asked, 0 off it, 1 on it; kept
+    // while the nodes stand where they stood and the outline and openings are those of the key.
+    std::vector<int8_t> NodiSullaSoletta;
+    std::vector<float> ChiaveSullaSoletta;
 };
 
 }  // namespace vilmor
