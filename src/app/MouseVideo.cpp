@@ -10,6 +10,7 @@
 #include "app/EditPerimetro.h"
 #include "app/EseguiComandi.h"
 #include "app/Evidenzia.h"
+#include "app/RidisegnaVideo.h"
 #include "app/SezioniQuoteMouse.h"
 #include "app/InfoArmature.h"
 #include "app/SceltaVista.h"
@@ -46,7 +47,7 @@ bool FinestraAperta(int modo) {
     return modo == Modo::ZoomSecondoAngolo || modo == Modo::ZonePilastri2 || modo == Modo::ZonePali2;
 }
 
-void Ridisegna0() { Ridisegna(0); }
+void Ridisegna0() { RidisegnaVideo(M); }
 
 // The focus rectangle is exclusive-or: drawing it again erases it.
 void DisegnaFocus() {
@@ -446,7 +447,7 @@ bool MemorizzaZonaConUndo(bool altraFaccia) {
 void AggiornaDopoZona() {
     DetraiArmatureNodi(-1, M);
     CalcolaArmature();
-    Ridisegna(0);
+    RidisegnaVideo(M);
 }
 
 void ChiudiPoliAgg() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/RidisegnaVideo.h"
 #include "base/Geometria.h"
 #include "base/Piattaforma.h"
 #include "base/Primitive.h"
@@ -88,7 +89,7 @@ void Scrivi(const DatiProgetto& pr, int dir, const std::vector<Punto>& incroci, 
 void DisSezTmp(float x, float y) {
     PulisciTransitorio();
     const Linea l = Costruzione(M.Progetto, x, y);
-    DisLinea(l.B.X, l.B.Y, l.A.X, l.A.Y, 11, 0, 0);
+    DisLinea(l.B.X, l.B.Y, l.A.X, l.A.Y, 11, 0, SinkDelloSchermo());
 }
 
 void AssegnaSez(Modello& m, float x, float y) {

@@ -75,7 +75,7 @@ std::vector<std::string> DescriviSaltati(const std::vector<ElementoSaltato>& s) 
 }
 
 EsitoStrato CalcolaBarreDirezione(const Modello& m, LavoroStrato& lavoro, float offsetX, float offsetY, int direzione,
-                                  float passo, int diametro, int uscita) {
+                                  float passo, int diametro, SinkDisegno* sink) {
     EsitoStrato esito;
     const int dir = direzione == 0 ? 0 : 1;
     const std::array<float, 4>& lim = dir == 0 ? m.Contorni.LimitiArmDir1 : m.Contorni.LimitiArmDir2;
@@ -115,11 +115,11 @@ EsitoStrato CalcolaBarreDirezione(const Modello& m, LavoroStrato& lavoro, float 
         scan.Tratti(y, tratti);
         for (const Tratto& t : tratti) {
             const float x0 = static_cast<float>(t.X0), x1 = static_cast<float>(t.X1);
-            if (uscita >= 0) {
+            if (sink) {
                 const Punto a = RuotaDirArmaturaInv(m.Progetto, dir, lavoro.Origine, x0, y, offsetX, offsetY);
                 const Punto b = RuotaDirArmaturaInv(m.Progetto, dir, lavoro.Origine, x1, y, offsetX, offsetY);
-                DisLinea(a.X, a.Y, b.X, b.Y, layer, 0, uscita);
-            } else if (uscita == -1) {
+                DisLinea(a.X, a.Y, b.X, b.Y, layer, 0, sink);
+            } else if (!sink) {
                 bool saltato = false;
                 const int lung = MisuraFerriSez(parametri, 0, 0, x0, x1, diametro, 1, 1, &saltato);
                 if (saltato) ++esito.TrattiSaltati;
@@ -130,7 +130,7 @@ EsitoStrato CalcolaBarreDirezione(const Modello& m, LavoroStrato& lavoro, float 
     return esito;
 }
 
-void ComputaDiffusa(Modello& m, float offsetX, float offsetY, int lato, int uscita,
+void ComputaDiffusa(Modello& m, float offsetX, float offsetY, int lato, SinkDisegno* sink,
                     std::vector<ElementoSaltato>* saltati) {
     MagliaDiffusa& d = m.Diffusa;
     const bool sup = lato == 0;
@@ -139,8 +139,8 @@ void ComputaDiffusa(Modello& m, float offsetX, float offsetY, int lato, int usci
         const int strato = (sup ? 0 : 1) + 2 * dir;
         const int diametro = dir == 0 ? (sup ? d.DiamDiffSup1 : d.DiamDiffInf1) : (sup ? d.DiamDiffSup2 : d.DiamDiffInf2);
         const float passo = dir == 0 ? (sup ? d.PassoDiffSup1 : d.PassoDiffInf1) : (sup ? d.PassoDiffSup2 : d.PassoDiffInf2);
-        EsitoStrato esito = CalcolaBarreDirezione(m, lavoro, offsetX, offsetY, dir, passo, diametro, uscita);
-        if (uscita != -1) continue;
+        EsitoStrato esito = CalcolaBarreDirezione(m, lavoro, offsetX, offsetY, dir, passo, diametro, sink);
+        if (sink) continue;
 
         const float lung = esito.PassoValido && esito.ContornoValido ? lavoro.LungTotFerri : 0;
         const float peso = static_cast<float>(static_cast<double>(AreaBarra(diametro)) * 0.00785 * lung);
@@ -166,8 +166,8 @@ void ComputaDiffusa(Modello& m, float offsetX, float offsetY, int lato, int usci
     }
 }
 
-void ComputaDiffusa(float offsetX, float offsetY, int lato, int uscita) {
-    ComputaDiffusa(M, offsetX, offsetY, lato, uscita, nullptr);
+void ComputaDiffusa(float offsetX, float offsetY, int lato, SinkDisegno* sink) {
+    ComputaDiffusa(M, offsetX, offsetY, lato, sink, nullptr);
 }
 
 }  // namespace vilmor

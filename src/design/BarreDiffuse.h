@@ -1,12 +1,13 @@
 // The bars of the diffuse mesh: for each face and bar direction one layer of parallel bars laid
 // inside the working outline of the slab and stopped at the working outlines of the openings,
-// either drawn (output 0 screen, 1 DXF) or measured with hooks and laps into the layer totals
-// `LungDiff*` (cm) and `PesoDiff*` (kg) (output -1).
+// either drawn into a sink (the screen's, a DXF output) or, with none, measured with hooks and
+// laps into the layer totals `LungDiff*` (cm) and `PesoDiff*` (kg).
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "base/Primitive.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
@@ -38,17 +39,17 @@ struct EsitoStrato {
     int TrattiSaltati = 0;
 };
 
-// Both directions of the diffuse mesh of one face (0 upper, any other value lower). Output -1
-// stores the four totals of that face; a drawing pass stores nothing. The offsets (cm) move
+// Both directions of the diffuse mesh of one face (0 upper, any other value lower). With no sink
+// it stores the four totals of that face; a drawing pass stores nothing. The offsets (cm) move
 // every drawn coordinate. Layers that cannot be laid out are appended to *saltati.
-void ComputaDiffusa(Modello& m, float offsetX, float offsetY, int lato, int uscita,
+void ComputaDiffusa(Modello& m, float offsetX, float offsetY, int lato, SinkDisegno* sink,
                     std::vector<ElementoSaltato>* saltati = nullptr);
-void ComputaDiffusa(float offsetX, float offsetY, int lato, int uscita);
+void ComputaDiffusa(float offsetX, float offsetY, int lato, SinkDisegno* sink);
 
 // One layer (direction 0: bar direction 1, otherwise direction 2) on the working outlines of
-// `lavoro`, already in that direction's frame. Bars are drawn on layer 20 or 21; output -1 adds
+// `lavoro`, already in that direction's frame. Bars are drawn on layer 20 or 21; with no sink it adds
 // each bar run's developed length to `lavoro.LungTotFerri`.
 EsitoStrato CalcolaBarreDirezione(const Modello& m, LavoroStrato& lavoro, float offsetX, float offsetY, int direzione,
-                                  float passo, int diametro, int uscita);
+                                  float passo, int diametro, SinkDisegno* sink);
 
 }  // namespace vilmor

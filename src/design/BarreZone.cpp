@@ -99,7 +99,7 @@ std::string TestoLunghezzaBarra(float L, float lungMax, int A) {
     return t + FormatNum(ArrotondaSuMezzo(ultimo) * 10, 0);
 }
 
-EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, int uscita, int descrizioneCompleta) {
+EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, SinkDisegno* sink, int descrizioneCompleta) {
     EsitoZona e;
     const ZoneArmatura& za = m.Zone;
     if (z < 0 || z > za.UltimaZona || z >= static_cast<int>(za.Zone.size()) ||
@@ -154,7 +154,7 @@ EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, int u
     auto disegna = [&](float xa, float ya, float xb, float yb, int lay) {
         const Punto a = RuotaDirArmaturaInv(pr, dir, o, xa, ya, offsetX, offsetY);
         const Punto b = RuotaDirArmaturaInv(pr, dir, o, xb, yb, offsetX, offsetY);
-        DisLinea(a.X, a.Y, b.X, b.Y, lay, 0, uscita);
+        DisLinea(a.X, a.Y, b.X, b.Y, lay, 0, sink);
     };
 
     // Only the lines that can meet the outline within the slab's extent: the others would find
@@ -180,7 +180,7 @@ EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, int u
         scan.Tratti(yc, tratti);
         if (tratti.empty()) continue;
 
-        if (uscita >= 0 && b1.Y != b2.Y) {
+        if (sink && b1.Y != b2.Y) {
             const float xt = b1.X + (y - b1.Y) * (b2.X - b1.X) / (b2.Y - b1.Y);
             disegna(xt + 3, y + 3, xt - 3, y - 3, 9);
         }
@@ -192,7 +192,7 @@ EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, int u
             ++e.NumBarre;
             e.LungMax = std::max(e.LungMax, L);
             e.LungMin = std::min(e.LungMin, L);
-            if (uscita >= 0) disegna(x0, y, x1, y, layer);
+            if (sink) disegna(x0, y, x1, y, layer);
             const int laps = NumeroSovrapposizioni(L, lungMax, A);
             if (laps < 0) nonDivisibile = true;
             else totale += L + static_cast<float>(laps) * static_cast<float>(A);
@@ -218,7 +218,7 @@ void LunghezzeFerriZone(Modello& m, int lato, std::vector<ElementoSaltato>* salt
     std::vector<float> lunghezze(static_cast<size_t>(std::max(ultima + 1, 0)), 0.0f);
     for (int z = 0; z <= ultima; ++z) {
         if (za.Zone[static_cast<size_t>(z)].Tipo != lato) continue;
-        const EsitoZona e = FerriZona(m, z, 0, 0, -1, 0);
+        const EsitoZona e = FerriZona(m, z, 0, 0, nullptr, 0);
         lunghezze[static_cast<size_t>(z)] = e.LungTotale;
         if (e.Saltata && saltati) saltati->push_back({GenereSaltato::Zona, z, 0, e.Motivo});
     }
@@ -229,9 +229,9 @@ void LunghezzeFerriZone(Modello& m, int lato, std::vector<ElementoSaltato>* salt
     ZoneCambiate(za);
 }
 
-void CalcolaFerriZone(Modello& m, float offsetX, float offsetY, int lato, int uscita,
+void CalcolaFerriZone(Modello& m, float offsetX, float offsetY, int lato, SinkDisegno* sink,
                       std::vector<ElementoSaltato>* saltati) {
-    if (uscita == -1) {
+    if (!sink) {
         LunghezzeFerriZone(m, lato, saltati);
         return;
     }
@@ -240,20 +240,20 @@ void CalcolaFerriZone(Modello& m, float offsetX, float offsetY, int lato, int us
     const int ultima = std::min(za.UltimaZona, static_cast<int>(za.Zone.size()) - 1);
     for (int z = 0; z <= ultima; ++z) {
         if (za.Zone[static_cast<size_t>(z)].Tipo != lato) continue;
-        const EsitoZona e = FerriZona(m, z, offsetX, offsetY, uscita, Edit.DescrizioneCompleta);
-        if (uscita >= 0 && !e.Fuori) DisFerroInt(m, offsetX, offsetY, z, e.Etichetta1, e.Etichetta2, uscita);
+        const EsitoZona e = FerriZona(m, z, offsetX, offsetY, sink, Edit.DescrizioneCompleta);
+        if (sink && !e.Fuori) DisFerroInt(m, offsetX, offsetY, z, e.Etichetta1, e.Etichetta2, sink);
     }
 }
 
-void CalcolaFerriZone(float offsetX, float offsetY, int lato, int uscita) {
-    CalcolaFerriZone(M, offsetX, offsetY, lato, uscita, nullptr);
+void CalcolaFerriZone(float offsetX, float offsetY, int lato, SinkDisegno* sink) {
+    CalcolaFerriZone(M, offsetX, offsetY, lato, sink, nullptr);
 }
 
 const std::vector<ElementoSaltato>& CalcolaArmature(Modello& m) {
     std::vector<ElementoSaltato> saltati;
     if (m.Soletta.NumVertContorno > 0) {
-        ComputaDiffusa(m, 0, 0, 0, -1, &saltati);
-        ComputaDiffusa(m, 0, 0, 1, -1, &saltati);
+        ComputaDiffusa(m, 0, 0, 0, nullptr, &saltati);
+        ComputaDiffusa(m, 0, 0, 1, nullptr, &saltati);
         LunghezzeFerriZone(m, 0, &saltati);
         LunghezzeFerriZone(m, 1, &saltati);
     }
@@ -265,7 +265,7 @@ const std::vector<ElementoSaltato>& CalcolaArmature(Modello& m) {
 void CalcolaArmature() { CalcolaArmature(M); }
 
 void DisFerroInt(const Modello& m, float offsetX, float offsetY, int zona, const std::string& etichetta1,
-                 const std::string& etichetta2, int uscita) {
+                 const std::string& etichetta2, SinkDisegno* sink) {
     const Zona& z = m.Zone.Zone[static_cast<size_t>(zona)];
     const float e1x = z.XBarra1 + offsetX, e1y = z.YBarra1 + offsetY;
     const float e2x = z.XBarra2 + offsetX, e2y = z.YBarra2 + offsetY;
@@ -276,27 +276,27 @@ void DisFerroInt(const Modello& m, float offsetX, float offsetY, int zona, const
     ProiettaPunto(e1x, e1y, e2x, e2y, rx, ry, px, py);
     // The leader ends on the circle, beyond the foot when R is nearer the bar than the radius.
     PuntoADistanza(rx, ry, px, py, qx, qy, Raggio);
-    DisLinea(px, py, qx, qy, 9, 0, uscita);
+    DisLinea(px, py, qx, qy, 9, 0, sink);
 
     const float L = Distanza(e1x, e1y, e2x, e2y);
     const float d1 = Distanza(e1x, e1y, px, py), d2 = Distanza(e2x, e2y, px, py);
-    if (std::fabs(L - d1 - d2) < 0.001f) DisLinea(e1x, e1y, e2x, e2y, 9, 0, uscita);
-    else if (d1 > d2) DisLinea(px, py, e1x, e1y, 9, 0, uscita);
-    else DisLinea(px, py, e2x, e2y, 9, 0, uscita);
+    if (std::fabs(L - d1 - d2) < 0.001f) DisLinea(e1x, e1y, e2x, e2y, 9, 0, sink);
+    else if (d1 > d2) DisLinea(px, py, e1x, e1y, 9, 0, sink);
+    else DisLinea(px, py, e2x, e2y, 9, 0, sink);
 
-    DisCerchio(rx, ry, Raggio, 9, 0, uscita);
-    DisTesto(rx, ry, std::to_string(zona + 1), 3, 18, 1, 1, 0, uscita);
+    DisCerchio(rx, ry, Raggio, 9, 0, sink);
+    DisTesto(rx, ry, std::to_string(zona + 1), 3, 18, 1, 1, 0, sink);
 
     if (etichetta1.empty()) return;
     const bool destra = qx > e1x || px > e2x;
     const float x = rx + (destra ? 18.0f : -18.0f);
     const int oriz = destra ? 0 : 2;
     if (etichetta2.empty()) {
-        DisTesto(x, ry, etichetta1, 0, 18, oriz, 1, 0, uscita);
+        DisTesto(x, ry, etichetta1, 0, 18, oriz, 1, 0, sink);
     } else {
-        const float k = QuadroUscita(uscita).Scala50 != 0 ? 1.0f : 2.8f;
-        DisTesto(x, ry + 9 * k, etichetta1, 0, 18, oriz, 1, 0, uscita);
-        DisTesto(x, ry - 9 * k, etichetta2, 0, 18, oriz, 1, 0, uscita);
+        const float k = QuadroDi(sink).Scala50 != 0 ? 1.0f : 2.8f;
+        DisTesto(x, ry + 9 * k, etichetta1, 0, 18, oriz, 1, 0, sink);
+        DisTesto(x, ry - 9 * k, etichetta2, 0, 18, oriz, 1, 0, sink);
     }
 }
 

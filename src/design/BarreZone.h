@@ -33,11 +33,11 @@ struct EsitoZona {
     std::string Motivo;
 };
 
-// Lays out zone z of m (any kind, in its bar direction). Output 0 or above draws its bars (layer 0
-// for direction 1, 1 for direction 2) and a tick on layer 9 where each line with bars meets the
-// representative bar, shifted by the offsets; -1 draws nothing. Writes nothing in m. The bars
+// Lays out zone z of m (any kind, in its bar direction). A sink draws its bars (layer 0 for
+// direction 1, 1 for direction 2) and a tick on layer 9 where each line with bars meets the
+// representative bar, shifted by the offsets; none draws nothing. Writes nothing in m. The bars
 // are those that lie on the slab as it now is (design/PosaZone.h).
-EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, int uscita, int descrizioneCompleta);
+EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, SinkDisegno* sink, int descrizioneCompleta);
 
 // The bars of every zone of kind `lato` (0 or 1; any other value selects none) laid out on the
 // slab as it now is and drawn nowhere, in index order: each zone's `LungTotale` stored, in one
@@ -45,10 +45,11 @@ EsitoZona FerriZona(const Modello& m, int z, float offsetX, float offsetY, int u
 void LunghezzeFerriZone(Modello& m, int lato, std::vector<ElementoSaltato>* saltati = nullptr);
 
 // Every zone of kind `lato` (0 or 1; any other value selects none), in index order: a drawing
-// pass draws and hands each zone's labels to `DisFerroInt`; output -1 is LunghezzeFerriZone.
-void CalcolaFerriZone(Modello& m, float offsetX, float offsetY, int lato, int uscita,
+// pass draws into its sink and hands each zone's labels to `DisFerroInt`; with no sink it is
+// LunghezzeFerriZone.
+void CalcolaFerriZone(Modello& m, float offsetX, float offsetY, int lato, SinkDisegno* sink,
                       std::vector<ElementoSaltato>* saltati = nullptr);
-void CalcolaFerriZone(float offsetX, float offsetY, int lato, int uscita);
+void CalcolaFerriZone(float offsetX, float offsetY, int lato, SinkDisegno* sink);
 
 // With an outline (`NumVertContorno` > 0): the totals of both faces of the diffuse mesh, then of
 // the upper-face and lower-face zones; without one no total changes. Every stud zone's count of
@@ -63,6 +64,6 @@ void CalcolaArmature();
 // leader when the reference point lies beyond an end), the leader, the numbered circle and,
 // when the first label is not empty, the labels beside the circle. Layers 9 and 18.
 void DisFerroInt(const Modello& m, float offsetX, float offsetY, int zona, const std::string& etichetta1,
-                 const std::string& etichetta2, int uscita);
+                 const std::string& etichetta2, SinkDisegno* sink);
 
 }  // namespace vilmor

@@ -45,7 +45,7 @@ int Pixel(float v) {
     return static_cast<int>(std::clamp(static_cast<double>(std::nearbyint(v)), -1.0e9, 1.0e9));
 }
 
-int PioliZona(const Modello& m, int z, float ox, float oy, int uscita) {
+int PioliZona(const Modello& m, int z, float ox, float oy, SinkDisegno* sink) {
     const DatiProgetto& pr = m.Progetto;
     const Zona& zona = m.Zone.Zone[static_cast<size_t>(z)];
     // The studs that lie on the slab, in the outline they are laid in.
@@ -59,7 +59,7 @@ int PioliZona(const Modello& m, int z, float ox, float oy, int uscita) {
     for (int k = 0; k < n; ++k) {
         const Punto& a = V[k];
         const Punto& b = V[k + 1 < n ? k + 1 : 0];
-        DisLinea(a.X + ox, a.Y + oy, b.X + ox, b.Y + oy, LayerQuote, 1, uscita);
+        DisLinea(a.X + ox, a.Y + oy, b.X + ox, b.Y + oy, LayerQuote, 1, sink);
     }
 
     // The studs in the zone's frame about the slab's point of lay-out, drawn shifted.
@@ -67,26 +67,26 @@ int PioliZona(const Modello& m, int z, float ox, float oy, int uscita) {
     auto linea = [&](float xa, float ya, float xb, float yb) {
         const Punto a = RuotaDirArmaturaInv(pr, dir, o, xa, ya, ox, oy);
         const Punto b = RuotaDirArmaturaInv(pr, dir, o, xb, yb, ox, oy);
-        DisLinea(a.X, a.Y, b.X, b.Y, LayerQuote, 0, uscita);
+        DisLinea(a.X, a.Y, b.X, b.Y, LayerQuote, 0, sink);
     };
     for (const Punto& q : pioli) {
         linea(q.X - 4, q.Y, q.X + 4, q.Y);
         linea(q.X, q.Y - 4, q.X, q.Y + 4);
         const Punto centro = RuotaDirArmaturaInv(pr, dir, o, q.X, q.Y, ox, oy);
-        DisCerchio(centro.X, centro.Y, 2, LayerTaglio, 0, uscita);
+        DisCerchio(centro.X, centro.Y, 2, LayerTaglio, 0, sink);
     }
 
     const float xr = zona.XRif + ox, yr = zona.YRif + oy;
-    DisCerchio(xr, yr, 14, LayerPos, 0, uscita);
-    DisTesto(xr, yr, std::to_string(z + 1), 3, LayerTestoQuote, 1, 1, 0, uscita);
+    DisCerchio(xr, yr, 14, LayerPos, 0, sink);
+    DisTesto(xr, yr, std::to_string(z + 1), 3, LayerTestoQuote, 1, 1, 0, sink);
     const std::string etichetta = " " + std::to_string(pioli.size()) + " pioli " + SegnoDiametro +
                                   std::to_string(zona.Diametro) + "/" + FormatNumVar(zona.Passo, 1) + "x" +
                                   FormatNumVar(zona.Passo2, 1);
-    DisTesto(xr + 18, yr, etichetta, 0, LayerTestoQuote, 0, 1, 0, uscita);
+    DisTesto(xr + 18, yr, etichetta, 0, LayerTestoQuote, 0, 1, 0, sink);
     return static_cast<int>(pioli.size());
 }
 
-void CordoloZona(const Modello& m, int z, float ox, float oy, int uscita) {
+void CordoloZona(const Modello& m, int z, float ox, float oy, SinkDisegno* sink) {
     const Zona& zona = m.Zone.Zone[static_cast<size_t>(z)];
     // The strip as laid on the slab: none when its side is gone.
     const ArmaturaZona arm = ArmaturaDellaZona(m, z);
@@ -95,12 +95,12 @@ void CordoloZona(const Modello& m, int z, float ox, float oy, int uscita) {
     Punto W[4];
     for (int k = 0; k < 4; ++k) W[k] = {V[k].X + ox, V[k].Y + oy};
 
-    DisLinea(W[0].X, W[0].Y, W[3].X, W[3].Y, LayerPilastriAcc, 0, uscita);
-    DisLinea(W[1].X, W[1].Y, W[2].X, W[2].Y, LayerPilastriAcc, 0, uscita);
+    DisLinea(W[0].X, W[0].Y, W[3].X, W[3].Y, LayerPilastriAcc, 0, sink);
+    DisLinea(W[1].X, W[1].Y, W[2].X, W[2].Y, LayerPilastriAcc, 0, sink);
     if (arm.Bracci > 2) {
         for (float f : {0.66f, 0.33f}) {
             DisLinea(W[0].X - (W[0].X - W[1].X) * f, W[0].Y - (W[0].Y - W[1].Y) * f, W[3].X - (W[3].X - W[2].X) * f,
-                     W[3].Y - (W[3].Y - W[2].Y) * f, LayerPilastriAcc, 0, uscita);
+                     W[3].Y - (W[3].Y - W[2].Y) * f, LayerPilastriAcc, 0, sink);
         }
     }
 
@@ -119,7 +119,7 @@ void CordoloZona(const Modello& m, int z, float ox, float oy, int uscita) {
     };
     auto linea = [&](double xa, double ya, double xb, double yb) {
         const Punto a = inPianta(xa, ya), b = inPianta(xb, yb);
-        DisLinea(a.X, a.Y, b.X, b.Y, LayerIntegr2, 0, uscita);
+        DisLinea(a.X, a.Y, b.X, b.Y, LayerIntegr2, 0, sink);
     };
 
     const Punto b1 = inFrame(zona.XBarra1, zona.YBarra1);
@@ -150,32 +150,32 @@ void CordoloZona(const Modello& m, int z, float ox, float oy, int uscita) {
         }
     }
 
-    if (Disegno.FerroIntCordolo) Disegno.FerroIntCordolo(m, ox, oy, z, "", "", uscita);
-    else DisFerroInt(m, ox, oy, z, "", "", uscita);
+    if (Disegno.FerroIntCordolo) Disegno.FerroIntCordolo(m, ox, oy, z, "", "", sink);
+    else DisFerroInt(m, ox, oy, z, "", "", sink);
 }
 
 }  // namespace
 
-void DisegnaPioli(const Modello& m, float offsetX, float offsetY, int uscita) {
+void DisegnaPioli(const Modello& m, float offsetX, float offsetY, SinkDisegno* sink) {
     const ZoneArmatura& za = m.Zone;
     const int ultima = UltimaValida(za);
     for (int z = 0; z <= ultima; ++z)
-        if (za.Zone[static_cast<size_t>(z)].Tipo == 3) PioliZona(m, z, offsetX, offsetY, uscita);
+        if (za.Zone[static_cast<size_t>(z)].Tipo == 3) PioliZona(m, z, offsetX, offsetY, sink);
 }
 
-void DisegnaPioli(float offsetX, float offsetY, int uscita) { DisegnaPioli(M, offsetX, offsetY, uscita); }
+void DisegnaPioli(float offsetX, float offsetY, SinkDisegno* sink) { DisegnaPioli(M, offsetX, offsetY, sink); }
 
 int ContaPioli(const Modello& m, int z) { return ArmaturaDellaZona(m, z).Pioli; }
 
-void DisegnaCordoli(const Modello& m, float offsetX, float offsetY, int uscita) {
+void DisegnaCordoli(const Modello& m, float offsetX, float offsetY, SinkDisegno* sink) {
     const int ultima = UltimaValida(m.Zone);
     for (int z = 0; z <= ultima; ++z) {
         if (m.Zone.Zone[static_cast<size_t>(z)].Tipo != 2) continue;
-        CordoloZona(m, z, offsetX, offsetY, uscita);
+        CordoloZona(m, z, offsetX, offsetY, sink);
     }
 }
 
-void DisegnaCordoli(float offsetX, float offsetY, int uscita) { DisegnaCordoli(M, offsetX, offsetY, uscita); }
+void DisegnaCordoli(float offsetX, float offsetY, SinkDisegno* sink) { DisegnaCordoli(M, offsetX, offsetY, sink); }
 
 void DisegnaFerriZona(const Modello& m, int n, int direzione, int kind) {
     const ZoneArmatura& za = m.Zone;

@@ -74,7 +74,7 @@ std::string Disegnato(const SinkRegistrato& s) {
 
 // The curb's representative bar: which model it was handed.
 const Modello* ModelloFerroInt = nullptr;
-void RegistraFerroInt(const Modello& m, float, float, int, const std::string&, const std::string&, int) {
+void RegistraFerroInt(const Modello& m, float, float, int, const std::string&, const std::string&, SinkDisegno*) {
     ModelloFerroInt = &m;
 }
 
@@ -151,13 +151,13 @@ TEST_F(ModelloProprio, OgniCalcoloLavoraSulSuoModello) {
         {"ComputaDiffusa, misura",
          [](Modello& m) {
              std::vector<ElementoSaltato> s;
-             for (int lato : {0, 1}) ComputaDiffusa(m, 0, 0, lato, -1, &s);
+             for (int lato : {0, 1}) ComputaDiffusa(m, 0, 0, lato, nullptr, &s);
              return Totali(m) + " " + std::to_string(s.size());
          }},
         {"ComputaDiffusa, disegno",
          [this](Modello& m) {
              p.SinkVideo.Entita_.clear();
-             for (int lato : {0, 1}) ComputaDiffusa(m, 10, 20, lato, 0);
+             for (int lato : {0, 1}) ComputaDiffusa(m, 10, 20, lato, &p.SinkVideo);
              return Disegnato(p.SinkVideo);
          }},
         {"CalcolaBarreDirezione",
@@ -165,7 +165,7 @@ TEST_F(ModelloProprio, OgniCalcoloLavoraSulSuoModello) {
              std::string r;
              for (int dir : {0, 1}) {
                  LavoroStrato l = PreparaLavoro(m, dir);
-                 EsitoStrato e = CalcolaBarreDirezione(m, l, 0, 0, dir, 20, 12, -1);
+                 EsitoStrato e = CalcolaBarreDirezione(m, l, 0, 0, dir, 20, 12, nullptr);
                  r += dump::Num(l.LungTotFerri) + "/" + std::to_string(e.TrattiSaltati) + ";";
              }
              return r;
@@ -173,20 +173,20 @@ TEST_F(ModelloProprio, OgniCalcoloLavoraSulSuoModello) {
         {"CalcolaFerriZone, misura",
          [](Modello& m) {
              std::vector<ElementoSaltato> s;
-             for (int lato : {0, 1}) CalcolaFerriZone(m, 0, 0, lato, -1, &s);
+             for (int lato : {0, 1}) CalcolaFerriZone(m, 0, 0, lato, nullptr, &s);
              return Totali(m) + " " + std::to_string(s.size());
          }},
         {"CalcolaFerriZone, disegno",
          [this](Modello& m) {
              p.SinkDxf.Entita_.clear();
-             for (int lato : {0, 1}) CalcolaFerriZone(m, 0, 0, lato, 1);
+             for (int lato : {0, 1}) CalcolaFerriZone(m, 0, 0, lato, &p.SinkDxf);
              return Disegnato(p.SinkDxf);
          }},
         {"FerriZona",
          [](Modello& m) {
              std::string r;
              for (int z = 0; z <= m.Zone.UltimaZona; ++z) {
-                 EsitoZona e = FerriZona(m, z, 0, 0, -1, 1);
+                 EsitoZona e = FerriZona(m, z, 0, 0, nullptr, 1);
                  r += std::to_string(e.NumBarre) + " " + dump::Num(e.LungTotale) + " " + e.Etichetta1 + " " +
                       e.Etichetta2 + ";";
              }
@@ -197,21 +197,21 @@ TEST_F(ModelloProprio, OgniCalcoloLavoraSulSuoModello) {
              std::string r;
              for (int ganci : {0, 1})
                  for (float lung : {300.0f, 1500.0f})
-                     r += std::to_string(DisFerriSez(m, 0, 0, 0, 0, lung, 12, 20, ganci, ganci, -1)) + ";";
+                     r += std::to_string(DisFerriSez(m, 0, 0, 0, 0, lung, 12, 20, ganci, ganci, nullptr)) + ";";
              return r;
          }},
         {"ParametriFerriSezione",
          [](Modello& m) { return std::to_string(MisuraFerriSez(ParametriFerriSezione(m), 1, 1, 0, 800, 16, 1, 1)); }},
         {"DisegnaPioli",
          [](Modello& m) {
-             DisegnaPioli(m, 0, 0, -1);
+             DisegnaPioli(m, 0, 0, nullptr);
              return Totali(m);
          }},
         {"DisegnaCordoli",
          [this](Modello& m) {
              p.SinkVideo.Entita_.clear();
              ModelloFerroInt = nullptr;
-             DisegnaCordoli(m, 0, 0, 0);
+             DisegnaCordoli(m, 0, 0, &p.SinkVideo);
              return Disegnato(p.SinkVideo) + (ModelloFerroInt == &m ? "proprio" : "altro");
          }},
         {"DisegnaFerriZona",

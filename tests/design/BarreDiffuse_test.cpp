@@ -50,7 +50,7 @@ TEST(BarreDiffuse, Totali) {
     for (const Caso& c : casi) {
         Modello m = SolettaProva(c.contorno);
         m.Diffusa.LungDiffInf1 = m.Diffusa.PesoDiffInf2 = -7;
-        ComputaDiffusa(m, 0, 0, 0, -1);
+        ComputaDiffusa(m, 0, 0, 0, nullptr);
         const MagliaDiffusa& d = m.Diffusa;
         EXPECT_EQ(d.LungDiffSup1, c.lung1) << c.nome;
         EXPECT_NEAR(d.PesoDiffSup1, c.peso1, 0.005) << c.nome;
@@ -59,7 +59,7 @@ TEST(BarreDiffuse, Totali) {
         // The upper face's pass leaves the lower face's totals alone.
         EXPECT_EQ(d.LungDiffInf1, -7);
         EXPECT_EQ(d.PesoDiffInf2, -7);
-        ComputaDiffusa(m, 0, 0, 1, -1);
+        ComputaDiffusa(m, 0, 0, 1, nullptr);
         EXPECT_EQ(d.LungDiffInf1, c.lung1) << c.nome;
         EXPECT_EQ(d.LungDiffInf2, c.lung2) << c.nome;
         EXPECT_NEAR(d.PesoDiffInf2, c.peso2, 0.005) << c.nome;
@@ -70,11 +70,11 @@ TEST(BarreDiffuse, PassataDiDisegno) {
     AmbienteBarre amb;
     PiattaformaProva pp;
     Modello m = SolettaProva(Rettangolo400x300);
-    ComputaDiffusa(m, 0, 0, 0, -1);
+    ComputaDiffusa(m, 0, 0, 0, nullptr);
     const auto prima = Totali(m.Diffusa);
 
-    ComputaDiffusa(m, 0, 0, 0, 0);
-    ComputaDiffusa(m, 0, 0, 0, 1);
+    ComputaDiffusa(m, 0, 0, 0, &pp.SinkVideo);
+    ComputaDiffusa(m, 0, 0, 0, &pp.SinkDxf);
     EXPECT_EQ(Totali(m.Diffusa), prima);
     for (const SinkRegistrato* s : {&pp.SinkVideo, &pp.SinkDxf}) {
         std::vector<Linea> l20 = Linee(*s, 20), l21 = Linee(*s, 21);
@@ -96,7 +96,7 @@ TEST(BarreDiffuse, PassataDiDisegno) {
 
     // The offsets move the drawing.
     pp.SinkVideo.Entita_.clear();
-    ComputaDiffusa(m, 1000, -500, 1, 0);
+    ComputaDiffusa(m, 1000, -500, 1, &pp.SinkVideo);
     std::vector<Linea> l20 = Linee(pp.SinkVideo, 20);
     ASSERT_EQ(l20.size(), 15u);
     EXPECT_FLOAT_EQ(l20[0].Y1, 4 - 500.0f);
@@ -107,7 +107,7 @@ TEST(BarreDiffuse, ForoDivideLeBarre) {
     AmbienteBarre amb;
     PiattaformaProva pp;
     Modello m = SolettaProva(Rettangolo400x300, {{{100, 100}, {200, 100}, {200, 200}, {100, 200}}});
-    ComputaDiffusa(m, 0, 0, 0, 0);
+    ComputaDiffusa(m, 0, 0, 0, &pp.SinkVideo);
     int divise = 0;
     for (const Linea& l : Linee(pp.SinkVideo, 20)) {
         float a = std::min(l.X1, l.X2), b = std::max(l.X1, l.X2);
@@ -119,7 +119,7 @@ TEST(BarreDiffuse, ForoDivideLeBarre) {
         }
     }
     EXPECT_EQ(divise, 2 * 5);  // the lines 104, 124, ..., 184
-    ComputaDiffusa(m, 0, 0, 0, -1);
+    ComputaDiffusa(m, 0, 0, 0, nullptr);
     // 10 whole runs of 394 + 36 and 5 lines of two runs, 94 + 36 and 194 + 36.
     EXPECT_EQ(m.Diffusa.LungDiffSup1, 10 * 430 + 5 * (130 + 230));
 }
@@ -146,10 +146,10 @@ TEST(BarreDiffuse, RigaPerUnVertice) {
     };
     PiattaformaProva pp;
     Modello sulVertice = prepara(0), sopra = prepara(0.01f);
-    ComputaDiffusa(sulVertice, 0, 0, 0, 0);
+    ComputaDiffusa(sulVertice, 0, 0, 0, &pp.SinkVideo);
     std::vector<Linea> a = Linee(pp.SinkVideo);
     pp.SinkVideo.Entita_.clear();
-    ComputaDiffusa(sopra, 0, 0, 0, 0);
+    ComputaDiffusa(sopra, 0, 0, 0, &pp.SinkVideo);
     std::vector<Linea> b = Linee(pp.SinkVideo);
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i) {
@@ -194,7 +194,7 @@ TEST(BarreDiffuse, PettineDiSessantaDenti) {
     }
     c.push_back({1200, 0});
     Modello m = SolettaProva(c);
-    ComputaDiffusa(m, 0, 0, 0, 0);
+    ComputaDiffusa(m, 0, 0, 0, &pp.SinkVideo);
     int nellaRiga = 0;
     for (const Linea& l : Linee(pp.SinkVideo, 20)) {
         if (l.Y1 != 144) continue;
@@ -209,7 +209,7 @@ TEST(BarreDiffuse, DirezioneRuotata) {
     AmbienteBarre amb;
     PiattaformaProva pp;
     Modello m = SolettaProva(Rettangolo400x300, {}, 10, 20, 30);
-    ComputaDiffusa(m, 0, 0, 0, 0);
+    ComputaDiffusa(m, 0, 0, 0, &pp.SinkVideo);
     std::vector<Linea> l = Linee(pp.SinkVideo, 20);
     ASSERT_GT(l.size(), 15u);
     auto sulBordo = [](float x, float y) {
@@ -234,8 +234,8 @@ TEST(BarreDiffuse, PassoNonValido) {
     m.Diffusa.PassoDiffInf2 = -5;
     m.Diffusa.LungDiffSup2 = m.Diffusa.PesoDiffSup2 = 99;
     std::vector<ElementoSaltato> s;
-    ComputaDiffusa(m, 0, 0, 0, -1, &s);
-    ComputaDiffusa(m, 0, 0, 1, -1, &s);
+    ComputaDiffusa(m, 0, 0, 0, nullptr, &s);
+    ComputaDiffusa(m, 0, 0, 1, nullptr, &s);
     EXPECT_EQ(m.Diffusa.LungDiffSup1, 6450);
     EXPECT_EQ(m.Diffusa.LungDiffSup2, 0);
     EXPECT_EQ(m.Diffusa.PesoDiffSup2, 0);
@@ -250,7 +250,7 @@ TEST(BarreDiffuse, PassoNonValido) {
     EXPECT_EQ(DescriviSaltato(s[0]), "Armatura diffusa superiore direzione 2: passo non valido (0): armatura non computata");
     // A drawing pass with such a spacing draws that layer's nothing and stops.
     PiattaformaProva pp;
-    ComputaDiffusa(m, 0, 0, 0, 0);
+    ComputaDiffusa(m, 0, 0, 0, &pp.SinkVideo);
     EXPECT_EQ(Linee(pp.SinkVideo, 20).size(), 15u);
     EXPECT_TRUE(Linee(pp.SinkVideo, 21).empty());
 }
@@ -261,7 +261,7 @@ TEST(BarreDiffuse, LunghezzaMassimaNulla) {
     Imp.LungMaxFerri = 0;
     Modello m = SolettaProva(Rettangolo400x300);
     std::vector<ElementoSaltato> s;
-    ComputaDiffusa(m, 0, 0, 0, -1, &s);
+    ComputaDiffusa(m, 0, 0, 0, nullptr, &s);
     EXPECT_EQ(m.Diffusa.LungDiffSup1, 0);
     EXPECT_EQ(m.Diffusa.PesoDiffSup2, 0);
     ASSERT_EQ(s.size(), 2u);
@@ -273,7 +273,7 @@ TEST(BarreDiffuse, LunghezzaMassimaNulla) {
     Imp.LungMaxFerri = 400;
     Modello l = SolettaProva(SolettaL);
     s.clear();
-    ComputaDiffusa(l, 0, 0, 0, -1, &s);
+    ComputaDiffusa(l, 0, 0, 0, nullptr, &s);
     EXPECT_TRUE(s.empty());
     EXPECT_GT(l.Diffusa.LungDiffSup1, 21102);
 }

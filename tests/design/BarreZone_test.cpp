@@ -31,29 +31,29 @@ TEST(BarreZone, Totali) {
     Modello m = SolettaProva(SolettaL);
     int a = AggiungiZona(m, ZonaL, 0, 0, 12, 20);
     int b = AggiungiZona(m, ZonaLDir2, 0, 1, 12, 20);
-    EsitoZona ea = FerriZona(m, a, 0, 0, -1, 1);
+    EsitoZona ea = FerriZona(m, a, 0, 0, nullptr, 1);
     EXPECT_EQ(ea.NumBarre, 18);
     EXPECT_FLOAT_EQ(ea.LungTotale, 12478);  // 8 bars of 924 (600 + 390 with a lap of 62), 10 of 459
     EXPECT_EQ(ea.Etichetta1, std::string("18") + SegnoDiametro + "12/20");
     EXPECT_EQ(ea.Etichetta2, "L var. min.459, max.600+390");
-    EsitoZona eb = FerriZona(m, b, 0, 0, -1, 1);
+    EsitoZona eb = FerriZona(m, b, 0, 0, nullptr, 1);
     EXPECT_EQ(eb.NumBarre, 41);
     EXPECT_FLOAT_EQ(eb.LungTotale, 13569);
     EXPECT_FALSE(ea.Saltata || eb.Saltata);
 
-    CalcolaFerriZone(m, 0, 0, 0, -1);
+    CalcolaFerriZone(m, 0, 0, 0, nullptr);
     EXPECT_FLOAT_EQ(m.Zone.Zone[a].LungTotale, 12478);
     EXPECT_FLOAT_EQ(m.Zone.Zone[b].LungTotale, 13569);
 
     Modello r = SolettaProva(Rettangolo400x300);
     int z = AggiungiZona(r, {{38, 200}, {362, 200}, {362, 100}, {38, 100}}, 1, 0, 12, 20);
-    CalcolaFerriZone(r, 0, 0, 1, -1);
+    CalcolaFerriZone(r, 0, 0, 1, nullptr);
     EXPECT_FLOAT_EQ(r.Zone.Zone[z].LungTotale, 1944);
     // All bars alike: the length part is short enough to join the first label.
-    EsitoZona e = FerriZona(r, z, 0, 0, -1, 1);
+    EsitoZona e = FerriZona(r, z, 0, 0, nullptr, 1);
     EXPECT_EQ(e.Etichetta1, std::string("6") + SegnoDiametro + "12/20 L=324");
     EXPECT_EQ(e.Etichetta2, "");
-    e = FerriZona(r, z, 0, 0, -1, 0);
+    e = FerriZona(r, z, 0, 0, nullptr, 0);
     EXPECT_EQ(e.Etichetta1, "");
     EXPECT_EQ(e.Etichetta2, "");
 }
@@ -65,12 +65,12 @@ TEST(BarreZone, PassataDiDisegno) {
     int a = AggiungiZona(m, ZonaL, 0, 0, 12, 20);
     AggiungiZona(m, ZonaLDir2, 1, 1, 12, 20);
     m.Zone.Zone[a].LungTotale = -1;
-    CalcolaFerriZone(m, 0, 0, 0, 0);
+    CalcolaFerriZone(m, 0, 0, 0, &pp.SinkVideo);
     EXPECT_EQ(ContaLinee(pp.SinkVideo, 0), 18);
     EXPECT_EQ(ContaLinee(pp.SinkVideo, 9), 18 + 2);  // ticks, and the zone's leader and bar line
     EXPECT_EQ(ContaLinee(pp.SinkVideo, 1), 0);  // the lower-face zone is not drawn
     EXPECT_EQ(m.Zone.Zone[a].LungTotale, -1);  // a drawing pass stores nothing
-    CalcolaFerriZone(m, 0, 0, 1, 1);
+    CalcolaFerriZone(m, 0, 0, 1, &pp.SinkDxf);
     EXPECT_EQ(ContaLinee(pp.SinkDxf, 1), 41);
     EXPECT_EQ(ContaLinee(pp.SinkDxf, 9), 41 + 2);
     // Bars lie on the edge lines, with their ends on the outline; ticks are 6 cm across.
@@ -91,7 +91,7 @@ TEST(BarreZone, PassataDiDisegno) {
     EXPECT_TRUE(bassa && alta);
     // Offsets move everything.
     pp.SinkVideo.Entita_.clear();
-    CalcolaFerriZone(m, 100, 200, 0, 0);
+    CalcolaFerriZone(m, 100, 200, 0, &pp.SinkVideo);
     bool spostata = false;
     for (const Entita& e : pp.SinkVideo.Entita_)
         spostata |= e.Tipo == "Linea" && e.Num[4] == 0 && e.Num[1] == 300 && std::min(e.Num[0], e.Num[2]) == 138;
@@ -150,7 +150,7 @@ TEST(BarreZone, RigheFinoAlBordo) {
             z.XMin1 = 0, z.YMin1 = y0, z.XMax1 = 300, z.YMax1 = y1;
             m.Zone.VerticiZone[0] = {{0, y1}, {300, y1}, {300, y0}, {0, y0}};
             ZoneCambiate(m.Zone);
-            EsitoZona e = FerriZona(m, 0, 0, 0, -1, 0);
+            EsitoZona e = FerriZona(m, 0, 0, 0, nullptr, 0);
             ASSERT_EQ(e.NumBarre, n + 1) << "passo " << passo << " n " << n;
             ASSERT_FLOAT_EQ(e.LungTotale, 300.0f * (n + 1));
         }
@@ -169,7 +169,7 @@ TEST(BarreZone, ZonaAssurdaSoloSullaSoletta) {
         SCOPED_TRACE(dir);
         Modello m = SolettaProva(Rettangolo400x300);
         int z = AggiungiZona(m, enorme, 0, dir, 12, 10);
-        EsitoZona e = FerriZona(m, z, 0, 0, -1, 0);
+        EsitoZona e = FerriZona(m, z, 0, 0, nullptr, 0);
         EXPECT_FALSE(e.Saltata);
         EXPECT_EQ(e.NumBarre, dir == 0 ? 30 : 40);
         EXPECT_FLOAT_EQ(e.LungMax, dir == 0 ? 400 : 300);
@@ -187,7 +187,7 @@ TEST(BarreZone, ZonaConForo) {
     w.push_back(foro.front());
     w.push_back({400, 0});
     int z = AggiungiZona(m, w, 0, 0, 10, 20);
-    EsitoZona e = FerriZona(m, z, 0, 0, -1, 0);
+    EsitoZona e = FerriZona(m, z, 0, 0, nullptr, 0);
     EXPECT_EQ(e.NumBarre, 3 + 2 * 5 + 3);
     EXPECT_FLOAT_EQ(e.LungTotale, 6 * 400 + 5 * 300);
 }
@@ -205,7 +205,7 @@ TEST(BarreZone, PettineDiSessantaDenti) {
     }
     c.push_back({600, 0});
     int z = AggiungiZona(m, c, 0, 0, 10, 20);
-    EsitoZona e = FerriZona(m, z, 0, 0, -1, 0);
+    EsitoZona e = FerriZona(m, z, 0, 0, nullptr, 0);
     // Lines 0 .. 80 cross the base (one bar each), lines 100 .. 200 every tooth.
     EXPECT_EQ(e.NumBarre, 5 + 6 * 60);
 }
@@ -214,7 +214,7 @@ TEST(BarreZone, ZonaSenzaBarre) {
     AmbienteBarre amb;
     Modello m = SolettaProva(Rettangolo400x300);
     int z = AggiungiZona(m, {{0, 10.3f}, {300, 10.3f}, {300, 10}, {0, 10}}, 0, 0, 12, 20);
-    EsitoZona e = FerriZona(m, z, 0, 0, -1, 1);
+    EsitoZona e = FerriZona(m, z, 0, 0, nullptr, 1);
     EXPECT_EQ(e.NumBarre, 0);
     EXPECT_EQ(e.LungTotale, 0);
     EXPECT_FALSE(e.Saltata);
@@ -288,10 +288,10 @@ TEST(BarreZone, FacceIndipendenti) {
     int cordolo = AggiungiZona(m, {{38, 200}, {362, 200}, {362, 100}, {38, 100}}, 2, 0, 12, 20);
     m.Zone.Zone[inf].LungTotale = 3;
     m.Zone.Zone[cordolo].LungTotale = 4;
-    CalcolaFerriZone(m, 0, 0, 0, -1);
+    CalcolaFerriZone(m, 0, 0, 0, nullptr);
     EXPECT_FLOAT_EQ(m.Zone.Zone[sup].LungTotale, 1944);
     EXPECT_EQ(m.Zone.Zone[inf].LungTotale, 3);
-    CalcolaFerriZone(m, 0, 0, 2, -1);  // selects no zone
+    CalcolaFerriZone(m, 0, 0, 2, nullptr);  // selects no zone
     EXPECT_EQ(m.Zone.Zone[cordolo].LungTotale, 4);
 }
 

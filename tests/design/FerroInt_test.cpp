@@ -72,7 +72,7 @@ TEST_F(FerroInt, CapoBarraCerchioENumero) {
         SCOPED_TRACE(c.nome);
         pp.SinkVideo.Entita_.clear();
         Zona_(0, c.e1, c.e2, c.r);
-        DisFerroInt(m, 0, 0, 0, "6\xC3\x98" "12/20", "L=245", 0);
+        DisFerroInt(m, 0, 0, 0, "6\xC3\x98" "12/20", "L=245", &pp.SinkVideo);
         const auto linee = Di(pp.SinkVideo, "Linea");
         ASSERT_EQ(linee.size(), 2u);
         LineaUguale(linee[0], c.piede[0], c.piede[1], c.q[0], c.q[1], c.tol);
@@ -95,14 +95,14 @@ TEST_F(FerroInt, EtichetteScalaEOffset) {
     Zona_(600, {100, 100}, {300, 100}, {200, 150});
 
     // Without a first label there is no description, whatever the second says.
-    DisFerroInt(m, 0, 0, 600, "", "L=245", 0);
+    DisFerroInt(m, 0, 0, 600, "", "L=245", &pp.SinkVideo);
     auto testi = Di(pp.SinkVideo, "Testo");
     ASSERT_EQ(testi.size(), 1u);
     EXPECT_EQ(testi[0].Testo, "601");
 
     // One label: on the reference point's height.
     pp.SinkVideo.Entita_.clear();
-    DisFerroInt(m, 0, 0, 600, "6\xC3\x98" "12/20 L=245", "", 0);
+    DisFerroInt(m, 0, 0, 600, "6\xC3\x98" "12/20 L=245", "", &pp.SinkVideo);
     testi = Di(pp.SinkVideo, "Testo");
     ASSERT_EQ(testi.size(), 2u);
     EXPECT_EQ(testi[1].Num[0], 218);
@@ -110,7 +110,7 @@ TEST_F(FerroInt, EtichetteScalaEOffset) {
 
     // The 1:100 sheet spreads the two lines; the offset moves everything.
     pp.SinkDxf.Quadro.Scala50 = 0;
-    DisFerroInt(m, 1000, -500, 600, "a", "b", 1);
+    DisFerroInt(m, 1000, -500, 600, "a", "b", &pp.SinkDxf);
     testi = Di(pp.SinkDxf, "Testo");
     ASSERT_EQ(testi.size(), 3u);
     EXPECT_EQ(testi[0].Num[0], 1200);
@@ -125,7 +125,7 @@ TEST_F(FerroInt, EtichetteScalaEOffset) {
 
     // Measuring draws nothing.
     pp.SinkVideo.Entita_.clear();
-    DisFerroInt(m, 0, 0, 600, "a", "b", -1);
+    DisFerroInt(m, 0, 0, 600, "a", "b", nullptr);
     EXPECT_TRUE(pp.SinkVideo.Entita_.empty());
 }
 
@@ -137,7 +137,7 @@ TEST(FerroIntLayout, UnaVoltaPerZonaDisegnata) {
     AggiungiZona(m, {{38, 200}, {362, 200}, {362, 100}, {38, 100}}, 1, 0, 12, 20);
     AggiungiZona(m, {{38, 280}, {362, 280}, {362, 220}, {38, 220}}, 0, 0, 12, 20);
     AggiungiZona(m, {{50, 90}, {150, 90}, {150, 20}, {50, 20}}, 1, 0, 12, 20);
-    CalcolaFerriZone(m, 0, 0, 1, 0);
+    CalcolaFerriZone(m, 0, 0, 1, &pp.SinkVideo);
     std::vector<std::string> numeri;
     for (const Entita& e : pp.SinkVideo.Entita_)
         if (e.Tipo == "Testo" && e.Num[2] == 3) numeri.push_back(e.Testo);
