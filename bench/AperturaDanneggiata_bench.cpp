@@ -16,8 +16,8 @@
 #include "VideoMuto.h"
 #include "app/CaricaProgetto.h"
 #include "app/QuotaturaAutomatica.h"
+#include "app/RidisegnaVideo.h"
 #include "base/Piattaforma.h"
-#include "drawing/Ridisegna.h"
 #include "drawing/Zoom.h"
 #include "model/FileArmature.h"
 #include "model/LetturaSoletta.h"
@@ -44,7 +44,7 @@ struct Programma {
         Piatt.Ctrl_Vid = &video;
         Piatt.Msg = &messaggi;
         Piatt.PauseAttive = false;
-        Disegno.Ridisegna = [](int uscita) { Ridisegna(uscita); };
+        Disegno.Ridisegna = [] { RidisegnaVideo(M); };
         Disegno.ZoomEstensione = [] { ZoomEstensione(); };
         Disegno.QuotaturaAutomatica = QuotaturaAutomatica;
         Vista.AltezzaVideo = video.Altezza();

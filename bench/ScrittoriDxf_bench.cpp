@@ -53,7 +53,7 @@ void BM_EsportazioneDxf2000(benchmark::State& state) {
     bench::ContaPagine pagine(state);
     for (auto _ : state) {
         const bool ok = SalvaDxf2000(
-            file, [] { Entita(*static_cast<SinkDxf*>(Piatt.SinkDxf)->Uscita); }, false);
+            file, [](SinkDisegno* s) { Entita(*static_cast<SinkDxf*>(s)->Uscita); }, false);
         if (!ok) state.SkipWithError("esportazione fallita");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *

@@ -38,7 +38,7 @@ void TavolaDxfGrande(benchmark::State& s) {
     Imp.FattoreDxf = Imp.ScalaDxf50 ? 2.0f : 1.0f;
     const std::string file = (std::filesystem::temp_directory_path() / "vilmor-bench-tavola.dxf").string();
     for (auto _ : s)
-        if (!SalvaDxf2000(file, [&] { Ridisegna(m, 1); }, false)) s.SkipWithError("esportazione fallita");
+        if (!SalvaDxf2000(file, [&](SinkDisegno* sink) { Ridisegna(m, sink); }, false)) s.SkipWithError("esportazione fallita");
     s.counters["MB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
     std::filesystem::remove(file);
 }

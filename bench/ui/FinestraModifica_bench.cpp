@@ -20,6 +20,7 @@
 #include "SolettaGrande.h"
 #include "app/BarreComandi.h"
 #include "app/PannelloDiffusa.h"
+#include "app/RidisegnaVideo.h"
 #include "base/Piattaforma.h"
 #include "design/BarreZone.h"
 #include "design/Residui.h"
@@ -77,7 +78,7 @@ struct Finestra {
         Vista.EstensioneCorrente = Vista.EstensionePianta;
         ZoomEstensione();
         CalcolaArmature();
-        Ridisegna(0);
+        RidisegnaVideo(M);
         f->AggiornaComandi();
         Mostra();
         const QList<QAction*> azioni = f->Azioni(IdDaOffset(105));

@@ -118,7 +118,7 @@ void Mappa(benchmark::State& state, int tipo, Campo campo = Campo::Liscio) {
     for (auto _ : state) {
         a.vid.Pulisci();
         prima = allocazioni.load();
-        DisegnaMappaColori(m);
+        DisegnaMappaColori(m, nullptr);
         dopo = allocazioni.load();
         benchmark::DoNotOptimize(a.vid.Immagine().constBits());
     }

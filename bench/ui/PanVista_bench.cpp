@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "app/RidisegnaVideo.h"
 #include "base/Primitive.h"
 #include "drawing/Ridisegna.h"
 #include "drawing/SinkVideo.h"
@@ -48,18 +49,16 @@ struct Scena {
         v.show();
         QApplication::processEvents();
         v.Installa();
-        Piatt.SinkVideo = &sink;
         ImpostaDefault();
         ImpostaColori();
         M = PiantaFitta(n);
         Vista.EstensioneCorrente = {0, 0, 10000, 6000};
         ZoomEstensione();
-        Ridisegna(0);
+        RidisegnaVideo(M, sink);
         v.Immagine();
     }
     ~Scena() {
         Piatt.Ctrl_Vid = nullptr;
-        Piatt.SinkVideo = nullptr;
     }
 };
 
@@ -77,7 +76,7 @@ BENCHMARK(PanMossa)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 void RidisegnoCompleto(benchmark::State& s) {
     Scena sc(static_cast<int>(s.range(0)));
     for (auto _ : s) {
-        Ridisegna(0);
+        RidisegnaVideo(M, sc.sink);
         benchmark::DoNotOptimize(sc.v.Immagine().constBits());
     }
 }

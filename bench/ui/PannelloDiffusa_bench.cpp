@@ -16,6 +16,7 @@
 #include "SolettaGrande.h"
 #include "app/MouseVideo.h"
 #include "app/PannelloDiffusa.h"
+#include "app/RidisegnaVideo.h"
 #include "app/Undo.h"
 #include "base/Piattaforma.h"
 #include "design/BarreZone.h"
@@ -55,6 +56,8 @@ public:
     void MostraFrmAggiuntiva() override {}
     void MostraFrmCordoli() override {}
     void MostraInfoRtf(const std::string& rtf) override { Info.ImpostaTestoRTF(rtf); }
+    SinkDisegno* SinkSchermo() override { return Sink; }
+    SinkDisegno* Sink = nullptr;
 };
 
 // The slab with direction 1 at `gradi` degrees in the plan of the upper diffuse mesh, where a
@@ -85,7 +88,7 @@ struct Banco {
         std::swap(M, fuori);
         attivo = this;
         video.Installa();
-        Piatt.SinkVideo = &sink;
+        finestra.Sink = &sink;
         Piatt.Msg = &muti;
         Piatt.Finestra = &finestra;
         SettaLimiti();
@@ -97,7 +100,7 @@ struct Banco {
         DetraiArmatureNodi(-1, M);
         ZoomEstensione();
         CalcolaArmature();
-        Ridisegna(0);
+        RidisegnaVideo(M);
         InfoArm();
         video.repaint();
         finestra.Info.repaint();
@@ -199,7 +202,7 @@ BENCHMARK(StadioAnnullamento)->Unit(benchmark::kMillisecond);
 static void StadioPianta(benchmark::State& s) {
     Banco& b = B();
     for (auto _ : s) {
-        Ridisegna(0);
+        RidisegnaVideo(M);
         benchmark::DoNotOptimize(b.video.Immagine().constBits());
     }
 }

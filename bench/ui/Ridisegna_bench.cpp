@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/RidisegnaVideo.h"
 #include "base/Piattaforma.h"
 #include "design/ContorniArmatura.h"
 #include "drawing/Ridisegna.h"
@@ -44,7 +45,6 @@ struct Ambiente {
         vid.resize(1600, 1000);
         vid.show();
         Piatt.Ctrl_Vid = &vid;
-        Piatt.SinkVideo = &sink;
         ImpostaColori();
         Vista.PiantaCorrente = 0;
         Vista.FinestraVista = {-100, 5100, -100, 10100};
@@ -62,7 +62,7 @@ Ambiente& Amb() {
 void BM_Ridisegna100000Ferri(benchmark::State& state) {
     Ambiente& a = Amb();
     for (auto _ : state) {
-        Ridisegna(a.m, 0);
+        RidisegnaVideo(a.m, a.sink);
         benchmark::DoNotOptimize(a.vid.Immagine().constBits());
     }
 }

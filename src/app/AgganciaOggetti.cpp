@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/EditPerimetro.h"
+#include "app/RidisegnaVideo.h"
 #include "base/Geometria.h"
 #include "base/Piattaforma.h"
 #include "base/Primitive.h"
@@ -27,8 +28,8 @@ size_t Fino(int n, size_t dimensione) { return static_cast<size_t>(std::clamp<lo
 
 bool Acceso(int i) { return Strati.OsnapQuote[static_cast<size_t>(i)] > 0; }
 bool Visibile(int layer) { return Strati.VisLayerVideo[static_cast<size_t>(layer)] == 1; }
-// Drawn by the screen's last pass, by the frame of its sink.
-bool Disegnato(int layer) { return QuadroUscita(0).Visibile(layer); }
+// Drawn by the screen's last pass, by the frame of the window's screen sink.
+bool Disegnato(int layer) { return QuadroDi(SinkDelloSchermo()).Visibile(layer); }
 
 // The candidates of the zones, in scan order: of each zone on the slab, as laid, its bar ends
 // (a face zone of the view's face, a curb in any other view) or its vertices (a stud zone).

@@ -39,7 +39,7 @@ void PuntatoreNormale() {
 }
 
 void Ridisegna() {
-    if (Disegno.Ridisegna) Disegno.Ridisegna(0);
+    if (Disegno.Ridisegna) Disegno.Ridisegna();
     else if (Piatt.Ctrl_Vid) Piatt.Ctrl_Vid->Pulisci();
 }
 

@@ -1,5 +1,6 @@
 #include "app/ComandiQuote.h"
 
+#include "app/RidisegnaVideo.h"
 #include "app/Undo.h"
 #include "base/Piattaforma.h"
 #include "app/QuotaturaAutomatica.h"
@@ -21,7 +22,7 @@ bool ComandoQuotaturaAutomatica() {
     sq.Quote.clear();
     QuotaturaAutomatica(M);
     RegistraModifica(prima);
-    Ridisegna(M, 0);
+    RidisegnaVideo(M);
     return true;
 }
 

@@ -171,7 +171,7 @@ std::string DialogoAggiuntiva::DopoModifica(int32_t id, const std::string& testo
                 if (ZonaFaccia(z)) Ancoraggio = CalcAncoraggio(z.Diametro);
                 Maniglie();
                 Vista.MostraManiglie = 1;
-                if (Disegno.Ridisegna) Disegno.Ridisegna(0);
+                if (Disegno.Ridisegna) Disegno.Ridisegna();
             }
             break;
         case IdAggPasso:

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/RidisegnaVideo.h"
 #include "app/Undo.h"
 #include "app/ValoriGriglia.h"
 #include "base/Formati.h"
@@ -237,7 +238,7 @@ void DialogoImpostazioni::Ok() {
     }
     LeggiF();
     Sfondo();
-    Ridisegna(0);
+    RidisegnaVideo(M);
 }
 
 void DialogoImpostazioni::Annulla() {
@@ -269,7 +270,7 @@ void DialogoImpostazioni::ResetImpostazioni() {
     ImpostaColori();
     const std::string file = FileImpostazioni();
     if (EsisteFile(file)) std::remove(file.c_str());
-    Ridisegna(0);
+    RidisegnaVideo(M);
     PannelloSetting();
     AggiornaForm2();
 }

@@ -5,6 +5,7 @@
 
 #include "app/EditPerimetro.h"
 #include "app/PosaSezioni.h"
+#include "app/RidisegnaVideo.h"
 #include "app/Undo.h"
 #include "app/ZoneDopoPerimetro.h"
 #include "app/ValoriGriglia.h"
@@ -132,14 +133,14 @@ void DialogoPolig::List1_Click(int riga) {
         EditSez.VerticeSelez = riga;
     }
     Mostra();
-    Ridisegna(0);
+    RidisegnaVideo(M);
 }
 
 void DialogoPolig::Check1_Click(int indice) {
     Riprendi();
     if (indice == 0) {
         EditSez.GrigliaAttiva = Controlli.Griglia ? 1 : 0;
-        Ridisegna(0);
+        RidisegnaVideo(M);
     } else {
         EditSez.OsnapAttivo = Controlli.Osnap ? 1 : 0;
     }
@@ -149,7 +150,7 @@ void DialogoPolig::Command1_Click(int indice) {
     Riprendi();
     // Without an outline under edit only the two ways out remain.
     if (indice <= 2 && (!ContornoEditCoerente() || EditSez.VerticeSelez < 0 || EditSez.VerticeSelez > EditSez.UbOrdineVertici)) {
-        Ridisegna(0);
+        RidisegnaVideo(M);
         return;
     }
     switch (indice) {
@@ -160,7 +161,7 @@ void DialogoPolig::Command1_Click(int indice) {
         case 4: Esci(); return;
         default: return;
     }
-    Ridisegna(0);
+    RidisegnaVideo(M);
 }
 
 void DialogoPolig::Elimina() {
@@ -253,7 +254,7 @@ void DialogoPolig::Esci() {
 void DialogoPolig::Scarica() {
     Vista.EditPerimetro = 0;
     if (Piatt.FrmPolig == this) Piatt.FrmPolig = nullptr;
-    Ridisegna(0);
+    RidisegnaVideo(M);
 }
 
 std::string DialogoPolig::Coordinata(int i) const {

@@ -4,6 +4,7 @@
 
 #include "app/InfoArmature.h"
 #include "app/MouseVideo.h"
+#include "app/RidisegnaVideo.h"
 #include "base/Piattaforma.h"
 #include "design/ArchivioZone.h"
 #include "design/ArmaturaZona.h"
@@ -57,7 +58,7 @@ void Picture1_DblClick() {
     ImpostaSelezioneDir(z.Angoli[0].X, z.Angoli[0].Y, z.Angoli[2].X, z.Angoli[2].Y);
     // The dialog's demand is that of this selection now, not one left by an earlier command.
     RichiestaSelezione(M, e, v);
-    Ridisegna(0);
+    RidisegnaVideo(M);
 
     const bool cordolo = e.ZonaCorrente.Tipo == 2;
     if (Piatt.Finestra) {

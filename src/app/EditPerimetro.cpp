@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/AgganciaOggetti.h"
+#include "app/RidisegnaVideo.h"
 #include "base/Formati.h"
 #include "base/Piattaforma.h"
 #include "drawing/PoligonoEdit.h"
@@ -138,7 +139,7 @@ void ClickPoligEdit(int button, float x, float y) {
         ed->ImpostaCoordinata(0, FormatNum(px, 1), ColorePalette(12));
         ed->ImpostaCoordinata(1, FormatNum(py, 1), ColorePalette(12));
     }
-    Ridisegna(0);
+    RidisegnaVideo(M);
 }
 
 std::string TitoloAttenzione() { return "Attenzione!"; }

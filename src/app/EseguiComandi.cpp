@@ -9,6 +9,7 @@
 #include "app/MouseVideo.h"
 #include "app/PannelloDiffusa.h"
 #include "app/RelazioneComputo.h"
+#include "app/RidisegnaVideo.h"
 #include "app/SceltaVista.h"
 #include "app/Undo.h"
 #include "base/Piattaforma.h"
@@ -67,7 +68,7 @@ void Importa() {
     if (ComandoImporta() != 0) return;
     if (!RegistraModifica(stato)) return;
     CalcolaArmature();
-    Ridisegna(0);
+    RidisegnaVideo(M);
 }
 
 void GeneraDxf() {
@@ -296,28 +297,28 @@ void ComandoDiretto(int32_t Id) {
         AvviaZoomFinestra();
     } else if (Id == c.IdAllontana) {
         ZoomRiduci();
-        Ridisegna(0);
+        RidisegnaVideo(M);
     } else if (Id == c.IdAvvicina) {
         ZoomIngrandisci();
-        Ridisegna(0);
+        RidisegnaVideo(M);
     } else if (Id == c.IdVistaPrecedente) {
         ZoomPrecedente();
-        Ridisegna(0);
+        RidisegnaVideo(M);
     } else if (Id == c.IdVistaTotale) {
         ZoomTutto();
-        Ridisegna(0);
+        RidisegnaVideo(M);
     } else if (Id == c.IdQuotaAuto) {
         ComandoQuotaturaAutomatica();
     } else if (Id == c.IdInfoNodi) {
         ComandoInfoNodi();
     } else if (Id == c.IdImpostazioni) {
         if (Piatt.Finestra) Piatt.Finestra->MostraForm2();
-        Ridisegna(0);
+        RidisegnaVideo(M);
     } else if (Id == c.IdOttimizzaDiffusa) {
         if (Piatt.Finestra) Piatt.Finestra->MostraFrmProg();
         PanelDiff();
         CalcolaArmature();
-        Ridisegna(0);
+        RidisegnaVideo(M);
         // The designed mesh may hold layers whose bars cannot be made of pieces.
         AvvisaNonComputate(DescriviSaltati(M.ElementiSaltati));
     } else if (Id == c.IdVisDiffusa) {

@@ -47,11 +47,8 @@ private:
     float offset_, offsetY_;
 };
 
-// The frame of the DXF output the pass draws into; one of its own where none is installed.
-QuadroDisegno& QuadroPassaggio(QuadroDisegno& proprio) {
-    SinkDisegno* s = SinkUscita(1);
-    return s ? s->Quadro : proprio;
-}
+// The frame of the DXF output the pass draws into; one of its own where there is none.
+QuadroDisegno& QuadroPassaggio(SinkDisegno* sink, QuadroDisegno& proprio) { return sink ? sink->Quadro : proprio; }
 
 // The busy pointer for the life of the export.
 class PuntatoreOccupato {
@@ -75,15 +72,15 @@ namespace {
 // sheets before it drew (`destra`, their right edge) moves right until it is that far. The
 // sheet is measured first only where that matters: after another sheet, or when another may
 // follow (`altre`).
-void DisegnaTavola(Modello& m, QuadroDisegno& quadro, const StatoVista& base, std::optional<float>& destra,
-                   bool altre) {
+void DisegnaTavola(Modello& m, SinkDisegno* sink, QuadroDisegno& quadro, const StatoVista& base,
+                   std::optional<float>& destra, bool altre) {
     StatoVista v = base;
     SettaLimiti(m, v);
     v.PiantaCorrente = 5;
     Vista = v;
     const Ingombro b = destra || altre ? MisuraDisegnoDxf(m, quadro) : Ingombro{};
     if (destra && !b.Vuoto) quadro.OffsetX = std::max(quadro.OffsetX, *destra + 200 - b.XMin);
-    Ridisegna(m, 1);
+    Ridisegna(m, sink);
     const float o = quadro.OffsetX;
     if (!b.Vuoto) destra = destra ? std::max(*destra, o + b.XMax) : o + b.XMax;
     quadro.OffsetX += v.LarghezzaTavola + 200;
@@ -91,9 +88,10 @@ void DisegnaTavola(Modello& m, QuadroDisegno& quadro, const StatoVista& base, st
 
 }  // namespace
 
-int DisegnaSoletteDxf(const std::vector<std::string>& nomi, const std::string& cartella, Modello* aperto) {
+int DisegnaSoletteDxf(const std::vector<std::string>& nomi, const std::string& cartella, SinkDisegno* sink,
+                      Modello* aperto) {
     QuadroDisegno proprio;
-    QuadroDisegno& quadro = QuadroPassaggio(proprio);
+    QuadroDisegno& quadro = QuadroPassaggio(sink, proprio);
     StatoRipristinato ripristino(quadro);
     const StatoVista base = Vista;
     quadro.OffsetX = 0;
@@ -105,22 +103,22 @@ int DisegnaSoletteDxf(const std::vector<std::string>& nomi, const std::string& c
         std::unique_ptr<Modello> caricato;
         Modello* m = SolettaElencata(cartella + "/" + nomi[i], aperto, caricato);
         if (!m) continue;
-        DisegnaTavola(*m, quadro, base, destra, i + 1 < nomi.size());
+        DisegnaTavola(*m, sink, quadro, base, destra, i + 1 < nomi.size());
         ++disegnate;
     }
     return disegnate;
 }
 
-int DisegnaModelloDxf(Modello& m) {
+int DisegnaModelloDxf(Modello& m, SinkDisegno* sink) {
     if (m.Soletta.NumVertContorno <= 0) return 0;
     QuadroDisegno proprio;
-    QuadroDisegno& quadro = QuadroPassaggio(proprio);
+    QuadroDisegno& quadro = QuadroPassaggio(sink, proprio);
     StatoRipristinato ripristino(quadro);
     const StatoVista base = Vista;
     quadro.OffsetX = 0;
     quadro.OffsetY = 0;
     std::optional<float> destra;
-    DisegnaTavola(m, quadro, base, destra, false);
+    DisegnaTavola(m, sink, quadro, base, destra, false);
     return 1;
 }
 
@@ -152,10 +150,10 @@ bool Prepara(const std::vector<std::string>& nomi, QuadroDisegno& quadro) {
 }
 
 // The file written in the frame `quadro` from a drawing pass that returns how many sheets it drew.
-bool Scrivi(const std::function<int()>& pass, const std::string& percorso, const QuadroDisegno& quadro) {
+bool Scrivi(const std::function<int(SinkDisegno*)>& pass, const std::string& percorso, const QuadroDisegno& quadro) {
     PuntatoreOccupato occupato;
-    auto disegna = [&] {
-        if (pass() == 0) throw NessunaSoletta{};
+    auto disegna = [&](SinkDisegno* sink) {
+        if (pass(sink) == 0) throw NessunaSoletta{};
     };
     int errore = 0;
     bool scritto = false;
@@ -172,7 +170,7 @@ bool Scrivi(const std::function<int()>& pass, const std::string& percorso, const
 
 bool Scrivi(const std::vector<std::string>& nomi, const std::string& cartella, const std::string& percorso,
             Modello* aperto, const QuadroDisegno& quadro) {
-    return Scrivi([&] { return DisegnaSoletteDxf(nomi, cartella, aperto); }, percorso, quadro);
+    return Scrivi([&](SinkDisegno* s) { return DisegnaSoletteDxf(nomi, cartella, s, aperto); }, percorso, quadro);
 }
 
 // The frame of the settings, in their form.
@@ -197,7 +195,7 @@ bool EsportaModelloDxf(Modello& m, const std::string& percorso, const QuadroDise
         Avviso("Nessuna soletta caricata.\nGenerazione file DXF impossibile!");
         return false;
     }
-    return Scrivi([&] { return DisegnaModelloDxf(m); }, percorso, q);
+    return Scrivi([&](SinkDisegno* s) { return DisegnaModelloDxf(m, s); }, percorso, q);
 }
 
 bool NewSalvaDXF(const std::vector<std::string>& nomi, const std::string& cartella) {

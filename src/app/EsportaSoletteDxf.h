@@ -42,12 +42,13 @@ bool NewSalvaDXF(const std::vector<std::string>& nomi, const std::string& cartel
 // anything else naming the file.
 std::string MessaggioErroreDxf(const std::string& percorso, int errore);
 
-// The drawing pass alone, into whatever DXF sink is installed and its frame: returns the number
-// of slabs drawn. The frame's `OffsetX` grows by each drawn sheet's width + 200, or more where a
-// sheet would come nearer than 200 cm to what the one before draws, and is restored at the end,
-// as is the view.
-int DisegnaSoletteDxf(const std::vector<std::string>& nomi, const std::string& cartella, Modello* aperto = nullptr);
+// The drawing pass alone, into the DXF sink `sink` and its frame: returns the number of slabs
+// drawn. The frame's `OffsetX` grows by each drawn sheet's width + 200, or more where a sheet
+// would come nearer than 200 cm to what the one before draws, and is restored at the end, as is
+// the view.
+int DisegnaSoletteDxf(const std::vector<std::string>& nomi, const std::string& cartella, SinkDisegno* sink,
+                      Modello* aperto = nullptr);
 // The same for the one model `m`: 1 when drawn, 0 for a model without outline.
-int DisegnaModelloDxf(Modello& m);
+int DisegnaModelloDxf(Modello& m, SinkDisegno* sink);
 
 }  // namespace vilmor

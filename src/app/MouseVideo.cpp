@@ -11,6 +11,7 @@
 #include "app/EditPerimetro.h"
 #include "app/EseguiComandi.h"
 #include "app/Evidenzia.h"
+#include "app/RidisegnaVideo.h"
 #include "app/SezioniQuoteMouse.h"
 #include "app/InfoArmature.h"
 #include "app/SceltaVista.h"
@@ -47,7 +48,7 @@ bool FinestraAperta(int modo) {
     return modo == Modo::ZoomSecondoAngolo || modo == Modo::ZonePilastri2 || modo == Modo::ZonePali2;
 }
 
-void Ridisegna0() { Ridisegna(0); }
+void Ridisegna0() { RidisegnaVideo(M); }
 
 // The focus rectangle is exclusive-or: drawing it again erases it.
 void DisegnaFocus() {
@@ -449,7 +450,7 @@ bool MemorizzaZonaConUndo(bool altraFaccia) {
 void AggiornaDopoZona() {
     DetraiArmatureNodi(-1, M);
     CalcolaArmature();
-    Ridisegna(0);
+    RidisegnaVideo(M);
 }
 
 void ChiudiPoliAgg() {

@@ -5,6 +5,7 @@
 
 #include "app/AvvisiZone.h"
 #include "app/InfoArmature.h"
+#include "app/RidisegnaVideo.h"
 #include "app/Undo.h"
 #include "app/ValoriGriglia.h"
 #include "base/Formati.h"
@@ -54,7 +55,7 @@ constexpr VoceMaglia VociMaglia[] = {
 // Bars, plan and the node on display follow the mesh.
 void AggiornaDopoMaglia() {
     CalcolaArmature();
-    Ridisegna(0);
+    RidisegnaVideo(M);
     const StatoVista& v = Vista;
     if (v.ModoInfo != 0 && v.NodoSelezionato >= 0 && v.NodoSelezionato < M.Analisi.NumNodi)
         InfoNodo(v.NodoSelezionato);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/RidisegnaVideo.h"
 #include "base/Geometria.h"
 #include "base/Piattaforma.h"
 #include "design/Selezione.h"
@@ -71,7 +72,7 @@ void InserisciQuota(Modello& m, float x, float y) {
     e.XQuota2 = XDaSchermo(e.XQuota2), e.YQuota2 = YDaSchermo(e.YQuota2);
     AggiungiQuota(m, x1, y1, x2, y2, Vista.PiantaCorrente);
     Vista.ModoComando = 0;
-    Ridisegna(m, 0);
+    RidisegnaVideo(m);
 }
 
 void SpostaQuota(Modello& m, float x, float y) {
@@ -88,7 +89,7 @@ void SpostaQuota(Modello& m, float x, float y) {
         else Avviso(MsgQuotaFuoriArea);
     }
     Vista.ModoComando = 0;
-    Ridisegna(m, 0);
+    RidisegnaVideo(m);
 }
 
 void AggiungiQuota(Modello& m, float x1, float y1, float x2, float y2, int p) {

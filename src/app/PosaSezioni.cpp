@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/RidisegnaVideo.h"
 #include "base/Geometria.h"
 #include "base/Piattaforma.h"
 #include "base/Primitive.h"
@@ -66,7 +67,7 @@ std::vector<Punto> Incroci(const GeometriaSoletta& g, const Punto& p, const Punt
 void DisSezTmp(float x, float y) {
     PulisciTransitorio();
     const Linea l = Costruzione(M.Progetto, x, y);
-    DisLinea(l.B.X, l.B.Y, l.A.X, l.A.Y, 11, 0, 0);
+    DisLinea(l.B.X, l.B.Y, l.A.X, l.A.Y, 11, 0, SinkDelloSchermo());
 }
 
 void AssegnaSez(Modello& m, float x, float y) {

@@ -5,6 +5,7 @@
 #include "app/EseguiComandi.h"
 #include "app/InfoArmature.h"
 #include "app/MouseVideo.h"
+#include "app/RidisegnaVideo.h"
 #include "app/ValoriGriglia.h"
 #include "base/Formati.h"
 #include "base/NumeriAngoli.h"
@@ -130,7 +131,7 @@ void AggiornaVisulalizzazione() {
     // A command under way works on what is shown from now on.
     ComandoNellaVista();
     ZoomEstensione();
-    Ridisegna(0);
+    RidisegnaVideo(M);
     if (v.VistaScelta >= 4) MostraRange();
 }
 
@@ -161,7 +162,7 @@ void Command1_Click(int Index) {
     } else {
         return;
     }
-    Ridisegna(0);
+    RidisegnaVideo(M);
 }
 
 void TastoInvio() {
@@ -171,7 +172,7 @@ void TastoInvio() {
     float v = 0;
     if (LeggiBox(0, Mappa.ScalaMax, v)) Mappa.ScalaMax = v;
     if (LeggiBox(1, Mappa.ScalaMin, v)) Mappa.ScalaMin = v;
-    Ridisegna(0);
+    RidisegnaVideo(M);
 }
 
 bool ComandoDisponibile(int32_t Id) { return CommandBars_Update(Id).Abilitato.value_or(true); }

@@ -7,6 +7,7 @@
 #include "app/MouseVideo.h"
 #include "app/PosaQuote.h"
 #include "app/PosaSezioni.h"
+#include "app/RidisegnaVideo.h"
 #include "app/Undo.h"
 #include "base/Geometria.h"
 #include "base/NumeriAngoli.h"
@@ -24,7 +25,7 @@ namespace {
 
 void Fine() {
     Vista.ModoComando = Modo::Idle;
-    Ridisegna(0);
+    RidisegnaVideo(M);
 }
 
 // A picked point's cross, kept until the next full redraw.
@@ -149,7 +150,7 @@ void PremiQuota(int Button, float X, float Y) {
             FotoModello prima = FotografaModello();
             AggiungiQuotaCatena(XDaSchermo(Vista.XAggancio), YDaSchermo(Vista.YAggancio));
             RegistraModifica(prima);
-            Ridisegna(0);
+            RidisegnaVideo(M);
             return;
         }
         case Modo::EliminaQuota: {

@@ -330,7 +330,7 @@ bool Carica(int n, const char* azione) {
 }
 
 void Ridisegna() {
-    if (Disegno.Ridisegna) Disegno.Ridisegna(0);
+    if (Disegno.Ridisegna) Disegno.Ridisegna();
 }
 
 // One step forward: the state before the change becomes snapshot `UndoCorrente`.

@@ -240,6 +240,9 @@ public:
 };
 
 // ---- Main-window hooks ----
+// The output of the drawing primitives (base/Primitive.h).
+class SinkDisegno;
+
 class FinestraPrincipale {
 public:
     virtual ~FinestraPrincipale() = default;
@@ -277,6 +280,8 @@ public:
     // The outline editor: opened, or brought to the top when open; closed as its "Annulla".
     virtual void MostraFrmPolig() {}
     virtual void ChiudiFrmPolig() {}
+    // The window's own screen sink, which the plan's redraws draw into; none without a picture.
+    virtual SinkDisegno* SinkSchermo() { return nullptr; }
     // The dimension visibility dialog, modal, for `Quotatura.QuotaSelezionata`.
     virtual void MostraFrmPropQuote() {}
     // The direction options, disabled while the shear side is chosen.
@@ -296,8 +301,6 @@ class ServerSezioni;
 // The multiple-insertion dialog of the zones around columns and piles (app/ZonePilastri.h).
 class DialogoAggMulti;
 
-// The output of the drawing primitives (base/Primitive.h).
-class SinkDisegno;
 
 // The installed implementations; null until the program or a test installs one.
 // A missing message box writes "[title] text" to stderr and gives the safe answer: No to a
@@ -311,8 +314,6 @@ struct Piattaforma {
     FinestraPrincipale* Finestra = nullptr;
     ServerSezioni* Sezioni = nullptr;
     DialogoAggMulti* FrmAggMulti = nullptr;
-    SinkDisegno* SinkVideo = nullptr;  // output selector 0
-    SinkDisegno* SinkDxf = nullptr;    // any selector but 0 and -1
     // Pauses of the save sequence; tests and tools switch them off.
     bool PauseAttive = true;
     // Test seam: when set and it returns true the write fails as if the disk had refused it.

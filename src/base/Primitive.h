@@ -1,7 +1,7 @@
 // The drawing primitives. Every drawer of the plan and the sections calls these with plan
-// coordinates in centimetres and an output selector: 0 the plan picture, -1 measure only
-// (nothing is drawn), any other value the DXF output. Behind them one sink per output, installed
-// in `Piatt.SinkVideo` and `Piatt.SinkDxf`, each with the frame of the pass drawing into it.
+// coordinates in centimetres and the sink it was handed: the plan picture, a DXF output, a
+// measure of either or a recorder, each with the frame of the pass drawing into it. A null sink
+// only measures: nothing is drawn.
 #pragma once
 
 #include <array>
@@ -63,11 +63,22 @@ struct EntitaQuota {
     float XT = 0, YT = 0;
 };
 
+class SuperficieVideo;
+
+// Whom a pass draws for: the plan picture lays its figures out as the screen shows them (its
+// measure too), a DXF drawing as the file writes them.
+enum class GenereSink { Video, Dxf };
+
 class SinkDisegno {
 public:
+    explicit SinkDisegno(GenereSink genere) : Genere(genere) {}
     virtual ~SinkDisegno() = default;
+    const GenereSink Genere;
     // The frame of the pass drawing into this sink.
     QuadroDisegno Quadro;
+    // The picture the few screen drawers write on directly: the plan picture for the screen,
+    // none for a DXF output or a measure.
+    virtual SuperficieVideo* Schermo() const;
     virtual void Linea(float X1, float Y1, float X2, float Y2, int layer, int stile) = 0;
     virtual void Cerchio(float X, float Y, float raggio, int layer, int stile) = 0;
     virtual void Testo(float X, float Y, const std::string& testo, int tipo, int layer, int oriz,
@@ -82,15 +93,25 @@ public:
     }
 };
 
-// The sink of selector `uscita`: none for -1 or where none is installed.
-SinkDisegno* SinkUscita(int uscita);
-// The frame of the pass drawing into selector `uscita`: its sink's, else one nobody set up.
-const QuadroDisegno& QuadroUscita(int uscita);
+// Whether the pass drawing into `sink` lays out for the screen (none only measures).
+inline bool PerVideo(const SinkDisegno* sink) { return sink && sink->Genere == GenereSink::Video; }
+// Whether it draws a DXF drawing.
+inline bool PerDxf(const SinkDisegno* sink) { return sink && sink->Genere == GenereSink::Dxf; }
+// The frame of the pass drawing into `sink`: its own, else one nobody set up.
+const QuadroDisegno& QuadroDi(const SinkDisegno* sink);
 
-void DisLinea(float X1, float Y1, float X2, float Y2, int layer, int stile, int uscita);
-void DisCerchio(float X, float Y, float raggio, int layer, int stile, int uscita);
-void DisTesto(float X, float Y, const std::string& testo, int tipo, int layer, int oriz, int vert,
-              float angolo, int uscita);
-void DisQuotaEntita(const EntitaQuota& q, int uscita);
+inline void DisLinea(float X1, float Y1, float X2, float Y2, int layer, int stile, SinkDisegno* sink) {
+    if (sink) sink->Linea(X1, Y1, X2, Y2, layer, stile);
+}
+inline void DisCerchio(float X, float Y, float raggio, int layer, int stile, SinkDisegno* sink) {
+    if (sink) sink->Cerchio(X, Y, raggio, layer, stile);
+}
+inline void DisTesto(float X, float Y, const std::string& testo, int tipo, int layer, int oriz, int vert,
+                     float angolo, SinkDisegno* sink) {
+    if (sink) sink->Testo(X, Y, testo, tipo, layer, oriz, vert, angolo);
+}
+inline void DisQuotaEntita(const EntitaQuota& q, SinkDisegno* sink) {
+    if (sink) sink->Quota(q);
+}
 
 }  // namespace vilmor

@@ -6,16 +6,17 @@
 
 #include <vector>
 
+#include "base/Primitive.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
 
 // Pianta: the plan code 0..4, or -1 for no plan (maps, outline editor: no column labels).
-void DisGeometria(const Modello& m, float X, float Y, int Pianta, int uscita);
-void DisSetti(const Modello& m, float X, float Y, int uscita);
-void DisPilastri(const Modello& m, float X, float Y, int Pianta, int uscita);
-void DisPali(const Modello& m, float X, float Y, int uscita);
-void DisTravi(const Modello& m, float X, float Y, int uscita);
+void DisGeometria(const Modello& m, float X, float Y, int Pianta, SinkDisegno* sink);
+void DisSetti(const Modello& m, float X, float Y, SinkDisegno* sink);
+void DisPilastri(const Modello& m, float X, float Y, int Pianta, SinkDisegno* sink);
+void DisPali(const Modello& m, float X, float Y, SinkDisegno* sink);
+void DisTravi(const Modello& m, float X, float Y, SinkDisegno* sink);
 
 // The outline a column without vertices and without a profile to draw (SagomaDaArchivio) is
 // drawn by: the box its punching outline grows from (SemiLatiPilastro), moved by (X, Y), closed,

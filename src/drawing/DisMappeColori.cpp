@@ -501,12 +501,12 @@ std::vector<uint8_t> NodiAffollati(const std::vector<PixelNodo>& px, int64_t pas
     return affollato;
 }
 
-void DisegnaMappaColori(Modello& m) {
+void DisegnaMappaColori(Modello& m, SinkDisegno* sink) {
     const VoceMappa* voce = VoceMappaDi(Vista.TipoMappa);
     if (!voce) return;
     const GenereMappa genere = GenereMappaDi(Vista.TipoMappa);
     if (genere == GenereMappa::Punzonamento) {
-        if (DisegnaMappaPunz) DisegnaMappaPunz(m, Mappa.ScalaMin, Mappa.ScalaMax, voce->Titolo, 0);
+        if (DisegnaMappaPunz) DisegnaMappaPunz(m, Mappa.ScalaMin, Mappa.ScalaMax, voce->Titolo, sink);
         return;
     }
 

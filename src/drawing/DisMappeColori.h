@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Primitive.h"
 #include "drawing/MappaPunzonamento.h"
 #include "model/definizioni.h"
 
@@ -15,8 +16,8 @@ namespace vilmor {
 // Paints the map of `Vista.TipoMappa` (0 .. 14) on the plan picture and its legend on the
 // legend panel; the active direction and face are the view selection's. Types 0 .. 3 and
 // 10 .. 14 take their range from `Mappa.ScalaMin` .. `Mappa.ScalaMax`, the missing-steel types
-// 5 .. 9 from the nodes; type 4 hands the whole picture to `DisegnaMappaPunz`.
-void DisegnaMappaColori(Modello& m);
+// 5 .. 9 from the nodes; type 4 hands the whole picture to `DisegnaMappaPunz` with `sink`.
+void DisegnaMappaColori(Modello& m, SinkDisegno* sink);
 
 // Markers closer on the screen than this many marker widths bury the map's bands.
 inline constexpr int LarghezzeAffollamento = 5;
@@ -30,8 +31,8 @@ struct PixelNodo {
 // compared only with those of its square of the node grid and of the eight about it.
 std::vector<uint8_t> NodiAffollati(const std::vector<PixelNodo>& px, int64_t passo);
 
-// The punching map: range, title, output selector. Nothing is drawn for type 4 while it is null.
+// The punching map: range, title, the sink its texts go to. Nothing is drawn for type 4 while it is null.
 inline void (*DisegnaMappaPunz)(Modello& m, float inferiore, float superiore, const std::string& titolo,
-                                int uscita) = DisegnaMappaPunzonamento;
+                                SinkDisegno* sink) = DisegnaMappaPunzonamento;
 
 }  // namespace vilmor

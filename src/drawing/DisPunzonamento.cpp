@@ -56,8 +56,8 @@ Misure MisureSoletta(const DatiProgetto& p) {
             ArrotondaMezzo(p.Spessore - 2 * p.Copriferro) * 10};
 }
 
-void Testo(float X, float Y, const std::string& t, int layer, int oriz, int uscita) {
-    DisTesto(X, Y, t, 1, layer, oriz, 1, 0, uscita);
+void Testo(float X, float Y, const std::string& t, int layer, int oriz, SinkDisegno* sink) {
+    DisTesto(X, Y, t, 1, layer, oriz, 1, 0, sink);
 }
 
 // One text of a record's block: its row below the block's point, its layer.
@@ -308,9 +308,9 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
     return p;
 }
 
-void Scrivi(const Posatore::Posto& p, const std::vector<Riga>& righe, float OffsetX, float OffsetY, int uscita) {
-    for (const Riga& g : righe) Testo(p.X + OffsetX, p.Y + g.DY + OffsetY, g.Testo, g.Layer, p.Oriz, uscita);
-    if (p.Richiamo) DisLinea(p.RX1 + OffsetX, p.RY1 + OffsetY, p.RX2 + OffsetX, p.RY2 + OffsetY, LayerTesti, 0, uscita);
+void Scrivi(const Posatore::Posto& p, const std::vector<Riga>& righe, float OffsetX, float OffsetY, SinkDisegno* sink) {
+    for (const Riga& g : righe) Testo(p.X + OffsetX, p.Y + g.DY + OffsetY, g.Testo, g.Layer, p.Oriz, sink);
+    if (p.Richiamo) DisLinea(p.RX1 + OffsetX, p.RY1 + OffsetY, p.RX2 + OffsetX, p.RY2 + OffsetY, LayerTesti, 0, sink);
 }
 
 // One group of rails from the record's outline, then its texts beside the record's reduced
@@ -318,14 +318,14 @@ void Scrivi(const Posatore::Posto& p, const std::vector<Riga>& righe, float Offs
 // description and the total.
 void DisegnaGruppo(const Punzonamento& r, const std::string& nome, int proprio, const GruppoListelli& g,
                    const Misure& mis, const Scatola& box, Posatore& posatore, float OffsetX, float OffsetY,
-                   int uscita) {
+                   SinkDisegno* sink) {
     const int p = r.PioliListello;
     // The rails laid, as many as the quantities report charges: none, nothing to describe.
     const int n = static_cast<int>(g.Listelli.size());
     if (p <= 0 || n == 0) return;
     for (const ListelloPosato& l : g.Listelli) {
-        for (const Punto& q : l.Pioli) DisCerchio(q.X + OffsetX, q.Y + OffsetY, RaggioPiolo, LayerPioli, 0, uscita);
-        DisLinea(l.XS + OffsetX, l.YS + OffsetY, l.XF + OffsetX, l.YF + OffsetY, LayerListelli, 0, uscita);
+        for (const Punto& q : l.Pioli) DisCerchio(q.X + OffsetX, q.Y + OffsetY, RaggioPiolo, LayerPioli, 0, sink);
+        DisLinea(l.XS + OffsetX, l.YS + OffsetY, l.XF + OffsetX, l.YF + OffsetY, LayerListelli, 0, sink);
     }
 
     std::vector<Riga> righe;
@@ -336,12 +336,12 @@ void DisegnaGruppo(const Punzonamento& r, const std::string& nome, int proprio, 
     righe.push_back({t + ")", -30, LayerTesti});
     const float totale = AreaBarra(g.Diametro) * static_cast<float>(p) * static_cast<float>(n);
     righe.push_back({"As tot.= " + FormatNum(totale, 1) + " cmq", -60, LayerTesti});
-    Scrivi(posatore.Posa(box, 0, box.YMax, righe, proprio), righe, OffsetX, OffsetY, uscita);
+    Scrivi(posatore.Posa(box, 0, box.YMax, righe, proprio), righe, OffsetX, OffsetY, sink);
 }
 
 }  // namespace
 
-void DisPunzonamento(Modello& m, float OffsetX, float OffsetY, int uscita) {
+bool DisPunzonamento(Modello& m, float OffsetX, float OffsetY, SinkDisegno* sink) {
     const Misure mis = MisureSoletta(m.Progetto);
     const GeometriaSoletta& g = m.Soletta;
     const ModelloAnalisi& a = m.Analisi;
@@ -380,7 +380,8 @@ void DisPunzonamento(Modello& m, float OffsetX, float OffsetY, int uscita) {
         d.Gruppi = ListelliPunzonamento(m, k);
     }
 
-    Posatore posatore(m, QuadroUscita(uscita).Scala50, disegni);
+    Posatore posatore(m, QuadroDi(sink).Scala50, disegni);
+    bool nonCalcolabili = false;
     for (int k = 0; k < numRecord; ++k) {
         const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];
         const Pilastro* c = pilastro(r);
@@ -388,18 +389,16 @@ void DisPunzonamento(Modello& m, float OffsetX, float OffsetY, int uscita) {
             if (c) {
                 const std::vector<Riga> segno = {{"Arm. punz. N.C.", 0, LayerTesti}};
                 Scrivi(posatore.Posa({c->XMin, c->YMin, c->XMax, c->YMax}, 10, c->YMax, segno, r.IndicePilastro), segno,
-                       OffsetX, OffsetY, uscita);
+                       OffsetX, OffsetY, sink);
             }
-            if (uscita == 0 && Vista.AvvisoPunzMostrato == 0) {
-                Avviso("Esistono armature a punzonamento non calcolabili per mancata verifica 6.52 NTC.");
-                Vista.AvvisoPunzMostrato = -1;
-            }
+            nonCalcolabili = true;
             continue;
         }
         const DisegnoRecord& d = disegni[static_cast<size_t>(k)];
         for (const GruppoListelli& gr : d.Gruppi)
-            DisegnaGruppo(r, d.Nome, d.Proprio, gr, mis, d.Box, posatore, OffsetX, OffsetY, uscita);
+            DisegnaGruppo(r, d.Nome, d.Proprio, gr, mis, d.Box, posatore, OffsetX, OffsetY, sink);
     }
+    return nonCalcolabili;
 }
 
 }  // namespace vilmor

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "base/Primitive.h"
 #include "base/Punto.h"
 #include "model/definizioni.h"
 
@@ -14,7 +15,7 @@ namespace vilmor {
 
 // Section s of m with its cut points Punti(0 .. n) (TagliaSezione); n beyond the list is taken
 // as its last index. Nothing is drawn without a point or for a section m does not hold.
-void DisSezione(const Modello& m, int s, const std::vector<Punto>& Punti, int n, float Xs, float Y, int uscita);
-void DisSezione(int s, const std::vector<Punto>& Punti, int n, float Xs, float Y, int uscita);
+void DisSezione(const Modello& m, int s, const std::vector<Punto>& Punti, int n, float Xs, float Y, SinkDisegno* sink);
+void DisSezione(int s, const std::vector<Punto>& Punti, int n, float Xs, float Y, SinkDisegno* sink);
 
 }  // namespace vilmor

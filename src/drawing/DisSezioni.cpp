@@ -25,13 +25,13 @@ constexpr int LayerTestoFerri = 19;
 constexpr float RaggioPunto = 0.6f;
 constexpr float Nessuno = -9999999999.0f;
 
-void Richiamo(float X1, float Y1, float X2, float Y2, int uscita) { DisLinea(X1, Y1, X2, Y2, LayerQuote, 0, uscita); }
+void Richiamo(float X1, float Y1, float X2, float Y2, SinkDisegno* sink) { DisLinea(X1, Y1, X2, Y2, LayerQuote, 0, sink); }
 
 // Dots from x every p while they stay within xe, the first one always. A spacing lost in the
 // coordinate's precision ends the row too. Returns the x of the last dot.
-float FilaPunti(float x, float xe, float y, float p, int uscita) {
+float FilaPunti(float x, float xe, float y, float p, SinkDisegno* sink) {
     while (true) {
-        DisSegnoNodo(x, y, RaggioPunto, uscita);
+        DisSegnoNodo(x, y, RaggioPunto, sink);
         const float q = x + p;
         if (!(q > x) || !(q <= xe)) return x;
         x = q;
@@ -49,17 +49,17 @@ float PassoLungoSezione(float passo, double seno) {
 // One row of diffuse bars across a piece from xs to xe: on the multiples of the spacing (shifted
 // by g) so that the rows of every section of a direction line up, with a dot at xs when the
 // first multiple falls short of it. A spacing that rounds to 0 has no multiples: no row.
-void FilaDiffusa(float xs, float xe, float y, float p, float g, int uscita) {
+void FilaDiffusa(float xs, float xe, float y, float p, float g, SinkDisegno* sink) {
     if (!(p > 0)) return;
     const double passoIntero = std::nearbyint(static_cast<double>(p));
     if (passoIntero == 0) return;
     const double q = std::trunc(std::nearbyint(static_cast<double>(xs)) / passoIntero);
     float x = p * static_cast<float>(q) + g;
     if (x < xs) {
-        DisSegnoNodo(xs, y, RaggioPunto, uscita);
+        DisSegnoNodo(xs, y, RaggioPunto, sink);
         x = xs + p;
     }
-    FilaPunti(x, xe, y, p, uscita);
+    FilaPunti(x, xe, y, p, sink);
 }
 
 // What one section needs to place its zones.
@@ -70,7 +70,7 @@ struct SezioneInCorso {
     int n;
     float Xs, Y, Ybot, c;
     double seno;
-    int uscita;
+    SinkDisegno* sink;
 };
 
 // A face zone running along the section: each of its pieces as a bar detail, hooked at an end
@@ -85,7 +85,7 @@ void ZonaLungo(const SezioneInCorso& S, int z, const Zona& zn, const std::vector
             if (std::fabs(S.P[static_cast<size_t>(j + 1)].X - S.c - qb) < 0.001f) gancioFine = 1;
         }
         DisFerriSez(S.m, z + 1, zn.Tipo, zn.Tipo == 0 ? Z1 : Z2, S.Xs + qa, S.Xs + qb, zn.Diametro, zn.Passo,
-                    gancioIniz, gancioFine, S.uscita);
+                    gancioIniz, gancioFine, S.sink);
     }
 }
 
@@ -97,25 +97,25 @@ void Cordolo(const SezioneInCorso& S, int z, const Zona& zn, const std::vector<P
     const ArmaturaZona arm = ArmaturaDellaZona(S.m, z);
     if (!arm.Presente) return;
     const float x0 = S.Xs + S.c + Q[0].X, x1 = S.Xs + S.c + Q[1].X;
-    DisStaffeSez(S.m, z + 1, Z1, x0, x1, zn.Diametro, zn.Passo, arm.Larghezza, arm.Bracci, S.uscita);
+    DisStaffeSez(S.m, z + 1, Z1, x0, x1, zn.Diametro, zn.Passo, arm.Larghezza, arm.Bracci, S.sink);
     const float scarto = S.d == 0 ? 0.0f : 2.0f;
     const float yS = S.Y - S.c - scarto, yI = S.Ybot + S.c + scarto;
     const float xL = x0 + 2, xR = x1 - 2;
-    DisLinea(xL, yS, xL, yI, LayerArmaturaSez, 1, S.uscita);
-    DisLinea(xR, yS, xR, yI, LayerArmaturaSez, 1, S.uscita);
+    DisLinea(xL, yS, xL, yI, LayerArmaturaSez, 1, S.sink);
+    DisLinea(xR, yS, xR, yI, LayerArmaturaSez, 1, S.sink);
     const float H = yS - yI - 4;
     auto barre = [&](float x) {
-        DisSegnoNodo(x, yS - 2, RaggioPunto, S.uscita);
-        DisSegnoNodo(x, yI + 2, RaggioPunto, S.uscita);
-        Richiamo(x - 30, yS + 30, x, yS - 2, S.uscita);
-        Richiamo(x - 30 - H, yS + 30, x, yI + 2, S.uscita);
+        DisSegnoNodo(x, yS - 2, RaggioPunto, S.sink);
+        DisSegnoNodo(x, yI + 2, RaggioPunto, S.sink);
+        Richiamo(x - 30, yS + 30, x, yS - 2, S.sink);
+        Richiamo(x - 30 - H, yS + 30, x, yI + 2, S.sink);
     };
     barre(xL);
     barre(xR);
-    Richiamo(xR - 30, yS + 30, xL - 50 - H, yS + 30, S.uscita);
+    Richiamo(xR - 30, yS + 30, xL - 50 - H, yS + 30, S.sink);
     const std::string testo = std::string(arm.Bracci == 2 ? "2+2 " : "4+4 ") + SegnoDiametro +
                               std::to_string(zn.Diametro2) + "  (" + std::to_string(z + 1) + ")";
-    DisTesto(xL - 50 - H, yS + 29, testo, 0, LayerTestoFerri, 0, 0, 0, S.uscita);
+    DisTesto(xL - 50 - H, yS + 29, testo, 0, LayerTestoFerri, 0, 0, 0, S.sink);
     if (arm.Bracci != 2) {
         const float w = Q[1].X - Q[0].X;
         barre(x0 + 0.66f * w);
@@ -146,21 +146,21 @@ void ZonaAttraverso(const SezioneInCorso& S, int z, const Zona& zn, const std::v
     for (int i = 0; i + 1 <= mq; i += 2) {
         const float xf = S.Xs + Q[static_cast<size_t>(i)].X + 1;
         const float xe = S.Xs + Q[static_cast<size_t>(i + 1)].X;
-        Richiamo(xf - 12, yRichiamo, xf, y, S.uscita);
-        const float ultimo = FilaPunti(xf, xe, y, p, S.uscita);
-        Richiamo(ultimo - 12, yRichiamo, xf - 88, yRichiamo, S.uscita);
-        if (sopra) DisTesto(xf - 88, yU + 13, testo, 0, LayerTestoFerri, 0, 0, 0, S.uscita);
-        else DisTesto(xf - 88, S.Ybot - 6, testo, 0, LayerTestoFerri, 0, 2, 0, S.uscita);
+        Richiamo(xf - 12, yRichiamo, xf, y, S.sink);
+        const float ultimo = FilaPunti(xf, xe, y, p, S.sink);
+        Richiamo(ultimo - 12, yRichiamo, xf - 88, yRichiamo, S.sink);
+        if (sopra) DisTesto(xf - 88, yU + 13, testo, 0, LayerTestoFerri, 0, 0, 0, S.sink);
+        else DisTesto(xf - 88, S.Ybot - 6, testo, 0, LayerTestoFerri, 0, 2, 0, S.sink);
     }
 }
 
 }  // namespace
 
-void DisSezioni(Modello& m, float X0, float Y0, int uscita) {
+void DisSezioni(Modello& m, float X0, float Y0, SinkDisegno* sink) {
     const SezioniQuote& sq = m.SezQuote;
     const int ns = std::min(sq.UltimaSezione + 1, static_cast<int>(sq.Sezioni.size()));
     if (ns <= 0) return;
-    const float k = uscita != 0 && QuadroUscita(uscita).Scala50 == 0 ? 2.0f : 1.0f;
+    const float k = !PerVideo(sink) && QuadroDi(sink).Scala50 == 0 ? 2.0f : 1.0f;
     const float Sp = m.Progetto.Spessore, c = m.Progetto.Copriferro;
     const bool unica = m.Progetto.MagliaUnica != 0;
     const MagliaDiffusa& dm = m.Diffusa;
@@ -193,12 +193,12 @@ void DisSezioni(Modello& m, float X0, float Y0, int uscita) {
         // A section that meets no concrete keeps its place and draws nothing.
         if (n < 0) continue;
         const float Xs = X0 - Mx[d] - G;
-        DisSezione(m, s, P, n, Xs, Y, uscita);
+        DisSezione(m, s, P, n, Xs, Y, sink);
 
         const float Ybot = Y - Sp;
         const float Z1 = Ybot - (2 * Sp + 50) * k;
         const float Z2 = unica ? Z1 : Z1 - (2 * (Sp - c) + 5) * k;
-        const SezioneInCorso S{m, d, P, n, Xs, Y, Ybot, c, seno, uscita};
+        const SezioneInCorso S{m, d, P, n, Xs, Y, Ybot, c, seno, sink};
 
         for (int z = 0; z < nz; ++z) {
             const Zona& zn = zo.Zone[static_cast<size_t>(z)];
@@ -226,10 +226,10 @@ void DisSezioni(Modello& m, float X0, float Y0, int uscita) {
         for (int j = 0; j + 1 <= n; j += 2) {
             const float xa = Xs + P[static_cast<size_t>(j)].X + c, xb = Xs + P[static_cast<size_t>(j + 1)].X - c;
             if (unica) {
-                DisFerriSez(m, 0, 1, D0, xa, xb, diamInf, passoInf, 1, 1, uscita);
+                DisFerriSez(m, 0, 1, D0, xa, xb, diamInf, passoInf, 1, 1, sink);
             } else {
-                DisFerriSez(m, 0, 0, D1, xa, xb, diamSup, passoSup, 1, 1, uscita);
-                DisFerriSez(m, 0, 1, D2, xa, xb, diamInf, passoInf, 1, 1, uscita);
+                DisFerriSez(m, 0, 0, D1, xa, xb, diamSup, passoSup, 1, 1, sink);
+                DisFerriSez(m, 0, 1, D2, xa, xb, diamInf, passoInf, 1, 1, sink);
             }
         }
 
@@ -253,8 +253,8 @@ void DisSezioni(Modello& m, float X0, float Y0, int uscita) {
         const float g = static_cast<float>(std::max(dSup, dInf)) / 10;
         for (int j = 0; j + 1 <= n; j += 2) {
             const float xs = Xs + P[static_cast<size_t>(j)].X + g + c, xe = Xs + P[static_cast<size_t>(j + 1)].X - c;
-            if (!unica) FilaDiffusa(xs, xe, yU, pS, g, uscita);
-            FilaDiffusa(xs, xe, yL, pI, g, uscita);
+            if (!unica) FilaDiffusa(xs, xe, yU, pS, g, sink);
+            FilaDiffusa(xs, xe, yL, pI, g, sink);
         }
     }
 }

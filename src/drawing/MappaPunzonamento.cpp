@@ -45,7 +45,7 @@ std::string Sigla(const Pilastro& c) { return "P" + std::to_string(c.Numero); }
 
 }  // namespace
 
-void DisegnaMappaPunzonamento(Modello& m, float inferiore, float superiore, const std::string& titolo, int uscita) {
+void DisegnaMappaPunzonamento(Modello& m, float inferiore, float superiore, const std::string& titolo, SinkDisegno* sink) {
     LegendaPunz(inferiore, superiore, titolo);
     SuperficieVideo* v = Piatt.Ctrl_Vid;
     const bool bianco = Imp.SfondoBianco != 0;
@@ -60,7 +60,7 @@ void DisegnaMappaPunzonamento(Modello& m, float inferiore, float superiore, cons
     for (int p = 0; p < numPilastri; ++p) {
         const Pilastro& c = g.Pilastri[static_cast<size_t>(p)];
         if (v) DisegnaPilastro(*v, c, neutro, 8);
-        DisTesto(c.X + 30, c.Y, Sigla(c), 1, 14, 0, 1, 0, uscita);
+        DisTesto(c.X + 30, c.Y, Sigla(c), 1, 14, 0, 1, 0, sink);
     }
 
     const ModelloAnalisi& a = m.Analisi;
@@ -72,7 +72,7 @@ void DisegnaMappaPunzonamento(Modello& m, float inferiore, float superiore, cons
         if (r.StatoPunz < 0) {
             if (!c) continue;
             if (v) DisegnaPilastro(*v, *c, nonCalcolabile, 15);
-            DisTesto(c->X + 30, c->Y - 30, "N.V.", 1, 1, 0, 1, 0, uscita);
+            DisTesto(c->X + 30, c->Y - 30, "N.V.", 1, 1, 0, 1, 0, sink);
             continue;
         }
         // A record off the slab as it now is has no steel on the view nor in the report.
@@ -91,8 +91,8 @@ void DisegnaMappaPunzonamento(Modello& m, float inferiore, float superiore, cons
             }
             v->PoligonoBordato(pixel, colore, colore);
         }
-        if (c) DisTesto(XM + 5, YM, Sigla(*c), 1, 14, 0, 1, 0, uscita);
-        DisTesto(XM + 5, YM - 30, FormatNum(r.AreaTotPioli, 2) + " cmq", 1, 1, 0, 1, 0, uscita);
+        if (c) DisTesto(XM + 5, YM, Sigla(*c), 1, 14, 0, 1, 0, sink);
+        DisTesto(XM + 5, YM - 30, FormatNum(r.AreaTotPioli, 2) + " cmq", 1, 1, 0, 1, 0, sink);
     }
 }
 

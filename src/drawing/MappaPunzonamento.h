@@ -6,12 +6,13 @@
 
 #include <string>
 
+#include "base/Primitive.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
 
 // Draws the legend, the columns and the perimeters on the plan picture; the texts go through
-// the primitives with the output selector `uscita`.
-void DisegnaMappaPunzonamento(Modello& m, float inferiore, float superiore, const std::string& titolo, int uscita);
+// the primitives into `sink`.
+void DisegnaMappaPunzonamento(Modello& m, float inferiore, float superiore, const std::string& titolo, SinkDisegno* sink);
 
 }  // namespace vilmor

@@ -64,23 +64,11 @@ Ingombro MisuraVista(Modello& m) {
     if (m.Soletta.NumVertContorno <= 0) return misura.Box;
     misura.Quadro = QuadroVideo();
 
-    // The screen's pass with its output measured: the picture is out of reach meanwhile, so the
-    // few drawers that write on it directly leave it as it is.
-    struct Scambio {
-        SinkDisegno* sink = Piatt.SinkVideo;
-        SuperficieVideo* video = Piatt.Ctrl_Vid;
-        ~Scambio() {
-            Piatt.SinkVideo = sink;
-            Piatt.Ctrl_Vid = video;
-        }
-    } scambio;
-    Piatt.SinkVideo = &misura;
-    Piatt.Ctrl_Vid = nullptr;
-
+    // The screen's pass with its output measured; its picture is left as it is.
     if (Vista.EditPerimetro == 0) {
-        DisPiano(m, 0);
+        DisPiano(m, &misura);
     } else {
-        DisGeometria(m, 0, 0, -1, 0);
+        DisGeometria(m, 0, 0, -1, &misura);
         if (ContornoEditCoerente())
             for (int i = 0; i <= EditSez.UbOrdineVertici; ++i) misura.Box.Aggiungi(VerticeEdit(i).X, VerticeEdit(i).Y);
     }

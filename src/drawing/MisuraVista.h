@@ -16,7 +16,9 @@ namespace vilmor {
 // every character as wide as the mean width without one).
 class SinkMisura : public SinkDisegno {
 public:
-    explicit SinkMisura(const SuperficieVideo* misura = nullptr) : misura_(misura) {}
+    explicit SinkMisura(const SuperficieVideo* misura = nullptr) : SinkDisegno(GenereSink::Video), misura_(misura) {}
+    // Measures the screen's pass without touching its picture.
+    SuperficieVideo* Schermo() const override { return nullptr; }
     Ingombro Box;
     void Linea(float X1, float Y1, float X2, float Y2, int layer, int stile) override;
     void Cerchio(float X, float Y, float raggio, int layer, int stile) override;

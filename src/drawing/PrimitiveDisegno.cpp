@@ -40,8 +40,8 @@ QuadroDisegno QuadroMisuraDxf(int scala50, bool r12) {
     return q;
 }
 
-float AltezzaTesto(int tipo, int uscita) {
-    return AltezzaTesto(tipo, QuadroUscita(uscita), uscita == 0);
+float AltezzaTesto(int tipo, SinkDisegno* sink) {
+    return AltezzaTesto(tipo, QuadroDi(sink), PerVideo(sink));
 }
 
 float AltezzaTesto(int tipo, const QuadroDisegno& quadro, bool video) {
@@ -80,16 +80,16 @@ double LunghezzaQuota(float X1, float Y1, float X2, float Y2) {
 }
 
 void DisQuotaLin(float X1, float Y1, float X2, float Y2, float XP1, float YP1, float XP2, float YP2, int scala,
-                 int uscita) {
-    DisQuotaLin(X1, Y1, X2, Y2, XP1, YP1, XP2, YP2, scala, uscita,
+                 SinkDisegno* sink) {
+    DisQuotaLin(X1, Y1, X2, Y2, XP1, YP1, XP2, YP2, scala, sink,
                 FiguraQuota{TestoQuota(LunghezzaQuota(X1, Y1, X2, Y2))});
 }
 
 void DisQuotaLin(float X1, float Y1, float X2, float Y2, float XP1, float YP1, float XP2, float YP2, int scala,
-                 int uscita, const FiguraQuota& figura) {
-    const QuadroDisegno& quadro = QuadroUscita(uscita);
-    const float h = AltezzaTesto(0, uscita);
-    if (uscita != 0 && !quadro.R12) {
+                 SinkDisegno* sink, const FiguraQuota& figura) {
+    const QuadroDisegno& quadro = QuadroDi(sink);
+    const float h = AltezzaTesto(0, sink);
+    if (!PerVideo(sink) && !quadro.R12) {
         EntitaQuota q;
         q.LayerQuota = 8;
         q.LayerTesto = 18;
@@ -105,24 +105,24 @@ void DisQuotaLin(float X1, float Y1, float X2, float Y2, float XP1, float YP1, f
         q.Testo = figura.Testo;
         q.TestoPosato = figura.Spostata;
         q.XT = figura.X, q.YT = figura.Y;
-        DisQuotaEntita(q, uscita);
+        DisQuotaEntita(q, sink);
         return;
     }
-    QuotaDxf12(X1, Y1, X2, Y2, h, 8, 18, scala, uscita, &figura);
+    QuotaDxf12(X1, Y1, X2, Y2, h, 8, 18, scala, sink, &figura);
 }
 
-int DisQuotaFerri(float X1, float Y1, float X2, float Y2, int lato, int layerLinea, int layerTesto, int uscita) {
+int DisQuotaFerri(float X1, float Y1, float X2, float Y2, int lato, int layerLinea, int layerTesto, SinkDisegno* sink) {
     const int n = static_cast<int>(std::nearbyint(Distanza(X1, Y1, X2, Y2)));
-    if (uscita == -1 || n == 0) return n;
+    if (!sink || n == 0) return n;
     const std::string testo = TestoQuota(Distanza(X1, Y1, X2, Y2), RegolaFigura{0});
-    DisLinea(X1, Y1, X2, Y2, layerLinea, 0, uscita);
-    const QuadroDisegno& quadro = QuadroUscita(uscita);
-    if (uscita == 0 || quadro.R12) {
+    DisLinea(X1, Y1, X2, Y2, layerLinea, 0, sink);
+    const QuadroDisegno& quadro = QuadroDi(sink);
+    if (PerVideo(sink) || quadro.R12) {
         DisTesto((X1 + X2) / 2, (Y1 + Y2) / 2, testo, 0, layerTesto, 1, lato != 0 ? 0 : 2, AngoloGradi(X1, Y1, X2, Y2),
-                 uscita);
+                 sink);
         return n;
     }
-    const float h = AltezzaTesto(0, uscita);
+    const float h = AltezzaTesto(0, sink);
     float ax = X1, ay = Y1, bx = X2, by = Y2;
     const bool scambia = std::fabs(X1 - X2) > 0.0001f ? X1 > X2 : Y1 > Y2;
     if (scambia) std::swap(ax, bx), std::swap(ay, by);
@@ -139,14 +139,14 @@ int DisQuotaFerri(float X1, float Y1, float X2, float Y2, int lato, int layerLin
     q.FattoreCoordinate = quadro.FattoreDxf;
     q.Divisore = 1;
     q.Stile = scala50 ? "Ferri50" : "Ferri100";
-    DisQuotaEntita(q, uscita);
+    DisQuotaEntita(q, sink);
     return n;
 }
 
-void DisSegnoNodo(float X, float Y, float raggio, int uscita) {
-    DisLinea(X - 2, Y, X + 2, Y, 8, 0, uscita);
-    DisLinea(X, Y - 2, X, Y + 2, 8, 0, uscita);
-    DisCerchio(X, Y, raggio, 20, 0, uscita);
+void DisSegnoNodo(float X, float Y, float raggio, SinkDisegno* sink) {
+    DisLinea(X - 2, Y, X + 2, Y, 8, 0, sink);
+    DisLinea(X, Y - 2, X, Y + 2, 8, 0, sink);
+    DisCerchio(X, Y, raggio, 20, 0, sink);
 }
 
 PosaQuota12 PosaQuotaR12(float X1, float Y1, float X2, float Y2, const std::string& testo) {
@@ -162,21 +162,21 @@ PosaQuota12 PosaQuotaR12(float X1, float Y1, float X2, float Y2, const std::stri
 }
 
 void QuotaDxf12(float X1, float Y1, float X2, float Y2, float altezza, int layerQuota, int layerTesto, int scala,
-                int uscita, const FiguraQuota* figura) {
+                SinkDisegno* sink, const FiguraQuota* figura) {
     const float L = Distanza(X1, Y1, X2, Y2);
     if (!(L >= 0.001f)) return;
     const std::string testo =
         figura && !figura->Testo.empty() ? figura->Testo : TestoQuota(LunghezzaQuota(X1, Y1, X2, Y2));
     const PosaQuota12 p = PosaQuotaR12(X1, Y1, X2, Y2, testo);
     const float s = p.Seno, c = p.Coseno;
-    DisLinea(p.AX, p.AY, p.BX, p.BY, layerQuota, 2, uscita);
+    DisLinea(p.AX, p.AY, p.BX, p.BY, layerQuota, 2, sink);
     for (const auto& [x, y] : {std::pair{p.AX, p.AY}, std::pair{p.BX, p.BY}}) {
-        DisLinea(x + 8 * s, y - 8 * c, x - 8 * s, y + 8 * c, layerQuota, 2, uscita);
-        DisCerchio(x, y, 1.2f, layerQuota, 2, uscita);
+        DisLinea(x + 8 * s, y - 8 * c, x - 8 * s, y + 8 * c, layerQuota, 2, sink);
+        DisCerchio(x, y, 1.2f, layerQuota, 2, sink);
     }
     (void)altezza, (void)scala;
-    if (figura && figura->Spostata) DisTesto(figura->X, figura->Y, testo, 0, layerTesto, 1, 0, p.Gradi, uscita);
-    else DisTesto(p.XT, p.YT, testo, 0, layerTesto, 1, 0, p.Gradi, uscita);
+    if (figura && figura->Spostata) DisTesto(figura->X, figura->Y, testo, 0, layerTesto, 1, 0, p.Gradi, sink);
+    else DisTesto(p.XT, p.YT, testo, 0, layerTesto, 1, 0, p.Gradi, sink);
 }
 
 }  // namespace vilmor

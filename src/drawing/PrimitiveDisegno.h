@@ -11,8 +11,8 @@ namespace vilmor {
 
 static_assert(NumLayer == NumLayerDisegno);
 
-// Whether the pass drawing into `uscita` draws layer `layer` (0..24), by the frame of its sink.
-inline bool LayerVisibile(int layer, int uscita) { return QuadroUscita(uscita).Visibile(layer); }
+// Whether the pass drawing into `sink` draws layer `layer` (0..24), by the frame of its sink.
+inline bool LayerVisibile(int layer, SinkDisegno* sink) { return QuadroDi(sink).Visibile(layer); }
 
 // The frame of the screen's pass: the 1:50 style, the layers the screen's switches show; the
 // DXF settings for what it measures as the DXF draws it.
@@ -29,8 +29,8 @@ QuadroDisegno QuadroMisuraDxf(int scala50, bool r12 = false);
 // the frame's UnitaPerCm in DXF; on the screen (`video`) 1 in the 1:50 style and 2 in the 1:100
 // style.
 float AltezzaTesto(int tipo, const QuadroDisegno& quadro, bool video);
-// The same for the pass drawing into `uscita` (0 the screen).
-float AltezzaTesto(int tipo, int uscita);
+// The same for the pass drawing into `sink`.
+float AltezzaTesto(int tipo, SinkDisegno* sink);
 
 // How a dimension's figure is written from its length.
 struct RegolaFigura {
@@ -62,22 +62,22 @@ struct FiguraQuota {
 // pass. DXF 2000 writes a dimension entity; the screen and R12 draw it with QuotaDxf12. The
 // figure is the one given; without one, that of the line's own length.
 void DisQuotaLin(float X1, float Y1, float X2, float Y2, float XP1, float YP1, float XP2, float YP2, int scala,
-                 int uscita, const FiguraQuota& figura);
+                 SinkDisegno* sink, const FiguraQuota& figura);
 void DisQuotaLin(float X1, float Y1, float X2, float Y2, float XP1, float YP1, float XP2, float YP2, int scala,
-                 int uscita);
+                 SinkDisegno* sink);
 
 // The bar line with its length label (above the bar for lato non-zero, below it for 0).
-// Returns the length rounded to whole centimetres, halves to even; -1 only measures.
-int DisQuotaFerri(float X1, float Y1, float X2, float Y2, int lato, int layerLinea, int layerTesto, int uscita);
+// Returns the length rounded to whole centimetres, halves to even; no sink only measures.
+int DisQuotaFerri(float X1, float Y1, float X2, float Y2, int lato, int layerLinea, int layerTesto, SinkDisegno* sink);
 
 // A node mark: a cross of 4 cm on layer 8 and a circle of the given radius on layer 20.
-void DisSegnoNodo(float X, float Y, float raggio, int uscita);
+void DisSegnoNodo(float X, float Y, float raggio, SinkDisegno* sink);
 
 // A dimension drawn from lines, end ticks and dots and a centred text: on the screen, and
 // into an R12 drawing that has no dimension entities. Nothing for a length below 0.001 cm. The
 // figure, when given, is its text and, moved, its place.
 void QuotaDxf12(float X1, float Y1, float X2, float Y2, float altezza, int layerQuota, int layerTesto, int scala,
-                int uscita, const FiguraQuota* figura = nullptr);
+                SinkDisegno* sink, const FiguraQuota* figura = nullptr);
 
 // How the screen and R12 lay a dimension: its ends ordered left to right (bottom to top when
 // vertical), the text's angle (degrees) with its sine and cosine, and the text's bottom centre:

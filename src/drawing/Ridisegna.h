@@ -1,5 +1,5 @@
-// The one entry that draws the whole current picture of a slab: on the plan picture
-// (uscita 0) or, with any other selector, into the DXF output through the same primitives.
+// The one entry that draws the whole current picture of a slab into the sink it is handed: the
+// plan picture or a DXF output, through the same primitives.
 #pragma once
 
 #include "base/Geometria.h"
@@ -9,24 +9,30 @@
 
 namespace vilmor {
 
-// The picture of model m by the view codes of `Vista` (PiantaCorrente, CodiceVista, TipoMappa).
-// Every layer is drawn only while the frame of the pass's sink draws it: on the screen the frame
-// of its switches (VisLayerVideo) at 1:50, made at each pass (QuadroVideo); in DXF the frame the
-// export set up on its sink. The outputs leave out the rest.
-void Ridisegna(Modello& m, int uscita);
-// The open project.
-void Ridisegna(int uscita);
+// What a redraw leaves its caller to show or record once.
+struct EsitoRidisegno {
+    bool PunzNonCalcolabili = false;  // a column's punching reinforcement could not be computed
+    bool Maniglie = false;            // the grips of the zone under edit were drawn
+};
 
-// What the plan shows of m by the view codes, through the primitives of `uscita`: the views and
+// The picture of model m by the view codes of `Vista` (PiantaCorrente, CodiceVista, TipoMappa).
+// Every layer is drawn only while the frame of the sink draws it: on the screen the frame of its
+// switches (VisLayerVideo) at 1:50, which its caller makes at each pass (QuadroVideo); in DXF the
+// frame the export set up on its sink. The outputs leave out the rest. Writes nothing a command
+// reads.
+EsitoRidisegno Ridisegna(Modello& m, SinkDisegno* sink);
+
+// What the plan shows of m by the view codes, drawn into `sink`: the views and
 // the sections of the current entry, or on the screen the outline under a colour map. Not what
 // the screen alone draws (clearing, colour map, legend panel, grips). The sheet's panels stand
 // clear of one another as its DXF drawing at the pass's scale draws them, measured first; the
-// screen's sheet takes the places of the 1:50 drawing.
-void DisPiano(Modello& m, int uscita);
+// screen's sheet takes the places of the 1:50 drawing. True when a column's punching
+// reinforcement could not be computed.
+bool DisPiano(Modello& m, SinkDisegno* sink);
 
 // One plan view moved by (X, Y) cm: structure, dimensions, section traces, title block.
-void DisVista(Modello& m, float X, float Y, int Pianta, int uscita);
-// What Ridisegna(m, 1) would write of the current view in the export's frame `quadro`, in plan
+void DisVista(Modello& m, float X, float Y, int Pianta, SinkDisegno* sink);
+// What Ridisegna would write into a DXF output of the current view in the export's frame `quadro`, in plan
 // cm with no offset, measured as the DXF at its scale draws it (every layer on): where a sheet
 // reaches.
 Ingombro MisuraDisegnoDxf(Modello& m, const QuadroDisegno& quadro);
@@ -39,8 +45,8 @@ void SpazioVistaTaglio(Modello& m, int scala50, SpazioTesti& spazio);
 
 // The dimensions of plan Pianta (and those of every plan), moved by (X, Y): lines on layer 8,
 // texts on layer 18, each while its layer is drawn.
-void DisQuote(const Modello& m, float X, float Y, int Pianta, int uscita);
+void DisQuote(const Modello& m, float X, float Y, int Pianta, SinkDisegno* sink);
 // The traces and names of every section, moved by (X, Y).
-void DisTracceSez(const Modello& m, float X, float Y, int uscita);
+void DisTracceSez(const Modello& m, float X, float Y, SinkDisegno* sink);
 
 }  // namespace vilmor

@@ -127,13 +127,13 @@ void PartiSezPilastro(const ArchivioPilastri& a, int tipo, float angolo, float X
     }
 }
 
-void DisSezPilastro(const ArchivioPilastri& a, int tipo, float angolo, float X, float Y, int uscita) {
+void DisSezPilastro(const ArchivioPilastri& a, int tipo, float angolo, float X, float Y, SinkDisegno* sink) {
     PartiSezPilastro(
         a, tipo, angolo, X, Y,
-        [uscita](float x1, float y1, float x2, float y2) {
-            DisLinea(x1, y1, x2, y2, LayerPilastriAcciaio, StileContinuo, uscita);
+        [sink](float x1, float y1, float x2, float y2) {
+            DisLinea(x1, y1, x2, y2, LayerPilastriAcciaio, StileContinuo, sink);
         },
-        [uscita](float x, float y, float r) { DisCerchio(x, y, r, LayerPilastriAcciaio, StileContinuo, uscita); });
+        [sink](float x, float y, float r) { DisCerchio(x, y, r, LayerPilastriAcciaio, StileContinuo, sink); });
 }
 
 SagomaPilastro SagomaDaArchivio(const ArchivioPilastri& a, int tipo) {
@@ -154,8 +154,8 @@ SagomaPilastro SagomaDaArchivio(const ArchivioPilastri& a, int tipo) {
     return SagomaPilastro::Nessuna;
 }
 
-void DisSezPilastro(int tipo, float angolo, float X, float Y, int uscita) {
-    DisSezPilastro(M.Archivio, tipo, angolo, X, Y, uscita);
+void DisSezPilastro(int tipo, float angolo, float X, float Y, SinkDisegno* sink) {
+    DisSezPilastro(M.Archivio, tipo, angolo, X, Y, sink);
 }
 
 }  // namespace vilmor

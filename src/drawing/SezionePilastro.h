@@ -4,16 +4,17 @@
 
 #include <functional>
 
+#include "base/Primitive.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
 
 // Draws the profile of column type `tipo` (zero-based) at (X, Y), turned counter-clockwise by
-// `angolo` degrees, on layer 3 with line style 0 through the output `uscita`. A type that is
+// `angolo` degrees, on layer 3 with line style 0 through the output `sink`. A type that is
 // not a library section (kind 1 or 2), or that has no record, draws nothing.
-void DisSezPilastro(const ArchivioPilastri& a, int tipo, float angolo, float X, float Y, int uscita);
+void DisSezPilastro(const ArchivioPilastri& a, int tipo, float angolo, float X, float Y, SinkDisegno* sink);
 // The same with the archive of the project in memory.
-void DisSezPilastro(int tipo, float angolo, float X, float Y, int uscita);
+void DisSezPilastro(int tipo, float angolo, float X, float Y, SinkDisegno* sink);
 
 // The segments and circles DisSezPilastro draws, plan cm, handed to `linea` (x1, y1, x2, y2)
 // and `cerchio` (x, y, radius) in the order it draws them.

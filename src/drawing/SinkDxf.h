@@ -67,7 +67,7 @@ public:
 
 class SinkDxf : public SinkDisegno {
 public:
-    explicit SinkDxf(UscitaDxf* uscita = nullptr) : Uscita(uscita) {}
+    explicit SinkDxf(UscitaDxf* uscita = nullptr) : SinkDisegno(GenereSink::Dxf), Uscita(uscita) {}
     UscitaDxf* Uscita;
     // Through the sink's frame: layers 0..24 it draws only, anything else writes nothing (a
     // dimension keeps the part whose layer is on); plan points through its transform.

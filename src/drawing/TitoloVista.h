@@ -3,6 +3,7 @@
 // table or the notation of the punching studs).
 #pragma once
 
+#include "base/Primitive.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
@@ -10,6 +11,6 @@ namespace vilmor {
 // Anchor (X, Y) in plan cm; Pianta 0 diffuse upper face, 1 diffuse lower face (or the single
 // mesh), 2 and 3 integrative upper and lower face, 4 shear; any other draws nothing. Texts on
 // layer 19; the 1:100 style (the frame's `Scala50` 0) doubles the row spacing.
-void DisTitoloVista(const Modello& m, float X, float Y, int Pianta, int uscita);
+void DisTitoloVista(const Modello& m, float X, float Y, int Pianta, SinkDisegno* sink);
 
 }  // namespace vilmor

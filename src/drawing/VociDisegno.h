@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/Primitive.h"
 #include "base/Punto.h"
 #include "drawing/DisMappeColori.h"
 #include "drawing/DisPunzonamento.h"
@@ -14,6 +15,6 @@ namespace vilmor {
 // The hatching of a closed point list (cm): parallel lines `passo` apart at `angolo` degrees,
 // and a second family at angolo + 90 when `incrociato` is -1. The DXF hatching fills it.
 inline void (*TratteggioDxf)(const std::vector<Punto>& punti, float passo, float angolo, int incrociato, int layer,
-                             int stile, int uscita) = nullptr;
+                             int stile, SinkDisegno* sink) = nullptr;
 
 }  // namespace vilmor

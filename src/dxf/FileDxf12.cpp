@@ -6,7 +6,6 @@
 
 #include "base/FileTesto.h"
 #include "base/FlussoTemporaneo.h"
-#include "base/Piattaforma.h"
 #include "drawing/PrimitiveDisegno.h"
 #include "drawing/SinkDxf.h"
 #include "drawing/VociDisegno.h"
@@ -317,17 +316,6 @@ bool AssemblaDxf12(ContestoDxf& c, int numLayer, const StratiDisegno& strati,
 
 namespace {
 
-class SinkInstallato12 {
-public:
-    explicit SinkInstallato12(SinkDisegno* s) : vecchio_(Piatt.SinkDxf) { Piatt.SinkDxf = s; }
-    ~SinkInstallato12() { Piatt.SinkDxf = vecchio_; }
-    SinkInstallato12(const SinkInstallato12&) = delete;
-    SinkInstallato12& operator=(const SinkInstallato12&) = delete;
-
-private:
-    SinkDisegno* vecchio_;
-};
-
 class TratteggioInstallato12 {
 public:
     TratteggioInstallato12() : proprio_(TratteggioDxf == nullptr) {
@@ -345,11 +333,11 @@ private:
 
 }  // namespace
 
-bool SalvaDxf12(const std::string& percorso, const std::function<void()>& disegna, bool avvisa, int* errore) {
+bool SalvaDxf12(const std::string& percorso, const std::function<void(SinkDisegno*)>& disegna, bool avvisa, int* errore) {
     return SalvaDxf12(percorso, QuadroDxf(true), disegna, avvisa, errore);
 }
 
-bool SalvaDxf12(const std::string& percorso, const QuadroDisegno& quadro, const std::function<void()>& disegna,
+bool SalvaDxf12(const std::string& percorso, const QuadroDisegno& quadro, const std::function<void(SinkDisegno*)>& disegna,
                 bool avvisa, int* errore) {
     auto scrivi = [&](std::ostream& destinazione) {
         FlussoTemporaneo entita("vilmor-entita-"), blocchi("vilmor-blocchi-");
@@ -363,9 +351,8 @@ bool SalvaDxf12(const std::string& percorso, const QuadroDisegno& quadro, const 
         sink.Quadro = quadro;
         sink.Quadro.R12 = true;
         {
-            SinkInstallato12 installato(&sink);
             TratteggioInstallato12 tratteggio;
-            disegna();
+            disegna(&sink);
         }
         entita.flush();
         blocchi.flush();

@@ -32,9 +32,9 @@ bool AssemblaDxf12(ContestoDxf& c, int numLayer, const StratiDisegno& strati,
 // As `SalvaDxf2000`, in the R12 form: the entity writers run without handles and dimensions
 // reach them as lines, circles and texts.
 // `errore` as in ScriviFileAtomicoFlusso.
-bool SalvaDxf12(const std::string& percorso, const QuadroDisegno& quadro, const std::function<void()>& disegna,
+bool SalvaDxf12(const std::string& percorso, const QuadroDisegno& quadro, const std::function<void(SinkDisegno*)>& disegna,
                 bool avvisa = true, int* errore = nullptr);
-bool SalvaDxf12(const std::string& percorso, const std::function<void()>& disegna,
+bool SalvaDxf12(const std::string& percorso, const std::function<void(SinkDisegno*)>& disegna,
                 bool avvisa = true, int* errore = nullptr);
 
 }  // namespace vilmor

@@ -2,7 +2,6 @@
 
 #include "base/FileTesto.h"
 #include "base/FlussoTemporaneo.h"
-#include "base/Piattaforma.h"
 #include "base/Primitive.h"
 #include "drawing/PrimitiveDisegno.h"
 #include "drawing/SinkDxf.h"
@@ -16,18 +15,6 @@
 namespace vilmor {
 
 namespace {
-
-// The DXF sink stands in for the output for the life of the object, however it ends.
-class SinkInstallato {
-public:
-    explicit SinkInstallato(SinkDisegno* s) : vecchio_(Piatt.SinkDxf) { Piatt.SinkDxf = s; }
-    ~SinkInstallato() { Piatt.SinkDxf = vecchio_; }
-    SinkInstallato(const SinkInstallato&) = delete;
-    SinkInstallato& operator=(const SinkInstallato&) = delete;
-
-private:
-    SinkDisegno* vecchio_;
-};
 
 // Columns are hatched in the pass even where no window installed the hatch (tools, tests);
 // one installed already stays.
@@ -48,11 +35,11 @@ private:
 
 }  // namespace
 
-bool SalvaDxf2000(const std::string& percorso, const std::function<void()>& disegna, bool avvisa, int* errore) {
+bool SalvaDxf2000(const std::string& percorso, const std::function<void(SinkDisegno*)>& disegna, bool avvisa, int* errore) {
     return SalvaDxf2000(percorso, QuadroDxf(false), disegna, avvisa, errore);
 }
 
-bool SalvaDxf2000(const std::string& percorso, const QuadroDisegno& quadro, const std::function<void()>& disegna,
+bool SalvaDxf2000(const std::string& percorso, const QuadroDisegno& quadro, const std::function<void(SinkDisegno*)>& disegna,
                   bool avvisa, int* errore) {
     auto scrivi = [&](std::ostream& destinazione) {
         FlussoTemporaneo entita("vilmor-entita-"), blocchi("vilmor-blocchi-"),
@@ -68,9 +55,8 @@ bool SalvaDxf2000(const std::string& percorso, const QuadroDisegno& quadro, cons
         sink.Quadro = quadro;
         sink.Quadro.R12 = false;
         {
-            SinkInstallato installato(&sink);
             TratteggioInstallato tratteggio;
-            disegna();
+            disegna(&sink);
         }
         entita.flush();
         blocchi.flush();

@@ -121,13 +121,12 @@ void TratteggioBloccoDxf(ContestoDxf& c, bool r12, const std::vector<Punto>& pol
 }
 
 void TratteggioPoligono(const std::vector<Punto>& poligono, float passo, float angolo, int incrociato,
-                        int layer, int stile, int uscita) {
-    if (uscita == -1) return;
-    if (SinkDisegno* s = SinkUscita(uscita); s && s->Tratteggio(poligono, passo, angolo, incrociato, layer, stile))
-        return;
+                        int layer, int stile, SinkDisegno* sink) {
+    if (!sink) return;
+    if (sink->Tratteggio(poligono, passo, angolo, incrociato, layer, stile)) return;
     std::vector<PezzoTratteggio> pezzi;
     PezziTratteggio(poligono, passo, angolo, incrociato, pezzi);
-    for (const PezzoTratteggio& p : pezzi) DisLinea(p.X1, p.Y1, p.X2, p.Y2, layer, stile, uscita);
+    for (const PezzoTratteggio& p : pezzi) DisLinea(p.X1, p.Y1, p.X2, p.Y2, layer, stile, sink);
 }
 
 void InstallaTratteggioDxf() { TratteggioDxf = &TratteggioPoligono; }

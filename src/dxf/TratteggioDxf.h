@@ -40,12 +40,12 @@ void TratteggioBloccoDxf(ContestoDxf& c, bool r12, const std::vector<Punto>& pol
                          float angolo, int incrociato, const std::string& layer, int stile,
                          const QuadroDisegno& quadro);
 
-// The drawers' hatch (layer 0..24, output selector as the primitives take it), handed to the
-// sink of the selector: a sink that writes hatches whole (a DXF file under way, as a block)
-// writes it so; on any other each piece is a line of the layer with the style. Nothing on a
+// The drawers' hatch (layer 0..24), handed to the sink they draw into (none only measures): a
+// sink that writes hatches whole (a DXF file under way, as a block) writes it so; on any other
+// each piece is a line of the layer with the style. Nothing on a
 // layer the pass does not draw.
 void TratteggioPoligono(const std::vector<Punto>& poligono, float passo, float angolo, int incrociato,
-                        int layer, int stile, int uscita);
+                        int layer, int stile, SinkDisegno* sink);
 
 // Makes TratteggioPoligono the hatch the drawers call.
 void InstallaTratteggioDxf();

@@ -8,12 +8,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Geometria.h"
 #include "base/ImprontaFile.h"
+#include "base/Primitive.h"
 #include "model/ArchivioPilastri.h"
 #include "model/Impostazioni.h"
 #include "model/ModelloAnalisi.h"
@@ -438,12 +440,13 @@ struct ElencoSolette {
 // change of the diffuse mesh. The drawing code installs them; until then nothing is drawn.
 struct ServiziDisegno {
     void (*ZoomEstensione)() = nullptr;
-    void (*Ridisegna)(int uscita) = nullptr;
+    // The plan picture redrawn into the window's screen sink (the window installs it).
+    std::function<void()> Ridisegna;
     // The automatic dimensions of a slab without a reinforcement file.
     void (*QuotaturaAutomatica)(Modello& m) = nullptr;
     // The representative bar of a curb of m; DisFerroInt when none is installed (tests record it).
     void (*FerroIntCordolo)(const Modello& m, float offsetX, float offsetY, int zona, const std::string& etichetta1,
-                            const std::string& etichetta2, int uscita) = nullptr;
+                            const std::string& etichetta2, SinkDisegno* sink) = nullptr;
 };
 
 // ---- Every process-wide instance. ----

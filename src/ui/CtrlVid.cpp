@@ -68,14 +68,14 @@ void CtrlVid::Installa() {
             if (auto* c = dynamic_cast<CtrlVid*>(Piatt.Ctrl_Vid)) {
                 c->PanMossa(dx, dy);
             } else if (PanVista(dx, dy) && Disegno.Ridisegna) {
-                Disegno.Ridisegna(0);
+                Disegno.Ridisegna();
             }
         },
         [] {
             if (auto* c = dynamic_cast<CtrlVid*>(Piatt.Ctrl_Vid)) {
                 c->PanFine();
             } else if (Disegno.Ridisegna) {
-                Disegno.Ridisegna(0);
+                Disegno.Ridisegna();
             }
         });
     Vista.AltezzaVideo = static_cast<float>(height());
@@ -514,7 +514,7 @@ void CtrlVid::PanFine() {
 }
 
 void CtrlVid::RidisegnoPan() {
-    if (Disegno.Ridisegna) Disegno.Ridisegna(0);
+    if (Disegno.Ridisegna) Disegno.Ridisegna();
 }
 
 }  // namespace vilmor

@@ -9,6 +9,7 @@
 #include "app/CaricaProgetto.h"
 #include "app/EseguiComandi.h"
 #include "app/PannelloDiffusa.h"
+#include "app/RidisegnaVideo.h"
 #include "app/SceltaVista.h"
 #include "base/Testi.h"
 #include "design/MappeColori.h"
@@ -107,10 +108,9 @@ FrmMain::FrmMain(const std::string& rigaComando, QWidget* parent, ServiziFinestr
     dialoghi_ = std::make_unique<DialoghiQt>(this);
     dialoghiUsati_ = servizi.Dialoghi ? servizi.Dialoghi : dialoghi_.get();
     Piatt.Dialoghi = dialoghiUsati_;
-    Piatt.SinkVideo = &sinkVideo_;
     aggMulti_ = std::make_unique<FinestraAggMulti>(this, [this] { return ZonaSulPiano(); });
     Piatt.FrmAggMulti = aggMulti_.get();
-    Disegno.Ridisegna = [](int uscita) { Ridisegna(uscita); };
+    Disegno.Ridisegna = [this] { RidisegnaVideo(M, sinkVideo_); };
     Disegno.ZoomEstensione = [] { ZoomEstensione(); };
     Disegno.QuotaturaAutomatica = QuotaturaAutomatica;
     InstallaTratteggioDxf();
@@ -165,7 +165,8 @@ FrmMain::~FrmMain() {
     if (Piatt.Finestra == this) Piatt.Finestra = nullptr;
     if (Piatt.PropertyGrid1 == pannello_) Piatt.PropertyGrid1 = nullptr;
     if (Piatt.Dialoghi == dialoghiUsati_) Piatt.Dialoghi = nullptr;
-    if (Piatt.SinkVideo == &sinkVideo_) Piatt.SinkVideo = nullptr;
+    // The redraw it installed draws into its own sink.
+    Disegno.Ridisegna = nullptr;
     if (Piatt.FrmAggMulti == aggMulti_.get()) Piatt.FrmAggMulti = nullptr;
     if (Piatt.Picture2 == picture2_) Piatt.Picture2 = nullptr;
 }
@@ -254,7 +255,7 @@ void FrmMain::MisuraColonna() {
         Mappa.ScalaMax = 8888.88f;
         for (int tipo = 0; tipo <= 14; ++tipo) {
             Vista.TipoMappa = tipo;
-            DisegnaMappaColori(campione);
+            DisegnaMappaColori(campione, nullptr);
         }
         LegendaNodiDiradati();  // over a missing-steel map of crowded nodes
         for (int codice : {0, 1}) {
@@ -482,9 +483,9 @@ void FrmMain::resizeEvent(QResizeEvent* evento) {
     // The start's view was fitted to the plan before the window manager's frame took its room:
     // fitted again once the plan has its size.
     if (std::exchange(rifaVista_, false))
-        QTimer::singleShot(0, this, [] {
+        QTimer::singleShot(0, this, [this] {
             ZoomEstensione();
-            Ridisegna(0);
+            RidisegnaVideo(M, sinkVideo_);
         });
 }
 

@@ -101,6 +101,7 @@ public:
     void MostraForm2() override;
     void MostraFrmPolig() override;
     void ChiudiFrmPolig() override;
+    SinkDisegno* SinkSchermo() override { return &sinkVideo_; }
     void MostraFrmPropQuote() override;
     // What the zone dialogs define on the plan, in global pixels: the window of the zones around
     // columns while it is drawn, else the zone being edited; the part the plan shows.

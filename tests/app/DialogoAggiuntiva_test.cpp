@@ -28,7 +28,7 @@ const Anello Soletta1000x600 = {{0, 0}, {0, 600}, {1000, 600}, {1000, 0}};
 const std::string Diam = SegnoDiametro;
 
 int Ridisegni = 0;
-void RidisegnaProva(int) { ++Ridisegni; }
+void RidisegnaProva() { ++Ridisegni; }
 
 class FrmAggiuntivaLogica : public ::testing::Test {
 protected:

@@ -17,6 +17,7 @@
 
 #include "../dxf/EsportazioneProva.h"
 #include "../dxf/LettoriProva.h"
+#include "app/RidisegnaVideo.h"
 #include "base/FileTesto.h"
 #include "base/Formati.h"
 #include "app/QuotaturaAutomatica.h"
@@ -410,10 +411,7 @@ TEST_F(EsportaProva, LeEntitaDelFileSonoQuelleDelPassaggio) {
     UscitaDxfRegistrata registro;
     SinkDxf sink(&registro);
     sink.Quadro = QuadroDxf(EsportaDxf.FormatoR12 != 0);  // the frame the export drew in
-    SinkDisegno* vecchio = Piatt.SinkDxf;
-    Piatt.SinkDxf = &sink;
-    EXPECT_EQ(DisegnaSoletteDxf({"SOL1.QVR", "SOL2.QVR"}, dir.Percorso()), 2);
-    Piatt.SinkDxf = vecchio;
+    EXPECT_EQ(DisegnaSoletteDxf({"SOL1.QVR", "SOL2.QVR"}, dir.Percorso(), &sink), 2);
 
     struct Letta {
         std::string Tipo, Layer;
@@ -481,10 +479,7 @@ void ComeIlPassaggio(const std::string& file, const std::vector<std::string>& no
     UscitaDxfRegistrata registro;
     SinkDxf sink(&registro);
     sink.Quadro = QuadroDxf(EsportaDxf.FormatoR12 != 0);  // the frame the export drew in
-    SinkDisegno* vecchio = Piatt.SinkDxf;
-    Piatt.SinkDxf = &sink;
-    EXPECT_EQ(DisegnaSoletteDxf(nomi, cartella), static_cast<int>(nomi.size()));
-    Piatt.SinkDxf = vecchio;
+    EXPECT_EQ(DisegnaSoletteDxf(nomi, cartella, &sink), static_cast<int>(nomi.size()));
 
     const std::vector<prova::EntitaDxf>& attese = registro.Entita;
     size_t i = 0;
@@ -667,7 +662,7 @@ TEST_F(EsportaProva, IlModelloInMemoriaComeSta) {
 // shows it, with no question; nothing is saved, and its file is not read again (it may even
 // have gone). The other listed slab is read from its file.
 TEST_F(EsportaProva, SolettaApertaDisegnataDalModelloTenuto) {
-    Disegno.Ridisegna = [](int u) { Ridisegna(u); };
+    Disegno.Ridisegna = [] { RidisegnaVideo(M); };
     ASSERT_EQ(CaricaProgetto(dir / "SOL1.QVR"), 0);
     ASSERT_TRUE(SalvaStatoUndo());
     Zona z;
@@ -846,10 +841,7 @@ TEST_F(EsportaProva, LeTavoleElencateNonSiToccanoAOgniScala) {
         SinkDxf sink(&r);
         sink.Quadro = QuadroDxf(false);
         sink.Quadro.OffsetX = 7;
-        SinkDisegno* vecchio = Piatt.SinkDxf;
-        Piatt.SinkDxf = &sink;
-        EXPECT_EQ(DisegnaSoletteDxf(nomi, dir.Percorso()), static_cast<int>(nomi.size()));
-        Piatt.SinkDxf = vecchio;
+        EXPECT_EQ(DisegnaSoletteDxf(nomi, dir.Percorso(), &sink), static_cast<int>(nomi.size()));
         EXPECT_EQ(sink.Quadro.OffsetX, 7) << "the frame's offset as it was";
         return r.Box;
     };
@@ -884,10 +876,10 @@ namespace {
 // passes included.
 std::vector<std::string> letture;
 void LeggiStato(const std::vector<Punto>& poligono, float passo, float angolo, int incrociato, int layer, int stile,
-                int uscita) {
+                SinkDisegno* sink) {
     letture.push_back(FormatNum(Imp.UnitaPerCm, 3) + " " + FormatNum(Imp.FattoreDxf, 3) + " " +
                       std::to_string(Imp.ScalaDxf50));
-    TratteggioPoligono(poligono, passo, angolo, incrociato, layer, stile, uscita);
+    TratteggioPoligono(poligono, passo, angolo, incrociato, layer, stile, sink);
 }
 }  // namespace
 

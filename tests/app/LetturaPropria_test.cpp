@@ -20,6 +20,7 @@
 #include "app/MouseVideo.h"
 #include "app/PannelloDiffusa.h"
 #include "app/ProgettoProva.h"
+#include "app/RidisegnaVideo.h"
 #include "design/ArchivioZone.h"
 #include "design/PassoFerri.h"
 #include "design/PioliZona.h"
@@ -60,7 +61,7 @@ struct LetturaPropria : EseguiProva {
         ASSERT_GE(M.SezQuote.UltimaQuota, 0);
         // The layers shown as the program shows them: the snaps take only what is drawn.
         ImpostaColori();
-        Ridisegna(0);
+        RidisegnaVideo(M, p.SinkVideo);
         const AreaPianta lavoro = AreaLavoro(M.Soletta), contorno = AreaContorno(M.Soletta);
         ASSERT_EQ(lavoro.XMin, -1400);
         ASSERT_EQ(lavoro.YMax, 2300);

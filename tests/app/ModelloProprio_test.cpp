@@ -74,7 +74,7 @@ std::string Disegnato(const SinkRegistrato& s) {
 
 // The curb's representative bar: which model it was handed.
 const Modello* ModelloFerroInt = nullptr;
-void RegistraFerroInt(const Modello& m, float, float, int, const std::string&, const std::string&, int) {
+void RegistraFerroInt(const Modello& m, float, float, int, const std::string&, const std::string&, SinkDisegno*) {
     ModelloFerroInt = &m;
 }
 
@@ -157,7 +157,7 @@ TEST_F(ModelloProprio, OgniCalcoloLavoraSulSuoModello) {
         {"DisegnaDiffusa",
          [this](Modello& m) {
              p.SinkVideo.Entita_.clear();
-             for (int lato : {0, 1}) DisegnaDiffusa(m, 10, 20, lato, 0);
+             for (int lato : {0, 1}) DisegnaDiffusa(m, 10, 20, lato, &p.SinkVideo);
              return Disegnato(p.SinkVideo);
          }},
         {"CalcolaBarreDirezione",
@@ -179,7 +179,7 @@ TEST_F(ModelloProprio, OgniCalcoloLavoraSulSuoModello) {
         {"DisegnaFerriZone",
          [this](Modello& m) {
              p.SinkDxf.Entita_.clear();
-             for (int lato : {0, 1}) DisegnaFerriZone(m, 0, 0, lato, 1, 1);
+             for (int lato : {0, 1}) DisegnaFerriZone(m, 0, 0, lato, 1, &p.SinkDxf);
              return Disegnato(p.SinkDxf);
          }},
         {"FerriZona",
@@ -197,21 +197,21 @@ TEST_F(ModelloProprio, OgniCalcoloLavoraSulSuoModello) {
              std::string r;
              for (int ganci : {0, 1})
                  for (float lung : {300.0f, 1500.0f})
-                     r += std::to_string(DisFerriSez(m, 0, 0, 0, 0, lung, 12, 20, ganci, ganci, -1)) + ";";
+                     r += std::to_string(DisFerriSez(m, 0, 0, 0, 0, lung, 12, 20, ganci, ganci, nullptr)) + ";";
              return r;
          }},
         {"ParametriFerriSezione",
          [](Modello& m) { return std::to_string(MisuraFerriSez(ParametriFerriSezione(m), 1, 1, 0, 800, 16, 1, 1)); }},
         {"DisegnaPioli",
          [](Modello& m) {
-             DisegnaPioli(m, 0, 0, -1);
+             DisegnaPioli(m, 0, 0, nullptr);
              return Totali(m);
          }},
         {"DisegnaCordoli",
          [this](Modello& m) {
              p.SinkVideo.Entita_.clear();
              ModelloFerroInt = nullptr;
-             DisegnaCordoli(m, 0, 0, 0);
+             DisegnaCordoli(m, 0, 0, &p.SinkVideo);
              return Disegnato(p.SinkVideo) + (ModelloFerroInt == &m ? "proprio" : "altro");
          }},
         {"DisegnaFerriZona",

@@ -27,6 +27,7 @@
 #include "app/MouseVideo.h"
 #include "app/PannelloDiffusa.h"
 #include "app/ProgettoProva.h"
+#include "app/RidisegnaVideo.h"
 #include "app/ZonePilastri.h"
 #include "design/ArchivioZone.h"
 #include "base/Formati.h"
@@ -112,7 +113,7 @@ struct ModificheProva : EseguiProva {
         Vista.CodiceVista = 6, Vista.TipoZonaAttivo = 0, Vista.DirezioneAttiva = 0, Vista.TipoMappa = 5;
         // The layers shown as the program shows them, and the plan drawn once with them.
         ImpostaColori();
-        Ridisegna(0);
+        RidisegnaVideo(M, p.SinkVideo);
         p.Msg.Visti.clear();
         p.Msg.Risposte.clear();
     }

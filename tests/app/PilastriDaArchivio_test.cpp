@@ -11,6 +11,7 @@
 
 #include "app/CaricaSoletta.h"
 #include "app/EsportaSoletteDxf.h"
+#include "app/RidisegnaVideo.h"
 #include "design/PerimetriPunzonamento.h"
 #include "drawing/Ridisegna.h"
 #include "model/Estensioni.h"
@@ -83,7 +84,7 @@ TEST(PilastriDaArchivio, OgniPilastroDisegnatoENominato) {
     // Both columns' 30 x 30 boxes at (600, 20) and (600, 450) in each of the four plan panels
     // and in the punching view, named in the four plan panels.
     Vista.PiantaCorrente = 5;
-    Ridisegna(M, 0);
+    RidisegnaVideo(M, b.p.SinkVideo);
     std::vector<std::string> nomi;
     const int lati = LatiDa30(p, nomi);
     EXPECT_EQ(Conta(nomi, "P1"), 4);
@@ -125,7 +126,7 @@ TEST(PilastriDaArchivio, FormaCheLeTabelleNonHanno) {
     EXPECT_EQ(b.p.Msg.Visti[0].Testo,
               "Pilastri senza sezione nell'archivio ARCHIMPA.AI0, disegnati come quadrati 30 x 30: 1");
     Vista.PiantaCorrente = 5;
-    Ridisegna(M, 0);
+    RidisegnaVideo(M, b.p.SinkVideo);
     std::vector<std::string> nomi;
     // Two vertical sides of P1, two each of P4 and P6, in the five panels.
     EXPECT_EQ(LatiDa30(b.p, nomi), 6 * 5);

@@ -11,6 +11,7 @@
 
 #include "app/CaricaProgetto.h"
 #include "app/QuotaturaAutomatica.h"
+#include "app/RidisegnaVideo.h"
 #include "app/Undo.h"
 #include "app/ZonePilastri.h"
 #include "design/ArchivioZone.h"
@@ -120,7 +121,7 @@ inline std::string ScriviSolettaPiana(const CartellaTemp& t, const std::string& 
 inline std::string TavolaDxf(Modello& m, const std::string& file) {
     SettaLimiti(m, Vista);
     Vista.PiantaCorrente = 5;
-    EXPECT_TRUE(SalvaDxf2000(file, [&] { Ridisegna(m, 1); }));
+    EXPECT_TRUE(SalvaDxf2000(file, [&](SinkDisegno* s) { Ridisegna(m, s); }));
     return LeggiTutto(file);
 }
 
@@ -154,7 +155,7 @@ struct EseguiProva : ::testing::Test {
         Undo = StatoUndo{};
         Piatt.PauseAttive = false;
         Disegno = ServiziDisegno{};
-        Disegno.Ridisegna = [](int u) { Ridisegna(u); };
+        Disegno.Ridisegna = [] { RidisegnaVideo(M); };
         Disegno.ZoomEstensione = [] { ZoomEstensione(); };
         Disegno.QuotaturaAutomatica = QuotaturaAutomatica;
         a = Copia("A");

@@ -15,6 +15,7 @@
 #include "app/EsportaSoletteDxf.h"
 #include "app/PosaSezioni.h"
 #include "app/QuotaturaAutomatica.h"
+#include "app/RidisegnaVideo.h"
 #include "drawing/Ridisegna.h"
 #include "model/Estensioni.h"
 #include "model/Impostazioni.h"
@@ -164,8 +165,8 @@ TEST_F(QuoteTavola, LAnteprimaHaLaDisposizioneDelDisegnoA1a50) {
             if (x.Tipo == "Testo" && x.Testo.starts_with("Armatura")) r.push_back({x.Testo, x.Num[0]});
         return r;
     };
-    Ridisegna(campione, 0);
-    Ridisegna(campione, 1);
+    RidisegnaVideo(campione, p.SinkVideo);
+    Ridisegna(campione, &p.SinkDxf);
     const auto schermo = titoli(p.SinkVideo.Entita_), dxf = titoli(p.SinkDxf.Entita_);
     ASSERT_EQ(schermo.size(), 6u);
     EXPECT_EQ(schermo, dxf);
@@ -202,7 +203,7 @@ TEST_F(QuoteTavola, UnaDistanzaUnaFiguraInOgniPannello) {
     SettaLimiti(m, Vista);
     Vista.PiantaCorrente = 5;
     Vista.CodiceVista = 17;
-    Ridisegna(m, 0);
+    RidisegnaVideo(m, p.SinkVideo);
     std::map<std::string, int> schermo;
     for (const Entita& e : p.SinkVideo.Entita_)
         if (e.Tipo == "Testo" && e.Num[3] == 18) ++schermo[e.Testo];

@@ -10,6 +10,7 @@
 #include "app/CaricaProgetto.h"
 #include "app/DialogoPropQuote.h"
 #include "app/MouseVideo.h"
+#include "app/RidisegnaVideo.h"
 #include "app/Undo.h"
 #include "app/PosaQuote.h"
 #include "drawing/Ridisegna.h"
@@ -41,14 +42,14 @@ struct SqProva : ::testing::Test {
         Undo = StatoUndo{};
         Piatt.PauseAttive = false;
         Disegno = ServiziDisegno{};
-        Disegno.Ridisegna = [](int u) { Ridisegna(u); };
+        Disegno.Ridisegna = [] { RidisegnaVideo(M); };
         Disegno.ZoomEstensione = [] { ZoomEstensione(); };
         fs::copy_file(Campione + "/SOL1.QVR", dir / "SOL1.QVR");
         fs::copy_file(Campione + "/ARCHIMPA.AI0", dir / "ARCHIMPA.AI0");
         ASSERT_EQ(CaricaProgetto(dir / "SOL1.QVR"), 0);
         // The layers shown as the program shows them, and the plan drawn once with them.
         ImpostaColori();
-        Ridisegna(0);
+        RidisegnaVideo(M, p.SinkVideo);
     }
     void TearDown() override { PulisciUndo(); }
     static void Premi(float x, float y, int b = 1) { Picture1_MouseDown(b, XSchermo(x), YSchermo(y)); }

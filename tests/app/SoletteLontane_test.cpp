@@ -20,6 +20,7 @@
 #include "app/EseguiComandi.h"
 #include "app/MouseProva.h"
 #include "app/ProgettoProva.h"
+#include "app/RidisegnaVideo.h"
 #include "design/BarreZone.h"
 #include "design/PosaZone.h"
 #include "design/ProgettoDiffusa.h"
@@ -60,7 +61,7 @@ struct Lontane : EseguiProva {
         ASSERT_EQ(CaricaProgetto(soletta), 0);
         Vista.CodiceVista = 6, Vista.TipoZonaAttivo = 0, Vista.DirezioneAttiva = 0, Vista.TipoMappa = 5;
         ImpostaColori();
-        Ridisegna(0);
+        RidisegnaVideo(M, p.SinkVideo);
         p.Finestra.CopioneAggiuntiva = [this] {
             DialogoAggiuntiva dlg(griglia);
             dlg.Apri();

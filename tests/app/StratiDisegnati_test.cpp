@@ -19,6 +19,7 @@
 #include "app/CaricaSoletta.h"
 #include "app/EsportaSoletteDxf.h"
 #include "app/PosaSezioni.h"
+#include "app/RidisegnaVideo.h"
 #include "base/Piattaforma.h"
 #include "app/QuotaturaAutomatica.h"
 #include "drawing/Ridisegna.h"
@@ -153,7 +154,7 @@ struct StratiProva : ::testing::Test {
         Vista.FinestraVista = {-3000, 1000, -1000, 10000};
         Vista.AltezzaVideo = 2000;
         p.Video.Chiamate.clear();
-        Ridisegna(m, 0);
+        RidisegnaVideo(m, p.SinkVideo);
         return DelloSchermo(p.Video);
     }
 };
@@ -196,7 +197,7 @@ TEST_F(StratiProva, OgniInterruttoreSpegneSoloIlSuoLayerNelDxf) {
 
 TEST_F(StratiProva, OgniInterruttoreSpegneSoloIlSuoLayerSulloSchermo) {
     SinkVideo sink;
-    Piatt.SinkVideo = &sink;
+    p.Finestra.Schermo = &sink;
     // A colour of its own for each layer, apart from every other colour the screen uses.
     for (int i = 0; i < NumLayer; ++i) Strati.ColoriLayer[static_cast<size_t>(i)] = 0x700000 + 100 * i;
     Strati.VisLayerVideo.fill(1);

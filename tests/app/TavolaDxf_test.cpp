@@ -36,7 +36,7 @@ TEST(TavolaDxf, SolettaCaricataAParteSiEsporta) {
         Imp.ScalaDxf50 = scala50;
         Imp.FattoreDxf = scala50 ? 2.0f : 1.0f;
         const std::string file = t / ("tavola" + std::to_string(scala50) + ".dxf");
-        ASSERT_TRUE(SalvaDxf2000(file, [&] { Ridisegna(m, 1); }));
+        ASSERT_TRUE(SalvaDxf2000(file, [&](SinkDisegno* s) { Ridisegna(m, s); }));
         const auto entita = Record(SezioneDi(Voci(LeggiTutto(file)), "ENTITIES"));
         EXPECT_GT(entita.size(), 100u);
     }
@@ -74,7 +74,7 @@ TEST(TavolaDxf, IlComputoSiRitrovaSullaTavola) {
         Imp.FattoreDxf = scala50 ? 2.0f : 1.0f;
         const double F = Imp.FattoreDxf;
         const std::string file = t / ("tavola" + std::to_string(scala50) + ".dxf");
-        ASSERT_TRUE(SalvaDxf2000(file, [&] { Ridisegna(m, 1); }));
+        ASSERT_TRUE(SalvaDxf2000(file, [&](SinkDisegno* s) { Ridisegna(m, s); }));
         const auto entita = SezioneDi(Voci(LeggiTutto(file)), "ENTITIES");
 
         // A stirrup: a line on layer 1 across the curb, two thirds of its width or all of it.

@@ -16,6 +16,7 @@
 #include "app/EsportaSoletteDxf.h"
 #include "app/ProgettoProva.h"
 #include "app/QuotaturaAutomatica.h"
+#include "app/RidisegnaVideo.h"
 #include "base/FileTesto.h"
 #include "base/LarghezzeFont.h"
 #include "drawing/Ridisegna.h"
@@ -304,7 +305,7 @@ TEST_F(TavolePiane, IPioliComputatiSonoQuelliDisegnati) {
         SettaLimiti(m, Vista);
         Vista.PiantaCorrente = 4;
         p.SinkVideo.Entita_.clear();
-        Ridisegna(m, 0);
+        RidisegnaVideo(m, p.SinkVideo);
         EXPECT_EQ(std::count_if(p.SinkVideo.Entita_.begin(), p.SinkVideo.Entita_.end(),
                                 [](const Entita& e) { return e.Tipo == "Cerchio" && e.Num[3] == 6; }),
                   computati);

@@ -9,6 +9,7 @@
 
 #include "app/CaricaProgetto.h"
 #include "app/PosaSezioni.h"
+#include "app/RidisegnaVideo.h"
 #include "app/SceltaVista.h"
 #include "drawing/Ridisegna.h"
 #include "drawing/SinkVideo.h"
@@ -79,8 +80,8 @@ protected:
         p.Video.L = 1000;
         p.Video.H = 640;
         Vista.AltezzaVideo = 640;
-        Piatt.SinkVideo = &sink;
-        Disegno.Ridisegna = [](int uscita) { Ridisegna(uscita); };
+        p.Finestra.Schermo = &sink;
+        Disegno.Ridisegna = [] { RidisegnaVideo(M); };
         Disegno.ZoomEstensione = [] { ZoomEstensione(); };
         fs::copy_file(Campione + "/SOL1.QVR", dir / "SOL1.QVR");
         fs::copy_file(Campione + "/ARCHIMPA.AI0", dir / "ARCHIMPA.AI0");

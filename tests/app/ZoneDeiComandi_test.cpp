@@ -19,6 +19,7 @@
 #include "app/MouseProva.h"
 #include "app/MouseVideo.h"
 #include "app/ProgettoProva.h"
+#include "app/RidisegnaVideo.h"
 #include "app/SceltaVista.h"
 #include "app/ZonePilastri.h"
 #include "base/Formati.h"
@@ -198,8 +199,8 @@ TEST_F(ZoneProva, RidisegnareNonCambiaNiente) {
                 CommandBars_Execute(Comandi.IdArmTaglio);
                 Edit.ZonaCorrente.Tipo = 3, Edit.ZonaCorrente.Direzione = 1;
                 const std::string prima = stato();
-                Ridisegna(0);
-                Ridisegna(0);
+                RidisegnaVideo(M, p.SinkVideo);
+                RidisegnaVideo(M, p.SinkVideo);
                 EXPECT_EQ(stato(), prima);
             }
 }

@@ -2,6 +2,7 @@
 // and stud zone laid out again as if drawn anew on the changed slab, every curb kept as stored and
 // laid where it lies on it, one message naming what lies outside it now, and one undo step for
 // the whole change.
+#include "app/RidisegnaVideo.h"
 #include "app/ZoneDopoPerimetro.h"
 
 #include <gtest/gtest.h>
@@ -638,7 +639,7 @@ TEST_F(EseguiProva, TrattiDelPunzonamentoDopoIlPerimetro) {
         SettaLimiti(M, Vista);
         Vista.PiantaCorrente = 4;
         p.SinkVideo.Entita_.clear();
-        Ridisegna(M, 0);
+        RidisegnaVideo(M, p.SinkVideo);
         for (const Entita& e : p.SinkVideo.Entita_)
             if (e.Tipo == "Cerchio" && e.Num[3] == 6)
                 v.push_back({static_cast<float>(e.Num[0]), static_cast<float>(e.Num[1])});

@@ -104,7 +104,7 @@ TEST(DisFerriSez, BarreEtichette) {
         SCOPED_TRACE(c.nome);
         Banco b;
         b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = c.scala50;
-        EXPECT_EQ(DisFerriSez(b.m, c.Pos, c.Tipo, Y, 0, c.X2, 10, 20, c.ganci, c.ganci, 0), 0);
+        EXPECT_EQ(DisFerriSez(b.m, c.Pos, c.Tipo, Y, 0, c.X2, 10, 20, c.ganci, c.ganci, &b.p.SinkVideo), 0);
         AttesiLinee(b.Linee(b.p.SinkVideo, 10), c.linee);
         const auto testi = b.Testi(b.p.SinkVideo, true);
         ASSERT_EQ(testi.size(), c.etichette.size());
@@ -126,7 +126,7 @@ TEST(DisFerriSez, BarreEtichette) {
 
 TEST(DisFerriSez, LunghezzeDeiSegmenti) {
     Banco b;
-    DisFerriSez(b.m, 0, 0, 100, 0, 300, 10, 20, 1, 1, 0);
+    DisFerriSez(b.m, 0, 0, 100, 0, 300, 10, 20, 1, 1, &b.p.SinkVideo);
     // The start hook's length above it, the bar's and the end hook's below.
     const auto testi = b.Testi(b.p.SinkVideo, false);
     ASSERT_EQ(testi.size(), 3u);
@@ -141,7 +141,7 @@ TEST(DisFerriSez, LunghezzeDeiSegmenti) {
         EXPECT_EQ(testi[i].Num[5], attesi[i].vert);
     }
     // The DXF pass draws the same bars into the DXF output.
-    DisFerriSez(b.m, 0, 0, 100, 0, 300, 10, 20, 1, 1, 1);
+    DisFerriSez(b.m, 0, 0, 100, 0, 300, 10, 20, 1, 1, &b.p.SinkDxf);
     AttesiLinee(b.Linee(b.p.SinkDxf, 10), b.Linee(b.p.SinkVideo, 10));
 }
 
@@ -155,13 +155,13 @@ TEST(DisFerriSez, DisegnoEMisuraConcordano) {
             for (int tipo : {0, 1}) {
                 SCOPED_TRACE(std::to_string(X2) + " " + std::to_string(ganci) + " " + std::to_string(tipo));
                 b.p.SinkVideo.Entita_.clear();
-                DisFerriSez(b.m, 2, tipo, 0, 0, X2, 10, 20, ganci & 1, ganci >> 1, 0);
+                DisFerriSez(b.m, 2, tipo, 0, 0, X2, 10, 20, ganci & 1, ganci >> 1, &b.p.SinkVideo);
                 int somma = 0;
                 for (const Entita& e : b.Testi(b.p.SinkVideo, true)) {
                     const size_t l = e.Testo.find("L=") + 2;
                     somma += std::stoi(e.Testo.substr(l));
                 }
-                const int misura = DisFerriSez(b.m, 2, tipo, 0, 0, X2, 10, 20, ganci & 1, ganci >> 1, -1);
+                const int misura = DisFerriSez(b.m, 2, tipo, 0, 0, X2, 10, 20, ganci & 1, ganci >> 1, nullptr);
                 EXPECT_EQ(somma, misura);
                 EXPECT_EQ(misura, MisuraFerriSez(ParametriFerriSezione(b.m), 2, tipo, 0, X2, 10, ganci & 1, ganci >> 1));
                 EXPECT_EQ(b.p.SinkVideo.Entita_.empty(), misura == 0);
@@ -169,21 +169,21 @@ TEST(DisFerriSez, DisegnoEMisuraConcordano) {
     // A lap of 166 cm cannot be made with bars of 50.
     Imp.LungMaxFerri = 50;
     b.p.SinkVideo.Entita_.clear();
-    DisFerriSez(b.m, 0, 0, 0, 0, 300, 16, 20, 0, 0, 0);
+    DisFerriSez(b.m, 0, 0, 0, 0, 300, 16, 20, 0, 0, &b.p.SinkVideo);
     EXPECT_TRUE(b.p.SinkVideo.Entita_.empty());
-    EXPECT_EQ(DisFerriSez(b.m, 0, 0, 0, 0, 300, 16, 20, 0, 0, -1), 0);
+    EXPECT_EQ(DisFerriSez(b.m, 0, 0, 0, 0, 300, 16, 20, 0, 0, nullptr), 0);
 }
 
 // Measuring draws nothing anywhere.
 TEST(DisFerriSez, Misura) {
     Banco b;
-    EXPECT_EQ(DisFerriSez(b.m, 0, 0, 0, 0, 1000, 10, 20, 0, 0, -1), 1104);
-    EXPECT_EQ(DisFerriSez(b.m, 0, 0, 0, 0, 300, 10, 20, 1, 1, -1), 340);
-    EXPECT_EQ(DisFerriSez(b.m, 0, 0, 0, 0, 300, 10, 20, 1, 1, 0), 0) << "a drawing pass measures nothing";
+    EXPECT_EQ(DisFerriSez(b.m, 0, 0, 0, 0, 1000, 10, 20, 0, 0, nullptr), 1104);
+    EXPECT_EQ(DisFerriSez(b.m, 0, 0, 0, 0, 300, 10, 20, 1, 1, nullptr), 340);
+    EXPECT_EQ(DisFerriSez(b.m, 0, 0, 0, 0, 300, 10, 20, 1, 1, &b.p.SinkVideo), 0) << "a drawing pass measures nothing";
     b.p.SinkVideo.Entita_.clear();
     Imp.LungMaxFerri = 50;
-    EXPECT_EQ(DisFerriSez(b.m, 0, 0, 0, 0, 300, 16, 20, 0, 0, -1), 0);
-    DisStaffeSez(b.m, 1, 0, 100, 140, 8, 20, 30, 2, -1);
+    EXPECT_EQ(DisFerriSez(b.m, 0, 0, 0, 0, 300, 16, 20, 0, 0, nullptr), 0);
+    DisStaffeSez(b.m, 1, 0, 100, 140, 8, 20, 30, 2, nullptr);
     EXPECT_TRUE(b.p.SinkVideo.Entita_.empty());
     EXPECT_TRUE(b.p.SinkDxf.Entita_.empty());
 }
@@ -192,8 +192,8 @@ TEST(DisFerriSez, Misura) {
 TEST(DisFerriSez, MisuraSulProgetto) {
     Banco b;
     M = b.m;
-    int n = DisFerriSez(3, 0, 25, 0, 500, 12, 20, 1, 1, -1);
-    EXPECT_EQ(n, DisFerriSez(M, 3, 0, 25, 0, 500, 12, 20, 1, 1, -1));
+    int n = DisFerriSez(3, 0, 25, 0, 500, 12, 20, 1, 1, nullptr);
+    EXPECT_EQ(n, DisFerriSez(M, 3, 0, 25, 0, 500, 12, 20, 1, 1, nullptr));
     EXPECT_GE(n, 500);
     EXPECT_TRUE(b.p.SinkVideo.Entita_.empty());
     EXPECT_TRUE(b.p.SinkDxf.Entita_.empty());
@@ -226,7 +226,7 @@ TEST(DisStaffeSez, DueEQuattroBracci) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Banco b;
-        DisStaffeSez(b.m, 3, Y, 100, 140, 8, 20, 30, c.bracci, 0);
+        DisStaffeSez(b.m, 3, Y, 100, 140, 8, 20, 30, c.bracci, &b.p.SinkVideo);
         AttesiLinee(b.Linee(b.p.SinkVideo, 10), c.linee);
         // Bottom, left leg and second hook lengths on layer 1: 30 (or 20 wide), 20, 8.
         std::vector<std::string> lunghezze, etichette;

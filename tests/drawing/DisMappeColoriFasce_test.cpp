@@ -53,7 +53,7 @@ TEST(MappeColori, PitturaPerFasce) {
         Mappa.ScalaMin = 0;
         Mappa.ScalaMax = 10;
         Modello m = Maglia(liscio);
-        DisegnaMappaColori(m);
+        DisegnaMappaColori(m, &p.SinkVideo);
 
         // Each colour's pieces come one after another, after one change of the foreground to it.
         std::vector<int32_t> serie, primi;

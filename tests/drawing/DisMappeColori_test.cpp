@@ -74,10 +74,12 @@ struct Poligono {
 struct ChiamataPunz {
     float inferiore, superiore;
     std::string titolo;
-    int uscita;
+    const SinkDisegno* sink;
 };
 std::vector<ChiamataPunz> chiamatePunz;
-void PunzRegistrata(Modello&, float a, float b, const std::string& t, int u) { chiamatePunz.push_back({a, b, t, u}); }
+void PunzRegistrata(Modello&, float a, float b, const std::string& t, SinkDisegno* s) {
+    chiamatePunz.push_back({a, b, t, s});
+}
 
 // The picture maps plan (x, y) to pixel (x, Alto - y) times the scale: what the tests draw lies
 // on the picture. The pixels below are read back as (x, -y) times the scale.
@@ -101,12 +103,12 @@ struct Banco {
         DisegnaMappaPunz = punz;
     }
     // The request map of one quadrilateral on a scale of 0 to 10, as its filled polygons.
-    std::vector<Poligono> MappaDiUnQuadrilatero(const std::vector<NodoProva>& nodi) const {
+    std::vector<Poligono> MappaDiUnQuadrilatero(const std::vector<NodoProva>& nodi) {
         Vista.TipoMappa = 0;
         Mappa.ScalaMin = 0;
         Mappa.ScalaMax = 10;
         Modello m = Maglia(nodi, {{0, 1, 2, 3}}, 0);
-        DisegnaMappaColori(m);
+        DisegnaMappaColori(m, &p.SinkVideo);
         return Poligoni();
     }
     std::vector<Poligono> Poligoni() const {
@@ -182,7 +184,7 @@ TEST(MappeColori, TipiDiMappa) {
         // Only the map's own layer carries values: read from another layer the map is flat.
         const float s = c.tipo >= 10 ? -1.0f : 1.0f;
         Modello m = Maglia({{0, 0, 2 * s}, {100, 0, 5 * s}, {0, 100, 9 * s}}, {{0, 1, 2}}, c.strato);
-        DisegnaMappaColori(m);
+        DisegnaMappaColori(m, &b.p.SinkVideo);
         // The direction and face a map implies are the view selection's to set; drawing the map
         // leaves them as they were.
         EXPECT_EQ(VoceMappaDi(c.tipo)->Direzione, c.direzione);
@@ -194,7 +196,7 @@ TEST(MappeColori, TipiDiMappa) {
             EXPECT_EQ(chiamatePunz[0].inferiore, 1.5f);
             EXPECT_EQ(chiamatePunz[0].superiore, 10.0f);
             EXPECT_EQ(chiamatePunz[0].titolo, c.titolo);
-            EXPECT_EQ(chiamatePunz[0].uscita, 0);
+            EXPECT_EQ(chiamatePunz[0].sink, &b.p.SinkVideo);
             EXPECT_TRUE(b.p.Video.Chiamate.empty());
             EXPECT_TRUE(b.p.Legenda.Chiamate.empty());
             continue;
@@ -211,7 +213,7 @@ TEST(MappeColori, TipiDiMappa) {
     DisegnaMappaPunz = nullptr;
     Vista.TipoMappa = 4;
     Modello m = Maglia({{0, 0, 1}, {100, 0, 5}, {0, 100, 9}}, {{0, 1, 2}}, 0);
-    DisegnaMappaColori(m);
+    DisegnaMappaColori(m, &b.p.SinkVideo);
     EXPECT_TRUE(b.p.Video.Chiamate.empty());
     EXPECT_TRUE(b.p.Legenda.Chiamate.empty());
 }
@@ -223,7 +225,7 @@ TEST(MappeColori, MappaPiatta) {
     Vista.TipoMappa = 5;
     Modello m = Maglia({{0, 0, -1}, {100, 0, 0}, {0, 100, -3}, {200, 0, -2}, {300, 0, -0.5f}, {300, 100, 0}, {200, 100, -7}},
                        {{0, 1, 2}, {3, 4, 5, 6}}, 0);
-    DisegnaMappaColori(m);
+    DisegnaMappaColori(m, &b.p.SinkVideo);
     const auto poli = b.Poligoni();
     ASSERT_EQ(poli.size(), 3u);
     const std::vector<std::vector<std::pair<double, double>>> attesi = {
@@ -254,7 +256,7 @@ TEST(MappeColori, MappaPiatta) {
         Mappa.LivelliMappa.fill(-1);
         const float d = U - L;
         Modello q = Maglia({{0, 0, L}, {100, 0, L + 0.3f * d}, {100, 100, U}, {0, 100, L + 0.1f * d}}, {{0, 1, 2, 3}}, 0);
-        DisegnaMappaColori(q);
+        DisegnaMappaColori(q, &b.p.SinkVideo);
         if (piatta) {
             EXPECT_EQ(Mappa.LivelliMappa[0], -1);
             EXPECT_EQ(Mappa.LivelliMappa[10], -1);
@@ -291,7 +293,7 @@ TEST(MappeColori, TaglioAlCampo) {
         Mappa.ScalaMin = 2;
         Mappa.ScalaMax = 10;
         Modello m = Maglia({{0, 0, v[0]}, {100, 0, v[1]}, {0, 100, v[2]}}, {{0, 1, 2}}, 0);
-        DisegnaMappaColori(m);
+        DisegnaMappaColori(m, &b.p.SinkVideo);
         const auto poli = b.Poligoni();
         const double atteso = 5000 * quota(v);
         if (atteso == 0) {
@@ -328,7 +330,7 @@ TEST(MappeColori, Quadrilateri) {
         Mappa.ScalaMin = 0;
         Mappa.ScalaMax = 4;
         Modello m = Maglia({{0, 0, -4}, {100, 0, -4}, {100, 100, 8}, {0, 100, 8}}, {{0, 1, 2, 3}}, 0);
-        DisegnaMappaColori(m);
+        DisegnaMappaColori(m, &b.p.SinkVideo);
         const auto poli = b.Poligoni();
         auto colori = [&](double x, double y) {
             std::set<int32_t> s;
@@ -403,7 +405,7 @@ TEST(MappeColori, MarcatoriDeiNodi) {
         Modello m = Maglia({{30, 40, 0}}, {}, -1);
         m.Analisi.Nodi[0].RichSup1 = 10;
         m.Analisi.Nodi[0].ResSup1 = c.b;
-        DisegnaMappaColori(m);
+        DisegnaMappaColori(m, &b.p.SinkVideo);
         const auto r = b.p.Video.Di("RettangoloPienoRgb");
         ASSERT_EQ(r.size(), 1u);
         EXPECT_EQ(Letto(r[0].Num), (std::vector<double>{29, -41, 32, -38, double(c.colore)}));
@@ -415,7 +417,7 @@ TEST(MappeColori, MarcatoriDeiNodi) {
         Mappa.ScalaMin = 0;
         Mappa.ScalaMax = 1;
         Modello m = Maglia({{30, 40, 0.5f}}, {}, 0);
-        DisegnaMappaColori(m);
+        DisegnaMappaColori(m, &b.p.SinkVideo);
         const auto r = b.p.Video.Di("Rettangolo");
         ASSERT_EQ(r.size(), 1u) << tipo;
         EXPECT_EQ(Letto(r[0].Num), (std::vector<double>{30, -40, 31, -39, 0})) << tipo;
@@ -425,7 +427,7 @@ TEST(MappeColori, MarcatoriDeiNodi) {
     Banco b;
     Vista.TipoMappa = 0;
     Modello m = Maglia({{30.5f, 41.5f, 0}, {41.5f, 30.5f, 0}}, {}, 0);
-    DisegnaMappaColori(m);
+    DisegnaMappaColori(m, &b.p.SinkVideo);
     const auto r = b.p.Video.Di("Rettangolo");
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].Num[0], 30);
@@ -468,7 +470,7 @@ TEST(MappeColori, MarcatoriFittiDiradati) {
             if (c.tipo == 9) n.RichTaglio1 = 5;
             else n.RichSup1 = 5;
         }
-        DisegnaMappaColori(m);
+        DisegnaMappaColori(m, &b.p.SinkVideo);
         const bool carenza = c.tipo >= 5 && c.tipo <= 9;
         std::vector<double> segnati;
         for (const auto& r : b.p.Video.Di(carenza ? "RettangoloPienoRgb" : "Rettangolo"))
@@ -523,7 +525,7 @@ TEST(MappeColori, SenzaNodiEConCampoRovesciato) {
         Banco b;
         Vista.TipoMappa = tipo;
         Modello m;
-        DisegnaMappaColori(m);
+        DisegnaMappaColori(m, &b.p.SinkVideo);
         EXPECT_TRUE(b.p.Video.Di("PoligonoPieno").empty()) << tipo;
         EXPECT_TRUE(b.p.Video.Di("Rettangolo").empty()) << tipo;
         EXPECT_TRUE(b.p.Video.Di("RettangoloPienoRgb").empty()) << tipo;
@@ -535,7 +537,7 @@ TEST(MappeColori, SenzaNodiEConCampoRovesciato) {
     Mappa.ScalaMin = 10;
     Mappa.ScalaMax = 2;
     Modello m = Maglia({{0, 0, 5}, {100, 0, 5}, {100, 100, 5}, {0, 100, 5}}, {{0, 1, 2, 3}}, 0);
-    DisegnaMappaColori(m);
+    DisegnaMappaColori(m, &b.p.SinkVideo);
     EXPECT_TRUE(b.p.Video.Di("PoligonoPieno").empty());
     EXPECT_EQ(b.p.Video.Di("Rettangolo").size(), 4u);
     EXPECT_EQ(b.p.Legenda.Di("RettangoloPieno").size(), 10u);
@@ -544,7 +546,7 @@ TEST(MappeColori, SenzaNodiEConCampoRovesciato) {
     Mappa.ScalaMin = 0;
     Mappa.ScalaMax = 10;
     Modello fuori = Maglia({{0, 0, 5}, {100, 0, 5}, {0, 100, 5}}, {{0, 1, 2}, {0, 1, 7}}, 0);
-    DisegnaMappaColori(fuori);
+    DisegnaMappaColori(fuori, &b.p.SinkVideo);
     EXPECT_EQ(c.Poligoni().size(), 1u);
 }
 

@@ -96,7 +96,7 @@ TEST(DisPunzonamento, TrattoSulBordoGuardaNellaSoletta) {
     EXPECT_NEAR(r.TrattoFine[0].X, 545, 1e-3);
     EXPECT_NEAR(r.TrattoFine[0].Y, 35, 1e-3);
 
-    DisPunzonamento(m, 0, 0, 0);
+    DisPunzonamento(m, 0, 0, &b.p.SinkVideo);
     auto listelli = b.Di("Linea", 8);
     ASSERT_EQ(listelli.size(), 3u);
     const double attesi[] = {18.435, 90, 161.565};
@@ -183,7 +183,7 @@ TEST(DisPunzonamento, GiroInteroAlCentro) {
             t.TrattoIniz[0] = {500 + 50 * static_cast<float>(std::cos(aI)), 300 + 50 * static_cast<float>(std::sin(aI))};
             t.TrattoFine[0] = {550, 300};
         }
-        DisPunzonamento(m, 0, 0, 0);
+        DisPunzonamento(m, 0, 0, &b.p.SinkVideo);
         auto listelli = b.Di("Linea", 8);
         ASSERT_EQ(listelli.size(), c.listelli);
         for (size_t i = 0; i < listelli.size(); ++i) EXPECT_NEAR(Gradi(listelli[i], 500, 300), 45.0 * i, 1e-3);
@@ -212,29 +212,21 @@ TEST(DisPunzonamento, AvvisoUnaVoltaPerProgetto) {
     AggiungiPilastro(m, 3, 300, 300, {20});
     AggiungiRecord(m, 300, 300, -1, 0, 0);
     Completa(m);
-    for (int volta = 0; volta < 3; ++volta) DisPunzonamento(m, 0, 0, 0);
+    // The view marks the column and tells its caller; it shows and records nothing itself.
+    for (int volta = 0; volta < 3; ++volta) EXPECT_TRUE(DisPunzonamento(m, 0, 0, &b.p.SinkVideo));
     auto marchi = b.Di("Testo");
     ASSERT_EQ(marchi.size(), 3u);
     for (const auto& t : marchi) {
         EXPECT_EQ(t.Testo, "Arm. punz. N.C.");
         EXPECT_EQ(t.Num, (std::vector<double>{330, 320, 1, 1, 0, 1, 0}));
     }
-    ASSERT_EQ(b.p.Msg.Visti.size(), 1u);
-    EXPECT_EQ(b.p.Msg.Visti[0].Testo,
-              "Esistono armature a punzonamento non calcolabili per mancata verifica 6.52 NTC.");
-    EXPECT_EQ(b.p.Msg.Visti[0].Icona, IconaMsg::Esclamazione);
-    EXPECT_EQ(b.p.Msg.Visti[0].Titolo, "Attenzione!");
-    EXPECT_EQ(Vista.AvvisoPunzMostrato, -1);
-
-    // A new project clears the flag: one more message.
-    Vista.AvvisoPunzMostrato = 0;
-    DisPunzonamento(m, 0, 0, 0);
-    EXPECT_EQ(b.p.Msg.Visti.size(), 2u);
+    EXPECT_TRUE(b.p.Msg.Visti.empty());
+    EXPECT_EQ(Vista.AvvisoPunzMostrato, 0);
 
     // The DXF pass writes the mark, shows nothing and leaves the flag, shifted by its offset.
     Vista.AvvisoPunzMostrato = 0;
-    DisPunzonamento(m, 1000, -50, 1);
-    EXPECT_EQ(b.p.Msg.Visti.size(), 2u);
+    EXPECT_TRUE(DisPunzonamento(m, 1000, -50, &b.p.SinkDxf));
+    EXPECT_TRUE(b.p.Msg.Visti.empty());
     EXPECT_EQ(Vista.AvvisoPunzMostrato, 0);
     auto dxf = Banco::Di(b.p.SinkDxf, "Testo");
     ASSERT_EQ(dxf.size(), 1u);
@@ -247,18 +239,17 @@ TEST(DisPunzonamento, SenzaPilastroSoloAvviso) {
     Modello m = SolettaPunz();
     AggiungiRecord(m, 300, 300, -1, 0);
     Completa(m);
-    DisPunzonamento(m, 0, 0, 0);
+    EXPECT_TRUE(DisPunzonamento(m, 0, 0, &b.p.SinkVideo));
     EXPECT_TRUE(b.p.SinkVideo.Entita_.empty());
-    EXPECT_EQ(b.p.Msg.Visti.size(), 1u);
 }
 
 TEST(DisPunzonamento, ScostamentoSuOgniElemento) {
     Banco b;
     Modello m = Bordo();
-    DisPunzonamento(m, 0, 0, 0);
+    DisPunzonamento(m, 0, 0, &b.p.SinkVideo);
     const auto base = b.p.SinkVideo.Entita_;
     b.p.SinkVideo.Entita_.clear();
-    DisPunzonamento(m, 200, -100, 0);
+    DisPunzonamento(m, 200, -100, &b.p.SinkVideo);
     const auto spostati = b.p.SinkVideo.Entita_;
     ASSERT_EQ(spostati.size(), base.size());
     for (size_t i = 0; i < base.size(); ++i) {
@@ -280,8 +271,8 @@ TEST(DisPunzonamento, ContornoZonaIntatto) {
     Edit.ContornoZonaCorr = {{1, 2}, {3, 4}, {5, 6}};
     Edit.UltVertZonaCorr = 2;
     const auto prima = Edit.ContornoZonaCorr;
-    DisPunzonamento(m, 0, 0, 0);
-    DisegnaMappaPunzonamento(m, 2, 20, "T", 0);
+    DisPunzonamento(m, 0, 0, &b.p.SinkVideo);
+    DisegnaMappaPunzonamento(m, 2, 20, "T", &b.p.SinkVideo);
     ASSERT_EQ(Edit.ContornoZonaCorr.size(), prima.size());
     for (size_t i = 0; i < prima.size(); ++i) {
         EXPECT_EQ(Edit.ContornoZonaCorr[i].X, prima[i].X);
@@ -310,7 +301,7 @@ TEST(DisPunzonamento, TestiDoveNonCopronoNulla) {
         q.Y1 = q.YP1 = 0, q.Y2 = q.YP2 = 600;
         m.SezQuote.Quote = {q};
         m.SezQuote.UltimaQuota = 0;
-        DisPunzonamento(m, 0, 0, 0);
+        DisPunzonamento(m, 0, 0, &b.p.SinkVideo);
 
         // The texts as the DXF measures them at the scale of the view.
         const float h = scala50 ? 12.5f : 25;
@@ -375,7 +366,7 @@ TEST(DisPunzonamento, LontanoConRichiamoQuandoNullaVicinoELibero) {
             bosco.push_back({x, y});
         }
     Completa(m);
-    DisPunzonamento(m, 0, 0, 0);
+    DisPunzonamento(m, 0, 0, &b.p.SinkVideo);
     const auto testi = Riquadri(b.p.SinkVideo.Entita_, 12.5f);
     ASSERT_EQ(testi.size(), 3u);
     for (const Scatola& t : testi)
@@ -434,8 +425,8 @@ TEST(DisPunzonamento, PilastriDiOgniGenereEvitati) {
             ++m.Soletta.NumPilastri;
         }
         Completa(m);
-        DisPunzonamento(m, 0, 0, 0);
-        DisPunzonamento(m, 0, 0, 1);
+        DisPunzonamento(m, 0, 0, &b.p.SinkVideo);
+        DisPunzonamento(m, 0, 0, &b.p.SinkDxf);
         const float h = scala50 ? 12.5f : 25;
         const auto video = Riquadri(b.p.SinkVideo.Entita_, h);
         ASSERT_EQ(video.size(), 3u);
@@ -484,13 +475,13 @@ TEST(DisPunzonamento, PioliDiUnaZonaEvitati) {
         e.ZonaSelezionata = 0;
         e.MantieniRiferimento = -1;
         ASSERT_TRUE(MemorizzaZona(m, e));
-        DisegnaPioli(m, 0, 0, 0);
+        DisegnaPioli(m, 0, 0, &b.p.SinkVideo);
         std::vector<Entita> pioli;
         for (const Entita& x : b.p.SinkVideo.Entita_)
             if (x.Tipo == "Cerchio" && x.Num[3] == 6) pioli.push_back(x);
         ASSERT_GT(pioli.size(), 100u);
         b.p.SinkVideo.Entita_.clear();
-        DisPunzonamento(m, 0, 0, 0);
+        DisPunzonamento(m, 0, 0, &b.p.SinkVideo);
         const auto testi = Riquadri(b.p.SinkVideo.Entita_, 12.5f);
         ASSERT_EQ(testi.size(), 3u);
         for (const Scatola& t : testi)
@@ -517,7 +508,7 @@ TEST(DisPunzonamento, ContornoEForiEvitati) {
         AggiungiRecord(m, 250, 200, 2, 12, 0);
         AggiungiRecord(m, 800, 590, 2, 30);
         Completa(m);
-        DisPunzonamento(m, 0, 0, 0);
+        DisPunzonamento(m, 0, 0, &b.p.SinkVideo);
         const float h = scala50 ? 12.5f : 25;
         std::vector<std::pair<Punto, Punto>> lati;
         for (const std::vector<Punto>* anello : {&std::as_const(g.Contorno), &foro})

@@ -139,7 +139,8 @@ TEST(DisSezione, TitoloEQuote) {
         Banco b;
         b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = c.scala50;
         const std::vector<Punto> p = Punti(c.x);
-        DisSezione(b.m, c.s, p, static_cast<int>(p.size()) - 1, c.Xs, 0, c.uscita);
+        DisSezione(b.m, c.s, p, static_cast<int>(p.size()) - 1, c.Xs, 0,
+                  c.uscita == 0 ? &b.p.SinkVideo : &b.p.SinkDxf);
         const SinkRegistrato& sink = c.uscita == 0 ? b.p.SinkVideo : b.p.SinkDxf;
         std::vector<Entita> titoli;
         for (const Entita& e : sink.Entita_)
@@ -207,7 +208,7 @@ TEST(DisSezione, CalcestruzzoBarreECavalletti) {
         Banco b(c.direzione);
         c.prepara(b.m);
         const std::vector<Punto> p = Punti(c.x);
-        DisSezione(b.m, 0, p, static_cast<int>(p.size()) - 1, 0, 0, 0);
+        DisSezione(b.m, 0, p, static_cast<int>(p.size()) - 1, 0, 0, &b.p.SinkVideo);
         Attesi(Linee(b.p.SinkVideo, 23), c.calcestruzzo);
         Attesi(Linee(b.p.SinkVideo, 10), c.ferri);
     }
@@ -217,15 +218,15 @@ TEST(DisSezione, CalcestruzzoBarreECavalletti) {
 TEST(DisSezione, SenzaInterruttoriESenzaPunti) {
     Banco b;
     b.p.SinkVideo.Quadro.Layer.fill(0);
-    DisSezione(b.m, 0, Punti({0, 500}), 1, 0, 0, 0);
+    DisSezione(b.m, 0, Punti({0, 500}), 1, 0, 0, &b.p.SinkVideo);
     EXPECT_EQ(Linee(b.p.SinkVideo, 23).size(), 4u);
     b.p.SinkVideo.Entita_.clear();
-    DisSezione(b.m, 0, {}, -1, 0, 0, 0);
-    DisSezione(b.m, 0, Punti({0, 500}), -1, 0, 0, 0);
-    DisSezione(b.m, 10, Punti({0, 500}), 1, 0, 0, 0);
+    DisSezione(b.m, 0, {}, -1, 0, 0, &b.p.SinkVideo);
+    DisSezione(b.m, 0, Punti({0, 500}), -1, 0, 0, &b.p.SinkVideo);
+    DisSezione(b.m, 10, Punti({0, 500}), 1, 0, 0, &b.p.SinkVideo);
     EXPECT_TRUE(b.p.SinkVideo.Entita_.empty());
     // A last index beyond the list stands for the list's own.
-    DisSezione(b.m, 0, Punti({0, 500}), 7, 0, 0, 0);
+    DisSezione(b.m, 0, Punti({0, 500}), 7, 0, 0, &b.p.SinkVideo);
     EXPECT_EQ(Linee(b.p.SinkVideo, 23).size(), 4u);
 }
 
@@ -234,6 +235,6 @@ TEST(DisSezione, SenzaInterruttoriESenzaPunti) {
 TEST(DisSezione, PassoCheNonAvanza) {
     Banco b;
     b.m.Diffusa.PassoCavalletti1 = 0.01f;
-    DisSezione(b.m, 0, Punti({0, 500}), 1, 1.0e6f, 0, 0);
+    DisSezione(b.m, 0, Punti({0, 500}), 1, 1.0e6f, 0, &b.p.SinkVideo);
     EXPECT_EQ(Linee(b.p.SinkVideo, 10).size(), 4u + 2u);
 }

@@ -12,6 +12,7 @@
 #include "base/Testo1252.h"
 #include "drawing/DisFerriSezione.h"
 #include "drawing/DisSezione.h"
+#include "drawing/PrimitiveDisegno.h"
 #include "drawing/Ridisegna.h"
 #include "model/Estensioni.h"
 #include "model/Resource.h"
@@ -22,6 +23,12 @@ using namespace vilmor;
 using namespace vilmor::prova;
 
 namespace {
+
+// The screen's redraw as the window makes it: in the frame of the screen's switches.
+EsitoRidisegno RidisegnaSchermo(Modello& m, SinkDisegno& sink) {
+    sink.Quadro = QuadroVideo();
+    return Ridisegna(m, &sink);
+}
 
 const std::string D = SegnoDiametro;
 using Anello = std::vector<Punto>;
@@ -106,10 +113,10 @@ bool Contiene(const std::vector<Entita>& tutto, const std::vector<Entita>& parte
 }
 
 // What one call of a drawer sends to the screen sink, on its own.
-std::vector<Entita> Da(const std::function<void()>& disegna) {
+std::vector<Entita> Da(const std::function<void(SinkDisegno*)>& disegna) {
     GlobaliProva stato;
     PiattaformaProva p;
-    disegna();
+    disegna(&p.SinkVideo);
     return p.SinkVideo.Entita_;
 }
 
@@ -159,13 +166,13 @@ std::vector<float> Altezze(const std::vector<Entita>& e, float k) {
 // bars of the other direction as dots on the multiples of their spacing.
 TEST(DisSezioni, UnaSezione) {
     Banco b;
-    DisSezioni(b.m, 0, 0, 0);
+    DisSezioni(b.m, 0, 0, &b.p.SinkVideo);
     const auto& e = b.p.SinkVideo.Entita_;
     const Modello& m = b.m;
     const std::vector<Punto> P = {{0, 150}, {500, 150}};
-    EXPECT_TRUE(Contiene(e, Da([&] { DisSezione(m, 0, P, 1, 0, -140, 0); })));
-    EXPECT_TRUE(Contiene(e, Da([&] { DisFerriSez(m, 0, 0, -215, 3, 497, 10, 20, 1, 1, 0); })));
-    EXPECT_TRUE(Contiene(e, Da([&] { DisFerriSez(m, 0, 1, -268, 3, 497, 10, 20, 1, 1, 0); })));
+    EXPECT_TRUE(Contiene(e, Da([&](SinkDisegno* s) { DisSezione(m, 0, P, 1, 0, -140, s); })));
+    EXPECT_TRUE(Contiene(e, Da([&](SinkDisegno* s) { DisFerriSez(m, 0, 0, -215, 3, 497, 10, 20, 1, 1, s); })));
+    EXPECT_TRUE(Contiene(e, Da([&](SinkDisegno* s) { DisFerriSez(m, 0, 1, -268, 3, 497, 10, 20, 1, 1, s); })));
     // One bar each, hooks of 17 down from the upper one and up from the lower one.
     const Entita* sup = Testo(e, "1" + D + "10/20 L=528");
     ASSERT_NE(sup, nullptr);
@@ -212,7 +219,7 @@ TEST(DisSezioni, PassoTraLeSezioni) {
         b.Sezione(-10, 100, 510, 100, 0);
         c.prepara(b);
         b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = c.scala50;
-        DisSezioni(b.m, 0, 0, c.uscita);
+        DisSezioni(b.m, 0, 0, c.uscita == 0 ? &b.p.SinkVideo : &b.p.SinkDxf);
         const auto& e = (c.uscita == 0 ? b.p.SinkVideo : b.p.SinkDxf).Entita_;
         AttesiX(Altezze(e, c.scala50 != 0 ? 1.0f : 2.0f), c.altezze);
     }
@@ -220,10 +227,10 @@ TEST(DisSezioni, PassoTraLeSezioni) {
     Banco b;
     b.m.SezQuote.Sezioni[0].Y1 = b.m.SezQuote.Sezioni[0].Y2 = 400;
     b.Sezione(-10, 100, 510, 100, 0);
-    DisSezioni(b.m, 0, 0, 0);
+    DisSezioni(b.m, 0, 0, &b.p.SinkVideo);
     const auto& e = b.p.SinkVideo.Entita_;
     AttesiX(Altezze(e, 1), {-410});
-    EXPECT_TRUE(Contiene(e, Da([&] { DisSezione(b.m, 1, {{0, 100}, {500, 100}}, 1, 0, -410, 0); })));
+    EXPECT_TRUE(Contiene(e, Da([&](SinkDisegno* s) { DisSezione(b.m, 1, {{0, 100}, {500, 100}}, 1, 0, -410, s); })));
 }
 
 // A face zone across the section: its bars as dots from 1 cm inside the zone, a leader to the
@@ -247,7 +254,7 @@ TEST(DisSezioni, ZonaAttraverso) {
         Banco b;
         b.Direzioni(c.gradi2);
         b.Zona(0, c.tipo, 1, Rett(100, 50, 300, 250));
-        DisSezioni(b.m, 0, 0, 0);
+        DisSezioni(b.m, 0, 0, &b.p.SinkVideo);
         const auto& e = b.p.SinkVideo.Entita_;
         // The zone's dots are those between its two leaders.
         size_t inizio = e.size(), fine = e.size();
@@ -272,7 +279,7 @@ TEST(DisSezioni, ZonaAttraverso) {
         EXPECT_EQ(t->Num[5], c.vert);
         EXPECT_EQ(t->Num[6], 0);
         // The lower diffuse detail stays where no zone runs along.
-        EXPECT_TRUE(Contiene(e, Da([&] { DisFerriSez(b.m, 0, 1, -268, 3, 497, 10, 20, 1, 1, 0); })));
+        EXPECT_TRUE(Contiene(e, Da([&](SinkDisegno* s) { DisFerriSez(b.m, 0, 1, -268, 3, 497, 10, 20, 1, 1, s); })));
     }
 }
 
@@ -296,19 +303,19 @@ TEST(DisSezioni, ZonaLungo) {
         SCOPED_TRACE(c.nome);
         Banco b;
         b.Zona(0, c.tipo, 0, c.contorno);
-        DisSezioni(b.m, 0, 0, 0);
+        DisSezioni(b.m, 0, 0, &b.p.SinkVideo);
         const auto& e = b.p.SinkVideo.Entita_;
         EXPECT_TRUE(Contiene(
-            e, Da([&] { DisFerriSez(b.m, 1, c.tipo, c.y, c.x1, c.x2, 12, 20, c.gancioIniz, c.gancioFine, 0); })));
+            e, Da([&](SinkDisegno* s) { DisFerriSez(b.m, 1, c.tipo, c.y, c.x1, c.x2, 12, 20, c.gancioIniz, c.gancioFine, s); })));
         const Entita* t = Testo(e, c.etichetta);
         ASSERT_NE(t, nullptr);
         EXPECT_FLOAT_EQ(t->Num[1], c.y + 1.5f);
-        EXPECT_TRUE(Contiene(e, Da([&] { DisFerriSez(b.m, 0, 1, -336, 3, 497, 10, 20, 1, 1, 0); })));
+        EXPECT_TRUE(Contiene(e, Da([&](SinkDisegno* s) { DisFerriSez(b.m, 0, 1, -336, 3, 497, 10, 20, 1, 1, s); })));
     }
     // The start hook of 17 down from the upper zone bar.
     Banco b;
     b.Zona(0, 0, 0, Rett(3, 100, 250, 200));
-    DisSezioni(b.m, 0, 0, 0);
+    DisSezioni(b.m, 0, 0, &b.p.SinkVideo);
     EXPECT_TRUE(Contiene(b.p.SinkVideo.Entita_, {Linea(3, -265, 3, -282, 10)}));
     EXPECT_FALSE(Contiene(b.p.SinkVideo.Entita_, {Linea(250, -265, 250, -282, 10)}));
 }
@@ -334,9 +341,9 @@ TEST(DisSezioni, Cordolo) {
         SCOPED_TRACE(c.bracci);
         Banco b;
         b.Cordolo(2, c.bracci, Rett(200, 100, 230, 200));
-        DisSezioni(b.m, 0, 0, 0);
+        DisSezioni(b.m, 0, 0, &b.p.SinkVideo);
         const auto& e = b.p.SinkVideo.Entita_;
-        EXPECT_TRUE(Contiene(e, Da([&] { DisStaffeSez(b.m, 3, -265, 203, 233, 8, 20, 100, c.gambe, 0); })));
+        EXPECT_TRUE(Contiene(e, Da([&](SinkDisegno* s) { DisStaffeSez(b.m, 3, -265, 203, 233, 8, 20, 100, c.gambe, s); })));
         EXPECT_TRUE(Contiene(e, {Linea(205, -143, 205, -162, 10, 1), Linea(231, -143, 231, -162, 10, 1)}));
         std::vector<float> sopra, sotto;
         for (float x : Punti(e, -145)) sopra.push_back(x);
@@ -354,7 +361,7 @@ TEST(DisSezioni, Cordolo) {
         EXPECT_EQ(t->Num[4], 0);
         EXPECT_EQ(t->Num[5], 0);
         // Zone bars along: the lower diffuse detail below them.
-        EXPECT_TRUE(Contiene(e, Da([&] { DisFerriSez(b.m, 0, 1, -336, 3, 497, 10, 20, 1, 1, 0); })));
+        EXPECT_TRUE(Contiene(e, Da([&](SinkDisegno* s) { DisFerriSez(b.m, 0, 1, -336, 3, 497, 10, 20, 1, 1, s); })));
     }
 }
 
@@ -362,13 +369,13 @@ TEST(DisSezioni, Cordolo) {
 // lower diffuse detail lower down.
 TEST(DisSezioni, PioliNonDisegnati) {
     Banco senza;
-    DisSezioni(senza.m, 0, 0, 0);
+    DisSezioni(senza.m, 0, 0, &senza.p.SinkVideo);
     Banco b;
     b.Zona(0, 3, 0, Rett(3, 100, 250, 200));
-    DisSezioni(b.m, 0, 0, 0);
+    DisSezioni(b.m, 0, 0, &b.p.SinkVideo);
     const auto& e = b.p.SinkVideo.Entita_;
     EXPECT_EQ(e.size(), senza.p.SinkVideo.Entita_.size());
-    EXPECT_TRUE(Contiene(e, Da([&] { DisFerriSez(b.m, 0, 1, -336, 3, 497, 10, 20, 1, 1, 0); })));
+    EXPECT_TRUE(Contiene(e, Da([&](SinkDisegno* s) { DisFerriSez(b.m, 0, 1, -336, 3, 497, 10, 20, 1, 1, s); })));
     for (const Entita& x : e) EXPECT_EQ(x.Testo.find("(1)"), std::string::npos) << x.Testo;
 }
 
@@ -376,9 +383,9 @@ TEST(DisSezioni, PioliNonDisegnati) {
 TEST(DisSezioni, MagliaUnica) {
     Banco b;
     b.m.Progetto.MagliaUnica = 1;
-    DisSezioni(b.m, 0, 0, 0);
+    DisSezioni(b.m, 0, 0, &b.p.SinkVideo);
     const auto& e = b.p.SinkVideo.Entita_;
-    const auto dettaglio = Da([&] { DisFerriSez(b.m, 0, 1, -220, 3, 497, 10, 20, 1, 1, 0); });
+    const auto dettaglio = Da([&](SinkDisegno* s) { DisFerriSez(b.m, 0, 1, -220, 3, 497, 10, 20, 1, 1, s); });
     EXPECT_TRUE(Contiene(e, dettaglio));
     // Its bar labels are the only ones.
     auto etichette = [](const std::vector<Entita>& v) {
@@ -402,7 +409,7 @@ TEST(DisSezioni, MagliaUnica) {
 TEST(DisSezioni, InizioDelleSezioni) {
     Banco b(200);
     b.Sezione(400, -10, 400, 310, 1);
-    DisSezioni(b.m, 50, 0, 0);
+    DisSezioni(b.m, 50, 0, &b.p.SinkVideo);
     int titoli = 0;
     for (const Entita& x : b.p.SinkVideo.Entita_)
         if (x.Tipo == "Testo" && x.Num[3] == 12) {
@@ -451,7 +458,7 @@ TEST(DisSezioni, DatiErrati) {
         SCOPED_TRACE(c.nome);
         Banco b;
         c.prepara(b);
-        DisSezioni(b.m, 0, 0, 0);
+        DisSezioni(b.m, 0, 0, &b.p.SinkVideo);
         const auto& e = b.p.SinkVideo.Entita_;
         AttesiX(Punti(e, -143.4f), c.sopra);
         AttesiX(Punti(e, -161.6f), c.sotto);
@@ -464,11 +471,11 @@ TEST(DisSezioni, DatiErrati) {
     Banco b;
     b.m.SezQuote.Sezioni.clear();
     b.Sezione(250, -10, 250, 310, 2);
-    DisSezioni(b.m, 0, 0, 0);
+    DisSezioni(b.m, 0, 0, &b.p.SinkVideo);
     const auto& e = b.p.SinkVideo.Entita_;
     AttesiX(Punti(e, -144.4f), Serie(4, 20, 15));
     AttesiX(Punti(e, -160.6f), Serie(4, 20, 15));
-    EXPECT_TRUE(Contiene(e, Da([&] { DisSezione(b.m, 0, {{0, 250}, {300, 250}}, 1, 0, -140, 0); })));
+    EXPECT_TRUE(Contiene(e, Da([&](SinkDisegno* s) { DisSezione(b.m, 0, {{0, 250}, {300, 250}}, 1, 0, -140, s); })));
 }
 
 // The DXF pass at 1:50 sends the same entities, in the same order, as the screen.
@@ -480,8 +487,8 @@ TEST(DisSezioni, DxfComeSchermo) {
     b.Zona(0, 0, 1, Rett(100, 50, 300, 250));
     b.Zona(1, 1, 0, Rett(3, 120, 497, 200));
     b.Cordolo(2, 4, Rett(200, 40, 230, 280));
-    DisSezioni(b.m, 0, 0, 0);
-    DisSezioni(b.m, 0, 0, 1);
+    DisSezioni(b.m, 0, 0, &b.p.SinkVideo);
+    DisSezioni(b.m, 0, 0, &b.p.SinkDxf);
     const auto& v = b.p.SinkVideo.Entita_;
     const auto& x = b.p.SinkDxf.Entita_;
     ASSERT_GT(v.size(), 100u);
@@ -513,7 +520,7 @@ TEST(DisSezioni, PostoNelRidisegno) {
         Vista.LarghezzaPianta = 1060;
         Vista.AltezzaPianta = 460;
         Vista.EstensioneCorrente = {0, -123, 500, 300};
-        Ridisegna(b.m, 0);
+        RidisegnaSchermo(b.m, b.p.SinkVideo);
         const Entita* t = Testo(b.p.SinkVideo.Entita_, "Sezione  1 - 1");
         ASSERT_NE(t, nullptr);
         EXPECT_FLOAT_EQ(t->Num[0], c.x);

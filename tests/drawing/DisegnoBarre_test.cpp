@@ -83,7 +83,7 @@ TEST_F(FerroInt, CapoBarraCerchioENumero) {
         SCOPED_TRACE(c.nome);
         pp.SinkVideo.Entita_.clear();
         Zona_(0, c.e1, c.e2, c.r);
-        DisFerroInt(m, 0, 0, 0, "6\xC3\x98" "12/20", "L=245", 0);
+        DisFerroInt(m, 0, 0, 0, "6\xC3\x98" "12/20", "L=245", &pp.SinkVideo);
         const auto linee = Di(pp.SinkVideo, "Linea");
         ASSERT_EQ(linee.size(), 2u);
         LineaUguale(linee[0], c.piede[0], c.piede[1], c.q[0], c.q[1], c.tol);
@@ -106,14 +106,14 @@ TEST_F(FerroInt, EtichetteScalaEOffset) {
     Zona_(600, {100, 100}, {300, 100}, {200, 150});
 
     // Without a first label there is no description, whatever the second says.
-    DisFerroInt(m, 0, 0, 600, "", "L=245", 0);
+    DisFerroInt(m, 0, 0, 600, "", "L=245", &pp.SinkVideo);
     auto testi = Di(pp.SinkVideo, "Testo");
     ASSERT_EQ(testi.size(), 1u);
     EXPECT_EQ(testi[0].Testo, "601");
 
     // One label: on the reference point's height.
     pp.SinkVideo.Entita_.clear();
-    DisFerroInt(m, 0, 0, 600, "6\xC3\x98" "12/20 L=245", "", 0);
+    DisFerroInt(m, 0, 0, 600, "6\xC3\x98" "12/20 L=245", "", &pp.SinkVideo);
     testi = Di(pp.SinkVideo, "Testo");
     ASSERT_EQ(testi.size(), 2u);
     EXPECT_EQ(testi[1].Num[0], 218);
@@ -121,7 +121,7 @@ TEST_F(FerroInt, EtichetteScalaEOffset) {
 
     // The 1:100 sheet spreads the two lines; the offset moves everything.
     pp.SinkDxf.Quadro.Scala50 = 0;
-    DisFerroInt(m, 1000, -500, 600, "a", "b", 1);
+    DisFerroInt(m, 1000, -500, 600, "a", "b", &pp.SinkDxf);
     testi = Di(pp.SinkDxf, "Testo");
     ASSERT_EQ(testi.size(), 3u);
     EXPECT_EQ(testi[0].Num[0], 1200);
@@ -136,7 +136,7 @@ TEST_F(FerroInt, EtichetteScalaEOffset) {
 
     // Measuring draws nothing.
     pp.SinkVideo.Entita_.clear();
-    DisFerroInt(m, 0, 0, 600, "a", "b", -1);
+    DisFerroInt(m, 0, 0, 600, "a", "b", nullptr);
     EXPECT_TRUE(pp.SinkVideo.Entita_.empty());
 }
 
@@ -147,7 +147,7 @@ TEST(FerroIntLayout, UnaVoltaPerZonaDisegnata) {
     AggiungiZona(m, {{38, 200}, {362, 200}, {362, 100}, {38, 100}}, 1, 0, 12, 20);
     AggiungiZona(m, {{38, 280}, {362, 280}, {362, 220}, {38, 220}}, 0, 0, 12, 20);
     AggiungiZona(m, {{50, 90}, {150, 90}, {150, 20}, {50, 20}}, 1, 0, 12, 20);
-    DisegnaFerriZone(m, 0, 0, 1, 1, 0);
+    DisegnaFerriZone(m, 0, 0, 1, 1, &pp.SinkVideo);
     std::vector<std::string> numeri;
     for (const Entita& e : pp.SinkVideo.Entita_)
         if (e.Tipo == "Testo" && e.Num[2] == 3) numeri.push_back(e.Testo);
@@ -166,12 +166,12 @@ TEST(DisegnoBarre, FerriZone) {
     int a = AggiungiZona(m, ZonaL, 0, 0, 12, 20);
     AggiungiZona(m, ZonaLDir2, 1, 1, 12, 20);
     m.Zone.Zone[a].LungTotale = -1;
-    DisegnaFerriZone(m, 0, 0, 0, 0, 0);
+    DisegnaFerriZone(m, 0, 0, 0, 0, &pp.SinkVideo);
     EXPECT_EQ(ContaLinee(pp.SinkVideo, 0), 18);
     EXPECT_EQ(ContaLinee(pp.SinkVideo, 9), 18 + 2);  // ticks, and the zone's leader and bar line
     EXPECT_EQ(ContaLinee(pp.SinkVideo, 1), 0);  // the lower-face zone is not drawn
     EXPECT_EQ(m.Zone.Zone[a].LungTotale, -1);  // a drawing pass stores nothing
-    DisegnaFerriZone(m, 0, 0, 1, 0, 1);
+    DisegnaFerriZone(m, 0, 0, 1, 0, &pp.SinkDxf);
     EXPECT_EQ(ContaLinee(pp.SinkDxf, 1), 41);
     EXPECT_EQ(ContaLinee(pp.SinkDxf, 9), 41 + 2);
     // Bars lie on the edge lines, with their ends on the outline; ticks are 6 cm across.
@@ -192,7 +192,7 @@ TEST(DisegnoBarre, FerriZone) {
     EXPECT_TRUE(bassa && alta);
     // Offsets move everything.
     pp.SinkVideo.Entita_.clear();
-    DisegnaFerriZone(m, 100, 200, 0, 0, 0);
+    DisegnaFerriZone(m, 100, 200, 0, 0, &pp.SinkVideo);
     bool spostata = false;
     for (const Entita& e : pp.SinkVideo.Entita_)
         spostata |= e.Tipo == "Linea" && e.Num[4] == 0 && e.Num[1] == 300 && std::min(e.Num[0], e.Num[2]) == 138;
@@ -203,13 +203,13 @@ TEST(DisegnoBarre, Diffusa) {
     AmbienteBarre amb;
     PiattaformaProva pp;
     Modello m = SolettaProva(Rettangolo400x300);
-    DisegnaDiffusa(m, 0, 0, 0, 0);
+    DisegnaDiffusa(m, 0, 0, 0, &pp.SinkVideo);
     EXPECT_EQ(ContaLinee(pp.SinkVideo, 20), 15);
     EXPECT_EQ(ContaLinee(pp.SinkVideo, 21), 20);
     EXPECT_EQ(pp.SinkVideo.Entita_.size(), 35u);
     EXPECT_TRUE(pp.SinkDxf.Entita_.empty());
     // Into the export, every coordinate moved by the offsets.
-    DisegnaDiffusa(m, 1000, -500, 1, 1);
+    DisegnaDiffusa(m, 1000, -500, 1, &pp.SinkDxf);
     ASSERT_EQ(ContaLinee(pp.SinkDxf, 20), 15);
     const Entita& prima = pp.SinkDxf.Entita_[0];
     EXPECT_FLOAT_EQ(prima.Num[1], 4 - 500.0f);

@@ -111,7 +111,7 @@ TEST_F(DisegnoZone, ConteggioPioli) {
         Modello m = SolettaProva(SolettaL, {}, 10, 20, c.angolo1);
         int z = AggiungiGrezza(m, c.zona, c.contorno);
         m.Zone.Zone[z].NumBracci = 99;
-        DisegnaPioli(m, 0, 0, 0);
+        DisegnaPioli(m, 0, 0, &pp.SinkVideo);
         EXPECT_EQ(m.Zone.Zone[z].NumBracci, 99) << "drawing writes nothing in the model";
         // The count the layout pass stores is the count drawn.
         CalcolaArmature(m);
@@ -141,7 +141,7 @@ TEST_F(DisegnoZone, PioliEtichetteEUscita) {
     int z = AggiungiGrezza(m, Pioli(20, 20), Quadrato(100, 100, 110));
 
     // Into DXF, shifted: everything, the broken outline too; nothing on the screen.
-    DisegnaPioli(m, 1000, -50, 1);
+    DisegnaPioli(m, 1000, -50, &pp.SinkDxf);
     EXPECT_TRUE(pp.SinkVideo.Entita_.empty());
     auto testi = Filtra(pp.SinkDxf, "Testo", 18);
     ASSERT_EQ(testi.size(), 2u);
@@ -164,14 +164,14 @@ TEST_F(DisegnoZone, PioliEtichetteEUscita) {
 
     // Counting only: nothing drawn, the count as drawn.
     pp.SinkDxf.Entita_.clear();
-    DisegnaPioli(m, 0, 0, -1);
+    DisegnaPioli(m, 0, 0, nullptr);
     EXPECT_TRUE(pp.SinkVideo.Entita_.empty() && pp.SinkDxf.Entita_.empty());
     EXPECT_EQ(ContaPioli(m, z), 36);
 
     // 15 mm studs at 20 by 25 with a fractional spacing in the label.
     m.Zone.Zone[z].Diametro = 15;
     m.Zone.Zone[z].Passo2 = 22.5f;
-    DisegnaPioli(m, 0, 0, 0);
+    DisegnaPioli(m, 0, 0, &pp.SinkVideo);
     testi = Filtra(pp.SinkVideo, "Testo", 18);
     ASSERT_EQ(testi.size(), 2u);
     EXPECT_EQ(testi[1].Testo, std::string(" ") + std::to_string(ContaPioli(m, z)) + " pioli " +
@@ -183,11 +183,11 @@ struct ChiamataFerroInt {
     float ox, oy;
     int zona;
     std::string e1, e2;
-    int uscita;
+    const SinkDisegno* sink;
 };
 std::vector<ChiamataFerroInt> FerriIntVisti;
 void RegistraFerroInt(const Modello& m, float ox, float oy, int z, const std::string& e1, const std::string& e2,
-                      int u) {
+                      SinkDisegno* u) {
     FerriIntVisti.push_back({&m, ox, oy, z, e1, e2, u});
 }
 
@@ -240,7 +240,7 @@ TEST_F(Cordoli, LatiStaffeEFerro) {
         FerriIntVisti.clear();
         Modello m = SolettaProva(Rettangolo400x300);
         int z = AggiungiGrezza(m, Cordolo(c.passo, c.bracci), Striscia(c.lung));
-        DisegnaCordoli(m, 0, 0, 0);
+        DisegnaCordoli(m, 0, 0, &pp.SinkVideo);
         auto lati = Filtra(pp.SinkVideo, "Linea", 3, 0);
         ASSERT_EQ(static_cast<int>(lati.size()), 2 + c.interne);
         EXPECT_EQ(lati[0].Num, (std::vector<double>{0, 30, c.lung, 30, 3, 0}));
@@ -278,7 +278,7 @@ TEST_F(Cordoli, LatiStaffeEFerro) {
         EXPECT_EQ(FerriIntVisti[0].zona, z);
         EXPECT_EQ(FerriIntVisti[0].e1, "");
         EXPECT_EQ(FerriIntVisti[0].e2, "");
-        EXPECT_EQ(FerriIntVisti[0].uscita, 0);
+        EXPECT_EQ(FerriIntVisti[0].sink, &pp.SinkVideo);
     }
 }
 
@@ -291,7 +291,7 @@ TEST_F(Cordoli, TelaioProprioEOffset) {
     c.XBarra1 = 0, c.YBarra1 = 10, c.XBarra2 = 30, c.YBarra2 = 10;
     c.LatoCordolo = 0, c.Copriferro = 0;  // along the left side
     int z = AggiungiGrezza(m, c, {{0, 0}, {30, 0}, {30, 200}, {0, 200}});
-    DisegnaCordoli(m, 100, 1000, 1);
+    DisegnaCordoli(m, 100, 1000, &pp.SinkDxf);
     EXPECT_TRUE(pp.SinkVideo.Entita_.empty());
     auto l1 = Filtra(pp.SinkDxf, "Linea", 1, 0);
     ASSERT_EQ(l1.size(), 12u);
@@ -307,7 +307,7 @@ TEST_F(Cordoli, TelaioProprioEOffset) {
     EXPECT_EQ(FerriIntVisti[0].zona, z);
     EXPECT_EQ(FerriIntVisti[0].ox, 100);
     EXPECT_EQ(FerriIntVisti[0].oy, 1000);
-    EXPECT_EQ(FerriIntVisti[0].uscita, 1);
+    EXPECT_EQ(FerriIntVisti[0].sink, &pp.SinkDxf);
 }
 
 TEST_F(DisegnoZone, FerriSullaMappa) {

@@ -63,7 +63,7 @@ TEST(MappaPunzonamento, FasceDellArea) {
         Modello m = SolettaPunz();
         AggiungiRecord(m, 500, 300, 2, c.area);
         Completa(m);
-        DisegnaMappaPunzonamento(m, c.inferiore, c.superiore, "T", 0);
+        DisegnaMappaPunzonamento(m, c.inferiore, c.superiore, "T", &b.p.SinkVideo);
         auto f = b.Riempimenti();
         ASSERT_EQ(f.size(), 1u);
         EXPECT_EQ(f[0].Op, "PoligonoBordato");
@@ -89,7 +89,7 @@ TEST(MappaPunzonamento, RecordEPilastri) {
         AggiungiRecord(m, 600, 500, -1, 0);  // no column: nothing
         AggiungiRecord(m, 500, 300, 2, 11);  // no column: perimeter and area
         Completa(m);
-        DisegnaMappaPunzonamento(m, 2, 20, "Area armatura punzonamento [cmq]", 0);
+        DisegnaMappaPunzonamento(m, 2, 20, "Area armatura punzonamento [cmq]", &b.p.SinkVideo);
 
         auto f = b.Riempimenti();
         ASSERT_EQ(f.size(), 6u);
@@ -139,7 +139,7 @@ TEST(MappaPunzonamento, PilastroCalcolatoEPerimetroFuoriSoletta) {
     // Its node and perimeter lie wholly off the slab: its studs are neither drawn nor charged.
     AggiungiRecord(m, 1400, 300, 2, 11);
     Completa(m);
-    DisegnaMappaPunzonamento(m, 2, 20, "T", 0);
+    DisegnaMappaPunzonamento(m, 2, 20, "T", &b.p.SinkVideo);
     auto f = b.Riempimenti();
     ASSERT_EQ(f.size(), 2u);  // the column, its perimeter; nothing filled for the other
     auto t = b.Testi();
@@ -163,7 +163,7 @@ TEST(MappaPunzonamento, VoceDelleMappe) {
     Vista.TipoMappa = 4;
     Mappa.ScalaMin = 2;
     Mappa.ScalaMax = 20;
-    DisegnaMappaColori(m);
+    DisegnaMappaColori(m, &b.p.SinkVideo);
     auto f = b.Riempimenti();
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(Riempimento(f[0]), Rgb(0, 255, 0));

@@ -31,8 +31,6 @@ struct Banco {
     Banco() {
         ImpostaDefault();
         ImpostaColori();
-        Piatt.SinkVideo = &video;
-        Piatt.SinkDxf = &dxf;
         Vista.FinestraVista = {0, 0, 0, 0};
         Vista.Scala = 1;
         Vista.AltezzaVideo = 500;
@@ -63,7 +61,7 @@ TEST(DisTesto, PosizioneSulloSchermo) {
     };
     for (const auto& c : casi) {
         Banco b;
-        DisTesto(100, 100, c.testo, 0, 5, c.oriz, c.vert, c.angolo, 0);
+        DisTesto(100, 100, c.testo, 0, 5, c.oriz, c.vert, c.angolo, &b.video);
         auto t = b.Testi();
         ASSERT_EQ(t.size(), 1u) << c.testo;
         EXPECT_EQ(t[0].Num, c.atteso) << c.testo << " " << c.oriz << c.vert;
@@ -81,14 +79,14 @@ TEST(DisTesto, LarghezzaStimataESoglia) {
     // undefined integer.
     for (float x : {std::nanf(""), 1e30f}) {
         Banco b;
-        DisTesto(x, 0, "x", 0, 5, 0, 0, 0, 0);
-        DisTesto(0, 0, "x", 0, 5, 0, 0, x, 0);
+        DisTesto(x, 0, "x", 0, 5, 0, 0, 0, &b.video);
+        DisTesto(0, 0, "x", 0, 5, 0, 0, x, &b.video);
         EXPECT_TRUE(b.Testi().empty()) << x;
     }
-    for (auto [scala, uscita, chiamate] : {std::tuple{0.1f, 0, 0u}, {0.15f, 0, 1u}, {1.0f, -1, 0u}}) {
+    for (auto [scala, misura, chiamate] : {std::tuple{0.1f, false, 0u}, {0.15f, false, 1u}, {1.0f, true, 0u}}) {
         Banco b;
         Vista.Scala = scala;
-        DisTesto(0, 0, "x", 0, 5, 0, 0, 0, uscita);
+        DisTesto(0, 0, "x", 0, 5, 0, 0, 0, misura ? nullptr : &b.video);
         EXPECT_EQ(b.Testi().size(), chiamate) << scala;
     }
 }
@@ -96,14 +94,14 @@ TEST(DisTesto, LarghezzaStimataESoglia) {
 TEST(DisLinea, PenneEColoriSulloSchermo) {
     Banco b;
     Strati.ColoriLayer[4] = 1234;
-    DisLinea(0, 0, 10, 0, 4, 1, 0);   // dotted
-    DisLinea(0, 0, 10, 0, 4, 3, 0);   // dotted
-    DisLinea(0, 0, 10, 0, 4, 2, 0);   // solid
-    DisLinea(0, 0, 10, 0, -1, 1, 0);  // pseudo-layer: palette 11, never dotted
-    DisLinea(0, 0, 10, 0, -2, 3, 0);  // palette 14
-    DisLinea(0, 0, 10, 0, 25, 0, 0);  // no such layer: nothing
-    DisCerchio(0, 0, 5, -1, 0, 0);    // a pseudo-layer is for lines only
-    DisCerchio(0, 0, 5, 4, 4, 0);     // highlighted
+    DisLinea(0, 0, 10, 0, 4, 1, &b.video);   // dotted
+    DisLinea(0, 0, 10, 0, 4, 3, &b.video);   // dotted
+    DisLinea(0, 0, 10, 0, 4, 2, &b.video);   // solid
+    DisLinea(0, 0, 10, 0, -1, 1, &b.video);  // pseudo-layer: palette 11, never dotted
+    DisLinea(0, 0, 10, 0, -2, 3, &b.video);  // palette 14
+    DisLinea(0, 0, 10, 0, 25, 0, &b.video);  // no such layer: nothing
+    DisCerchio(0, 0, 5, -1, 0, &b.video);    // a pseudo-layer is for lines only
+    DisCerchio(0, 0, 5, 4, 4, &b.video);     // highlighted
     auto l = b.p.Video.Di("Linea");
     ASSERT_EQ(l.size(), 5u);
     const double atteso[5][2] = {{1234, 1}, {1234, 1}, {1234, 0}, {double(ColorePalette(11)), 0},
@@ -121,13 +119,13 @@ TEST(DisLinea, PenneEColoriSulloSchermo) {
 TEST(SinkDxf, TrasformazioneLayerEAltezze) {
     Banco b;
     b.dxf.Quadro.OffsetX = 100;
-    DisLinea(10, 20, 30, 40, 4, 1, 1);
-    DisCerchio(10, 20, 5, 2, 0, 1);
-    for (int tipo = 0; tipo < 4; ++tipo) DisTesto(0, 0, "t", tipo, 16, 0, 0, 0, 1);
-    DisTesto(0, 0, "t", 0, 16, 1, 2, 0, 1);                // top-aligned: 4 units lower
-    DisTesto(0, 0, SegnoDiametro, 0, 16, 0, 0, 0, 1);      // the sign goes as it is
-    DisLinea(0, 0, 1, 1, 25, 0, 1);                        // no such layer
-    DisLinea(0, 0, 1, 1, -1, 0, 1);                        // pseudo-layers are screen-only
+    DisLinea(10, 20, 30, 40, 4, 1, &b.dxf);
+    DisCerchio(10, 20, 5, 2, 0, &b.dxf);
+    for (int tipo = 0; tipo < 4; ++tipo) DisTesto(0, 0, "t", tipo, 16, 0, 0, 0, &b.dxf);
+    DisTesto(0, 0, "t", 0, 16, 1, 2, 0, &b.dxf);                // top-aligned: 4 units lower
+    DisTesto(0, 0, SegnoDiametro, 0, 16, 0, 0, 0, &b.dxf);      // the sign goes as it is
+    DisLinea(0, 0, 1, 1, 25, 0, &b.dxf);                        // no such layer
+    DisLinea(0, 0, 1, 1, -1, 0, &b.dxf);                        // pseudo-layers are screen-only
     auto& e = b.uscita.Entita;
     ASSERT_EQ(e.size(), 8u);
     EXPECT_EQ(e[0].Num, (std::vector<double>{220, 40, 260, 80, 1}));
@@ -151,12 +149,12 @@ TEST(DisQuotaFerri, LunghezzeEQuoteDxf) {
     // Rounded length, halves to even; nothing drawn for 0.
     for (auto [x2, n, entita] : {std::tuple{0.4f, 0, 0u}, {2.5f, 2, 2u}, {3.5f, 4, 2u}}) {
         Banco b;
-        EXPECT_EQ(DisQuotaFerri(0, 0, x2, 0, 1, 10, 19, 0), n);
+        EXPECT_EQ(DisQuotaFerri(0, 0, x2, 0, 1, 10, 19, &b.video), n);
         EXPECT_EQ(b.p.Video.Di("Linea").size() + b.Testi().size(), entita) << x2;
     }
     {
         Banco b;
-        EXPECT_EQ(DisQuotaFerri(0, 0, 300, 0, 1, 10, 19, -1), 300);  // measured only
+        EXPECT_EQ(DisQuotaFerri(0, 0, 300, 0, 1, 10, 19, nullptr), 300);  // measured only
         EXPECT_TRUE(b.p.Video.Chiamate.empty());
     }
     // DXF 2000: the points in order, the dimension line 7 (1:50) or 14 (1:100) beside the bar.
@@ -164,7 +162,7 @@ TEST(DisQuotaFerri, LunghezzeEQuoteDxf) {
         Banco b;
         b.dxf.Quadro.UnitaPerCm = 1;
         b.dxf.Quadro.Scala50 = scala50;
-        EXPECT_EQ(DisQuotaFerri(100, 5, 0, 5, 1, 10, 19, 1), 100);
+        EXPECT_EQ(DisQuotaFerri(100, 5, 0, 5, 1, 10, 19, &b.dxf), 100);
         auto& e = b.uscita.Entita;
         ASSERT_EQ(e.size(), 2u);
         EXPECT_EQ(e[0].Tipo, "Linea");
@@ -182,7 +180,7 @@ TEST(DisQuotaFerri, LunghezzeEQuoteDxf) {
 TEST(DisQuotaLin, DxfSchermoER12) {
     for (auto [scala, stile] : {std::pair{1, "SC50"}, {0, "SC100"}}) {
         Banco b;
-        DisQuotaLin(0, 0, 100, 0, 0, -10, 100, -10, scala, 1);
+        DisQuotaLin(0, 0, 100, 0, 0, -10, 100, -10, scala, &b.dxf);
         ASSERT_EQ(b.uscita.Entita.size(), 1u);
         EXPECT_EQ(b.uscita.Entita[0].Tipo, "Quota");
         EXPECT_EQ(b.uscita.Entita[0].Layer, Strati.NomiLayer[8] + "|" + Strati.NomiLayer[18]);
@@ -192,7 +190,7 @@ TEST(DisQuotaLin, DxfSchermoER12) {
     {
         Banco b;
         b.dxf.Quadro.R12 = true;
-        DisQuotaLin(0, 0, 100, 0, 0, -10, 100, -10, 1, 1);
+        DisQuotaLin(0, 0, 100, 0, 0, -10, 100, -10, 1, &b.dxf);
         // Lines, dots and a text: the R12 form has no dimension entity.
         int linee = 0, cerchi = 0, testi = 0;
         for (auto& e : b.uscita.Entita) {
@@ -210,7 +208,7 @@ TEST(DisQuotaLin, DxfSchermoER12) {
 TEST(QuotaDxf12, LineeTacchePuntiETesto) {
     // Recorded in plan centimetres.
     PiattaformaProva p;
-    QuotaDxf12(300, 10, 100, 10, 20, 8, 18, 1, 0);
+    QuotaDxf12(300, 10, 100, 10, 20, 8, 18, 1, &p.SinkVideo);
     auto& e = p.SinkVideo.Entita_;
     ASSERT_EQ(e.size(), 6u);
     EXPECT_EQ(e[0].Num, (std::vector<double>{100, 10, 300, 10, 8, 2}));
@@ -230,13 +228,13 @@ TEST(QuotaDxf12, LineeTacchePuntiETesto) {
     } casi[] = {{15, "15", 17}, {12.04f, "12", 17}, {12.5f, "12.5", 17}, {12.96f, "13", 17}, {40, "40", 10}};
     for (const auto& c : casi) {
         p.SinkVideo.Entita_.clear();
-        QuotaDxf12(0, 10, c.L, 10, 20, 8, 18, 1, 0);
+        QuotaDxf12(0, 10, c.L, 10, 20, 8, 18, 1, &p.SinkVideo);
         ASSERT_FALSE(e.empty());
         EXPECT_EQ(e.back().Testo, c.testo) << c.L;
         EXPECT_NEAR(e.back().Num[1], c.y, 1e-4) << c.L;  // a short one stands 7 across the line
     }
     p.SinkVideo.Entita_.clear();
-    QuotaDxf12(5, 5, 5, 5, 20, 8, 18, 1, 0);
+    QuotaDxf12(5, 5, 5, 5, 20, 8, 18, 1, &p.SinkVideo);
     EXPECT_TRUE(e.empty());
 }
 
@@ -286,7 +284,7 @@ TEST(TestoQuota, RegoleDelDisegnoEDelTestoSalvato) {
 
 TEST(DisSegnoNodo, CroceECerchio) {
     PiattaformaProva p;
-    DisSegnoNodo(10, 20, 3, 0);
+    DisSegnoNodo(10, 20, 3, &p.SinkVideo);
     auto& e = p.SinkVideo.Entita_;
     ASSERT_EQ(e.size(), 3u);
     EXPECT_EQ(e[0].Num, (std::vector<double>{8, 20, 12, 20, 8, 0}));

@@ -21,6 +21,12 @@ using namespace vilmor::prova;
 
 namespace {
 
+// The screen's redraw as the window makes it: in the frame of the screen's switches.
+EsitoRidisegno RidisegnaSchermo(Modello& m, SinkDisegno& sink) {
+    sink.Quadro = QuadroVideo();
+    return Ridisegna(m, &sink);
+}
+
 // A 1000 x 500 slab from x0, with nothing else unless a test adds it.
 Modello Soletta(float x0 = 200) {
     Modello m;
@@ -88,7 +94,8 @@ TEST(Ridisegna, TavolaDxfESchermo) {
         Imp.ScalaDxf50 = c.scalaDxf50;
         b.p.SinkDxf.Quadro = QuadroDxf(false);
         Vista.PiantaCorrente = 5;
-        Ridisegna(m, c.uscita);
+        if (c.uscita == 0) RidisegnaSchermo(m, b.p.SinkVideo);
+        else Ridisegna(m, &b.p.SinkDxf);
         auto& e = c.uscita == 0 ? b.p.SinkVideo.Entita_ : b.p.SinkDxf.Entita_;
         const float P = 150 * c.k + 1560, R = -(660 + 150);
         std::vector<std::pair<float, float>> attesi = {{-c.m, 0}, {-c.m, R}, {P - c.m, 0}, {P - c.m, R}, {2 * P - c.m, 0}};
@@ -107,14 +114,14 @@ TEST(Ridisegna, NienteSenzaSolettaONellaVistaMappaInDxf) {
         Banco b;
         Modello m = slab ? Soletta() : Modello{};
         Vista.PiantaCorrente = pianta;
-        Ridisegna(m, 1);
+        Ridisegna(m, &b.p.SinkDxf);
         EXPECT_TRUE(b.p.SinkDxf.Entita_.empty());
     }
     // No picture: a screen pass draws nothing.
     Banco b;
     Piatt.Ctrl_Vid = nullptr;
     Modello m = Soletta();
-    Ridisegna(m, 0);
+    RidisegnaSchermo(m, b.p.SinkVideo);
     EXPECT_TRUE(b.p.SinkVideo.Entita_.empty());
 }
 
@@ -132,10 +139,10 @@ TEST(Ridisegna, LoSchermoRiprendeLeSueImpostazioni) {
     const QuadroDisegno dxf = b.p.SinkDxf.Quadro;
     const QuadroDisegno video = b.p.SinkVideo.Quadro;
     Vista.PiantaCorrente = 5;
-    Ridisegna(m, 1);
+    Ridisegna(m, &b.p.SinkDxf);
     EXPECT_EQ(b.p.SinkDxf.Quadro, dxf);
     EXPECT_EQ(b.p.SinkVideo.Quadro, video);
-    Ridisegna(m, 0);
+    RidisegnaSchermo(m, b.p.SinkVideo);
     EXPECT_EQ(b.p.SinkVideo.Quadro, QuadroVideo());
     EXPECT_EQ(b.p.SinkVideo.Quadro.Layer, Strati.VisLayerVideo);
     EXPECT_EQ(b.p.SinkVideo.Quadro.Scala50, 1);
@@ -153,7 +160,7 @@ TEST(Ridisegna, LoSchermoRiprendeLeSueImpostazioni) {
     for (const auto& c : casi) {
         Vista.PiantaCorrente = c.pianta;
         Vista.TipoMappa = c.mappa;
-        Ridisegna(m, 0);
+        RidisegnaSchermo(m, b.p.SinkVideo);
         EXPECT_EQ(b.p.Finestra.Frame1Visibile, c.frame1) << c.pianta << " " << c.mappa;
     }
 }
@@ -166,7 +173,7 @@ TEST(Ridisegna, QuoteETracceDelleSezioni) {
     m.SezQuote.Quote = {ovunque, solo3};
     m.SezQuote.UltimaQuota = 1;
     Vista.PiantaCorrente = 5;
-    Ridisegna(m, 1);
+    Ridisegna(m, &b.p.SinkDxf);
     auto q = Banco::Su(b.p.SinkDxf.Entita_, "Quota", -1);
     // The line's first end of each: every view has the one of every plan, view 3 the other.
     std::vector<std::pair<double, double>> punti, attesi;
@@ -186,7 +193,7 @@ TEST(Ridisegna, QuoteETracceDelleSezioni) {
         Sezione z{100, 100, 100, 400, 80, 90, 90, 100, 100, 400, 90, 410, direzione};
         s.SezQuote.Sezioni = {z};
         s.SezQuote.UltimaSezione = 0;
-        Ridisegna(s, 0);
+        RidisegnaSchermo(s, b2.p.SinkVideo);
         auto l = Banco::Su(b2.p.SinkVideo.Entita_, "Linea", 11);
         ASSERT_EQ(l.size(), 5u);
         EXPECT_EQ(l[0].Num, (std::vector<double>{80, 90, 90, 100, 11, 0}));
@@ -205,7 +212,7 @@ TEST(Ridisegna, QuoteETracceDelleSezioni) {
 namespace {
 int tratteggi = 0;
 void ContaTratteggio(const std::vector<Punto>& punti, float passo, float angolo, int incrociato, int layer, int,
-                     int) {
+                     SinkDisegno*) {
     EXPECT_EQ(punti.size(), 5u);
     EXPECT_EQ(punti.front().X, punti.back().X);
     EXPECT_EQ(passo, 5);
@@ -246,7 +253,7 @@ TEST(DisGeometria, StratiEPilastri) {
         Banco b;
         if (c.nascosto >= 0) b.p.SinkVideo.Quadro.Layer[static_cast<size_t>(c.nascosto)] = 0;
         tratteggi = 0;
-        DisGeometria(m, 0, 0, c.pianta, 0);
+        DisGeometria(m, 0, 0, c.pianta, &b.p.SinkVideo);
         auto& e = b.p.SinkVideo.Entita_;
         EXPECT_EQ(Banco::Su(e, "Linea", 2).size(), static_cast<size_t>(c.lineePilastri)) << c.pianta << c.nascosto;
         EXPECT_EQ(Banco::Su(e, "Linea", 5).size(), static_cast<size_t>(c.contorno));
@@ -262,7 +269,7 @@ TEST(DisGeometria, StratiEPilastri) {
     }
     // Labels: beside the polygon's right and bottom, beside the circle.
     Banco b;
-    DisGeometria(m, 0, 0, 0, 0);
+    DisGeometria(m, 0, 0, 0, &b.p.SinkVideo);
     auto t = Banco::Su(b.p.SinkVideo.Entita_, "Testo", 14);
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0].Num[0], 350);
@@ -304,7 +311,7 @@ TEST(DisGeometria, PilastriSenzaVerticiSempreDisegnati) {
             SCOPED_TRACE(std::to_string(uscita) + " " + std::to_string(pianta));
             Banco b;
             tratteggi = 0;
-            DisGeometria(m, 10, 0, pianta, uscita);
+            DisGeometria(m, 10, 0, pianta, uscita == 0 ? &b.p.SinkVideo : &b.p.SinkDxf);
             const auto& e = uscita == 0 ? b.p.SinkVideo.Entita_ : b.p.SinkDxf.Entita_;
             EXPECT_EQ(Banco::Su(e, "Linea", 3).size(), 3u);  // the profile of P1
             const auto lati = Banco::Su(e, "Linea", 2);
@@ -360,7 +367,7 @@ TEST(DisGeometria, ZoneNelleVisteMappa) {
         Vista.CodiceVista = c.codice;
         Vista.TipoZonaAttivo = 0;
         Vista.DirezioneAttiva = 0;
-        DisGeometria(m, 0, 0, -1, 0);
+        DisGeometria(m, 0, 0, -1, &b.p.SinkVideo);
         std::vector<std::string> numeri;
         for (auto& t : Banco::Su(b.p.SinkVideo.Entita_, "Testo", 1)) numeri.push_back(t.Testo);
         EXPECT_EQ(numeri, c.numeri) << c.codice;
@@ -369,7 +376,7 @@ TEST(DisGeometria, ZoneNelleVisteMappa) {
         for (auto& v : b.p.Video.Di("Linea")) bordi += v.Num[4] == ColorePalette(13) && v.Num[5] == 1;
         EXPECT_EQ(bordi, 4 * static_cast<int>(c.numeri.size())) << c.codice;
         // Never into DXF.
-        DisGeometria(m, 0, 0, -1, 1);
+        DisGeometria(m, 0, 0, -1, &b.p.SinkDxf);
         EXPECT_TRUE(Banco::Su(b.p.SinkDxf.Entita_, "Testo", 1).empty());
     }
 }
@@ -383,7 +390,7 @@ TEST(Ridisegna, Maniglie) {
         Vista.FinestraVista = {0, 0, 0, 0};
         Vista.AltezzaVideo = 600;
         Edit.ZonaCorrente.Angoli = {Punto{100, 100}, Punto{100, 300}, Punto{300, 300}, Punto{300, 100}};
-        Ridisegna(m, 0);
+        RidisegnaSchermo(m, b.p.SinkVideo);
         const int colore = bianco ? 4 : 13;
         auto r = b.p.Video.Di("RettangoloPieno");
         ASSERT_EQ(r.size(), 5u);
@@ -396,17 +403,19 @@ TEST(Ridisegna, Maniglie) {
         auto q = b.p.Video.Di("Rettangolo");
         ASSERT_EQ(q.size(), 1u);
         EXPECT_EQ(q[0].Num, (std::vector<double>{196, 396, 204, 404, double(ColorePalette(15))}));
-        // Mode 200 draws them at every redraw; the one-time switch is cleared.
+        // Mode 200 draws them at every redraw; the one-time switch once more: the pass tells its
+        // caller it drew them and leaves the switch to it.
         Vista.MostraManiglie = 1;
         Vista.ModoComando = 0;
-        Ridisegna(m, 0);
-        EXPECT_EQ(Vista.MostraManiglie, 0);
+        EXPECT_TRUE(RidisegnaSchermo(m, b.p.SinkVideo).Maniglie);
+        EXPECT_EQ(Vista.MostraManiglie, 1);
         EXPECT_EQ(b.p.Video.Di("RettangoloPieno").size(), 10u);
-        Ridisegna(m, 0);
+        Vista.MostraManiglie = 0;
+        EXPECT_FALSE(RidisegnaSchermo(m, b.p.SinkVideo).Maniglie);
         EXPECT_EQ(b.p.Video.Di("RettangoloPieno").size(), 10u);
         // A corner that is not a number shows no grips.
         Edit.ZonaCorrente.Angoli[1].X = std::nanf("");
-        Ridisegna(m, 0);
+        RidisegnaSchermo(m, b.p.SinkVideo);
         EXPECT_EQ(b.p.Video.Di("RettangoloPieno").size(), 10u);
     }
 }

@@ -50,11 +50,11 @@ void AttesiSegmenti(const std::vector<Entita>& e, const std::vector<Seg>& attesi
 TEST(DisSezPilastro, ProfiloIGirato) {
     PiattaformaProva p;
     ArchivioPilastri a = UnTipo(1, 1, 30, 15);
-    DisSezPilastro(a, 0, 0, 100, 200, 0);
+    DisSezPilastro(a, 0, 0, 100, 200, &p.SinkVideo);
     AttesiSegmenti(p.SinkVideo.Entita_, {{100, 215, 100, 185}, {107.5, 215, 92.5, 215}, {107.5, 185, 92.5, 185}});
 
     p.SinkVideo.Entita_.clear();
-    DisSezPilastro(a, 0, 90, 100, 200, 0);
+    DisSezPilastro(a, 0, 90, 100, 200, &p.SinkVideo);
     ASSERT_EQ(p.SinkVideo.Entita_.size(), 3u);
     AttesiSegmenti({p.SinkVideo.Entita_[0]}, {{85, 200, 115, 200}});
 }
@@ -62,11 +62,11 @@ TEST(DisSezPilastro, ProfiloIGirato) {
 TEST(DisSezPilastro, AngolareECanale) {
     PiattaformaProva p;
     // Angle 10 x 6 cm with the centroid 1.5 from the vertical leg, 3 from the horizontal.
-    DisSezPilastro(UnTipo(1, 7, 10, 6, 1.5f, 3), 0, 0, 0, 0, 0);
+    DisSezPilastro(UnTipo(1, 7, 10, 6, 1.5f, 3), 0, 0, 0, 0, &p.SinkVideo);
     AttesiSegmenti(p.SinkVideo.Entita_, {{-1.5, -7, -1.5, 3}, {-1.5, 3, 4.5, 3}});
     p.SinkVideo.Entita_.clear();
     // Channel 20 x 7.5 with its web 2 from the centroid.
-    DisSezPilastro(UnTipo(1, 8, 20, 7.5f, 2, 10), 0, 0, 0, 0, 0);
+    DisSezPilastro(UnTipo(1, 8, 20, 7.5f, 2, 10), 0, 0, 0, 0, &p.SinkVideo);
     AttesiSegmenti(p.SinkVideo.Entita_, {{-5.5, -10, 2, -10}, {2, -10, 2, 10}, {2, 10, -5.5, 10}});
 }
 
@@ -87,7 +87,7 @@ TEST(DisSezPilastro, PartiPerCodice) {
     for (const auto& c : casi) {
         SCOPED_TRACE("tipo " + std::to_string(c.tipo) + " forma " + std::to_string(c.forma));
         PiattaformaProva p;
-        DisSezPilastro(UnTipo(c.tipo, c.forma, 30, 15, 2, 3, 100), 0, 37, 50, 60, 1);
+        DisSezPilastro(UnTipo(c.tipo, c.forma, 30, 15, 2, 3, 100), 0, 37, 50, 60, &p.SinkDxf);
         EXPECT_TRUE(p.SinkVideo.Entita_.empty());
         size_t linee = 0, cerchi = 0;
         for (const auto& e : p.SinkDxf.Entita_) {
@@ -110,12 +110,12 @@ TEST(DisSezPilastro, PartiPerCodice) {
 TEST(DisSezPilastro, Composte) {
     PiattaformaProva p;
     // Spacing 10 mm: the vertical legs 1 cm apart.
-    DisSezPilastro(UnTipo(2, 1, 10, 8, 2.3f, 2, 10), 0, 0, 0, 0, 0);
+    DisSezPilastro(UnTipo(2, 1, 10, 8, 2.3f, 2, 10), 0, 0, 0, 0, &p.SinkVideo);
     AttesiSegmenti(p.SinkVideo.Entita_,
                    {{-0.5, -8, -0.5, 2}, {-0.5, 2, -8.5, 2}, {0.5, -8, 0.5, 2}, {0.5, 2, 8.5, 2}});
     p.SinkVideo.Entita_.clear();
     // Two I profiles 15 wide, spacing 400 mm: webs at x = +-12.5.
-    DisSezPilastro(UnTipo(2, 11, 30, 15, 0, 0, 400), 0, 0, 0, 0, 0);
+    DisSezPilastro(UnTipo(2, 11, 30, 15, 0, 0, 400), 0, 0, 0, 0, &p.SinkVideo);
     ASSERT_EQ(p.SinkVideo.Entita_.size(), 6u);
     AttesiSegmenti({p.SinkVideo.Entita_[0], p.SinkVideo.Entita_[3]}, {{12.5, 15, 12.5, -15}, {-12.5, 15, -12.5, -15}});
 }
@@ -123,33 +123,33 @@ TEST(DisSezPilastro, Composte) {
 TEST(DisSezPilastro, IndiciFuoriTabella) {
     PiattaformaProva p;
     ArchivioPilastri a = UnTipo(1, 1, 30, 15);
-    DisSezPilastro(a, -1, 0, 0, 0, 0);
-    DisSezPilastro(a, 1, 0, 0, 0, 0);  // the zero entry after the last type
-    DisSezPilastro(a, 5, 0, 0, 0, 0);
+    DisSezPilastro(a, -1, 0, 0, 0, &p.SinkVideo);
+    DisSezPilastro(a, 1, 0, 0, 0, &p.SinkVideo);  // the zero entry after the last type
+    DisSezPilastro(a, 5, 0, 0, 0, &p.SinkVideo);
     a.DimPilastro[0][2] = 1;  // no such record
-    DisSezPilastro(a, 0, 0, 0, 0, 0);
+    DisSezPilastro(a, 0, 0, 0, 0, &p.SinkVideo);
     a.DimPilastro[0][2] = -1;
-    DisSezPilastro(a, 0, 0, 0, 0, 0);
+    DisSezPilastro(a, 0, 0, 0, 0, &p.SinkVideo);
     EXPECT_TRUE(p.SinkVideo.Entita_.empty());
 }
 
 TEST(DisSezPilastro, Selettore) {
     PiattaformaProva p;
     ArchivioPilastri a = UnTipo(1, 1, 30, 15);
-    DisSezPilastro(a, 0, 0, 0, 0, -1);
+    DisSezPilastro(a, 0, 0, 0, 0, nullptr);
     EXPECT_TRUE(p.SinkVideo.Entita_.empty());
     EXPECT_TRUE(p.SinkDxf.Entita_.empty());
-    DisSezPilastro(a, 0, 0, 0, 0, 2);
+    DisSezPilastro(a, 0, 0, 0, 0, &p.SinkDxf);
     EXPECT_TRUE(p.SinkVideo.Entita_.empty());
     EXPECT_EQ(p.SinkDxf.Entita_.size(), 3u);
-    DisSezPilastro(a, 0, 0, 0, 0, 0);
+    DisSezPilastro(a, 0, 0, 0, 0, &p.SinkVideo);
     EXPECT_EQ(p.SinkVideo.Entita_.size(), 3u);
 
     // The project's own archive.
     ArchivioPilastri salvato = M.Archivio;
     M.Archivio = a;
     p.SinkVideo.Entita_.clear();
-    DisSezPilastro(0, 0, 0, 0, 0);
+    DisSezPilastro(0, 0, 0, 0, &p.SinkVideo);
     EXPECT_EQ(p.SinkVideo.Entita_.size(), 3u);
     M.Archivio = salvato;
 }

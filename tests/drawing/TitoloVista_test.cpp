@@ -77,7 +77,7 @@ bool Vicini(const std::vector<double>& a, const std::vector<double>& b) {
 }  // namespace
 
 TEST_F(TitoloVista, DiffusaSuperiore) {
-    DisTitoloVista(m, 0, 0, 0, 0);
+    DisTitoloVista(m, 0, 0, 0, &pp.SinkVideo);
     for (const Entita& e : Di("Testo")) {
         EXPECT_EQ(e.Num[3], 19) << e.Testo;
         EXPECT_EQ(e.Num[6], 0) << e.Testo;
@@ -147,7 +147,7 @@ TEST_F(TitoloVista, Cavalletti) {
         m.Diffusa.DiamCavalletti = c.diam;
         m.Diffusa.PassoCavalletti1 = c.passo1;
         m.Diffusa.PassoCavalletti2 = c.passo2;
-        DisTitoloVista(m, 0, 0, 0, 0);
+        DisTitoloVista(m, 0, 0, 0, &pp.SinkVideo);
         const bool schizzo = c.misure[0] != 0;
         EXPECT_EQ(Di("Linea", 10).size(), schizzo ? 9u : 0u);
         int testi = 0;
@@ -162,13 +162,13 @@ TEST_F(TitoloVista, Cavalletti) {
     m.Diffusa.PassoCavalletti1 = 40;
     m.Diffusa.PassoCavalletti2 = 62.5f;
     pp.SinkVideo.Entita_.clear();
-    DisTitoloVista(m, 0, 0, 0, 0);
+    DisTitoloVista(m, 0, 0, 0, &pp.SinkVideo);
     Testo("1/40 dir.1,  1/62.5 dir.2");
 }
 
 TEST_F(TitoloVista, ScalaCentoRaddoppiaLeRighe) {
     pp.SinkVideo.Quadro.Scala50 = pp.SinkDxf.Quadro.Scala50 = 0;
-    DisTitoloVista(m, 100, 200, 0, 1);
+    DisTitoloVista(m, 100, 200, 0, &pp.SinkDxf);
     pp.SinkVideo.Entita_ = pp.SinkDxf.Entita_;
     EXPECT_EQ(Testo("Soletta  12").Num[1], 248);
     EXPECT_EQ(Testo("dir. 1").Num[1], 110);
@@ -183,7 +183,7 @@ TEST_F(TitoloVista, ScalaCentoRaddoppiaLeRighe) {
 }
 
 TEST_F(TitoloVista, DiffusaInferiore) {
-    DisTitoloVista(m, 0, 0, 1, 0);
+    DisTitoloVista(m, 0, 0, 1, &pp.SinkVideo);
     EXPECT_EQ(Posto(Testo("Armatura diffusa lato inferiore")), (std::vector<double>{0, 0, 1, 0, 0}));
     EXPECT_EQ(Di("Testo").size(), 7u);  // title, two directions of three rows: no slab, no chairs
     EXPECT_TRUE(Di("Linea", 10).empty());
@@ -191,7 +191,7 @@ TEST_F(TitoloVista, DiffusaInferiore) {
 
     pp.SinkVideo.Entita_.clear();
     m.Progetto.MagliaUnica = 1;
-    DisTitoloVista(m, 0, 0, 1, 0);
+    DisTitoloVista(m, 0, 0, 1, &pp.SinkVideo);
     Testo("Armatura diffusa");
 }
 
@@ -199,7 +199,7 @@ TEST_F(TitoloVista, TabellaZone) {
     Zona_(0);
     Zona_(1);
     Zona_(0);
-    DisTitoloVista(m, 0, 0, 2, 0);
+    DisTitoloVista(m, 0, 0, 2, &pp.SinkVideo);
     EXPECT_EQ(Posto(Testo("Armatura integrativa lato superiore")), (std::vector<double>{0, 0, 1, 0, 0}));
     EXPECT_EQ(Posto(Testo("Pos.")), (std::vector<double>{10, -25, 0, 0, 0}));
     EXPECT_EQ(Posto(Testo("Dir.")), (std::vector<double>{63, -25, 0, 0, 0}));
@@ -226,7 +226,7 @@ TEST_F(TitoloVista, TabellaZone) {
                                                         {220, -5, 220, -65}}));
 
     pp.SinkVideo.Entita_.clear();
-    DisTitoloVista(m, 0, 0, 3, 0);
+    DisTitoloVista(m, 0, 0, 3, &pp.SinkVideo);
     Testo("Armatura integrativa lato inferiore");
     EXPECT_EQ(Posto(Testo("2")), (std::vector<double>{25, -45, 0, 1, 0}));
     EXPECT_EQ(Di("Linea", 9).size(), 8u);
@@ -234,7 +234,7 @@ TEST_F(TitoloVista, TabellaZone) {
     // No zone of the face: the header in its own box.
     pp.SinkVideo.Entita_.clear();
     m.Zone.Zone[1].Tipo = 2;
-    DisTitoloVista(m, 0, 0, 3, 0);
+    DisTitoloVista(m, 0, 0, 3, &pp.SinkVideo);
     EXPECT_EQ(Di("Testo").size(), 4u);
     regole.clear();
     for (const Entita& e : Di("Linea", 9)) regole.push_back({e.Num[0], e.Num[1], e.Num[2], e.Num[3]});
@@ -245,7 +245,7 @@ TEST_F(TitoloVista, TabellaZone) {
     // No zone at all: the title alone.
     pp.SinkVideo.Entita_.clear();
     m.Zone.UltimaZona = -1;
-    DisTitoloVista(m, 0, 0, 2, 0);
+    DisTitoloVista(m, 0, 0, 2, &pp.SinkVideo);
     EXPECT_EQ(Di("Testo").size(), 1u);
     EXPECT_TRUE(Di("Linea").empty());
 
@@ -253,13 +253,13 @@ TEST_F(TitoloVista, TabellaZone) {
     pp.SinkVideo.Entita_.clear();
     m.Zone.UltimaZona = 2;
     pp.SinkVideo.Quadro.Scala50 = pp.SinkDxf.Quadro.Scala50 = 0;
-    DisTitoloVista(m, 0, 0, 2, 0);
+    DisTitoloVista(m, 0, 0, 2, &pp.SinkVideo);
     EXPECT_EQ(Posto(Testo("3")), (std::vector<double>{50, -130, 0, 1, 0}));
     EXPECT_EQ(Di("Linea", 9).back().Num, (std::vector<double>{440, -10, 440, -130, 9, 0}));
 }
 
 TEST_F(TitoloVista, TaglioEAltre) {
-    DisTitoloVista(m, 0, 0, 4, 0);
+    DisTitoloVista(m, 0, 0, 4, &pp.SinkVideo);
     const auto testi = Di("Testo");
     ASSERT_EQ(testi.size(), 9u);
     EXPECT_EQ(testi[0].Testo, "Armatura a taglio");
@@ -274,11 +274,11 @@ TEST_F(TitoloVista, TaglioEAltre) {
 
     pp.SinkVideo.Entita_.clear();
     m.Progetto.MagliaUnica = 1;
-    DisTitoloVista(m, 0, 0, 1, 0);
+    DisTitoloVista(m, 0, 0, 1, &pp.SinkVideo);
     Testo("Armatura diffusa");
     for (int pianta : {5, -1, 6}) {
         pp.SinkVideo.Entita_.clear();
-        DisTitoloVista(m, 0, 0, pianta, 0);
+        DisTitoloVista(m, 0, 0, pianta, &pp.SinkVideo);
         EXPECT_TRUE(pp.SinkVideo.Entita_.empty()) << pianta;
     }
 }

@@ -36,19 +36,19 @@ namespace {
 
 // Lines on every layer with every style code, circles, and texts over every pair of alignment
 // codes and every text kind at 0 and 90 degrees, some with the diameter sign.
-void DisegnoProva(int uscita, int ripetizioni = 1) {
+void DisegnoProva(SinkDisegno* sink, int ripetizioni = 1) {
     for (int k = 0; k < ripetizioni; ++k) {
         for (int i = 0; i < 200; ++i) {
             const float x = -300.5f + 7.25f * i, y = 40.0f * (i % 13) - 250.125f;
-            DisLinea(x, y, x + 50 + i % 7, y - 30.5f + i % 11, i % NumLayer, i % 5, uscita);
+            DisLinea(x, y, x + 50 + i % 7, y - 30.5f + i % 11, i % NumLayer, i % 5, sink);
         }
         for (int i = 0; i < 20; ++i)
-            DisCerchio(100.0f * i - 950.75f, 60.5f * (i % 4), 2.5f + i, (i * 7) % NumLayer, i % 5, uscita);
+            DisCerchio(100.0f * i - 950.75f, 60.5f * (i % 4), 2.5f + i, (i * 7) % NumLayer, i % 5, sink);
         for (int i = 0; i < 40; ++i) {
             std::string t = "T" + std::to_string(i);
             if (i % 3 == 0) t += " " + std::string(SegnoDiametro) + " 12";
             DisTesto(50.0f * i - 1000, 25.5f * (i % 5) + 0.5f, t, i % 4, (i * 3) % NumLayer, i % 3, (i / 3) % 3,
-                     (i / 9) % 2 ? 90.0f : 0.0f, uscita);
+                     (i / 9) % 2 ? 90.0f : 0.0f, sink);
         }
     }
 }
@@ -144,12 +144,11 @@ TEST(SalvaDxf2000, IlFileTieneCioCheLoSchermoDisegna) {
     std::vector<std::string> voci;
     for (const Caso& c : casi) {
         Banco b(c.fattore, c.unita);
-        DisegnoProva(0);
+        DisegnoProva(&b.p.SinkVideo);
         const auto schermo = b.p.SinkVideo.Entita_;
         ASSERT_EQ(schermo.size(), 260u);
-        ASSERT_TRUE(SalvaDxf2000(t / c.nome, b.quadro, [] { DisegnoProva(1); }));
+        ASSERT_TRUE(SalvaDxf2000(t / c.nome, b.quadro, [](SinkDisegno* s) { DisegnoProva(s); }));
         EXPECT_TRUE(b.p.Msg.Visti.empty());
-        EXPECT_EQ(Piatt.SinkDxf, &b.p.SinkDxf) << "the DXF sink of before is back";
         EXPECT_TRUE(b.p.SinkDxf.Entita_.empty()) << "the pass went to the file only";
         voci.push_back(VoceElenco(t / c.nome, Strati, Imp.UnitaPerCm, RecordSchermo(schermo, b.quadro)));
     }
@@ -160,7 +159,7 @@ TEST(SalvaDxf2000, IlFileTieneCioCheLoSchermoDisegna) {
         Vista.LarghezzaPianta = 1000;
         Vista.AltezzaPianta = 500;
         Vista.PiantaCorrente = 5;
-        ASSERT_TRUE(SalvaDxf2000(t / "tavola.dxf", [&] { Ridisegna(m, 1); }));
+        ASSERT_TRUE(SalvaDxf2000(t / "tavola.dxf", [&](SinkDisegno* s) { Ridisegna(m, s); }));
         EXPECT_GT(RecordDi(SezioneDi(Voci(LeggiTutto(t / "tavola.dxf")), "ENTITIES"), "LINE").size(), 20u);
         voci.push_back(VoceElenco(t / "tavola.dxf", Strati, Imp.UnitaPerCm));
     }
@@ -172,7 +171,7 @@ TEST(SalvaDxf2000, LibreCadLoDisegna) {
     if (!std::filesystem::exists("/usr/bin/librecad")) GTEST_SKIP() << "LibreCAD non installato";
     CartellaTemp t;
     Banco b;
-    ASSERT_TRUE(SalvaDxf2000(t / "prova.dxf", [] { DisegnoProva(1); }));
+    ASSERT_TRUE(SalvaDxf2000(t / "prova.dxf", [](SinkDisegno* s) { DisegnoProva(s); }));
     const std::string casa = "HOME='" + t.Percorso() + "' XDG_CONFIG_HOME='" + t.Percorso() + "' ";
     const std::string converti = "cd '" + t.Percorso() + "' && " + casa +
                                  "QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a -t '" + t.Percorso() +
@@ -231,17 +230,17 @@ TEST(SalvaDxf2000, NessunFileDellEsportazioneResta) {
         // What the pass writes is held in memory while small: the temporary files fail only
         // for a drawing too large to hold.
         const bool suFile = k.esito == Esito::GuastoNelPassaggio || k.esito == Esito::SenzaCartellaTemporanea;
-        auto disegna = [&] {
+        auto disegna = [&](SinkDisegno* s) {
             // Enough to pass through the write buffers several times.
-            DisegnoProva(1, 40);
+            DisegnoProva(s, 40);
             EXPECT_TRUE(NomiIn(t / "tmp").empty()) << "temporary files have no name in the folder";
             if (k.esito == Esito::GuastoNelPassaggio) guasto = true;
             if (k.esito == Esito::Eccezione) throw std::runtime_error("disegno interrotto");
-            DisegnoProva(1, suFile ? static_cast<int>(FlussoTemporaneo::MemoriaPredefinita / 30000) : 40);
+            DisegnoProva(s, suFile ? static_cast<int>(FlussoTemporaneo::MemoriaPredefinita / 30000) : 40);
         };
         if (k.esito == Esito::Eccezione) {
             EXPECT_THROW(SalvaDxf2000(destinazione, disegna), std::runtime_error);
-            EXPECT_EQ(Piatt.SinkDxf, &b.p.SinkDxf);
+            EXPECT_TRUE(b.p.SinkDxf.Entita_.empty());
         } else {
             EXPECT_EQ(SalvaDxf2000(destinazione, disegna), k.esito == Esito::Riuscita);
         }
@@ -284,7 +283,7 @@ TEST(SalvaDxf2000, DueEsportazioniInsiemeNellaStessaCartella) {
             ::close(via[1]);
             char c;
             (void)!::read(via[0], &c, 1);
-            const bool ok = SalvaDxf2000(t / ("tavola" + std::to_string(i) + ".dxf"), [] { DisegnoProva(1, 30); }, false);
+            const bool ok = SalvaDxf2000(t / ("tavola" + std::to_string(i) + ".dxf"), [](SinkDisegno* s) { DisegnoProva(s, 30); }, false);
             ::_exit(ok ? 0 : 1);
         }
     }
@@ -296,7 +295,7 @@ TEST(SalvaDxf2000, DueEsportazioniInsiemeNellaStessaCartella) {
     EXPECT_TRUE(NomiIn(t / "tmp").empty());
     const std::string a = LeggiTutto(t / "tavola0.dxf"), c = LeggiTutto(t / "tavola1.dxf");
     EXPECT_EQ(a, c);
-    ASSERT_TRUE(SalvaDxf2000(t / "sola.dxf", [] { DisegnoProva(1, 30); }));
+    ASSERT_TRUE(SalvaDxf2000(t / "sola.dxf", [](SinkDisegno* s) { DisegnoProva(s, 30); }));
     EXPECT_EQ(LeggiTutto(t / "sola.dxf"), a) << "each is the file an export alone writes";
     std::string rapporto;
     EXPECT_EQ(VerificaDxf(t, {VoceElenco(t / "tavola0.dxf", Strati, Imp.UnitaPerCm)}, rapporto), 0) << rapporto;
@@ -305,12 +304,12 @@ TEST(SalvaDxf2000, DueEsportazioniInsiemeNellaStessaCartella) {
 TEST(SalvaDxf2000, StessiByteDueVolteEConLaVirgolaDecimale) {
     CartellaTemp t;
     Banco b(0.5f, 0.25f);
-    ASSERT_TRUE(SalvaDxf2000(t / "c1.dxf", [] { DisegnoProva(1); }));
-    ASSERT_TRUE(SalvaDxf2000(t / "c2.dxf", [] { DisegnoProva(1); }));
+    ASSERT_TRUE(SalvaDxf2000(t / "c1.dxf", [](SinkDisegno* s) { DisegnoProva(s); }));
+    ASSERT_TRUE(SalvaDxf2000(t / "c2.dxf", [](SinkDisegno* s) { DisegnoProva(s); }));
     const std::string salvato = std::setlocale(LC_ALL, nullptr);
     ASSERT_NE(std::setlocale(LC_ALL, "it_IT.UTF-8"), nullptr) << "manca il locale it_IT.UTF-8";
     std::locale vecchio = std::locale::global(std::locale("it_IT.UTF-8"));
-    const bool ok = SalvaDxf2000(t / "it.dxf", [] { DisegnoProva(1); });
+    const bool ok = SalvaDxf2000(t / "it.dxf", [](SinkDisegno* s) { DisegnoProva(s); });
     std::locale::global(vecchio);
     std::setlocale(LC_ALL, salvato.c_str());
     ASSERT_TRUE(ok);

@@ -372,17 +372,17 @@ namespace {
 // Dimensions of a sheet as the plan draws them, with the texts they must show: general ones
 // horizontal (both ways), vertical, slanted, vertical between points at different offsets,
 // short and long; bar lengths horizontal, vertical and slanted.
-std::vector<std::string> QuoteProva(int scala50, int uscita) {
-    DisQuotaLin(0, -60, 250.04f, -60, 0, 0, 250.04f, 0, scala50, uscita);
-    DisQuotaLin(750.5f, -60, 500.04f, -60, 750.5f, 0, 500.04f, 0, scala50, uscita);
-    DisQuotaLin(-60, 0, -60, 100, 0, 0, 0, 100, scala50, uscita);
-    DisQuotaLin(-120, 100, -120, 200, 0, 100, 30, 200, scala50, uscita);
-    DisQuotaLin(76, 132, 276, 282, 100, 100, 300, 250, scala50, uscita);
-    DisQuotaLin(0, -200, 25.5f, -200, 0, -150, 25.5f, -150, scala50, uscita);
-    DisQuotaLin(100, -200, 199.96f, -200, 100, -150, 199.96f, -150, scala50, uscita);
-    DisQuotaFerri(0, 400, 523.6f, 400, 1, 1, 9, uscita);
-    DisQuotaFerri(700, 400, 700, 100, 0, 1, 9, uscita);
-    DisQuotaFerri(800, 100, 1100, 500, 1, 1, 9, uscita);
+std::vector<std::string> QuoteProva(int scala50, SinkDisegno* sink) {
+    DisQuotaLin(0, -60, 250.04f, -60, 0, 0, 250.04f, 0, scala50, sink);
+    DisQuotaLin(750.5f, -60, 500.04f, -60, 750.5f, 0, 500.04f, 0, scala50, sink);
+    DisQuotaLin(-60, 0, -60, 100, 0, 0, 0, 100, scala50, sink);
+    DisQuotaLin(-120, 100, -120, 200, 0, 100, 30, 200, scala50, sink);
+    DisQuotaLin(76, 132, 276, 282, 100, 100, 300, 250, scala50, sink);
+    DisQuotaLin(0, -200, 25.5f, -200, 0, -150, 25.5f, -150, scala50, sink);
+    DisQuotaLin(100, -200, 199.96f, -200, 100, -150, 199.96f, -150, scala50, sink);
+    DisQuotaFerri(0, 400, 523.6f, 400, 1, 1, 9, sink);
+    DisQuotaFerri(700, 400, 700, 100, 0, 1, 9, sink);
+    DisQuotaFerri(800, 100, 1100, 500, 1, 1, 9, sink);
     return {"250", "250.5", "100", "100", "250", "25.5", "100", "524", "300", "500"};
 }
 
@@ -411,7 +411,7 @@ TEST(QuotaDxf, ILettoriMisuranoCioCheIlBloccoScrive) {
         quadro.OffsetX = 1500;
         const std::string file = t / (scala50 ? "quote50.dxf" : "quote100.dxf");
         std::vector<std::string> testi;
-        ASSERT_TRUE(SalvaDxf2000(file, quadro, [&] { testi = QuoteProva(scala50, 1); }));
+        ASSERT_TRUE(SalvaDxf2000(file, quadro, [&](SinkDisegno* s) { testi = QuoteProva(scala50, s); }));
         EXPECT_TRUE(p.Msg.Visti.empty());
         voci.push_back(VoceQuote(file, testi));
     }
@@ -430,7 +430,7 @@ TEST(QuotaDxf, LibreCadDisegnaLeQuote) {
     Imp.ScalaDxf50 = 1;
     QuadroDisegno quadro = QuadroDxf(false);
     quadro.OffsetX = 1500;
-    ASSERT_TRUE(SalvaDxf2000(t / "quote.dxf", quadro, [] { QuoteProva(1, 1); }));
+    ASSERT_TRUE(SalvaDxf2000(t / "quote.dxf", quadro, [](SinkDisegno* s) { QuoteProva(1, s); }));
     std::string errore;
     const long scuri = PixelScuriLibreCad(t, t / "quote.dxf", errore);
     ASSERT_GE(scuri, 0) << errore;
@@ -511,19 +511,18 @@ TEST(QuotaDxf, LaMisuraEQuellaDelFileScritto) {
             quadro.FattoreDxf = scala50 ? 2.0f : 1.0f;
             quadro.Scala50 = scala50;
             quadro.OffsetX = 300;
-            auto disegno = [&] {
-                QuoteProva(scala50, 1);
-                DisQuotaLin(-300, 500, -300, 510, -250, 500, -250, 510, scala50, 1);
-                DisTesto(-400, 600, "Wide Ø LEGEND", 1, 19, 2, 2, 30, 1);
-                DisTesto(-400, -300, "iiii", 0, 19, 1, 0, 0, 1);
-                DisCerchio(1300, 600, 25, 2, 0, 1);
+            auto disegno = [&](SinkDisegno* s) {
+                QuoteProva(scala50, s);
+                DisQuotaLin(-300, 500, -300, 510, -250, 500, -250, 510, scala50, s);
+                DisTesto(-400, 600, "Wide Ø LEGEND", 1, 19, 2, 2, 30, s);
+                DisTesto(-400, -300, "iiii", 0, 19, 1, 0, 0, s);
+                DisCerchio(1300, 600, 25, 2, 0, s);
             };
             ASSERT_TRUE(SalvaDxf2000(t / "misura.dxf", quadro, disegno));
             MisuraDxf misura;
             SinkDxf sink(&misura);
             sink.Quadro = quadro;
-            Piatt.SinkDxf = &sink;
-            disegno();
+            disegno(&sink);
             const auto testa = SezioneDi(Voci(LeggiTutto(t / "misura.dxf")), "HEADER");
             auto valori = [&](const char* nome) {
                 const auto it = std::find(testa.begin(), testa.end(), Voce{"  9", nome});

@@ -273,7 +273,7 @@ TEST(LineeTratteggio, PassoNonPositivoNonDisegnaNulla) {
         std::vector<PezzoTratteggio> pezzi;
         EXPECT_FALSE(PezziTratteggio(Pettine(), passo, 45, -1, pezzi));
         EXPECT_TRUE(pezzi.empty());
-        TratteggioPoligono(Quadrato, passo, 45, -1, 22, 0, 0);
+        TratteggioPoligono(Quadrato, passo, 45, -1, 22, 0, &p.SinkVideo);
         TratteggioBloccoDxf(c, false, Quadrato, passo, 45, -1, "TRATTEGGI", 0, QuadroDisegno{});
         TratteggioBloccoDxf(c, true, Quadrato, passo, 45, -1, "TRATTEGGI", 0, QuadroDisegno{});
     }
@@ -311,7 +311,7 @@ TEST(TratteggioPoligono, SulloSchermoColoreELineaDelLayer) {
         std::vector<PezzoTratteggio> attesi;
         ASSERT_TRUE(PezziTratteggio(Elle, 5, 45, -1, attesi));
         // The recording sink receives each piece with the layer and the style code.
-        TratteggioPoligono(Elle, 5, 45, -1, 22, stile, 0);
+        TratteggioPoligono(Elle, 5, 45, -1, 22, stile, &p.SinkVideo);
         const auto& e = p.SinkVideo.Entita_;
         ASSERT_EQ(e.size(), attesi.size());
         for (size_t i = 0; i < e.size(); ++i) {
@@ -321,8 +321,7 @@ TEST(TratteggioPoligono, SulloSchermoColoreELineaDelLayer) {
         }
         // The plan picture draws them in the layer's colour, dotted for styles 1 and 3.
         SinkVideo video;
-        Piatt.SinkVideo = &video;
-        TratteggioPoligono(Elle, 5, 45, -1, 22, stile, 0);
+        TratteggioPoligono(Elle, 5, 45, -1, 22, stile, &video);
         const auto linee = p.Video.Di("Linea");
         ASSERT_EQ(linee.size(), attesi.size());
         for (const auto& l : linee) {
@@ -331,7 +330,7 @@ TEST(TratteggioPoligono, SulloSchermoColoreELineaDelLayer) {
         }
         // Measuring draws nothing.
         p.Video.Chiamate.clear();
-        TratteggioPoligono(Elle, 5, 45, -1, 22, stile, -1);
+        TratteggioPoligono(Elle, 5, 45, -1, 22, stile, nullptr);
         EXPECT_TRUE(p.Video.Chiamate.empty());
     }
 }
@@ -342,7 +341,7 @@ TEST(TratteggioPoligono, UnAltroSinkDxfRiceveLeLineeInPianta) {
     ImpostaDefault();
     std::vector<PezzoTratteggio> attesi;
     ASSERT_TRUE(PezziTratteggio(Quadrato, 5, 45, -1, attesi));
-    TratteggioPoligono(Quadrato, 5, 45, -1, 22, 3, 1);
+    TratteggioPoligono(Quadrato, 5, 45, -1, 22, 3, &p.SinkDxf);
     const auto& e = p.SinkDxf.Entita_;
     ASSERT_EQ(e.size(), attesi.size());
     for (size_t i = 0; i < e.size(); ++i)
@@ -370,10 +369,9 @@ TEST(TratteggioPoligono, LoScrittoreDelSinkRiceveIlTratteggio) {
     } scrittore;
     SinkDxf sink(&scrittore);
     sink.Quadro.OffsetX = 123;
-    Piatt.SinkDxf = &sink;
-    TratteggioPoligono(Quadrato, 5, 45, -1, 22, 0, 1);
+    TratteggioPoligono(Quadrato, 5, 45, -1, 22, 0, &sink);
     sink.Quadro.Layer[22] = 0;
-    TratteggioPoligono(Quadrato, 5, 45, -1, 22, 0, 1);
+    TratteggioPoligono(Quadrato, 5, 45, -1, 22, 0, &sink);
     EXPECT_EQ(scrittore.Layer, std::vector<std::string>{Strati.NomiLayer[22]});
     EXPECT_EQ(scrittore.Offset, std::vector<float>{123});
     EXPECT_TRUE(scrittore.Entita.empty()) << "no line of it";
@@ -401,7 +399,6 @@ struct BancoDxf {
         InizializzaDxf(c);
         c.Entita = &e;
         c.Blocchi = &b;
-        Piatt.SinkDxf = &sink;
     }
 };
 
@@ -412,8 +409,8 @@ std::string F8(float v) { return FormatNum(v, 8); }
 TEST(TratteggioPoligono, BloccoEInserimentoInDxf2000) {
     BancoDxf d(false);
     // Level lines 10 cm apart across a 30 x 30 square: y = 0, 10, 20; centroid (15, 15).
-    TratteggioPoligono(Quadrato, 10, 0, 0, 22, 0, 1);
-    TratteggioPoligono(Elle, 5, 45, -1, 22, 1, 1);
+    TratteggioPoligono(Quadrato, 10, 0, 0, 22, 0, &d.sink);
+    TratteggioPoligono(Elle, 5, 45, -1, 22, 1, &d.sink);
     const auto blocchi = Record(Voci(d.b.str()));
     // Block record 20, BLOCK 21, LINEs 22 to 24, ENDBLK 25, INSERT 26; the next block's record 27.
     ASSERT_EQ(d.c.HandleBlocchiX, (std::vector<std::string>{"20", "27"}));
@@ -454,7 +451,7 @@ TEST(TratteggioPoligono, BloccoEInserimentoInDxf2000) {
 
 TEST(TratteggioPoligono, BloccoEInserimentoInR12) {
     BancoDxf d(true);
-    TratteggioPoligono(Quadrato, 10, 0, 0, 22, 2, 1);
+    TratteggioPoligono(Quadrato, 10, 0, 0, 22, 2, &d.sink);
     std::vector<Voce> atteso = {{"  0", "BLOCK"}, {"  8", "0"}, {"  2", "*X0"}, {" 70", "     1"},
                                 {" 10", "0.0"},   {" 20", "0.0"}, {" 30", "0.0"}, {"  3", "*X0"}};
     for (int i = 0; i < 3; ++i) {
@@ -531,13 +528,13 @@ TEST(TratteggioPoligono, ILettoriTrovanoLeLineeDelloSchermo) {
     quadro.OffsetX = 1500;
     quadro.OffsetY = 250;
     const Modello m = PilastriTratteggiati();
-    DisPilastri(m, 10, -20, -1, 0);
+    DisPilastri(m, 10, -20, -1, &p.SinkVideo);
     const auto schermo = TratteggiDelloSchermo(p.SinkVideo.Entita_);
     ASSERT_EQ(schermo.size(), 2u);
     EXPECT_GT(schermo[0].size(), 10u);
     EXPECT_GT(schermo[1].size(), 20u);
 
-    ASSERT_TRUE(SalvaDxf2000(t / "pilastri.dxf", quadro, [&] { DisPilastri(m, 10, -20, -1, 1); }));
+    ASSERT_TRUE(SalvaDxf2000(t / "pilastri.dxf", quadro, [&](SinkDisegno* s) { DisPilastri(m, 10, -20, -1, s); }));
     EXPECT_TRUE(p.Msg.Visti.empty());
     const auto voci = Voci(LeggiTutto(t / "pilastri.dxf"));
     const auto inserti = RecordDi(SezioneDi(voci, "ENTITIES"), "INSERT");
@@ -579,15 +576,15 @@ TEST(TratteggioPoligono, LEsportazioneTratteggiaAncheSenzaFinestra) {
     Strati.VisLayerDxf.fill(1);
     ASSERT_EQ(TratteggioDxf, nullptr);
     const Modello m = PilastriTratteggiati();
-    ASSERT_TRUE(SalvaDxf2000(t / "a.dxf", [&] { DisPilastri(m, 0, 0, -1, 1); }));
+    ASSERT_TRUE(SalvaDxf2000(t / "a.dxf", [&](SinkDisegno* s) { DisPilastri(m, 0, 0, -1, s); }));
     EXPECT_EQ(RecordDi(SezioneDi(Voci(LeggiTutto(t / "a.dxf")), "ENTITIES"), "INSERT").size(), 2u);
     EXPECT_EQ(TratteggioDxf, nullptr) << "the pass leaves the entry as it found it";
     // An entry already installed stays, and is the one the pass calls.
     int chiamate = 0;
     static int* conta = nullptr;
     conta = &chiamate;
-    TratteggioDxf = [](const std::vector<Punto>&, float, float, int, int, int, int) { ++*conta; };
-    ASSERT_TRUE(SalvaDxf2000(t / "b.dxf", [&] { DisPilastri(m, 0, 0, -1, 1); }));
+    TratteggioDxf = [](const std::vector<Punto>&, float, float, int, int, int, SinkDisegno*) { ++*conta; };
+    ASSERT_TRUE(SalvaDxf2000(t / "b.dxf", [&](SinkDisegno* s) { DisPilastri(m, 0, 0, -1, s); }));
     EXPECT_EQ(chiamate, 2);
     EXPECT_TRUE(RecordDi(SezioneDi(Voci(LeggiTutto(t / "b.dxf")), "ENTITIES"), "INSERT").empty());
     TratteggioDxf = nullptr;

@@ -41,8 +41,7 @@ PiattaformaProva::PiattaformaProva() : vecchia_(Piatt) {
     Piatt.Dialoghi = &Dialoghi;
     Piatt.Finestra = &Finestra;
     Piatt.Picture2 = &Legenda;
-    Piatt.SinkVideo = &SinkVideo;
-    Piatt.SinkDxf = &SinkDxf;
+    Finestra.Schermo = &SinkVideo;
     Piatt.FrmPolig = &Polig;
 }
 

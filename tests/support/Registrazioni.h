@@ -143,6 +143,7 @@ struct Entita {
 
 class SinkRegistrato : public SinkDisegno {
 public:
+    explicit SinkRegistrato(GenereSink genere) : SinkDisegno(genere) {}
     std::vector<Entita> Entita_;
     void Linea(float X1, float Y1, float X2, float Y2, int layer, int stile) override {
         Entita_.push_back({"Linea", {X1, Y1, X2, Y2, double(layer), double(stile)}, {}});
@@ -276,6 +277,9 @@ public:
     bool Frame1Visibile = false;
     // Every hook called, by name, in order.
     std::vector<std::string> Chiamate;
+    // The window's screen sink.
+    SinkDisegno* Schermo = nullptr;
+    SinkDisegno* SinkSchermo() override { return Schermo; }
     void ImpostaTitolo(const std::string& t) override {
         Titolo = t;
         Chiamate.push_back("ImpostaTitolo");
@@ -375,7 +379,8 @@ public:
     DialoghiRegistrati Dialoghi;
     FinestraRegistrata Finestra;
     LegendaRegistrata Legenda;
-    SinkRegistrato SinkVideo, SinkDxf;
+    // The window's screen sink (also `Finestra.Schermo`) and a DXF output's.
+    SinkRegistrato SinkVideo{GenereSink::Video}, SinkDxf{GenereSink::Dxf};
     PiattaformaProva();
     ~PiattaformaProva();
 

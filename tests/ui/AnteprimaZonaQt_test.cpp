@@ -6,6 +6,7 @@
 #include <QImage>
 #include <cmath>
 
+#include "app/RidisegnaVideo.h"
 #include "base/Piattaforma.h"
 #include "design/Ancoraggio.h"
 #include "drawing/LegendaDiffusa.h"
@@ -73,7 +74,7 @@ TEST(AnteprimaZonaQt, TransitoriaEPersistente) {
     Edit.ZonaCorrente.Angoli = {Punto{100, 400}, Punto{300, 400}, Punto{300, 500}, Punto{100, 500}};
     Vista.RettSelezione = {100, 200, 300, 100, 200, 150};
     Vista.ModoComando = 200;
-    Ridisegna(s.m, 0);
+    RidisegnaVideo(s.m);
     const QImage img = s.vid.Immagine();
     const int a = static_cast<int>(std::lround(e));
     // The outline lengthened by the anchorage at each end, beyond the rectangle.

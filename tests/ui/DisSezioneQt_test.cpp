@@ -29,7 +29,6 @@ TEST(DisSezioneQt, CalcestruzzoEBarreNeiLoroColori) {
     vid.resize(700, 300);
     vid.show();
     Piatt.Ctrl_Vid = &vid;
-    Piatt.SinkVideo = &sink;
     ImpostaColori();
     Vista.FinestraVista = {-150, 0, -50, 0};
     Vista.Scala = 1;
@@ -45,7 +44,7 @@ TEST(DisSezioneQt, CalcestruzzoEBarreNeiLoroColori) {
     m.SezQuote.UltimaSezione = 0;
     vid.Pulisci();
     vid.DisegnoPersistente(true);
-    DisSezione(m, 0, std::vector<Punto>{{0, 0}, {500, 0}}, 1, 0, 0, 0);
+    DisSezione(m, 0, std::vector<Punto>{{0, 0}, {500, 0}}, 1, 0, 0, &sink);
     const QImage img = vid.Immagine();
 
     const QColor calcestruzzo = ColoreLayer(23), ferri = ColoreLayer(10);

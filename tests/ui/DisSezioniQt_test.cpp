@@ -6,6 +6,7 @@
 #include <QImage>
 #include <cmath>
 
+#include "app/RidisegnaVideo.h"
 #include "base/Piattaforma.h"
 #include "drawing/Ridisegna.h"
 #include "drawing/SinkVideo.h"
@@ -28,7 +29,6 @@ TEST(DisSezioniQt, SezioneSottoLaPianta) {
     vid.resize(800, 600);
     vid.show();
     Piatt.Ctrl_Vid = &vid;
-    Piatt.SinkVideo = &sink;
     ImpostaColori();
 
     // Slab 500 x 300, thickness 25, cover 3, directions 0 and 90 degrees, every diffuse layer
@@ -57,7 +57,7 @@ TEST(DisSezioniQt, SezioneSottoLaPianta) {
     Vista.FinestraVista = {-520, 0, -500, 0};
     Vista.Scala = 0.65f;
     Vista.AltezzaVideo = 600;
-    Ridisegna(m, 0);
+    RidisegnaVideo(m, sink);
     const QImage img = vid.Immagine();
 
     const float yMin = Vista.EstensioneCorrente[1];

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/RidisegnaVideo.h"
 #include "design/AccessoriNodi.h"
 #include "design/ColoreFascia.h"
 #include "drawing/Ridisegna.h"
@@ -99,7 +100,6 @@ struct Piano {
         legenda.show();
         Piatt.Ctrl_Vid = &vid;
         Piatt.Picture2 = &legenda;
-        Piatt.SinkVideo = &sink;
         Vista.TwipsPerPixel = 15;
         Vista.AltezzaVideo = static_cast<float>(vid.height());
         Vista.PiantaCorrente = 9999;
@@ -110,7 +110,7 @@ struct Piano {
     void Disegna(int tipo) {
         Vista.TipoMappa = tipo;
         vid.Segni.clear();
-        Ridisegna(m, 0);
+        RidisegnaVideo(m, sink);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/RidisegnaVideo.h"
 #include "base/TriangoloPixel.h"
 #include "design/ColoreFascia.h"
 #include "drawing/DisMappeColori.h"
@@ -64,7 +65,7 @@ QImage Dipinta(CtrlVid& vid, Modello& m) {
     vid.resize(660, 440);
     vid.show();
     vid.Pulisci();
-    DisegnaMappaColori(m);
+    DisegnaMappaColori(m, SinkDelloSchermo());
     return vid.Immagine().copy();
 }
 

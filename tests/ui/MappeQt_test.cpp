@@ -10,6 +10,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/RidisegnaVideo.h"
 #include "base/Geometria.h"
 #include "base/Piattaforma.h"
 #include "design/AccessoriNodi.h"
@@ -68,7 +69,7 @@ TEST(MappeQt, FasceSulPiano) {
     Vista.TipoMappa = 0;
     Mappa.ScalaMin = 0;
     Mappa.ScalaMax = 10;
-    Ridisegna(m, 0);
+    RidisegnaVideo(m);
 
     const QImage img = s.vid.Immagine();
     for (int k = 0; k < 10; ++k) EXPECT_EQ(img.pixelColor(20 + 40 * k, 100), Colore(ColoreFascia(k))) << k;
@@ -111,7 +112,7 @@ TEST(MappeQt, MagliaIrregolareSenzaFessure) {
         Mappa.ScalaMin = 0;
         Mappa.ScalaMax = 6;  // the requirement map shows x up to 180 cm only
         s.vid.Pulisci();
-        DisegnaMappaColori(m);
+        DisegnaMappaColori(m, SinkDelloSchermo());
 
         const QImage img = s.vid.Immagine();
         std::set<QRgb> bande;
@@ -173,7 +174,7 @@ TEST(MappeQt, QuadrilateroInUnaFascia) {
             Mappa.ScalaMax = 10;
             s.vid.Pulisci();
             const QImage sfondo = s.vid.Immagine().copy();
-            DisegnaMappaColori(m);
+            DisegnaMappaColori(m, SinkDelloSchermo());
             const QImage mappa = s.vid.Immagine();
 
             // The four triangles about the crossing of the diagonals, one by one.

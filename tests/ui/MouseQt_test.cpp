@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 
 #include "app/MouseVideo.h"
+#include "app/RidisegnaVideo.h"
 #include "drawing/Ridisegna.h"
 #include "drawing/SinkVideo.h"
 #include "drawing/Zoom.h"
@@ -14,6 +15,7 @@
 #include "model/Resource.h"
 #include "model/Vista.h"
 #include "model/definizioni.h"
+#include "support/Registrazioni.h"
 #include "ui/CtrlVid.h"
 
 using namespace vilmor;
@@ -26,8 +28,9 @@ protected:
         v.Installa();
         ImpostaDefault();
         ImpostaColori();
-        Piatt.SinkVideo = &sink;
-        Disegno.Ridisegna = [](int uscita) { Ridisegna(uscita); };
+        finestra.Schermo = &sink;
+        Piatt.Finestra = &finestra;
+        Disegno.Ridisegna = [this] { RidisegnaVideo(M, sink); };
         M = Modello{};
         M.Soletta.Contorno = {{0, 0}, {0, 500}, {1000, 500}, {1000, 0}, {0, 0}};
         M.Soletta.NumVertContorno = 4;
@@ -40,7 +43,7 @@ protected:
         Vista.ModoComando = 0;
         Vista.ModoInfo = 0;
         Vista.UltimoComando = 0;
-        Ridisegna(0);
+        RidisegnaVideo(M, sink);
     }
     void TearDown() override {
         Piatt = piatt_;
@@ -63,6 +66,7 @@ protected:
     Impostazioni imp_ = Imp;
     StratiDisegno strati_ = Strati;
     SinkVideo sink;
+    prova::FinestraRegistrata finestra;
     CtrlVid v;
 };
 

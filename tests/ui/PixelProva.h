@@ -12,6 +12,7 @@
 #include "drawing/SinkVideo.h"
 #include "model/Resource.h"
 #include "support/GlobaliProva.h"
+#include "support/Registrazioni.h"
 #include "ui/CtrlVid.h"
 #include "ui/LegendaQt.h"
 
@@ -39,6 +40,7 @@ struct SchermoProva {
     CtrlVid vid;
     LegendaQt legenda;
     SinkVideo sink;
+    FinestraRegistrata finestra;  // whose screen sink is `sink`
     SchermoProva(int w, int h) {
         ImpostaDefault();
         sink.Quadro.Layer.fill(1);  // a pass that draws every layer
@@ -49,7 +51,8 @@ struct SchermoProva {
         legenda.show();
         Piatt.Ctrl_Vid = &vid;
         Piatt.Picture2 = &legenda;
-        Piatt.SinkVideo = &sink;
+        finestra.Schermo = &sink;
+        Piatt.Finestra = &finestra;
         Vista.TwipsPerPixel = 15;
         Vista.FinestraVista = {0, static_cast<float>(h), 0, static_cast<float>(w)};
         Vista.Scala = 1;

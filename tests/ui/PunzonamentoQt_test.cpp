@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 
+#include "app/RidisegnaVideo.h"
 #include "base/Piattaforma.h"
 #include "design/ColoreFascia.h"
 #include "design/SolettaPunzonamento.h"
@@ -51,7 +52,7 @@ TEST(PunzonamentoQt, MappaSulPianoELegenda) {
     Vista.TipoMappa = 4;
     Mappa.ScalaMin = 2;
     Mappa.ScalaMax = 20;
-    DisegnaMappaColori(m);
+    DisegnaMappaColori(m, SinkDelloSchermo());
 
     const QImage img = s.vid.Immagine();
     EXPECT_EQ(img.pixelColor(500, 600 - 40), QColor(0, 255, 0));
@@ -70,7 +71,7 @@ TEST(PunzonamentoQt, ListelliEPioliNeiColoriDeiLayer) {
     Modello m = Soletta();
     Vista.AvvisoPunzMostrato = -1;  // the warning is another test's
     s.vid.Pulisci();
-    DisPunzonamento(m, 0, 0, 0);
+    DisPunzonamento(m, 0, 0, SinkDelloSchermo());
     ASSERT_NE(Strati.ColoriLayer[8], Strati.ColoriLayer[6]);
     const QImage img = s.vid.Immagine();
     // The 90 degree rail from (500, 48) to (500, 93); its studs of radius 2 at y 48 .. 93.

@@ -11,6 +11,7 @@
 #include "model/Resource.h"
 #include "model/Vista.h"
 #include "support/GlobaliProva.h"
+#include "support/Registrazioni.h"
 #include "support/UscitaDxfRegistrata.h"
 #include "ui/CtrlVid.h"
 
@@ -26,13 +27,15 @@ struct Schermo {
     Piattaforma vecchia = Piatt;
     CtrlVid vid;
     SinkVideo sink;
+    prova::FinestraRegistrata finestra;  // whose screen sink is `sink`
     Modello m;
     Schermo() {
         ImpostaDefaultImpostazioni();
         vid.resize(1000, 500);
         vid.show();
         Piatt.Ctrl_Vid = &vid;
-        Piatt.SinkVideo = &sink;
+        finestra.Schermo = &sink;
+        Piatt.Finestra = &finestra;
         ImpostaColori();
         Vista.FinestraVista = {0, 500, 0, 1000};
         Vista.Scala = 1;

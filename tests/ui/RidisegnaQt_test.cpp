@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/CaricaProgetto.h"
+#include "app/RidisegnaVideo.h"
 #include "base/Piattaforma.h"
 #include "base/Formati.h"
 #include "design/BarreDiffuse.h"
@@ -65,7 +66,6 @@ struct Schermo {
         vid.resize(800, 600);
         vid.show();
         Piatt.Ctrl_Vid = &vid;
-        Piatt.SinkVideo = &sink;
         ImpostaColori();
         Vista.FinestraVista = {-100, 0, -50, 0};
         Vista.Scala = 0.7f;
@@ -81,7 +81,7 @@ struct Schermo {
 TEST(RidisegnaQt, ContornoForoESetto) {
     Schermo s;
     Modello m = SolettaConForo();
-    Ridisegna(m, 0);
+    RidisegnaVideo(m, s.sink);
     const QImage img = s.vid.Immagine();
     const QColor nero(0, 0, 0), c5 = ColoreLayer(5);
     // Every edge of the outline and of the opening, sampled along its length.
@@ -131,12 +131,12 @@ TEST(RidisegnaQt, BarreRuotateComeLeLineeDelPittore) {
         Vista.Scala = scala;
         s.vid.DisegnoPersistente(true);
         s.vid.Pulisci();
-        DisegnaDiffusa(m, 0, 0, 0, 0);
+        DisegnaDiffusa(m, 0, 0, 0, &s.sink);
         const QImage nostra = s.vid.Immagine();
 
         VideoRegistrato registrato;
         Piatt.Ctrl_Vid = &registrato;
-        DisegnaDiffusa(m, 0, 0, 0, 0);
+        DisegnaDiffusa(m, 0, 0, 0, &s.sink);
         Piatt.Ctrl_Vid = &s.vid;
         QImage pittore(nostra.size(), QImage::Format_RGB32);
         pittore.fill(Qt::black);
@@ -204,7 +204,7 @@ TEST(RidisegnaQt, FinestraPrincipaleApreIlCampione) {
         MessaggiRegistrati msg;
         Piatt.Msg = &msg;
         ASSERT_EQ(CaricaProgetto(std::string(VILMOR_ESEMPI) + "/solaio1/SOL1.QVR"), 0);
-        Ridisegna(0);
+        RidisegnaVideo(M);
         const QImage img = f.PianoVideo()->Immagine();
         const auto& g = M.Soletta;
         ASSERT_GT(g.NumVertContorno, 2);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 
+#include "app/RidisegnaVideo.h"
 #include "drawing/DisGeometria.h"
 #include "drawing/VociDisegno.h"
 #include "dxf/TratteggioDxf.h"
@@ -32,7 +33,7 @@ TEST(TratteggioQt, LaFinestraPrincipaleTratteggiaIPilastri) {
         Vista.FinestraVista = {-100, 0, -50, 0};
         Vista.Scala = 2;
         Vista.AltezzaVideo = static_cast<float>(v->height());
-        Piatt.SinkVideo->Quadro.Layer.fill(1);
+        Piatt.Finestra->SinkSchermo()->Quadro.Layer.fill(1);
         Modello m;
         Pilastro c;
         c.Numero = 1;
@@ -44,7 +45,7 @@ TEST(TratteggioQt, LaFinestraPrincipaleTratteggiaIPilastri) {
         m.Soletta.NumPilastri = 1;
         v->DisegnoPersistente(true);
         v->Pulisci();
-        DisPilastri(m, 0, 0, -1, 0);
+        DisPilastri(m, 0, 0, -1, SinkDelloSchermo());
         // Inside the column, 80 x 80 pixels from (100, H - 280), the hatch's own colour.
         const QImage& img = v->Immagine();
         const QColor colore = CtrlVid::Colore(Strati.ColoriLayer[22]);

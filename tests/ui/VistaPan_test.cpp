@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QPainter>
 
+#include "app/RidisegnaVideo.h"
 #include "base/Primitive.h"
 #include "drawing/Ridisegna.h"
 #include "drawing/SinkVideo.h"
@@ -14,6 +15,7 @@
 #include "model/Resource.h"
 #include "model/definizioni.h"
 #include "model/definizioni.h"
+#include "support/Registrazioni.h"
 #include "ui/CtrlVid.h"
 #include "ui/PixelProva.h"
 
@@ -32,10 +34,11 @@ protected:
         v.Installa();
         ImpostaDefault();
         ImpostaColori();
-        Piatt.SinkVideo = &sink;
-        Disegno.Ridisegna = [](int uscita) {
+        finestra.Schermo = &sink;
+        Piatt.Finestra = &finestra;
+        Disegno.Ridisegna = [this] {
             ++ridisegni;
-            Ridisegna(uscita);
+            RidisegnaVideo(M, sink);
         };
         ridisegni = 0;
         M = Modello{};
@@ -81,6 +84,7 @@ protected:
     StratiDisegno strati_ = Strati;
     CtrlVid v;
     SinkVideo sink;
+    FinestraRegistrata finestra;
 };
 
 // The picture moved by (dx, dy), the rest in the background colour, drawn by Qt.
@@ -109,7 +113,7 @@ TEST_F(ScenaPan, IlRidimensionamentoDaAltezzaEMisure) {
     // The drawing stays at the top left, the new area takes the background, nothing redraws
     // and the window and scale stay for the next zoom to fit.
     ZoomEstensione();
-    Ridisegna(0);
+    RidisegnaVideo(M, sink);
     const QImage prima = v.Mostrata().copy();
     const auto finestra = Vista.FinestraVista;
     const float scala = Vista.Scala;
@@ -141,7 +145,7 @@ TEST_F(ScenaPan, EstensioneRiempieLaFigura) {
     Vista.PiantaCorrente = 9999;
     ZoomEstensione();
     EXPECT_FLOAT_EQ(Vista.Scala, 0.6f) << "600 of the 640 pixels for 1000 cm";
-    Ridisegna(0);
+    RidisegnaVideo(M, sink);
     const QImage img = v.Mostrata();
     // The lower and upper edges of the outline run across the width but for 20 pixels each side.
     for (int x = 21; x < 619; ++x) {
@@ -158,7 +162,7 @@ TEST_F(ScenaPan, EstensioneRiempieLaFigura) {
 
 TEST_F(ScenaPan, PanSpostaIlDisegnoPoiRidisegna) {
     SullaSoletta();
-    Ridisegna(0);
+    RidisegnaVideo(M, sink);
     const QImage prima = v.Mostrata().copy();
     ridisegni = 0;
 
@@ -174,7 +178,7 @@ TEST_F(ScenaPan, PanSpostaIlDisegnoPoiRidisegna) {
     AttendiRidisegni(1);
     EXPECT_EQ(ridisegni, 1);
     const QImage dopo = v.Mostrata().copy();
-    Ridisegna(0);
+    RidisegnaVideo(M, sink);
     EXPECT_EQ(dopo, v.Mostrata()) << "the queued redraw is a full redraw of the moved window";
 
     // Back the other way: the right edge, beyond the first picture, shows only after the redraw.
@@ -187,7 +191,7 @@ TEST_F(ScenaPan, PanSpostaIlDisegnoPoiRidisegna) {
 
 TEST_F(ScenaPan, DieciMosseUnRidisegno) {
     SullaSoletta();
-    Ridisegna(0);
+    RidisegnaVideo(M, sink);
     ridisegni = 0;
     for (int i = 0; i < 10; ++i)
         QMetaObject::invokeMethod(&v, [this] { v.PanMossa(8, -4); }, Qt::QueuedConnection);
@@ -210,7 +214,7 @@ TEST_F(ScenaPan, DieciMosseUnRidisegno) {
 
 TEST_F(ScenaPan, LoSpostamentoSiSommaSulDisegnoCompleto) {
     SullaSoletta();
-    Ridisegna(0);
+    RidisegnaVideo(M, sink);
     const QImage prima = v.Mostrata().copy();
     // Moves add up over the last complete drawing: what went out of the picture comes back.
     v.PanMossa(100, 30);
@@ -233,7 +237,7 @@ TEST_F(ScenaPan, LoSpostamentoSiSommaSulDisegnoCompleto) {
 }
 
 TEST_F(ScenaPan, SenzaScalaNienteSiMuove) {
-    Ridisegna(0);
+    RidisegnaVideo(M, sink);
     const QImage prima = v.Mostrata().copy();
     Vista.Scala = 0;
     const auto finestra = Vista.FinestraVista;

@@ -1,0 +1,86 @@
+#include "app/RidisegnaVideo.h"
+
+#include <gtest/gtest.h>
+
+#include "design/SolettaPunzonamento.h"
+#include "drawing/PrimitiveDisegno.h"
+#include "drawing/Ridisegna.h"
+#include "model/Vista.h"
+#include "support/GlobaliProva.h"
+#include "support/Registrazioni.h"
+
+using namespace vilmor;
+using namespace vilmor::prova;
+
+namespace {
+
+struct Banco {
+    GlobaliProva stato;
+    PiattaformaProva p;
+    Banco() { FinestraIntera(); }
+};
+
+}  // namespace
+
+// A column whose punching reinforcement could not be computed: the pass only tells; the
+// window's redraw warns once per loaded project and records it, whatever the redraws after.
+TEST(RidisegnaVideo, AvvisoPunzonamentoUnaVoltaPerProgetto) {
+    Banco b;
+    Modello m = SolettaPunz();
+    AggiungiPilastro(m, 3, 300, 300, {20});
+    AggiungiRecord(m, 300, 300, -1, 0, 0);
+    Completa(m);
+    Vista.PiantaCorrente = 4;
+    EXPECT_TRUE(Ridisegna(m, &b.p.SinkVideo).PunzNonCalcolabili);
+    EXPECT_TRUE(b.p.Msg.Visti.empty());
+    EXPECT_EQ(Vista.AvvisoPunzMostrato, 0);
+
+    for (int volta = 0; volta < 3; ++volta) RidisegnaVideo(m, b.p.SinkVideo);
+    ASSERT_EQ(b.p.Msg.Visti.size(), 1u);
+    EXPECT_EQ(b.p.Msg.Visti[0].Testo,
+              "Esistono armature a punzonamento non calcolabili per mancata verifica 6.52 NTC.");
+    EXPECT_EQ(b.p.Msg.Visti[0].Icona, IconaMsg::Esclamazione);
+    EXPECT_EQ(b.p.Msg.Visti[0].Titolo, "Attenzione!");
+    EXPECT_EQ(Vista.AvvisoPunzMostrato, -1);
+
+    // A new project clears the flag: one more message, through the window's own sink too.
+    Vista.AvvisoPunzMostrato = 0;
+    RidisegnaVideo(m);
+    EXPECT_EQ(b.p.Msg.Visti.size(), 2u);
+
+    // The sheet draws the punching view as well.
+    Vista.AvvisoPunzMostrato = 0;
+    Vista.PiantaCorrente = 5;
+    RidisegnaVideo(m, b.p.SinkVideo);
+    EXPECT_EQ(b.p.Msg.Visti.size(), 3u);
+
+    // A DXF pass shows nothing.
+    Vista.AvvisoPunzMostrato = 0;
+    EXPECT_TRUE(Ridisegna(m, &b.p.SinkDxf).PunzNonCalcolabili);
+    EXPECT_EQ(b.p.Msg.Visti.size(), 3u);
+    EXPECT_EQ(Vista.AvvisoPunzMostrato, 0);
+}
+
+// The grips' one-time switch is cleared once a redraw drew them, not while the outline is edited;
+// the screen's sink takes the frame of the switches at each redraw.
+TEST(RidisegnaVideo, ManiglieETelaio) {
+    Banco b;
+    Modello m = SolettaPunz();
+    Vista.PiantaCorrente = 0;
+    Vista.ModoComando = 0;
+    Edit.ZonaCorrente.Angoli = {Punto{100, 100}, Punto{100, 300}, Punto{300, 300}, Punto{300, 100}};
+    Vista.EditPerimetro = 1;
+    Vista.MostraManiglie = 1;
+    RidisegnaVideo(m, b.p.SinkVideo);
+    EXPECT_EQ(Vista.MostraManiglie, 1);
+    Vista.EditPerimetro = 0;
+    RidisegnaVideo(m, b.p.SinkVideo);
+    EXPECT_EQ(Vista.MostraManiglie, 0);
+    EXPECT_FALSE(b.p.Video.Di("RettangoloPieno").empty());
+
+    Strati.VisLayerVideo[5] = 0;
+    b.p.SinkVideo.Quadro = QuadroDisegno{};
+    RidisegnaVideo(m, b.p.SinkVideo);
+    EXPECT_EQ(b.p.SinkVideo.Quadro, QuadroVideo());
+    EXPECT_FALSE(b.p.SinkVideo.Quadro.Visibile(5));
+}
