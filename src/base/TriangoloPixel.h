@@ -227,6 +227,19 @@ struct VentaglioFasce {
     double Minimo = -INFINITY, Massimo = INFINITY;
 };
 
+// The fan's triangle on side k (0..3): that side's corners and the centre.
+inline TriangoloFasce TriangoloDelVentaglio(const VentaglioFasce& v, size_t k) {
+    const size_t j = (k + 1) % 4;
+    TriangoloFasce t;
+    t.X = {v.X[k], v.X[j], v.X[4]};
+    t.Y = {v.Y[k], v.Y[j], v.Y[4]};
+    t.Valori = {v.Valori[k], v.Valori[j], v.Valori[4]};
+    t.Livelli = v.Livelli;
+    t.Minimo = v.Minimo;
+    t.Massimo = v.Massimo;
+    return t;
+}
+
 // What DipingiTriangoloFasce paints of each triangle painted, in turn. Four that lie in one band
 // and tile their quadrilateral, as most do at a distance, are filled as one: the same pixels.
 inline void DipingiVentaglioFasce(const VentaglioFasce& v, const std::array<uint32_t, 12>& colori, uint32_t* pixel,
@@ -243,18 +256,8 @@ inline void DipingiVentaglioFasce(const VentaglioFasce& v, const std::array<uint
         });
         return;
     }
-    for (size_t k = 0; k < 4; ++k) {
-        if (!v.Dipinto[k]) continue;
-        const size_t j = (k + 1) % 4;
-        TriangoloFasce t;
-        t.X = {v.X[k], v.X[j], v.X[4]};
-        t.Y = {v.Y[k], v.Y[j], v.Y[4]};
-        t.Valori = {v.Valori[k], v.Valori[j], v.Valori[4]};
-        t.Livelli = v.Livelli;
-        t.Minimo = v.Minimo;
-        t.Massimo = v.Massimo;
-        DipingiTriangoloFasce(t, fascia, colori, pixel, passo, larghezza, altezza);
-    }
+    for (size_t k = 0; k < 4; ++k)
+        if (v.Dipinto[k]) DipingiTriangoloFasce(TriangoloDelVentaglio(v, k), fascia, colori, pixel, passo, larghezza, altezza);
 }
 
 }  // namespace vilmor

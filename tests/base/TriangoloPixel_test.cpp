@@ -73,18 +73,8 @@ TEST(TriangoloPixel, VentaglioComeISuoiTriangoli) {
 
             std::vector<uint32_t> insieme(Lato * Lato), uno(Lato * Lato);
             DipingiVentaglioFasce(v, colori, insieme.data(), Lato, Lato, Lato);
-            for (size_t k = 0; k < 4; ++k) {
-                if (!v.Dipinto[k]) continue;
-                const size_t j = (k + 1) % 4;
-                TriangoloFasce tr;
-                tr.X = {v.X[k], v.X[j], v.X[4]};
-                tr.Y = {v.Y[k], v.Y[j], v.Y[4]};
-                tr.Valori = {v.Valori[k], v.Valori[j], v.Valori[4]};
-                tr.Livelli = v.Livelli;
-                tr.Minimo = v.Minimo;
-                tr.Massimo = v.Massimo;
-                DipingiTriangoloFasce(tr, colori, uno.data(), Lato, Lato, Lato);
-            }
+            for (size_t k = 0; k < 4; ++k)
+                if (v.Dipinto[k]) DipingiTriangoloFasce(TriangoloDelVentaglio(v, k), colori, uno.data(), Lato, Lato, Lato);
             if (insieme != uno && diversi++ == 0) {
                 ADD_FAILURE() << "(" << v.X[0] << ", " << v.Y[0] << ") (" << v.X[1] << ", " << v.Y[1] << ") (" << v.X[2]
                               << ", " << v.Y[2] << ") (" << v.X[3] << ", " << v.Y[3] << ") centre (" << v.X[4] << ", "
