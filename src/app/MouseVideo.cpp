@@ -50,6 +50,13 @@ bool FinestraAperta(int modo) {
 
 void Ridisegna0() { RidisegnaVideo(M); }
 
+// The selection checked on the project in memory; a refusal is told at once.
+bool SelezioneAccettata(int ZonaNuova) {
+    const RifiutoSelezione r = VerificaSelezione(M, Edit, Vista, ZonaNuova);
+    AvvisoRifiutoSelezione(r);
+    return r == RifiutoSelezione::Nessuno;
+}
+
 // The focus rectangle is exclusive-or: drawing it again erases it.
 void DisegnaFocus() {
     if (!Piatt.Ctrl_Vid) return;
@@ -264,7 +271,7 @@ void RilascioRettangolo(float X, float Y) {
     // A refused rectangle is forgotten: the command waits for a new first corner.
     const int primoAngolo = Vista.ModoComando - 1;
     if (!SelezioneTroppoPiccola(primoAngolo)) {
-        const bool accettata = VerificaSelezione(-1) != 0;
+        const bool accettata = SelezioneAccettata(-1);
         if (accettata) {
             Edit.ZonaSelezionata = M.Zone.UltimaZona + 1;
             MostraAggiuntiva();
@@ -460,7 +467,7 @@ void ChiudiPoliAgg() {
         // weighs it; a copy or a new zone against the model as it is.
         const int ultima = std::min(M.Zone.UltimaZona, static_cast<int>(M.Zone.Zone.size()) - 1);
         if (Edit.ZonaSelezionata >= 0 && Edit.ZonaSelezionata <= ultima) DetraiArmatureNodi(Edit.ZonaSelezionata, M);
-        bool ok = VerificaSelezione(0) != 0;
+        bool ok = SelezioneAccettata(0);
         if (ok) {
             MostraAggiuntiva();
             if (ErroreOperazione == 0) ok = ContornoZona() != 0;

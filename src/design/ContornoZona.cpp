@@ -10,7 +10,6 @@
 #include "base/Formati.h"
 #include "base/Geometria.h"
 #include "base/NumeriAngoli.h"
-#include "base/Piattaforma.h"
 #include "design/Ancoraggio.h"
 #include "design/DirezioniZona.h"
 #include "design/SelezioneZona.h"
@@ -18,8 +17,6 @@
 namespace vilmor {
 
 namespace cl = ClipperLib;
-
-void AvvisoZonaDivisa() { Avviso(MsgZonaDivisa); }
 
 namespace {
 

@@ -17,11 +17,10 @@ enum class EsitoContorno {
     Degenere,        // the quadrilateral has no shape: coincident corners, parallel sides, no area
 };
 
-// Shown by the callers (Avviso: exclamation icon, OK, "Attenzione!") when the result is PiuParti.
+// Shown by the callers (exclamation icon, OK, "Attenzione!") when the result is PiuParti.
 inline constexpr char MsgZonaDivisa[] =
     "La zona selezionata risulta divisa in più parti separate dal contorno della soletta.\n"
     "Operazione annullata.";
-void AvvisoZonaDivisa();
 
 // Grows the quadrilateral V (four vertices, clockwise) by L where the bars cross its sides: the
 // bars run along direction 1 of pr for Direzione 0, along direction 2 otherwise. A side more than

@@ -314,7 +314,7 @@ TEST(ContornoZona, ForiInterni) {
                                       {250, 200}, {250, 150}, {150, 150}, {100, 100}}));
 }
 
-TEST(ContornoZona, ZonaCorrenteEMessaggio) {
+TEST(ContornoZona, ZonaCorrente) {
     MaterialiProva mp(25);
     Modello vecchio = M;
     EditZone vecchia = Edit;
@@ -329,16 +329,6 @@ TEST(ContornoZona, ZonaCorrenteEMessaggio) {
     EXPECT_EQ(v[1].Segno, -99);  // the tags stay
     M = vecchio;
     Edit = vecchia;
-
-    prova::PiattaformaProva p;
-    AvvisoZonaDivisa();
-    ASSERT_EQ(p.Msg.Visti.size(), 1u);
-    EXPECT_EQ(p.Msg.Visti[0].Testo,
-              "La zona selezionata risulta divisa in più parti separate dal contorno della soletta.\n"
-              "Operazione annullata.");
-    EXPECT_EQ(p.Msg.Visti[0].Icona, IconaMsg::Esclamazione);
-    EXPECT_EQ(p.Msg.Visti[0].Pulsanti, PulsantiMsg::Ok);
-    EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
 }
 
 // ---- Property test against an independent reference ----
