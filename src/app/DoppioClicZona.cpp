@@ -28,9 +28,9 @@ void Picture1_DblClick() {
     const int tipo = v.TipoZonaAttivo, direzione = v.DirezioneAttiva;
     const bool rif = v.CodiceVista > 13;
     if (!rif) {
-        i = TrovaZona(v.XClic, v.YClic);
+        i = TrovaZona(M, v, v.XClic, v.YClic);
     } else {
-        i = TrovaZonaLato(v.XClic, v.YClic);
+        i = TrovaZonaLato(M, v, v.XClic, v.YClic);
         if (i >= 0 && i < static_cast<int>(M.Zone.Zone.size())) {
             v.TipoZonaAttivo = M.Zone.Zone[static_cast<size_t>(i)].Tipo;
             v.DirezioneAttiva = M.Zone.Zone[static_cast<size_t>(i)].Direzione;

@@ -137,7 +137,7 @@ void ZoneSuFinestra(int kind) {
 
 // The zone under the press, deleted once the user confirms; either answer ends the command.
 void EliminaZonaSotto(float X, float Y) {
-    const int z = TrovaZona(X, Y);
+    const int z = TrovaZona(M, Vista, X, Y);
     if (z < 0) return;
     // Enter and Escape keep the zone: only a deliberate Sì deletes it.
     if (MostraMessaggio("Vuoi cancellare la pos. n. " + std::to_string(z + 1) + " ?", IconaMsg::Domanda,
@@ -156,14 +156,14 @@ FotoModello PrimaEtichetta;
 // A zone's label taken by its reference point (it then follows the cursor freely) or by the
 // zone's edge (its representative line then slides along the bars).
 void PrendiRiferimento(float X, float Y) {
-    int z = TrovaZonaLato(X, Y);
+    int z = TrovaZonaLato(M, Vista, X, Y);
     if (z >= 0) {
         IniziaModifica(PrimaEtichetta);
         Vista.ModoComando = Modo::SpostaRifLibero;
         Edit.ZonaSelezionata = z;
         return;
     }
-    z = TrovaZonaBordo(X, Y);
+    z = TrovaZonaBordo(M, Vista, X, Y);
     if (z < 0) return;
     IniziaModifica(PrimaEtichetta);
     Vista.ModoComando = Modo::SpostaRifDir;
@@ -287,7 +287,9 @@ void RilascioRettangolo(float X, float Y) {
 
 // A curb on the side under the press: a new one, or the one already there after a question.
 void CordoloSulLato(float X, float Y) {
-    const int lato = TrovaLato(X, Y);
+    const LatoTrovato trovato = TrovaLato(M, Vista, X, Y);
+    if (trovato.Lato >= 0) Vista.LatoEvidenziato = trovato.Poligono;
+    const int lato = trovato.Lato;
     if (lato < 0) {
         Vista.ModoComando = Modo::Idle;
         return;
@@ -330,7 +332,7 @@ void CordoloSulLato(float X, float Y) {
 // A grip of the zone being edited: a corner (its opposite stays) or the centre (the whole
 // rectangle follows).
 void PrendiManiglia(float X, float Y) {
-    const int g = TrovaVerticeZona(X, Y);
+    const int g = TrovaVerticeZona(Edit, Vista, X, Y);
     if (g < 0) return;
     const Zona& z = Edit.ZonaCorrente;
     RettangoloSelezione& r = Vista.RettSelezione;
@@ -370,7 +372,7 @@ void RilascioManiglia(float X, float Y) {
 
 // Copy, move or copy to the other face of the zone under the press.
 void PrendiZona(float X, float Y) {
-    const int z = TrovaZona(X, Y);
+    const int z = TrovaZona(M, Vista, X, Y);
     if (z < 0) return;
     const int modo = Vista.ModoComando;
     // A curb is never copied or moved as a rectangle, and only face zones change face.
@@ -525,7 +527,7 @@ void Ctrl_Vid_MouseDown(int Button, float X, float Y) {
         return;
     }
     if (Vista.ModoInfo != 0) {
-        Vista.NodoSelezionato = TrovaNodo(X, Y);
+        Vista.NodoSelezionato = TrovaNodo(M, Vista, X, Y);
         if (Vista.NodoSelezionato >= 0) InfoNodo(Vista.NodoSelezionato);
         return;
     }
