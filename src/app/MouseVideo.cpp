@@ -168,7 +168,7 @@ void PrendiRiferimento(float X, float Y) {
     IniziaModifica(PrimaEtichetta);
     Vista.ModoComando = Modo::SpostaRifDir;
     Edit.ZonaSelezionata = z;
-    SpostaRiferimentoZona(X, Y);
+    SpostaRiferimentoZona(M, z, XDaSchermo(X), YDaSchermo(Y));
 }
 
 void MuoviRiferimento(float X, float Y) {
@@ -183,7 +183,7 @@ void MuoviRiferimento(float X, float Y) {
         zona.YRif = p.Y;
         ZoneCambiate(M.Zone);
     } else {
-        SpostaRiferimentoZona(X, Y);
+        SpostaRiferimentoZona(M, z, XDaSchermo(X), YDaSchermo(Y));
     }
     Ridisegna0();
 }
@@ -221,7 +221,8 @@ void RettangoloElastico() {
 // The selection of the zone being edited from the two corners of the rubber band.
 void SelezioneDaRettangolo() {
     const RettangoloSelezione& r = Vista.RettSelezione;
-    ImpostaSelezioneDir(XDaSchermo(r.X1), YDaSchermo(r.Y1), XDaSchermo(r.X2), YDaSchermo(r.Y2));
+    ImpostaSelezioneDir(M.Progetto, Edit.ZonaCorrente, XDaSchermo(r.X1), YDaSchermo(r.Y1), XDaSchermo(r.X2),
+                        YDaSchermo(r.Y2));
 }
 
 // Too small a selection is refused; the command goes on in mode `poi`.
@@ -306,7 +307,7 @@ void CordoloSulLato(float X, float Y) {
     z.Tipo = 2;
     z.Passo2 = Imp.LargStaffaCordolo;
     z.Copriferro = Imp.CopriferroCordolo;
-    const int c = CercaCordolo();
+    const int c = CercaCordolo(M, Edit.ZonaCorrente);
     if (c < 0) {
         if (TabellaPiena()) return;
         Edit.MantieniRiferimento = -1;
@@ -388,7 +389,7 @@ void PrendiZona(float X, float Y) {
         e.ZonaCorrente.Tipo = e.ZonaCorrente.Tipo == 0 ? 1 : 0;
         e.ZonaSelezionata = M.Zone.UltimaZona + 1;
         const Zona& c = e.ZonaCorrente;
-        ImpostaSelezioneDir(c.Angoli[0].X, c.Angoli[0].Y, c.Angoli[2].X, c.Angoli[2].Y);
+        ImpostaSelezioneDir(M.Progetto, e.ZonaCorrente, c.Angoli[0].X, c.Angoli[0].Y, c.Angoli[2].X, c.Angoli[2].Y);
         const RettangoloSelezione& r = Vista.RettSelezione;
         DisRettArmatura(r.X1, r.Y1, r.X2, r.Y2, 14);
         e.MantieniRiferimento = -1;
@@ -472,7 +473,7 @@ void ChiudiPoliAgg() {
         bool ok = SelezioneAccettata(0);
         if (ok) {
             MostraAggiuntiva();
-            if (ErroreOperazione == 0) ok = ContornoZona() != 0;
+            if (ErroreOperazione == 0) ok = ContornoZona(M, Edit) != 0;
         }
         if (ok && Edit.ZonaConfermata == -1) MemorizzaConfermata();
         DetraiArmatureNodi(-1, M);

@@ -166,10 +166,6 @@ bool EstendiSelAncoraggio(const DatiProgetto& pr, int Direzione, std::vector<Ver
     return tutti;
 }
 
-bool EstendiSelAncoraggio(std::vector<Vertice>& V, float L) {
-    return EstendiSelAncoraggio(M.Progetto, Edit.ZonaCorrente.Direzione, V, L);
-}
-
 int ContornoZona(const Modello& m, EditZone& e, EsitoContorno* esito) {
     auto nessuno = [&](EsitoContorno r) {
         if (esito) *esito = r;
@@ -365,8 +361,6 @@ int ContornoZona(const Modello& m, EditZone& e, EsitoContorno* esito) {
     if (esito) *esito = EsitoContorno::Ottenuto;
     return -1;
 }
-
-int ContornoZona(EsitoContorno* esito) { return ContornoZona(M, Edit, esito); }
 
 double AreaFuoriContorno(const std::vector<Punto>& regione, const std::vector<Punto>& contorno) {
     auto percorso = [](const std::vector<Punto>& v) {

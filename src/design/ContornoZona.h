@@ -28,16 +28,12 @@ inline constexpr char MsgZonaDivisa[] =
 // sides. Only X and Y change. False when two consecutive sides have no meeting point (that corner
 // is then left at the end of the side before it).
 bool EstendiSelAncoraggio(const DatiProgetto& pr, int Direzione, std::vector<Vertice>& V, float L);
-// The same for the zone being edited, with the bar directions of the project in memory.
-bool EstendiSelAncoraggio(std::vector<Vertice>& V, float L);
 
 // Outline of e.ZonaCorrente on the working outlines of m. Result -1: ContornoZonaCorr holds the
 // outline in 0 .. n (clockwise, first vertex not repeated, openings inside joined by slits) and
 // (0, 0) in n + 1, UltVertZonaCorr = n. Result 0: nothing is written; esito tells why. The box
 // of a face zone is renewed from its corners either way; the corners themselves never change.
 int ContornoZona(const Modello& m, EditZone& e, EsitoContorno* esito = nullptr);
-// The same on the project in memory and the zone being edited.
-int ContornoZona(EsitoContorno* esito = nullptr);
 
 // The area (cm2) of the polygon `regione` that lies outside the polygon `contorno` (both rings
 // of plan points, either way round, a last point repeating the first or not); 0 for a ring
