@@ -50,7 +50,8 @@ static void ProgettaDiffusaCasoPeggiore(benchmark::State& st) {
     const Impostazioni imp;
     for (auto _ : st) {
         MagliaIniziale(m);
-        benchmark::DoNotOptimize(ProgettaDiffusa(m, imp));
+        EsitoDiffusa esito = ProgettaDiffusa(m, imp);
+        benchmark::DoNotOptimize(esito);
     }
     Piatt.Msg = vecchio;
 }

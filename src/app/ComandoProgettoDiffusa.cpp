@@ -1,6 +1,9 @@
 #include "app/ComandoProgettoDiffusa.h"
 
+#include <string>
+
 #include "app/PannelloDiffusa.h"
+#include "base/Piattaforma.h"
 #include "design/ProgettoDiffusa.h"
 #include "model/Impostazioni.h"
 #include "model/definizioni.h"
@@ -8,7 +11,9 @@
 namespace vilmor {
 
 bool ProgettaDiffusa() {
-    if (!ProgettaDiffusa(M, Imp)) return false;
+    const EsitoDiffusa esito = ProgettaDiffusa(M, Imp);
+    for (const std::string& avviso : esito.Avvisi) Avviso(avviso);
+    if (!esito.Eseguito) return false;
     PanelDiff();
     return true;
 }

@@ -28,9 +28,9 @@ void Picture1_DblClick() {
     const int tipo = v.TipoZonaAttivo, direzione = v.DirezioneAttiva;
     const bool rif = v.CodiceVista > 13;
     if (!rif) {
-        i = TrovaZona(v.XClic, v.YClic);
+        i = TrovaZona(M, v, v.XClic, v.YClic);
     } else {
-        i = TrovaZonaLato(v.XClic, v.YClic);
+        i = TrovaZonaLato(M, v, v.XClic, v.YClic);
         if (i >= 0 && i < static_cast<int>(M.Zone.Zone.size())) {
             v.TipoZonaAttivo = M.Zone.Zone[static_cast<size_t>(i)].Tipo;
             v.DirezioneAttiva = M.Zone.Zone[static_cast<size_t>(i)].Direzione;
@@ -55,7 +55,7 @@ void Picture1_DblClick() {
     e.UltVertZonaCorr = e.ZonaCorrente.UltVertice;
     e.ContornoZonaCorr.assign(static_cast<size_t>(std::max(0, e.UltVertZonaCorr + 1)), Punto{});
     const Zona& z = e.ZonaCorrente;
-    ImpostaSelezioneDir(z.Angoli[0].X, z.Angoli[0].Y, z.Angoli[2].X, z.Angoli[2].Y);
+    ImpostaSelezioneDir(M.Progetto, e.ZonaCorrente, z.Angoli[0].X, z.Angoli[0].Y, z.Angoli[2].X, z.Angoli[2].Y);
     // The dialog's demand is that of this selection now, not one left by an earlier command.
     RichiestaSelezione(M, e, v);
     RidisegnaVideo(M);
@@ -69,7 +69,7 @@ void Picture1_DblClick() {
     InfoArm();
     // A curb is stored by its own dialog with the outline it built; storing it again here could
     // only put back an outline that was not rebuilt.
-    if (!cordolo && ErroreOperazione == 0 && ContornoZona() != 0 && e.ZonaConfermata == -1) MemorizzaZonaConUndo();
+    if (!cordolo && ErroreOperazione == 0 && ContornoZona(M, e) != 0 && e.ZonaConfermata == -1) MemorizzaZonaConUndo();
     // Mode 34 only marks the zone while its dialog is up.
     if (v.ModoComando == 34) v.ModoComando = 0;
     AggiornaDopoZona();

@@ -49,7 +49,7 @@ bool Valido(size_t i, size_t n) { return i < n; }
 
 void EvidenziaCerchio(float x, float y, bool cordoli) {
     const bool rif = Vista.CodiceVista >= 14;
-    int i = rif ? TrovaZonaLato(x, y) : TrovaZona(x, y);
+    int i = rif ? TrovaZonaLato(M, Vista, x, y) : TrovaZona(M, Vista, x, y);
     if (!cordoli && i >= 0 && Valido(size_t(i), M.Zone.Zone.size()) && M.Zone.Zone[size_t(i)].Tipo == 2) i = -1;
     if (!Prepara(i) || !Valido(size_t(i), M.Zone.Zone.size())) return;
     const Zona& z = M.Zone.Zone[size_t(i)];
@@ -62,7 +62,9 @@ void EvidenziaCerchio(float x, float y, bool cordoli) {
 }
 
 void EvidenziaLato(float x, float y) {
-    const int i = TrovaLato(x, y);
+    const LatoTrovato lato = TrovaLato(M, Vista, x, y);
+    if (lato.Lato >= 0) Vista.LatoEvidenziato = lato.Poligono;
+    const int i = lato.Lato;
     if (!Prepara(i)) return;
     const int h = Vista.LatoEvidenziato;
     const GeometriaSoletta& g = M.Soletta;
@@ -90,7 +92,7 @@ void EvidenziaQuota(float x, float y) {
 }
 
 void EvidenziaPos(float x, float y) {
-    int i = TrovaZonaLato(x, y);
+    int i = TrovaZonaLato(M, Vista, x, y);
     // The clear follows the first pick alone.
     Prepara(i);
     if (i >= 0 && Piatt.Ctrl_Vid && Valido(size_t(i), M.Zone.Zone.size())) {
@@ -99,7 +101,7 @@ void EvidenziaPos(float x, float y) {
         Fine(i);
         return;
     }
-    i = TrovaZonaBordo(x, y);
+    i = TrovaZonaBordo(M, Vista, x, y);
     if (i < 0 || !Piatt.Ctrl_Vid || !Valido(size_t(i), M.Zone.Zone.size())) return;
     const Zona& z = M.Zone.Zone[size_t(i)];
     // A stud zone has no representative bar to move.
@@ -109,7 +111,7 @@ void EvidenziaPos(float x, float y) {
 }
 
 void EvidenziaSez(float x, float y) {
-    const int i = TrovaSezione(x, y);
+    const int i = TrovaSezione(M, Vista, x, y);
     if (!Prepara(i) || !Valido(size_t(i), M.SezQuote.Sezioni.size())) return;
     const Sezione& s = M.SezQuote.Sezioni[size_t(i)];
     LineaGialla(s.X1, s.Y1, s.X2, s.Y2, 2);
@@ -117,7 +119,7 @@ void EvidenziaSez(float x, float y) {
 }
 
 void EvidenziaNodo(float x, float y) {
-    const int i = TrovaNodo(x, y);
+    const int i = TrovaNodo(M, Vista, x, y);
     if (!Prepara(i) || !Valido(size_t(i), M.Analisi.Nodi.size())) return;
     const Nodo& n = M.Analisi.Nodi[size_t(i)];
     const int px = static_cast<int>(std::nearbyint(XSchermo(n.X)));

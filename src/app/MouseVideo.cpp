@@ -50,6 +50,13 @@ bool FinestraAperta(int modo) {
 
 void Ridisegna0() { RidisegnaVideo(M); }
 
+// The selection checked on the project in memory; a refusal is told at once.
+bool SelezioneAccettata(int ZonaNuova) {
+    const RifiutoSelezione r = VerificaSelezione(M, Edit, Vista, ZonaNuova);
+    AvvisoRifiutoSelezione(r);
+    return r == RifiutoSelezione::Nessuno;
+}
+
 // The focus rectangle is exclusive-or: drawing it again erases it.
 void DisegnaFocus() {
     if (!Piatt.Ctrl_Vid) return;
@@ -130,7 +137,7 @@ void ZoneSuFinestra(int kind) {
 
 // The zone under the press, deleted once the user confirms; either answer ends the command.
 void EliminaZonaSotto(float X, float Y) {
-    const int z = TrovaZona(X, Y);
+    const int z = TrovaZona(M, Vista, X, Y);
     if (z < 0) return;
     // Enter and Escape keep the zone: only a deliberate Sì deletes it.
     if (MostraMessaggio("Vuoi cancellare la pos. n. " + std::to_string(z + 1) + " ?", IconaMsg::Domanda,
@@ -149,19 +156,19 @@ FotoModello PrimaEtichetta;
 // A zone's label taken by its reference point (it then follows the cursor freely) or by the
 // zone's edge (its representative line then slides along the bars).
 void PrendiRiferimento(float X, float Y) {
-    int z = TrovaZonaLato(X, Y);
+    int z = TrovaZonaLato(M, Vista, X, Y);
     if (z >= 0) {
         IniziaModifica(PrimaEtichetta);
         Vista.ModoComando = Modo::SpostaRifLibero;
         Edit.ZonaSelezionata = z;
         return;
     }
-    z = TrovaZonaBordo(X, Y);
+    z = TrovaZonaBordo(M, Vista, X, Y);
     if (z < 0) return;
     IniziaModifica(PrimaEtichetta);
     Vista.ModoComando = Modo::SpostaRifDir;
     Edit.ZonaSelezionata = z;
-    SpostaRiferimentoZona(X, Y);
+    SpostaRiferimentoZona(M, z, XDaSchermo(X), YDaSchermo(Y));
 }
 
 void MuoviRiferimento(float X, float Y) {
@@ -176,7 +183,7 @@ void MuoviRiferimento(float X, float Y) {
         zona.YRif = p.Y;
         ZoneCambiate(M.Zone);
     } else {
-        SpostaRiferimentoZona(X, Y);
+        SpostaRiferimentoZona(M, z, XDaSchermo(X), YDaSchermo(Y));
     }
     Ridisegna0();
 }
@@ -214,7 +221,8 @@ void RettangoloElastico() {
 // The selection of the zone being edited from the two corners of the rubber band.
 void SelezioneDaRettangolo() {
     const RettangoloSelezione& r = Vista.RettSelezione;
-    ImpostaSelezioneDir(XDaSchermo(r.X1), YDaSchermo(r.Y1), XDaSchermo(r.X2), YDaSchermo(r.Y2));
+    ImpostaSelezioneDir(M.Progetto, Edit.ZonaCorrente, XDaSchermo(r.X1), YDaSchermo(r.Y1), XDaSchermo(r.X2),
+                        YDaSchermo(r.Y2));
 }
 
 // Too small a selection is refused; the command goes on in mode `poi`.
@@ -264,7 +272,7 @@ void RilascioRettangolo(float X, float Y) {
     // A refused rectangle is forgotten: the command waits for a new first corner.
     const int primoAngolo = Vista.ModoComando - 1;
     if (!SelezioneTroppoPiccola(primoAngolo)) {
-        const bool accettata = VerificaSelezione(-1) != 0;
+        const bool accettata = SelezioneAccettata(-1);
         if (accettata) {
             Edit.ZonaSelezionata = M.Zone.UltimaZona + 1;
             MostraAggiuntiva();
@@ -280,7 +288,9 @@ void RilascioRettangolo(float X, float Y) {
 
 // A curb on the side under the press: a new one, or the one already there after a question.
 void CordoloSulLato(float X, float Y) {
-    const int lato = TrovaLato(X, Y);
+    const LatoTrovato trovato = TrovaLato(M, Vista, X, Y);
+    if (trovato.Lato >= 0) Vista.LatoEvidenziato = trovato.Poligono;
+    const int lato = trovato.Lato;
     if (lato < 0) {
         Vista.ModoComando = Modo::Idle;
         return;
@@ -297,7 +307,7 @@ void CordoloSulLato(float X, float Y) {
     z.Tipo = 2;
     z.Passo2 = Imp.LargStaffaCordolo;
     z.Copriferro = Imp.CopriferroCordolo;
-    const int c = CercaCordolo();
+    const int c = CercaCordolo(M, Edit.ZonaCorrente);
     if (c < 0) {
         if (TabellaPiena()) return;
         Edit.MantieniRiferimento = -1;
@@ -323,7 +333,7 @@ void CordoloSulLato(float X, float Y) {
 // A grip of the zone being edited: a corner (its opposite stays) or the centre (the whole
 // rectangle follows).
 void PrendiManiglia(float X, float Y) {
-    const int g = TrovaVerticeZona(X, Y);
+    const int g = TrovaVerticeZona(Edit, Vista, X, Y);
     if (g < 0) return;
     const Zona& z = Edit.ZonaCorrente;
     RettangoloSelezione& r = Vista.RettSelezione;
@@ -363,7 +373,7 @@ void RilascioManiglia(float X, float Y) {
 
 // Copy, move or copy to the other face of the zone under the press.
 void PrendiZona(float X, float Y) {
-    const int z = TrovaZona(X, Y);
+    const int z = TrovaZona(M, Vista, X, Y);
     if (z < 0) return;
     const int modo = Vista.ModoComando;
     // A curb is never copied or moved as a rectangle, and only face zones change face.
@@ -379,7 +389,7 @@ void PrendiZona(float X, float Y) {
         e.ZonaCorrente.Tipo = e.ZonaCorrente.Tipo == 0 ? 1 : 0;
         e.ZonaSelezionata = M.Zone.UltimaZona + 1;
         const Zona& c = e.ZonaCorrente;
-        ImpostaSelezioneDir(c.Angoli[0].X, c.Angoli[0].Y, c.Angoli[2].X, c.Angoli[2].Y);
+        ImpostaSelezioneDir(M.Progetto, e.ZonaCorrente, c.Angoli[0].X, c.Angoli[0].Y, c.Angoli[2].X, c.Angoli[2].Y);
         const RettangoloSelezione& r = Vista.RettSelezione;
         DisRettArmatura(r.X1, r.Y1, r.X2, r.Y2, 14);
         e.MantieniRiferimento = -1;
@@ -460,10 +470,10 @@ void ChiudiPoliAgg() {
         // weighs it; a copy or a new zone against the model as it is.
         const int ultima = std::min(M.Zone.UltimaZona, static_cast<int>(M.Zone.Zone.size()) - 1);
         if (Edit.ZonaSelezionata >= 0 && Edit.ZonaSelezionata <= ultima) DetraiArmatureNodi(Edit.ZonaSelezionata, M);
-        bool ok = VerificaSelezione(0) != 0;
+        bool ok = SelezioneAccettata(0);
         if (ok) {
             MostraAggiuntiva();
-            if (ErroreOperazione == 0) ok = ContornoZona() != 0;
+            if (ErroreOperazione == 0) ok = ContornoZona(M, Edit) != 0;
         }
         if (ok && Edit.ZonaConfermata == -1) MemorizzaConfermata();
         DetraiArmatureNodi(-1, M);
@@ -518,7 +528,7 @@ void Ctrl_Vid_MouseDown(int Button, float X, float Y) {
         return;
     }
     if (Vista.ModoInfo != 0) {
-        Vista.NodoSelezionato = TrovaNodo(X, Y);
+        Vista.NodoSelezionato = TrovaNodo(M, Vista, X, Y);
         if (Vista.NodoSelezionato >= 0) InfoNodo(Vista.NodoSelezionato);
         return;
     }

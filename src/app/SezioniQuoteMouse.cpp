@@ -87,7 +87,7 @@ void PremiSezione(float X, float Y) {
         DisSezTmp(X, Y);
         return;
     }
-    const int s = TrovaSezione(X, Y);
+    const int s = TrovaSezione(M, Vista, X, Y);
     if (s < 0) return;
     if (modo == Modo::SpostaSez) {
         Vista.IndiceSezione = s;

@@ -165,8 +165,8 @@ bool Posa::Esegui(const std::vector<Posizione>& lista, int kind, bool prova, con
             const float mezzaLarg = static_cast<float>(d.NumFerri - 1) * d.Passo / 2;
             float c1x, c1y, c2x, c2y;
             RettangoloRuotato(dir, mezzaLung, mezzaLarg, p.X, p.Y, c1x, c1y, c2x, c2y);
-            ImpostaSelezioneDir(c1x, c1y, c2x, c2y);
-            OrdinaZonaOraria();
+            ImpostaSelezioneDir(M.Progetto, Edit.ZonaCorrente, c1x, c1y, c2x, c2y);
+            OrdinaZonaOraria(Edit.ZonaCorrente);
             auto rifiuta = [&](const std::string& motivo) {
                 rimetti();
                 Avviso(MsgZonaNonPosata(kind, p.Numero, dir + 1, motivo));
@@ -174,7 +174,7 @@ bool Posa::Esegui(const std::vector<Posizione>& lista, int kind, bool prova, con
                 return false;
             };
             EsitoContorno esito = EsitoContorno::Ottenuto;
-            if (ContornoZona(&esito) == 0) {
+            if (ContornoZona(M, Edit, &esito) == 0) {
                 return rifiuta(esito == EsitoContorno::PiuParti
                                    ? "risulta divisa in pi\xC3\xB9 parti separate dal contorno della soletta"
                                : esito == EsitoContorno::Degenere ? "non ha area"

@@ -112,7 +112,6 @@ bool DuplicaZonaFaccia(ZoneArmatura& z, EditZone& e, std::string* avviso) {
     return true;
 }
 
-
 bool CancellaZona(ZoneArmatura& z, int n) {
     if (n < 0 || n > z.UltimaZona) return false;
     Normalizza(z);
@@ -141,8 +140,6 @@ int CercaCordolo(const Modello& m, const Zona& corrente) {
     }
     return -1;
 }
-
-int CercaCordolo() { return CercaCordolo(M, Edit.ZonaCorrente); }
 
 int ClasseZona(const Zona& zona) {
     int base = zona.Tipo == 0 ? 0 : zona.Tipo == 1 ? 2 : 4;

@@ -54,7 +54,6 @@ bool CancellaZona(int n);
 // `LatoCordolo` of its `PoligonoCordolo` on the slab as it now is, with the sides in line with
 // it), or -1.
 int CercaCordolo(const Modello& m, const Zona& corrente);
-int CercaCordolo();
 
 // Sort key: 0/1 upper face direction 1/2, 2/3 lower face, 4/5 curbs and studs.
 int ClasseZona(const Zona& zona);

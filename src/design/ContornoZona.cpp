@@ -10,7 +10,6 @@
 #include "base/Formati.h"
 #include "base/Geometria.h"
 #include "base/NumeriAngoli.h"
-#include "base/Piattaforma.h"
 #include "design/Ancoraggio.h"
 #include "design/DirezioniZona.h"
 #include "design/SelezioneZona.h"
@@ -18,8 +17,6 @@
 namespace vilmor {
 
 namespace cl = ClipperLib;
-
-void AvvisoZonaDivisa() { Avviso(MsgZonaDivisa); }
 
 namespace {
 
@@ -167,10 +164,6 @@ bool EstendiSelAncoraggio(const DatiProgetto& pr, int Direzione, std::vector<Ver
         }
     }
     return tutti;
-}
-
-bool EstendiSelAncoraggio(std::vector<Vertice>& V, float L) {
-    return EstendiSelAncoraggio(M.Progetto, Edit.ZonaCorrente.Direzione, V, L);
 }
 
 int ContornoZona(const Modello& m, EditZone& e, EsitoContorno* esito) {
@@ -368,8 +361,6 @@ int ContornoZona(const Modello& m, EditZone& e, EsitoContorno* esito) {
     if (esito) *esito = EsitoContorno::Ottenuto;
     return -1;
 }
-
-int ContornoZona(EsitoContorno* esito) { return ContornoZona(M, Edit, esito); }
 
 double AreaFuoriContorno(const std::vector<Punto>& regione, const std::vector<Punto>& contorno) {
     auto percorso = [](const std::vector<Punto>& v) {

@@ -17,11 +17,10 @@ enum class EsitoContorno {
     Degenere,        // the quadrilateral has no shape: coincident corners, parallel sides, no area
 };
 
-// Shown by the callers (Avviso: exclamation icon, OK, "Attenzione!") when the result is PiuParti.
+// Shown by the callers (exclamation icon, OK, "Attenzione!") when the result is PiuParti.
 inline constexpr char MsgZonaDivisa[] =
     "La zona selezionata risulta divisa in più parti separate dal contorno della soletta.\n"
     "Operazione annullata.";
-void AvvisoZonaDivisa();
 
 // Grows the quadrilateral V (four vertices, clockwise) by L where the bars cross its sides: the
 // bars run along direction 1 of pr for Direzione 0, along direction 2 otherwise. A side more than
@@ -29,16 +28,12 @@ void AvvisoZonaDivisa();
 // sides. Only X and Y change. False when two consecutive sides have no meeting point (that corner
 // is then left at the end of the side before it).
 bool EstendiSelAncoraggio(const DatiProgetto& pr, int Direzione, std::vector<Vertice>& V, float L);
-// The same for the zone being edited, with the bar directions of the project in memory.
-bool EstendiSelAncoraggio(std::vector<Vertice>& V, float L);
 
 // Outline of e.ZonaCorrente on the working outlines of m. Result -1: ContornoZonaCorr holds the
 // outline in 0 .. n (clockwise, first vertex not repeated, openings inside joined by slits) and
 // (0, 0) in n + 1, UltVertZonaCorr = n. Result 0: nothing is written; esito tells why. The box
 // of a face zone is renewed from its corners either way; the corners themselves never change.
 int ContornoZona(const Modello& m, EditZone& e, EsitoContorno* esito = nullptr);
-// The same on the project in memory and the zone being edited.
-int ContornoZona(EsitoContorno* esito = nullptr);
 
 // The area (cm2) of the polygon `regione` that lies outside the polygon `contorno` (both rings
 // of plan points, either way round, a last point repeating the first or not); 0 for a ring

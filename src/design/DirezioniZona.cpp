@@ -82,8 +82,6 @@ void OrdinaZonaOraria(Zona& z) {
     }
 }
 
-void OrdinaZonaOraria() { OrdinaZonaOraria(Edit.ZonaCorrente); }
-
 void RettangoloRuotato(const DatiProgetto& pr, int dir, float L1, float L2, float X0, float Y0, float& C1x,
                        float& C1y, float& C2x, float& C2y) {
     // The points that give the two side directions; a half-extent below 1 cm would leave no

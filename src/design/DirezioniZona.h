@@ -35,8 +35,6 @@ int QuadranteSegmento(float X1, float Y1, float X2, float Y2);
 
 // Puts the corners of the zone clockwise (y up): a counter-clockwise set swaps corners 1 and 3.
 void OrdinaZonaOraria(Zona& z);
-// The same on the zone being edited.
-void OrdinaZonaOraria();
 
 // Two opposite corners of the parallelogram centred on (X0, Y0) with half-extents L1 and L2
 // along the bar directions (dir = 0) or across them (dir != 0), rounded to 0.1 cm. When the

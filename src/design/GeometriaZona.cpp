@@ -85,8 +85,6 @@ void LimitiZonaDir(const DatiProgetto& pr, EditZone& e) {
     }
 }
 
-void LimitiZonaDir() { LimitiZonaDir(M.Progetto, Edit); }
-
 void GeometriaZonaRett(const DatiProgetto& pr, EditZone& e) {
     LimitiZonaDir(pr, e);
     ImpostaMarca(e);
@@ -134,8 +132,6 @@ void GeometriaZonaRett(const DatiProgetto& pr, EditZone& e) {
     }
 }
 
-void GeometriaZonaRett() { GeometriaZonaRett(M.Progetto, Edit); }
-
 void GeometriaZona(EditZone& e) {
     Zona& z = e.ZonaCorrente;
     const double c = ScattaCosSeno(std::cos(static_cast<double>(z.Angolo)));
@@ -178,7 +174,5 @@ void GeometriaZona(EditZone& e) {
     ImpostaMarca(e);
     z.UltVertice = e.UltVertZonaCorr;
 }
-
-void GeometriaZona() { GeometriaZona(Edit); }
 
 }  // namespace vilmor

@@ -19,14 +19,11 @@ Punto CentroideContorno(const std::vector<Punto>& V, int ult);
 // The outline's boxes in the frames of the two bar directions: XMin1 .. YMax1, XMin2 .. YMax2
 // are two opposite corners of each box, turned back to plan.
 void LimitiZonaDir(const DatiProgetto& pr, EditZone& e);
-void LimitiZonaDir();
 
 // Every derived value of a face zone (kinds 0 and 1), in the slab's bar frames.
 void GeometriaZonaRett(const DatiProgetto& pr, EditZone& e);
-void GeometriaZonaRett();
 
 // Every derived value of a curb or stud zone, in the frame of its own angle `Angolo`.
 void GeometriaZona(EditZone& e);
-void GeometriaZona();
 
 }  // namespace vilmor

@@ -4,9 +4,9 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
-#include "base/Piattaforma.h"
 #include "design/AccessoriNodi.h"
 #include "design/Residui.h"
 #include "model/Statistiche.h"
@@ -168,8 +168,6 @@ bool OttimizzaStrato(Modello& m, const Impostazioni& imp, int strato, const Regi
         if (!riuscito) {
             d = DMax;
             s = PMin;
-            Avviso(NomeStratoDiffusa(strato) + "\nImpossible raggiungere la percentuale di nodi coperti." +
-                   "\nAumentare il diam. max o diminuire il passo min.");
         }
     }
     SettaDiamDiff(m, strato, static_cast<int>(d));
@@ -177,27 +175,33 @@ bool OttimizzaStrato(Modello& m, const Impostazioni& imp, int strato, const Regi
     return riuscito;
 }
 
-bool ProgettaDiffusa(Modello& m, const Impostazioni& imp, const RegistroCoppie& registro) {
-    if (std::min(m.Analisi.NumNodi, static_cast<int>(m.Analisi.Nodi.size())) <= 0) {
-        Avviso("La soletta non contiene nodi di calcolo.\nProgetto dell'armatura diffusa non eseguito.");
-        return false;
-    }
-    if (!CriteriProgettoValidi(imp)) {
-        Avviso("Criteri di progetto non validi: incrementi e passi minimi devono essere maggiori di zero.\n"
-               "Progetto dell'armatura diffusa non eseguito.");
-        return false;
-    }
+std::string AvvisoStratoNonCoperto(int strato) {
+    return NomeStratoDiffusa(strato) + "\nImpossible raggiungere la percentuale di nodi coperti." +
+           "\nAumentare il diam. max o diminuire il passo min.";
+}
+
+EsitoDiffusa ProgettaDiffusa(Modello& m, const Impostazioni& imp, const RegistroCoppie& registro) {
+    EsitoDiffusa esito;
+    auto rifiuto = [&](std::string testo) {
+        esito.Avvisi.push_back(std::move(testo));
+        return esito;
+    };
+    if (std::min(m.Analisi.NumNodi, static_cast<int>(m.Analisi.Nodi.size())) <= 0)
+        return rifiuto("La soletta non contiene nodi di calcolo.\nProgetto dell'armatura diffusa non eseguito.");
+    if (!CriteriProgettoValidi(imp))
+        return rifiuto("Criteri di progetto non validi: incrementi e passi minimi devono essere maggiori di zero.\n"
+                       "Progetto dell'armatura diffusa non eseguito.");
     // Criteria read from a settings file may hold a minimum above its maximum: no mesh lies
     // within them. Both faces count: every layer is designed.
-    if (const std::string r = CriteriRovesciati(imp); !r.empty()) {
-        Avviso("Criteri di progetto non validi: " + r + "\nProgetto dell'armatura diffusa non eseguito.");
-        return false;
-    }
+    if (const std::string r = CriteriRovesciati(imp); !r.empty())
+        return rifiuto("Criteri di progetto non validi: " + r + "\nProgetto dell'armatura diffusa non eseguito.");
     // The residuals change only at the end: every layer reads those from before the run.
-    for (int strato = 0; strato < 4; ++strato) OttimizzaStrato(m, imp, strato, registro);
+    for (int strato = 0; strato < 4; ++strato)
+        if (!OttimizzaStrato(m, imp, strato, registro)) esito.Avvisi.push_back(AvvisoStratoNonCoperto(strato));
     CalcAreeDiffuse(m);
     DetraiArmatureNodi(-1, m);
-    return true;
+    esito.Eseguito = true;
+    return esito;
 }
 
 }  // namespace vilmor

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/Impostazioni.h"
 #include "model/definizioni.h"
@@ -34,19 +35,28 @@ std::string CriteriRovesciati(const Impostazioni& imp);
 std::string CoppiaCriteri(const std::string& minimo, const std::string& massimo);
 
 // Designs layer `strato` (0 .. 3) of m: stores the pair found, or on failure the densest pair the
-// face allows (largest diameter, smallest spacing) after the message naming the layer. Every
-// pair tried and stored lies within the face's limits, whatever the layer held before: its
-// diameter or spacing is taken into them where a run starts from it, and a step that passes a
-// limit is not tried. Returns
-// true when the share is reached (or none is asked). Reads the residuals stored in m; expects
-// nodes and valid criteria, and changes nothing without nodes. A search beyond 2^24 pairs, which
-// only limits or a stored spacing far outside any bar can ask for, ends as a failure.
+// face allows (largest diameter, smallest spacing). Every pair tried and stored lies within the
+// face's limits, whatever the layer held before: its diameter or spacing is taken into them where
+// a run starts from it, and a step that passes a limit is not tried. Returns true when the share
+// is reached (or none is asked). Reads the residuals stored in m; expects nodes and valid
+// criteria, and changes nothing without nodes. A search beyond 2^24 pairs, which only limits or a
+// stored spacing far outside any bar can ask for, ends as a failure.
 bool OttimizzaStrato(Modello& m, const Impostazioni& imp, int strato, const RegistroCoppie& registro = {});
 
+// The notice of a layer whose search failed, naming it.
+std::string AvvisoStratoNonCoperto(int strato);
+
+// Whether the design ran, and the notices it has for the user in the order they arose; the
+// caller shows each one (exclamation icon, OK, "Attenzione!").
+struct EsitoDiffusa {
+    bool Eseguito = false;
+    std::vector<std::string> Avvisi;
+};
+
 // The four layers in the order 0, 1, 2, 3, each on the residuals from before the run, then the
-// diffuse areas and every node's residuals with all zones. Refused with a message, nothing
-// changed, on a slab without nodes or with criteria that cannot end the search; returns whether
-// the design ran. The panel is the caller's (app/ComandoProgettoDiffusa.h).
-bool ProgettaDiffusa(Modello& m, const Impostazioni& imp, const RegistroCoppie& registro = {});
+// diffuse areas and every node's residuals with all zones; a notice for each layer that failed.
+// Refused with one notice, nothing changed, on a slab without nodes or with criteria that cannot
+// end the search. The panel is the caller's (app/ComandoProgettoDiffusa.h).
+EsitoDiffusa ProgettaDiffusa(Modello& m, const Impostazioni& imp, const RegistroCoppie& registro = {});
 
 }  // namespace vilmor

@@ -185,7 +185,6 @@ Punto VerticeDi(const Modello& m, int p, int i) {
 }  // namespace
 
 bool PuntoInSelezione(const EditZone& e, float Px, float Py) { return DentroQuadrilatero(e.ZonaCorrente, Px, Py); }
-bool PuntoInSelezione(float Px, float Py) { return PuntoInSelezione(Edit, Px, Py); }
 
 bool NodoInZona(const Modello& m, int k, float Px, float Py) {
     if (k < 0 || k >= static_cast<int>(m.Zone.Zone.size())) return false;

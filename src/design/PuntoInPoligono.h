@@ -16,7 +16,6 @@ namespace vilmor {
 
 // Inside the selection quadrilateral of the zone being edited.
 bool PuntoInSelezione(const EditZone& e, float Px, float Py);
-bool PuntoInSelezione(float Px, float Py);
 // Inside the selection quadrilateral of stored zone k (False for an index outside the table).
 bool NodoInZona(const Modello& m, int k, float Px, float Py);
 bool NodoInZona(int k, float Px, float Py);

@@ -19,8 +19,6 @@ void LimitiSelezione(Zona& z) {
     }
 }
 
-void LimitiSelezione() { LimitiSelezione(Edit.ZonaCorrente); }
-
 namespace {
 
 // Where the line through A along (ca, sa) meets the line through B along (cb, sb). Parallel
@@ -50,10 +48,6 @@ void ImpostaSelezioneDir(const DatiProgetto& pr, Zona& z, float x1, float y1, fl
     if (interi)
         for (Punto& p : z.Angoli) p = Arrotonda(p);
     LimitiSelezione(z);
-}
-
-void ImpostaSelezioneDir(float x1, float y1, float x2, float y2) {
-    ImpostaSelezioneDir(M.Progetto, Edit.ZonaCorrente, x1, y1, x2, y2);
 }
 
 }  // namespace vilmor

@@ -2,16 +2,14 @@
 
 #include "base/Geometria.h"
 #include "model/AreaLavoro.h"
-#include "model/Vista.h"
 
 namespace vilmor {
 
-void SpostaRiferimentoZona(Modello& m, int zona, float px, float py) {
+void SpostaRiferimentoZona(Modello& m, int zona, float x, float y) {
     if (zona < 0 || zona > m.Zone.UltimaZona || zona >= static_cast<int>(m.Zone.Zone.size())) return;
     Zona& z = m.Zone.Zone[static_cast<size_t>(zona)];
     const DatiProgetto& p = m.Progetto;
 
-    const float x = XDaSchermo(px), y = YDaSchermo(py);
     const float ox = z.XBarra1 - z.XRif, oy = z.YBarra1 - z.YRif;
 
     // The bars of a curb run in the other direction of the frame from a face zone's.
@@ -37,7 +35,5 @@ void SpostaRiferimentoZona(Modello& m, int zona, float px, float py) {
     z.YRif = z.YBarra1 - oy;
     ZoneCambiate(m.Zone);
 }
-
-void SpostaRiferimentoZona(float px, float py) { SpostaRiferimentoZona(M, Edit.ZonaSelezionata, px, py); }
 
 }  // namespace vilmor

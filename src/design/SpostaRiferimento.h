@@ -6,14 +6,12 @@
 
 namespace vilmor {
 
-// Moves the representative line of zone `zona` so that it crosses the bars at the cursor
-// (picture pixels): its ends stay on the two bar-parallel sides of the zone's box, extended
+// Moves the representative line of zone `zona` so that it crosses the bars at the cursor's plan
+// point (x, y): its ends stay on the two bar-parallel sides of the zone's box, extended
 // beyond the zone if need be, and the label point keeps its offset from the line's first end.
 // Only the cursor's position along the bars counts. An index outside the table, bar directions
 // without a meeting point, or a line or label that would leave AreaLavoro leave the zone as it
 // was.
-void SpostaRiferimentoZona(Modello& m, int zona, float px, float py);
-// The zone `Edit.ZonaSelezionata` of the project in memory.
-void SpostaRiferimentoZona(float px, float py);
+void SpostaRiferimentoZona(Modello& m, int zona, float x, float y);
 
 }  // namespace vilmor

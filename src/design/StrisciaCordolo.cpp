@@ -224,6 +224,4 @@ bool CalcParalle(const Modello& m, EditZone& e) {
     return true;
 }
 
-bool CalcParalle() { return CalcParalle(M, Edit); }
-
 }  // namespace vilmor

@@ -40,6 +40,5 @@ int LatoDellaStriscia(const Modello& m, const Zona& z, const std::vector<Punto>&
 // and into RichiestaMaxSel the largest shear residual of the nodes inside the quadrilateral
 // (never below 0). False, with nothing changed, when the side does not exist.
 bool CalcParalle(const Modello& m, EditZone& e);
-bool CalcParalle();
 
 }  // namespace vilmor

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/Piattaforma.h"
 #include "design/AccessoriNodi.h"
 #include "design/ContornoZona.h"
 #include "design/PassoFerri.h"
@@ -71,7 +70,7 @@ void PreimpostaNuovaZona(const Modello& m, EditZone& e, const StatoVista& v) {
     Preimposta(m, e, e.ZonaCorrente.Tipo);
 }
 
-int VerificaSelezione(Modello& m, EditZone& e, const StatoVista& v, int ZonaNuova) {
+RifiutoSelezione VerificaSelezione(Modello& m, EditZone& e, const StatoVista& v, int ZonaNuova) {
     const int dentro = RichiestaSelezione(m, e, v);
     const int nodi = std::min(m.Analisi.NumNodi, static_cast<int>(m.Analisi.Nodi.size()));
 
@@ -82,20 +81,10 @@ int VerificaSelezione(Modello& m, EditZone& e, const StatoVista& v, int ZonaNuov
     if (ZonaNuova != 0) Preimposta(m, e, e.ZonaCorrente.Tipo);
 
     // A slab without nodes has no node to ask for; otherwise one must lie inside.
-    if (dentro == 0 && nodi > 0) {
-        Avviso(MsgSelezioneSenzaNodi);
-        return 0;
-    }
+    if (dentro == 0 && nodi > 0) return RifiutoSelezione::SenzaNodi;
     EsitoContorno esito = EsitoContorno::Ottenuto;
-    if (ContornoZona(m, e, &esito) != 0) return -1;
-    if (esito == EsitoContorno::PiuParti) {
-        AvvisoZonaDivisa();
-    } else {
-        MostraMessaggio(MsgSelezioneNonValida, IconaMsg::Esclamazione, PulsantiMsg::Ok, "Errore!");
-    }
-    return 0;
+    if (ContornoZona(m, e, &esito) != 0) return RifiutoSelezione::Nessuno;
+    return esito == EsitoContorno::PiuParti ? RifiutoSelezione::ZonaDivisa : RifiutoSelezione::NonValida;
 }
-
-int VerificaSelezione(int ZonaNuova) { return VerificaSelezione(M, Edit, Vista, ZonaNuova); }
 
 }  // namespace vilmor

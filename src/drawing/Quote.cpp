@@ -22,7 +22,7 @@ int TrovaQuota(const Modello& m, float x, float y) {
     for (int i = 0; i <= UltimaValida(sq); ++i) {
         const Quota& q = sq.Quote[static_cast<size_t>(i)];
         if (q.Pianta != Vista.PiantaCorrente && q.Pianta != -1) continue;
-        if (VicinoSegmento(x, y, q.X1, q.Y1, q.X2, q.Y2, TolQuota)) return i;
+        if (VicinoSegmento(Vista, x, y, q.X1, q.Y1, q.X2, q.Y2, TolQuota)) return i;
     }
     return -1;
 }
@@ -32,7 +32,7 @@ bool AgganciaEstremoQuota(const Modello& m, float x, float y, float& xq, float& 
     const SezioniQuote& sq = m.SezQuote;
     for (int i = 0; i <= UltimaValida(sq); ++i) {
         const Quota& q = sq.Quote[static_cast<size_t>(i)];
-        if (!VicinoSegmento(x, y, q.X1, q.Y1, q.X2, q.Y2, TolQuota)) continue;
+        if (!VicinoSegmento(Vista, x, y, q.X1, q.Y1, q.X2, q.Y2, TolQuota)) continue;
         const float d1 = std::fabs(py - q.Y1) + std::fabs(px - q.X1);
         const float d2 = std::fabs(py - q.Y2) + std::fabs(px - q.X2);
         if (d2 <= d1) xq = q.X2, yq = q.Y2;

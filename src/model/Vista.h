@@ -4,15 +4,14 @@
 // point and stay plain arithmetic.
 #pragma once
 
+#include "model/Schermo.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
 
-inline float XSchermo(float x) { return (x - Vista.FinestraVista[2]) * Vista.Scala; }
+inline float XSchermo(float x) { return XSchermo(Vista, x); }
 
-inline float YSchermo(float y) {
-    return (Vista.FinestraVista[0] - y) * Vista.Scala + Vista.AltezzaVideo;
-}
+inline float YSchermo(float y) { return YSchermo(Vista, y); }
 
 // Before a window is set the scale may be 0: the picture then maps to the window's corner
 // rather than to infinity.

@@ -31,3 +31,32 @@ TEST(AvvisiZone, TestoEStile) {
         EXPECT_EQ(m.Titolo, "Attenzione!");
     }
 }
+
+// A refused selection is told with the text and title of its reason; an accepted one says nothing.
+TEST(AvvisiZone, RifiutoSelezione) {
+    const struct {
+        RifiutoSelezione rifiuto;
+        std::string testo, titolo;
+    } casi[] = {
+        {RifiutoSelezione::SenzaNodi, "La selezione deve contenere almeno un nodo", "Attenzione!"},
+        {RifiutoSelezione::ZonaDivisa,
+         "La zona selezionata risulta divisa in pi\xC3\xB9 parti separate dal contorno della soletta.\n"
+         "Operazione annullata.",
+         "Attenzione!"},
+        {RifiutoSelezione::NonValida,
+         "La selezione non individua correttamente la zona da armare.\nOperazione annullata.", "Errore!"},
+    };
+    for (const auto& c : casi) {
+        prova::PiattaformaProva p;
+        AvvisoRifiutoSelezione(c.rifiuto);
+        ASSERT_EQ(p.Msg.Visti.size(), 1u) << c.testo;
+        const auto& m = p.Msg.Visti[0];
+        EXPECT_EQ(m.Testo, c.testo);
+        EXPECT_EQ(m.Icona, IconaMsg::Esclamazione);
+        EXPECT_EQ(m.Pulsanti, PulsantiMsg::Ok);
+        EXPECT_EQ(m.Titolo, c.titolo);
+    }
+    prova::PiattaformaProva p;
+    AvvisoRifiutoSelezione(RifiutoSelezione::Nessuno);
+    EXPECT_TRUE(p.Msg.Visti.empty());
+}

@@ -98,6 +98,26 @@ TEST_F(ComandoProgettoDiffusaTest, PannelloRinnovato) {
     EXPECT_EQ(Valore(p_.Pannello, IdDiamDiffInf2), "8");  // nothing needed: the first pair tried
 }
 
+// Every layer whose share cannot be reached is told, in the order of the layers, and the run
+// still renews the mesh and the panel.
+TEST_F(ComandoProgettoDiffusaTest, StratiNonCopertiDettiInOrdine) {
+    for (Nodo& q : M.Analisi.Nodi) q.RichSup1 = q.RichInf2 = 1000;
+    DetraiArmatureNodi(-1, M);
+    ASSERT_TRUE(ProgettaDiffusa());
+    const std::string fallito =
+        "\nImpossible raggiungere la percentuale di nodi coperti.\nAumentare il diam. max o diminuire il passo min.";
+    ASSERT_EQ(p_.Msg.Visti.size(), 2u);
+    EXPECT_EQ(p_.Msg.Visti[0].Testo, "Arm. sup. dir. 1" + fallito);
+    EXPECT_EQ(p_.Msg.Visti[1].Testo, "Arm. inf. dir. 2" + fallito);
+    for (const auto& v : p_.Msg.Visti) {
+        EXPECT_EQ(v.Icona, IconaMsg::Esclamazione);
+        EXPECT_EQ(v.Pulsanti, PulsantiMsg::Ok);
+        EXPECT_EQ(v.Titolo, "Attenzione!");
+    }
+    EXPECT_EQ(M.Diffusa.DiamDiffSup1, Imp.DiamMaxSup);
+    EXPECT_EQ(Valore(p_.Pannello, IdDiamDiffInf2), std::to_string(Imp.DiamMaxInf));
+}
+
 TEST_F(ComandoProgettoDiffusaTest, SenzaNodi) {
     M.Analisi.NumNodi = 0;
     M.Analisi.Nodi.clear();

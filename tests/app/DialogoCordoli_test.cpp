@@ -80,7 +80,7 @@ protected:
 // and from both neighbours, as wide as the curb; the search quadrilateral from 5 cm outside to
 // cover plus width plus 5 inside, 5 cm beyond both ends.
 TEST_F(FrmCordoliLogica, StrisciaLungoUnLatoDelContorno) {
-    ASSERT_TRUE(CalcParalle());
+    ASSERT_TRUE(CalcParalle(M, Edit));
     EXPECT_TRUE(Striscia({{6, 594}, {6, 564}, {994, 564}, {994, 594}, {6, 594}}));
     const Zona& z = Edit.ZonaCorrente;
     const std::vector<std::pair<float, float>> angoli = {{-5, 605}, {-5, 564}, {1005, 564}, {1005, 605}};
@@ -98,21 +98,21 @@ TEST_F(FrmCordoliLogica, StrisciaLungoUnLatoDelContorno) {
 // The first and the last side of the outline find their neighbours across its closing vertex.
 TEST_F(FrmCordoliLogica, LatiAllaChiusura) {
     Edit.ZonaCorrente.LatoCordolo = 0;  // (0, 0) -> (0, 600)
-    ASSERT_TRUE(CalcParalle());
+    ASSERT_TRUE(CalcParalle(M, Edit));
     EXPECT_TRUE(Striscia({{6, 6}, {36, 6}, {36, 594}, {6, 594}, {6, 6}}));
     Edit.ZonaCorrente.LatoCordolo = 3;  // (1000, 0) -> (0, 0)
-    ASSERT_TRUE(CalcParalle());
+    ASSERT_TRUE(CalcParalle(M, Edit));
     EXPECT_TRUE(Striscia({{994, 6}, {994, 36}, {6, 36}, {6, 6}, {994, 6}}));
     // A side that does not exist changes nothing.
     const EditZone prima = Edit;
     for (int k : {-1, 4}) {
         Edit.ZonaCorrente.LatoCordolo = k;
-        EXPECT_FALSE(CalcParalle());
+        EXPECT_FALSE(CalcParalle(M, Edit));
         EXPECT_EQ(Edit.ContornoZonaCorr[0].X, prima.ContornoZonaCorr[0].X);
     }
     Edit.ZonaCorrente.LatoCordolo = 0;
     Edit.ZonaCorrente.PoligonoCordolo = 0;  // no opening
-    EXPECT_FALSE(CalcParalle());
+    EXPECT_FALSE(CalcParalle(M, Edit));
 }
 
 // A vertex on a straight edge: the sides in line with each other are one side, whichever of them
@@ -141,7 +141,7 @@ TEST_F(FrmCordoliLogica, VerticeSuUnLatoDiritto) {
         for (int lato : c.Lati) {
             SCOPED_TRACE(lato);
             Edit.ZonaCorrente.LatoCordolo = lato;
-            ASSERT_TRUE(CalcParalle());
+            ASSERT_TRUE(CalcParalle(M, Edit));
             EXPECT_TRUE(Striscia(c.Striscia));
             EXPECT_EQ(Edit.ZonaCorrente.LatoCordolo, c.Primo);
         }
@@ -151,7 +151,7 @@ TEST_F(FrmCordoliLogica, VerticeSuUnLatoDiritto) {
     // not at the far end of that side.
     M = SolettaProva({{0, 0}, {0, 600}, {400, 600}, {500, 600}, {1000, 603.49f}, {1000, 0}});
     Edit.ZonaCorrente.LatoCordolo = 3;
-    ASSERT_TRUE(CalcParalle());
+    ASSERT_TRUE(CalcParalle(M, Edit));
     EXPECT_NEAR(Edit.ContornoZonaCorr[0].X, 500, 0.1);
     EXPECT_NEAR(Edit.ContornoZonaCorr[0].Y, 594, 0.1);
 }
@@ -164,7 +164,7 @@ TEST_F(FrmCordoliLogica, StrisciaLungoUnForo) {
     M = SolettaProva(Soletta1000x600, {antiorario, orario});
     Edit.ZonaCorrente.PoligonoCordolo = 0;
     Edit.ZonaCorrente.LatoCordolo = 0;  // (400, 200) -> (600, 200)
-    ASSERT_TRUE(CalcParalle());
+    ASSERT_TRUE(CalcParalle(M, Edit));
     EXPECT_TRUE(Striscia({{372, 194}, {372, 164}, {628, 164}, {628, 194}, {372, 194}}));
     const auto angoliAntiorario = Edit.ZonaCorrente.Angoli;
     EXPECT_NEAR(angoliAntiorario[0].Y, 205, 1e-3);
@@ -172,7 +172,7 @@ TEST_F(FrmCordoliLogica, StrisciaLungoUnForo) {
 
     Edit.ZonaCorrente.PoligonoCordolo = 1;
     Edit.ZonaCorrente.LatoCordolo = 3;  // (600, 200) -> (400, 200)
-    ASSERT_TRUE(CalcParalle());
+    ASSERT_TRUE(CalcParalle(M, Edit));
     EXPECT_TRUE(Striscia({{372, 194}, {372, 164}, {628, 164}, {628, 194}, {372, 194}}));
     for (int k = 0; k < 4; ++k) {
         EXPECT_NEAR(Edit.ZonaCorrente.Angoli[k].X, angoliAntiorario[k].X, 1e-3);
@@ -185,13 +185,13 @@ TEST_F(FrmCordoliLogica, RichiestaLungoIlLato) {
     Nodo_(500, 590, 3.5f);
     Nodo_(500, 300, 9);     // outside
     Nodo_(200, 570, 1.5f);  // inside, smaller
-    ASSERT_TRUE(CalcParalle());
+    ASSERT_TRUE(CalcParalle(M, Edit));
     EXPECT_FLOAT_EQ(Edit.RichiestaMaxSel, 3.5f);
     auto d = Apri();
     EXPECT_EQ(RigheRTF(d->TestoInfo())[4], " Richiesta max: 3.5 cmq/mq");
 
     for (auto& q : M.Analisi.Nodi) q.ResTaglio = -2;
-    ASSERT_TRUE(CalcParalle());
+    ASSERT_TRUE(CalcParalle(M, Edit));
     EXPECT_FLOAT_EQ(Edit.RichiestaMaxSel, 0);
 }
 
@@ -225,7 +225,7 @@ TEST_F(FrmCordoliLogica, Informazioni) {
     // A skew curb gives bars to both directions.
     M = SolettaProva({{0, 0}, {0, 600}, {600, 1200}, {1000, 600}, {1000, 0}});
     Edit.RichiestaMaxSel = 0;
-    ASSERT_TRUE(CalcParalle());
+    ASSERT_TRUE(CalcParalle(M, Edit));
     d->infoST();
     const auto skew = RigheRTF(d->TestoInfo());
     ASSERT_EQ(skew.size(), 12u);

@@ -356,6 +356,35 @@ TEST_F(MouseVideo, ReferencePointMoveNeverMarksAStudBar) {
     }
 }
 
+// A zone taken by its representative line: the line of that zone slides along its bars to the
+// cursor's plan point, and its label with it.
+TEST_F(MouseVideo, RepresentativeLineFollowsTheCursorAlongTheBars) {
+    M.Progetto.CosDir1 = 1, M.Progetto.SinDir1 = 0;
+    M.Progetto.CosDir2 = 0, M.Progetto.SinDir2 = 1;
+    Zona z;
+    z.XMin1 = 100, z.YMin1 = 50, z.XMax1 = 300, z.YMax1 = 150;
+    z.XMin2 = 100, z.YMin2 = 50, z.XMax2 = 300, z.YMax2 = 150;
+    z.XBarra1 = 200, z.YBarra1 = 50, z.XBarra2 = 200, z.YBarra2 = 150;
+    z.XRif = 210, z.YRif = 100;
+    z.XMarca = 900, z.YMarca = 450;
+    M.Zone.Zone = {Zona{}, z};
+    M.Zone.Zone[0].XBarra1 = M.Zone.Zone[0].XBarra2 = 800;  // a bystander away from the cursor
+    M.Zone.Zone[0].XRif = M.Zone.Zone[0].XMarca = 800;
+    M.Zone.UltimaZona = 1;
+    Vista.TipoZonaAttivo = 0;
+    Vista.ModoComando = 300;
+    Picture1_MouseDown(1, XSchermo(200), YSchermo(60));
+    EXPECT_EQ(Edit.ZonaSelezionata, 1);
+    Picture1_MouseMove(1, XSchermo(260), YSchermo(10));
+    const Zona& dopo = M.Zone.Zone[1];
+    EXPECT_NEAR(dopo.XBarra1, 260, 1e-2);
+    EXPECT_NEAR(dopo.XBarra2, 260, 1e-2);
+    EXPECT_EQ(dopo.YBarra1, 50);
+    EXPECT_EQ(dopo.YBarra2, 150);
+    EXPECT_NEAR(dopo.XRif, 270, 1e-2);
+    EXPECT_EQ(M.Zone.Zone[0].XBarra1, 800);
+}
+
 TEST_F(MouseVideo, LastVertexOfAnOpeningMarksTheClosingSide) {
     GeometriaSoletta& g = M.Soletta;
     g.NumFori = 1;

@@ -335,7 +335,7 @@ TEST_F(Lontane, FigureDellaSolettaOvunque) {
     // With the diffuse mesh designed, as the engineer does first: bars of 8 whose laps fall
     // anywhere along a run.
     auto leggi = [&](const std::string& cartella) {
-        EXPECT_TRUE(ProgettaDiffusa(M, Imp));
+        EXPECT_TRUE(ProgettaDiffusa(M, Imp).Eseguito);
         CalcolaArmature(M);
         return Lettura{SenzaCartelle(dump::StampaModello(M)), DocumentoComputo(M), TavolaDxf(M, cartella + "/tavola.dxf")};
     };

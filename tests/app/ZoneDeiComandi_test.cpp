@@ -25,6 +25,7 @@
 #include "base/Formati.h"
 #include "design/PioliZona.h"
 #include "model/FileArmature.h"
+#include "model/Poligoni.h"
 #include "model/Resource.h"
 #include "model/Vista.h"
 #include "tools/StampaModello.h"
@@ -300,6 +301,30 @@ TEST_F(ZoneProva, CordoloNuovoDopoIPioli) {
     EXPECT_EQ(dopo.NumBracci, primo.NumBracci);
     EXPECT_EQ(dopo.Passo, primo.Passo);
     EXPECT_EQ(dopo.Diametro, primo.Diametro);
+}
+
+// A curb picked on a side of an opening belongs to that opening, one picked next on the outline
+// to the outline.
+TEST_F(ZoneProva, CordoloSulForoESulContorno) {
+    Prepara();
+    const GeometriaSoletta& g = M.Soletta;
+    ASSERT_GE(g.NumFori, 1);
+    auto cordolo = [&](float x, float y) {
+        Vista3(3, 0, 0);
+        CommandBars_Execute(Comandi.IdCordoli);
+        Premi(x, y);
+        EXPECT_EQ(p.Finestra.AperteCordoli, 1);
+        p.Finestra.AperteCordoli = 0;
+        return M.Zone.Zone.at(static_cast<size_t>(M.Zone.UltimaZona));
+    };
+    const Zona foro = cordolo((PoliX(0, 1) + PoliX(0, 2)) / 2, (PoliY(0, 1) + PoliY(0, 2)) / 2);
+    EXPECT_EQ(foro.Tipo, 2);
+    EXPECT_EQ(foro.PoligonoCordolo, 0);
+    EXPECT_EQ(foro.LatoCordolo, 1);
+    const Zona contorno = cordolo((g.Contorno[1].X + g.Contorno[2].X) / 2, (g.Contorno[1].Y + g.Contorno[2].Y) / 2);
+    EXPECT_EQ(contorno.Tipo, 2);
+    EXPECT_EQ(contorno.PoligonoCordolo, -1);
+    EXPECT_EQ(contorno.LatoCordolo, 1);
 }
 
 // The column-zone command's prompt goes when the command ends.

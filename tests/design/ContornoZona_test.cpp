@@ -314,31 +314,17 @@ TEST(ContornoZona, ForiInterni) {
                                       {250, 200}, {250, 150}, {150, 150}, {100, 100}}));
 }
 
-TEST(ContornoZona, ZonaCorrenteEMessaggio) {
+TEST(ContornoZona, FacciaAllungataDallAncoraggio) {
     MaterialiProva mp(25);
-    Modello vecchio = M;
-    EditZone vecchia = Edit;
-    M = Soletta(Rettangolo(0, 0, 1000, 500));
-    Edit = NuovaZona(0, {Punto{100, 200}, {300, 200}, {300, 100}, {100, 100}});
-    EXPECT_EQ(ContornoZona(), -1);
-    EXPECT_EQ(Testo(Uscita(Edit)), "(36,200)(364,200)(364,100)(36,100)");
+    const Modello m = Soletta(Rettangolo(0, 0, 1000, 500));
+    EditZone e = NuovaZona(0, {Punto{100, 200}, {300, 200}, {300, 100}, {100, 100}});
+    EXPECT_EQ(ContornoZona(m, e), -1);
+    EXPECT_EQ(Testo(Uscita(e)), "(36,200)(364,200)(364,100)(36,100)");
     std::vector<Vertice> v = {{100, 200, -1}, {300, 200, -99}, {300, 100, 3}, {100, 100, 0}};
-    EXPECT_TRUE(EstendiSelAncoraggio(v, 10));
+    EXPECT_TRUE(EstendiSelAncoraggio(m.Progetto, e.ZonaCorrente.Direzione, v, 10));
     EXPECT_EQ(v[0].X, 90);
     EXPECT_EQ(v[2].X, 310);
     EXPECT_EQ(v[1].Segno, -99);  // the tags stay
-    M = vecchio;
-    Edit = vecchia;
-
-    prova::PiattaformaProva p;
-    AvvisoZonaDivisa();
-    ASSERT_EQ(p.Msg.Visti.size(), 1u);
-    EXPECT_EQ(p.Msg.Visti[0].Testo,
-              "La zona selezionata risulta divisa in più parti separate dal contorno della soletta.\n"
-              "Operazione annullata.");
-    EXPECT_EQ(p.Msg.Visti[0].Icona, IconaMsg::Esclamazione);
-    EXPECT_EQ(p.Msg.Visti[0].Pulsanti, PulsantiMsg::Ok);
-    EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
 }
 
 // ---- Property test against an independent reference ----

@@ -92,11 +92,6 @@ TEST(DirezioniZona, OrdineOrario) {
             EXPECT_EQ(z.Angoli[i].Y, c.dopo[i].Y) << i;
         }
     }
-    Zona vecchia = Edit.ZonaCorrente;
-    Edit.ZonaCorrente.Angoli = casi[0].prima;
-    OrdinaZonaOraria();
-    EXPECT_EQ(Edit.ZonaCorrente.Angoli[1].Y, 10);
-    Edit.ZonaCorrente = vecchia;
 }
 
 TEST(DirezioniZona, RettangoloRuotato) {

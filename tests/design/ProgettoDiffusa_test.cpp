@@ -76,12 +76,14 @@ TEST(ProgettaDiffusa, ModoDiametro) {
     Modello m = Soletta(10, 0, [](int i) { return static_cast<float>(i + 1); });
     Impostazioni imp;
     std::vector<Coppia> provate;
-    ASSERT_TRUE(ProgettaDiffusa(m, imp, [&](const CoppiaProvata& c) {
+    const EsitoDiffusa esito = ProgettaDiffusa(m, imp, [&](const CoppiaProvata& c) {
         if (c.Strato == 0) provate.emplace_back(c.Diametro, c.Passo, c.Coperti);
-    }));
+    });
+    ASSERT_TRUE(esito.Eseguito);
     EXPECT_EQ(provate, (std::vector<Coppia>{{8, 20.f, 2}, {10, 20.f, 3}, {12, 20.f, 5}, {14, 20.f, 6}}));
     EXPECT_EQ(Coppia_(m, 0), std::make_pair(14, 20.f));
     EXPECT_FLOAT_EQ(m.Diffusa.AreaDiffSup1, 7.696902f);
+    EXPECT_TRUE(esito.Avvisi.empty());
     EXPECT_TRUE(p.Msg.Visti.empty());
 }
 
@@ -101,11 +103,12 @@ TEST(ProgettaDiffusa, ModoDiametroIrraggiungibile) {
     EXPECT_EQ(provate, attese);
     EXPECT_FALSE(riuscito);
     EXPECT_EQ(Coppia_(m, 0), std::make_pair(25, 5.f));
-    ASSERT_EQ(p.Msg.Visti.size(), 1u);
-    EXPECT_EQ(p.Msg.Visti[0].Testo, "Arm. sup. dir. 1" + Fallito);
-    EXPECT_EQ(p.Msg.Visti[0].Icona, IconaMsg::Esclamazione);
-    EXPECT_EQ(p.Msg.Visti[0].Pulsanti, PulsantiMsg::Ok);
-    EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
+    // The whole run names the layer; the design itself shows nothing.
+    Modello tutta = Soletta(3, 0, [](int) { return 1000.f; });
+    const EsitoDiffusa esito = ProgettaDiffusa(tutta, imp);
+    EXPECT_TRUE(esito.Eseguito);
+    EXPECT_EQ(esito.Avvisi, std::vector<std::string>{"Arm. sup. dir. 1" + Fallito});
+    EXPECT_TRUE(p.Msg.Visti.empty());
 }
 
 // A failing layer takes its own face's limits and names itself; the others go on as usual.
@@ -116,10 +119,10 @@ TEST(ProgettaDiffusa, StratoInferioreNonCoperto) {
     DetraiArmatureNodi(-1, m);
     Impostazioni imp;
     imp.DiamMaxSup = 20, imp.PassoMinSup = 10;  // the upper face's limits are not layer 1's
-    ASSERT_TRUE(ProgettaDiffusa(m, imp));
+    const EsitoDiffusa esito = ProgettaDiffusa(m, imp);
+    ASSERT_TRUE(esito.Eseguito);
     EXPECT_EQ(Coppia_(m, 1), std::make_pair(28, 5.f));
-    ASSERT_EQ(p.Msg.Visti.size(), 1u);
-    EXPECT_EQ(p.Msg.Visti[0].Testo, "Arm. inf. dir. 1" + Fallito);
+    EXPECT_EQ(esito.Avvisi, std::vector<std::string>{"Arm. inf. dir. 1" + Fallito});
     EXPECT_EQ(Coppia_(m, 0), std::make_pair(8, 20.f));  // 2.51 covers 2.0
     EXPECT_EQ(Coppia_(m, 2), std::make_pair(8, 20.f));  // nothing needed: the first pair
     EXPECT_EQ(Coppia_(m, 3), std::make_pair(8, 20.f));
@@ -210,7 +213,7 @@ TEST(ProgettaDiffusa, PassiFuoriDaiLimiti) {
         }
         EXPECT_EQ(riuscito, c.riuscito);
         EXPECT_EQ(Coppia_(m, 0), c.finale);
-        EXPECT_EQ(p.Msg.Visti.size(), c.riuscito ? 0u : 1u);
+        EXPECT_TRUE(p.Msg.Visti.empty());
     }
 }
 
@@ -250,12 +253,11 @@ TEST(ProgettaDiffusa, Rifiuti) {
         c.guasto(imp, m);
         const Modello prima = m;
         int coppie = 0;
-        EXPECT_FALSE(ProgettaDiffusa(m, imp, [&](const CoppiaProvata&) { ++coppie; })) << c.nome;
+        const EsitoDiffusa esito = ProgettaDiffusa(m, imp, [&](const CoppiaProvata&) { ++coppie; });
+        EXPECT_FALSE(esito.Eseguito) << c.nome;
         EXPECT_EQ(coppie, 0) << c.nome;
-        ASSERT_EQ(p.Msg.Visti.size(), 1u) << c.nome;
-        EXPECT_EQ(p.Msg.Visti[0].Testo, c.messaggio) << c.nome;
-        EXPECT_EQ(p.Msg.Visti[0].Icona, IconaMsg::Esclamazione);
-        EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
+        EXPECT_EQ(esito.Avvisi, std::vector<std::string>{c.messaggio}) << c.nome;
+        EXPECT_TRUE(p.Msg.Visti.empty()) << c.nome;
         EXPECT_EQ(Coppia_(m, 0), Coppia_(prima, 0)) << c.nome;
         EXPECT_EQ(m.Diffusa.AreaDiffSup1, prima.Diffusa.AreaDiffSup1) << c.nome;
         for (size_t i = 0; i < m.Analisi.Nodi.size(); ++i)
@@ -286,7 +288,7 @@ TEST(ProgettaDiffusa, AreeEResiduiRinnovati) {
     DetraiArmatureNodi(-1, m);
 
     Impostazioni imp;
-    ASSERT_TRUE(ProgettaDiffusa(m, imp));
+    ASSERT_TRUE(ProgettaDiffusa(m, imp).Eseguito);
     Modello atteso = m;
     CalcAreeDiffuse(atteso);
     DetraiArmatureNodi(-1, atteso);

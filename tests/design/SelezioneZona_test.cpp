@@ -81,20 +81,15 @@ TEST(SelezioneZona, DirezioniRuotate) {
     }
 }
 
-TEST(SelezioneZona, ZonaCorrenteEParallele) {
-    Modello vecchio = M;
-    Zona vecchia = Edit.ZonaCorrente;
-    M.Progetto = Direzioni(0, 90);
-    ImpostaSelezioneDir(300, 100, 100, 200);
-    Angoli(Edit.ZonaCorrente, {Punto{100, 200}, {300, 200}, {300, 100}, {100, 100}});
-    Edit.ZonaCorrente.Angoli[2] = {350, 50};
-    LimitiSelezione();
-    Box(Edit.ZonaCorrente, 100, 50, 350, 200);
+TEST(SelezioneZona, DiagonaleInversaEParallele) {
+    Zona z;
+    ImpostaSelezioneDir(Direzioni(0, 90), z, 300, 100, 100, 200);
+    Angoli(z, {Punto{100, 200}, {300, 200}, {300, 100}, {100, 100}});
+    z.Angoli[2] = {350, 50};
+    LimitiSelezione(z);
+    Box(z, 100, 50, 350, 200);
 
     // Parallel bar directions give no quadrilateral, and no NaN.
-    M.Progetto = Direzioni(0, 0);
-    ImpostaSelezioneDir(100, 100, 300, 200);
-    for (const Punto& p : Edit.ZonaCorrente.Angoli) EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y));
-    M = vecchio;
-    Edit.ZonaCorrente = vecchia;
+    ImpostaSelezioneDir(Direzioni(0, 0), z, 100, 100, 300, 200);
+    for (const Punto& p : z.Angoli) EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y));
 }

@@ -9,25 +9,18 @@ using namespace vilmor;
 namespace {
 
 // Picture x = plan x, picture y = 500 - plan y.
-struct VistaProva {
-    StatoVista vecchia = Vista;
-    VistaProva() {
-        Vista.FinestraVista = {0, 500, 0, 1000};
-        Vista.Scala = 1;
-        Vista.AltezzaVideo = 500;
-    }
-    ~VistaProva() { Vista = vecchia; }
-};
-
-struct EditProva {
-    EditZone vecchio = Edit;
-    ~EditProva() { Edit = vecchio; }
-};
+StatoVista VistaProva() {
+    StatoVista v;
+    v.FinestraVista = {0, 500, 0, 1000};
+    v.Scala = 1;
+    v.AltezzaVideo = 500;
+    return v;
+}
 
 }  // namespace
 
 TEST(Selezione, VicinoSegmento) {
-    VistaProva v;
+    StatoVista v = VistaProva();
     struct Caso {
         float x1, y1, x2, y2, px, py;
         int atteso;
@@ -62,16 +55,14 @@ TEST(Selezione, VicinoSegmento) {
         {0, 0, 100, 100, 105, 395, 0, "diagonal, outside the box"},
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(VicinoSegmento(c.px, c.py, c.x1, c.y1, c.x2, c.y2, 4), c.atteso) << c.cosa;
+        EXPECT_EQ(VicinoSegmento(v, c.px, c.py, c.x1, c.y1, c.x2, c.y2, 4), c.atteso) << c.cosa;
 }
 
 TEST(Selezione, TrovaLato) {
-    VistaProva v;
+    StatoVista v = VistaProva();
     Modello m;
     GeometriaSoletta& g = m.Soletta;
-    Vista.LatoEvidenziato = 7;
-    EXPECT_EQ(TrovaLato(m, 0, 500), -1);  // no slab
-    EXPECT_EQ(Vista.LatoEvidenziato, 7);
+    EXPECT_EQ(TrovaLato(m, v, 0, 500).Lato, -1);  // no slab
 
     g.Contorno = {{0, 0}, {200, 0}, {200, 200}, {0, 200}, {0, 0}};
     g.NumVertContorno = 4;
@@ -93,20 +84,19 @@ TEST(Selezione, TrovaLato) {
         {100, 301, 2, -1},   // the outline's top side
         {1, 400, 3, -1},     // the outline's last side
         {167, 335, 1, 0},    // the oblique side of opening 0, 2 px off
-        {100, 400, -1, -2},  // nothing: LatoEvidenziato keeps the last value
+        {100, 400, -1, -1},  // nothing
     };
-    int ultimo = 7;
     for (const Caso& c : casi) {
-        EXPECT_EQ(TrovaLato(m, c.px, c.py), c.lato) << c.px << ", " << c.py;
-        if (c.poligono != -2) ultimo = c.poligono;
-        EXPECT_EQ(Vista.LatoEvidenziato, ultimo) << c.px << ", " << c.py;
+        const LatoTrovato t = TrovaLato(m, v, c.px, c.py);
+        EXPECT_EQ(t.Lato, c.lato) << c.px << ", " << c.py;
+        EXPECT_EQ(t.Poligono, c.poligono) << c.px << ", " << c.py;
     }
 }
 
 TEST(Selezione, TrovaVerticeZona) {
-    VistaProva v;
-    EditProva e;
-    Edit.ZonaCorrente.Angoli = {Punto{100, 200}, Punto{300, 200}, Punto{300, 100}, Punto{100, 100}};
+    StatoVista v = VistaProva();
+    EditZone e;
+    e.ZonaCorrente.Angoli = {Punto{100, 200}, Punto{300, 200}, Punto{300, 100}, Punto{100, 100}};
     struct Caso {
         float px, py;
         int atteso;
@@ -115,14 +105,14 @@ TEST(Selezione, TrovaVerticeZona) {
         {100, 300, 0}, {300, 300, 1}, {300, 400, 2}, {100, 400, 3}, {200, 350, 4},
         {205.9f, 350, 4}, {206, 350, -1}, {200, 344, -1}, {94.1f, 305.9f, 0}, {94, 300, -1},
     };
-    for (const Caso& c : casi) EXPECT_EQ(TrovaVerticeZona(c.px, c.py), c.atteso) << c.px << ", " << c.py;
+    for (const Caso& c : casi) EXPECT_EQ(TrovaVerticeZona(e, v, c.px, c.py), c.atteso) << c.px << ", " << c.py;
 }
 
 TEST(Selezione, TrovaNodoESezione) {
-    VistaProva v;
+    StatoVista v = VistaProva();
     Modello m;
-    EXPECT_EQ(TrovaNodo(m, 100, 400), -1);
-    EXPECT_EQ(TrovaSezione(m, 100, 400), -1);
+    EXPECT_EQ(TrovaNodo(m, v, 100, 400), -1);
+    EXPECT_EQ(TrovaSezione(m, v, 100, 400), -1);
 
     m.Analisi.Nodi.resize(3);
     m.Analisi.Nodi[0].X = 500, m.Analisi.Nodi[0].Y = 500;
@@ -137,9 +127,9 @@ TEST(Selezione, TrovaNodoESezione) {
         {101, 400, 1}, {105.9f, 400, 1}, {106, 400, 2}, {108.9f, 400, 2}, {109, 400, -1},
         {100, 394, -1}, {100, 394.1f, 1}, {500, 0, 0},
     };
-    for (const Caso& c : nodi) EXPECT_EQ(TrovaNodo(m, c.px, c.py), c.atteso) << c.px << ", " << c.py;
+    for (const Caso& c : nodi) EXPECT_EQ(TrovaNodo(m, v, c.px, c.py), c.atteso) << c.px << ", " << c.py;
     m.Analisi.NumNodi = 2;  // only the counted nodes
-    EXPECT_EQ(TrovaNodo(m, 108, 400), -1);
+    EXPECT_EQ(TrovaNodo(m, v, 108, 400), -1);
 
     m.SezQuote.Sezioni.resize(2);
     m.SezQuote.Sezioni[0] = Sezione{0, 100, 200, 100};
@@ -148,7 +138,7 @@ TEST(Selezione, TrovaNodoESezione) {
     const Caso sezioni[] = {
         {150, 398, 0}, {150, 405.9f, 0}, {150, 394.1f, 0}, {250, 397, 1}, {150, 392, 1}, {250, 390, -1},
     };
-    for (const Caso& c : sezioni) EXPECT_EQ(TrovaSezione(m, c.px, c.py), c.atteso) << c.px << ", " << c.py;
+    for (const Caso& c : sezioni) EXPECT_EQ(TrovaSezione(m, v, c.px, c.py), c.atteso) << c.px << ", " << c.py;
 }
 
 namespace {
@@ -178,7 +168,7 @@ Modello TabellaZone(unsigned assenti) {
 }  // namespace
 
 TEST(Selezione, FiltriZone) {
-    VistaProva v;
+    StatoVista v = VistaProva();
     struct Caso {
         int codice, tipo, direzione;
         unsigned assenti;
@@ -203,27 +193,27 @@ TEST(Selezione, FiltriZone) {
     };
     for (const Caso& c : casi) {
         Modello m = TabellaZone(c.assenti);
-        Vista.CodiceVista = c.codice;
-        Vista.TipoZonaAttivo = c.tipo;
-        Vista.DirezioneAttiva = c.direzione;
+        v.CodiceVista = c.codice;
+        v.TipoZonaAttivo = c.tipo;
+        v.DirezioneAttiva = c.direzione;
         const std::string cosa = "codice " + std::to_string(c.codice) + " tipo " + std::to_string(c.tipo) +
                                  " direzione " + std::to_string(c.direzione) + " assenti " +
                                  std::to_string(c.assenti);
-        EXPECT_EQ(TrovaZona(m, 100, 400), c.marca) << cosa;
-        EXPECT_EQ(TrovaZona(m, 300, 400), c.rif) << cosa;
-        EXPECT_EQ(TrovaZonaLato(m, 300, 400), c.lato) << cosa;
-        EXPECT_EQ(TrovaZonaBordo(m, 200, 200), c.bordo) << cosa;
+        EXPECT_EQ(TrovaZona(m, v, 100, 400), c.marca) << cosa;
+        EXPECT_EQ(TrovaZona(m, v, 300, 400), c.rif) << cosa;
+        EXPECT_EQ(TrovaZonaLato(m, v, 300, 400), c.lato) << cosa;
+        EXPECT_EQ(TrovaZonaBordo(m, v, 200, 200), c.bordo) << cosa;
         // The label point is no mark and the mark no label point.
-        EXPECT_EQ(TrovaZonaLato(m, 100, 400), -1) << cosa;
+        EXPECT_EQ(TrovaZonaLato(m, v, 100, 400), -1) << cosa;
     }
 }
 
 TEST(Selezione, TolleranzeZone) {
-    VistaProva v;
+    StatoVista v = VistaProva();
     Modello m = TabellaZone(0);
-    Vista.CodiceVista = 2;
-    Vista.TipoZonaAttivo = 0;
-    Vista.DirezioneAttiva = 0;
+    v.CodiceVista = 2;
+    v.TipoZonaAttivo = 0;
+    v.DirezioneAttiva = 0;
     struct Caso {
         float px, py;
         int marca, lato, bordo;
@@ -234,12 +224,12 @@ TEST(Selezione, TolleranzeZone) {
         {200, 205.9f, -1, -1, 0}, {200, 206, -1, -1, -1}, {0, 200, -1, -1, -1}, {403, 195, -1, -1, -1},
     };
     for (const Caso& c : casi) {
-        EXPECT_EQ(TrovaZona(m, c.px, c.py), c.marca) << c.px << ", " << c.py;
-        EXPECT_EQ(TrovaZonaLato(m, c.px, c.py), c.lato) << c.px << ", " << c.py;
-        EXPECT_EQ(TrovaZonaBordo(m, c.px, c.py), c.bordo) << c.px << ", " << c.py;
+        EXPECT_EQ(TrovaZona(m, v, c.px, c.py), c.marca) << c.px << ", " << c.py;
+        EXPECT_EQ(TrovaZonaLato(m, v, c.px, c.py), c.lato) << c.px << ", " << c.py;
+        EXPECT_EQ(TrovaZonaBordo(m, v, c.px, c.py), c.bordo) << c.px << ", " << c.py;
     }
     Modello vuoto;
-    EXPECT_EQ(TrovaZona(vuoto, 100, 400), -1);
-    EXPECT_EQ(TrovaZonaLato(vuoto, 300, 400), -1);
-    EXPECT_EQ(TrovaZonaBordo(vuoto, 200, 200), -1);
+    EXPECT_EQ(TrovaZona(vuoto, v, 100, 400), -1);
+    EXPECT_EQ(TrovaZonaLato(vuoto, v, 300, 400), -1);
+    EXPECT_EQ(TrovaZonaBordo(vuoto, v, 200, 200), -1);
 }

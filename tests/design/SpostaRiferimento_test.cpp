@@ -5,27 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "model/Vista.h"
-
 using namespace vilmor;
 
 namespace {
 
 constexpr double Pi = 3.14159265358979;
-
-// Plan x = picture x / 2, plan y = (500 - picture y) / 2.
-struct VistaProva {
-    StatoVista vecchia = Vista;
-    VistaProva() {
-        Vista.FinestraVista = {0, 250, 0, 500};
-        Vista.Scala = 2;
-        Vista.AltezzaVideo = 500;
-    }
-    ~VistaProva() { Vista = vecchia; }
-};
-
-float PxDa(float x) { return XSchermo(x); }
-float PyDa(float y) { return YSchermo(y); }
 
 void Direzioni(DatiProgetto& p, double a1, double a2) {
     p.CosDir1 = std::cos(a1), p.SinDir1 = std::sin(a1);
@@ -58,7 +42,6 @@ std::string Descrivi(const Zona& z) {
 }  // namespace
 
 TEST(SpostaRiferimento, AssiDelPiano) {
-    VistaProva v;
     struct Caso {
         int tipo, direzione;
         float x, y;                       // the cursor, plan cm
@@ -79,7 +62,7 @@ TEST(SpostaRiferimento, AssiDelPiano) {
     for (const Caso& c : casi) {
         Modello m = UnaZona(c.tipo, c.direzione);
         const Zona prima = m.Zone.Zone[1];
-        SpostaRiferimentoZona(m, 1, PxDa(c.x), PyDa(c.y));
+        SpostaRiferimentoZona(m, 1, c.x, c.y);
         const Zona& z = m.Zone.Zone[1];
         const float e = 1e-3f;
         EXPECT_NEAR(z.XBarra1, c.xb1, e) << c.cosa << " " << Descrivi(z);
@@ -96,7 +79,6 @@ TEST(SpostaRiferimento, AssiDelPiano) {
 }
 
 TEST(SpostaRiferimento, DirezioniRuotate) {
-    VistaProva v;
     // Bars at 30 and 100 degrees: the frame need not be square.
     const double a1 = 30 * Pi / 180, a2 = 100 * Pi / 180;
     for (int direzione : {0, 1}) {
@@ -114,8 +96,8 @@ TEST(SpostaRiferimento, DirezioniRuotate) {
         const float ox = z.XBarra1 - z.XRif, oy = z.YBarra1 - z.YRif;
         const float cursori[][2] = {{150, 100}, {400, -80}, {-200, 230}, {10, 10}, {150, 100}};
         for (const auto& c : cursori) {
-            const float x = XDaSchermo(PxDa(c[0])), y = YDaSchermo(PyDa(c[1]));
-            SpostaRiferimentoZona(m, 1, PxDa(c[0]), PyDa(c[1]));
+            const float x = c[0], y = c[1];
+            SpostaRiferimentoZona(m, 1, x, y);
             const std::string cosa = "direzione " + std::to_string(direzione) + " " + Descrivi(z);
             // Each end on its bar-parallel box line, both on the cross line through the cursor.
             EXPECT_NEAR(vettore(u, z.XBarra1 - cMin[0], z.YBarra1 - cMin[1]), 0, 1e-3) << cosa;
@@ -130,41 +112,25 @@ TEST(SpostaRiferimento, DirezioniRuotate) {
 }
 
 TEST(SpostaRiferimento, NienteDaSpostare) {
-    VistaProva v;
     // An index outside the table, or bar directions that never meet.
     for (int indice : {-1, 2, 7}) {
         Modello m = UnaZona(0, 0);
-        SpostaRiferimentoZona(m, indice, PxDa(250), PyDa(100));
+        SpostaRiferimentoZona(m, indice, 250, 100);
         EXPECT_EQ(m.Zone.Zone[1].XBarra1, 200);
         EXPECT_EQ(m.Zone.Zone[1].XRif, 210);
     }
     Modello m = UnaZona(0, 0);
     Direzioni(m.Progetto, 0, 0);
-    SpostaRiferimentoZona(m, 1, PxDa(250), PyDa(100));
+    SpostaRiferimentoZona(m, 1, 250, 100);
     EXPECT_EQ(m.Zone.Zone[1].XBarra1, 200);
     EXPECT_EQ(m.Zone.Zone[1].YBarra2, 150);
     EXPECT_EQ(m.Zone.Zone[1].XRif, 210);
-}
-
-TEST(SpostaRiferimento, ZonaSelezionata) {
-    VistaProva v;
-    Modello vecchio = M;
-    const int selezionata = Edit.ZonaSelezionata;
-    M = UnaZona(0, 0);
-    Edit.ZonaSelezionata = 1;
-    SpostaRiferimentoZona(PxDa(260), PyDa(10));
-    EXPECT_NEAR(M.Zone.Zone[1].XBarra1, 260, 1e-3);
-    EXPECT_NEAR(M.Zone.Zone[1].XRif, 270, 1e-3);
-    EXPECT_EQ(M.Zone.Zone[0].XBarra1, 0);
-    M = vecchio;
-    Edit.ZonaSelezionata = selezionata;
 }
 
 // The line slides no further than work may stand on the slab: its slab file's extent (0, 0) -
 // (300, 200) grown by its larger side and the drawing margin, x from -500 to 800; the label,
 // 10 cm right of the line, reaches that edge first.
 TEST(SpostaRiferimento, EntroLAreaDellaSoletta) {
-    VistaProva v;
     Modello m = UnaZona(0, 0);
     m.Soletta.EstensioneFile.Aggiungi(0, 0);
     m.Soletta.EstensioneFile.Aggiungi(300, 200);
@@ -173,7 +139,7 @@ TEST(SpostaRiferimento, EntroLAreaDellaSoletta) {
         float atteso;  // the line's x after the drag
     } casi[] = {{790, 790}, {791, 790}, {5000, 790}, {-500, -500}, {-501, -500}, {250, 250}};
     for (const auto& c : casi) {
-        SpostaRiferimentoZona(m, 1, PxDa(c.x), PyDa(100));
+        SpostaRiferimentoZona(m, 1, c.x, 100);
         const Zona& z = m.Zone.Zone[1];
         EXPECT_NEAR(z.XBarra1, c.atteso, 1e-3) << c.x << " " << Descrivi(z);
         EXPECT_NEAR(z.XBarra2, c.atteso, 1e-3) << c.x;

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include "design/ContornoZona.h"
 #include "model/Estensioni.h"
 #include "model/Impostazioni.h"
 #include "model/ModMateriali.h"
@@ -101,7 +100,7 @@ TEST(VerificaSelezione, RichiestaMassimaEMedia) {
         Modello m = SolettaBase();
         EditZone e;
         Seleziona(e, 50, 50, 200, 200);
-        EXPECT_EQ(VerificaSelezione(m, e, VistaMappa(c.tipoMappa, 3), -1), -1);
+        EXPECT_EQ(VerificaSelezione(m, e, VistaMappa(c.tipoMappa, 3), -1), RifiutoSelezione::Nessuno);
         EXPECT_FLOAT_EQ(e.RichiestaMaxSel, c.max);
         EXPECT_FLOAT_EQ(e.RichiestaMediaSel, c.media);
     }
@@ -110,7 +109,7 @@ TEST(VerificaSelezione, RichiestaMassimaEMedia) {
     for (auto& n : m.Analisi.Nodi) n.ResSup1 = -4;
     EditZone e;
     Seleziona(e, 50, 50, 200, 200);
-    EXPECT_EQ(VerificaSelezione(m, e, VistaMappa(5, 0), -1), -1);
+    EXPECT_EQ(VerificaSelezione(m, e, VistaMappa(5, 0), -1), RifiutoSelezione::Nessuno);
     EXPECT_FLOAT_EQ(e.RichiestaMaxSel, 0);
     EXPECT_FLOAT_EQ(e.RichiestaMediaSel, -4);
     EXPECT_EQ(e.ZonaCorrente.Passo, 30.0f);
@@ -151,7 +150,8 @@ TEST(VerificaSelezione, ValoriProposti) {
         e.ZonaCorrente.Diametro = 99, e.ZonaCorrente.Passo = 77, e.ZonaCorrente.Passo2 = 99;
         // The kind and direction are the zone command's, whatever face the view shows.
         e.TipoNuovaZona = c.tipoZona, e.DirezioneNuovaZona = c.direzione;
-        EXPECT_EQ(VerificaSelezione(m, e, VistaMappa(c.tipoMappa, 1 - c.tipoZona % 2, 1 - c.direzione), c.zonaNuova), -1);
+        EXPECT_EQ(VerificaSelezione(m, e, VistaMappa(c.tipoMappa, 1 - c.tipoZona % 2, 1 - c.direzione), c.zonaNuova),
+                  RifiutoSelezione::Nessuno);
         EXPECT_EQ(e.ZonaCorrente.Tipo, c.tipoZona);
         EXPECT_EQ(e.ZonaCorrente.Diametro, c.diametro);
         EXPECT_FLOAT_EQ(e.ZonaCorrente.Passo, c.passo);
@@ -169,7 +169,7 @@ TEST(VerificaSelezione, ZonaEsistenteTieneTipoEDirezione) {
         EditZone e;
         Seleziona(e, 50, 50, 200, 200);
         e.ZonaCorrente.Tipo = 1, e.ZonaCorrente.Direzione = 1, e.ZonaCorrente.Diametro = 16;
-        EXPECT_EQ(VerificaSelezione(m, e, VistaMappa(5, 0, 0, modo), 0), -1) << modo;
+        EXPECT_EQ(VerificaSelezione(m, e, VistaMappa(5, 0, 0, modo), 0), RifiutoSelezione::Nessuno) << modo;
         EXPECT_EQ(e.ZonaCorrente.Tipo, 1) << modo;
         EXPECT_EQ(e.ZonaCorrente.Direzione, 1) << modo;
     }
@@ -177,7 +177,7 @@ TEST(VerificaSelezione, ZonaEsistenteTieneTipoEDirezione) {
     EditZone e;
     Seleziona(e, 50, 50, 200, 200);
     e.ZonaCorrente.Tipo = 1, e.ZonaCorrente.Direzione = 1;
-    EXPECT_EQ(VerificaSelezione(m, e, VistaMappa(5, 0, 0, 199), 0), -1);
+    EXPECT_EQ(VerificaSelezione(m, e, VistaMappa(5, 0, 0, 199), 0), RifiutoSelezione::Nessuno);
     EXPECT_EQ(e.ZonaCorrente.Tipo, 0);
     EXPECT_EQ(e.ZonaCorrente.Direzione, 0);
 }
@@ -190,7 +190,7 @@ TEST(VerificaSelezione, IlContornoEQuelloDellaSelezioneNonLaSoletta) {
     EditZone e;
     e.TipoNuovaZona = 3;
     Seleziona(e, 50, 50, 200, 200);
-    ASSERT_EQ(VerificaSelezione(m, e, VistaMappa(5, 3), -1), -1);
+    ASSERT_EQ(VerificaSelezione(m, e, VistaMappa(5, 3), -1), RifiutoSelezione::Nessuno);
     ASSERT_EQ(e.UltVertZonaCorr, 3);
     for (int k = 0; k <= 3; ++k) {
         EXPECT_GE(e.ContornoZonaCorr[k].X, 50) << k;
@@ -203,7 +203,7 @@ TEST(VerificaSelezione, IlContornoEQuelloDellaSelezioneNonLaSoletta) {
     Seleziona(f, 300, 50, 400, 200);
     m.Analisi.Nodi[0].X = 350;
     m.Analisi.Nodi[1].X = 360;
-    ASSERT_EQ(VerificaSelezione(m, f, VistaMappa(5, 0), -1), -1);
+    ASSERT_EQ(VerificaSelezione(m, f, VistaMappa(5, 0), -1), RifiutoSelezione::Nessuno);
     ASSERT_EQ(f.UltVertZonaCorr, 3);
     for (int k = 0; k <= 3; ++k) {
         EXPECT_LT(f.ContornoZonaCorr[k].X, 800) << k;
@@ -214,7 +214,7 @@ TEST(VerificaSelezione, IlContornoEQuelloDellaSelezioneNonLaSoletta) {
     EditZone g;
     g.TipoNuovaZona = 3;
     Seleziona(g, 50, 50, 200, 200);
-    ASSERT_EQ(VerificaSelezione(vuota, g, VistaMappa(5, 3), -1), -1);
+    ASSERT_EQ(VerificaSelezione(vuota, g, VistaMappa(5, 3), -1), RifiutoSelezione::Nessuno);
     EXPECT_EQ(g.UltVertZonaCorr, 3);
     EXPECT_FLOAT_EQ(g.RichiestaMaxSel, 0);
     EXPECT_TRUE(p.Msg.Visti.empty());
@@ -226,14 +226,13 @@ TEST(VerificaSelezione, Rifiuti) {
         const char* nome;
         Anello contorno;
         std::array<float, 4> sel;
-        std::string testo, titolo;
+        RifiutoSelezione rifiuto;
     } casi[] = {
-        {"nessun nodo", Rettangolo(0, 0, 1000, 500), {400, 50, 600, 200}, MsgSelezioneSenzaNodi, "Attenzione!"},
-        {"fuori dalla soletta", Rettangolo(0, 0, 1000, 500), {1100, 50, 1300, 200},
-         "La selezione non individua correttamente la zona da armare.\nOperazione annullata.", "Errore!"},
+        {"nessun nodo", Rettangolo(0, 0, 1000, 500), {400, 50, 600, 200}, RifiutoSelezione::SenzaNodi},
+        {"fuori dalla soletta", Rettangolo(0, 0, 1000, 500), {1100, 50, 1300, 200}, RifiutoSelezione::NonValida},
         {"divisa in due",
          {{0, 0}, {0, 500}, {200, 500}, {200, 100}, {800, 100}, {800, 500}, {1000, 500}, {1000, 0}},
-         {100, 200, 900, 400}, MsgZonaDivisa, "Attenzione!"},
+         {100, 200, 900, 400}, RifiutoSelezione::ZonaDivisa},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -246,12 +245,8 @@ TEST(VerificaSelezione, Rifiuti) {
         Seleziona(e, c.sel[0], c.sel[1], c.sel[2], c.sel[3]);
         e.ContornoZonaCorr = {{9, 9}};
         e.UltVertZonaCorr = 0;
-        EXPECT_EQ(VerificaSelezione(m, e, VistaMappa(5, 3), -1), 0);
-        ASSERT_EQ(p.Msg.Visti.size(), 1u);
-        EXPECT_EQ(p.Msg.Visti[0].Testo, c.testo);
-        EXPECT_EQ(p.Msg.Visti[0].Titolo, c.titolo);
-        EXPECT_EQ(p.Msg.Visti[0].Icona, IconaMsg::Esclamazione);
-        EXPECT_EQ(p.Msg.Visti[0].Pulsanti, PulsantiMsg::Ok);
+        EXPECT_EQ(VerificaSelezione(m, e, VistaMappa(5, 3), -1), c.rifiuto);
+        EXPECT_TRUE(p.Msg.Visti.empty()) << "the caller tells the refusal";
         // Nothing stored, the outline of the current zone left alone.
         EXPECT_EQ(m.Zone.UltimaZona, 0);
         EXPECT_EQ(m.Zone.VerticiZone[0].size(), 2u);

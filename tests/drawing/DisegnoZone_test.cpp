@@ -6,7 +6,6 @@
 
 #include "base/Testo1252.h"
 #include "design/BarreZone.h"
-#include "design/DirezioniZona.h"
 #include "design/ArmaturaZona.h"
 #include "design/StaffeCordolo.h"
 #include "design/SoletteBarre.h"
@@ -89,7 +88,11 @@ TEST_F(DisegnoZone, ConteggioPioli) {
     Anello ruotato;
     {
         Modello r = SolettaProva(Rettangolo400x300, {}, 10, 20, 30);
-        for (const Punto& p : Quadrato(0, 0, 110)) ruotato.push_back(RuotaDirArmaturaInv(r.Progetto, 0, p.X + 100, p.Y));
+        const double c = r.Progetto.CosInvDir1, sn = r.Progetto.SinInvDir1;
+        for (const Punto& p : Quadrato(0, 0, 110)) {
+            const double x = p.X + 100, y = p.Y;
+            ruotato.push_back({static_cast<float>(x * c + y * sn), static_cast<float>(y * c - x * sn)});
+        }
     }
     const Caso casi[] = {
         {"110 x 110 a 20/20", Quadrato(100, 100, 110), Pioli(20, 20), 0, 36},
