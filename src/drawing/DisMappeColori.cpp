@@ -444,6 +444,10 @@ void Marcatori(const Modello& m, const FasceMappa& f, GenereMappa genere, int st
 
 }  // namespace
 
+// A square and the eight about it.
+constexpr std::array<std::pair<int64_t, int64_t>, 9> Intorno{
+    {{0, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
+
 std::vector<uint8_t> NodiAffollati(const std::vector<PixelNodo>& px, int64_t passo) {
     const size_t n = px.size();
     std::vector<uint8_t> affollato(n);
@@ -485,18 +489,21 @@ std::vector<uint8_t> NodiAffollati(const std::vector<PixelNodo>& px, int64_t pas
         if (affollato[i]) continue;
         const PixelNodo& p = px[i];
         const int64_t cx = quadrati[i] / righe, cy = quadrati[i] % righe;
-        for (int64_t qx = std::max<int64_t>(cx - 1, 0); qx <= std::min(cx + 1, colonne - 1) && !affollato[i]; ++qx)
-            for (int64_t qy = std::max<int64_t>(cy - 1, 0); qy <= std::min(cy + 1, righe - 1) && !affollato[i]; ++qy) {
-                const size_t q = static_cast<size_t>(qx * righe + qy);
-                for (int k = inizio[q]; k < inizio[q + 1]; ++k) {
-                    const size_t j = static_cast<size_t>(nodi[static_cast<size_t>(k)]);
-                    const int64_t dx = px[j].X - p.X, dy = px[j].Y - p.Y;
-                    if (j != i && dx * dx + dy * dy < soglia) {
-                        affollato[i] = affollato[j] = 1;
-                        break;
-                    }
+        // Its own square first: where nodes crowd, the nearest is most often there.
+        for (const auto& [ox, oy] : Intorno) {
+            const int64_t qx = cx + ox, qy = cy + oy;
+            if (qx < 0 || qx >= colonne || qy < 0 || qy >= righe) continue;
+            const size_t q = static_cast<size_t>(qx * righe + qy);
+            for (int k = inizio[q]; k < inizio[q + 1]; ++k) {
+                const size_t j = static_cast<size_t>(nodi[static_cast<size_t>(k)]);
+                const int64_t dx = px[j].X - p.X, dy = px[j].Y - p.Y;
+                if (j != i && dx * dx + dy * dy < soglia) {
+                    affollato[i] = affollato[j] = 1;
+                    break;
                 }
             }
+            if (affollato[i]) break;
+        }
     }
     return affollato;
 }
