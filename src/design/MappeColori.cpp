@@ -202,7 +202,7 @@ void FasceMappa::Elemento(const vilmor::Elemento& e, bool piatto) {
     if (fuori[0] || fuori[1] || fuori[2] || fuori[3]) return;
     for (size_t k = 0; k < static_cast<size_t>(quanti); ++k) {
         r[k] = (*grezzi_)[static_cast<size_t>(e.NodoIdx[k])];
-        c[k] = {pos[k].X, pos[k].Y, Valore(r[k])};
+        c[k] = {pos[k].X, pos[k].Y, Valore(r[k]), e.NodoIdx[k]};
     }
     auto dipingi = [&](const VerticeMappa& a, const VerticeMappa& b, const VerticeMappa& d) {
         if (piatto) uscita_->Intero(a, b, d);

@@ -45,10 +45,12 @@ int FasciaPunzonamento(float area, float inferiore, float superiore);
 // The eleven levels of the range L .. U, times 100, into entries 0 .. 10 of `livelli`.
 void CalcolaLivelli(float L, float U, std::array<double, 21>& livelli);
 
-// A corner of a map triangle: its plan position and the map's value there.
+// A corner of a map triangle: its plan position and the map's value there, and the node it
+// is (-1 for a point of none).
 struct VerticeMappa {
     double X, Y;
     float V;
+    int Nodo = -1;
 };
 
 // The pieces the band clipper cut from one triangle: piece p lies in band Fascia[p] and has

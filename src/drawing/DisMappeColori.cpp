@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
+#include <climits>
 #include <cstdint>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "base/Piattaforma.h"
+#include "base/Squadra.h"
 #include "base/TriangoloPixel.h"
 #include "design/AccessoriNodi.h"
 #include "design/ColoreFascia.h"
@@ -245,6 +245,23 @@ private:
     static Punto Pixel(double x, double y) {
         return {Tondo(XSchermo(static_cast<float>(x))), Tondo(YSchermo(static_cast<float>(y)))};
     }
+
+public:
+    // A point's pixel, for a triangle the picture bands itself: none where it lies too far off.
+    struct PixelVertice {
+        static constexpr int Fuori = INT32_MIN;
+        int X = Fuori, Y = Fuori;
+        static std::optional<PixelVertice> Di(double x, double y) {
+            const Punto q = Pixel(x, y);
+            constexpr float limite = LimiteTriangoloPixel;
+            if (!(std::fabs(q.X) <= limite && std::fabs(q.Y) <= limite)) return std::nullopt;
+            return PixelVertice{static_cast<int>(q.X), static_cast<int>(q.Y)};
+        }
+    };
+    // The nodes' pixels, by index, worked out once for the whole map.
+    void PixelNodi(const std::vector<PixelVertice>* p) { pixelNodi_ = p; }
+
+private:
     // Piece k of p in pixels.
     static void Pixel(std::vector<Punto>& pixel, const PezziFascia& p, size_t k) {
         pixel.clear();
@@ -267,12 +284,18 @@ private:
         return doppia != 0 && std::isfinite(doppia);
     }
     // A corner's pixel and its value times 100; false when it lies too far off or has no number.
-    static bool Angolo(const VerticeMappa& v, int& x, int& y, double& valore) {
-        const Punto q = Pixel(v.X, v.Y);
-        constexpr float limite = LimiteTriangoloPixel;
-        if (!(std::fabs(q.X) <= limite && std::fabs(q.Y) <= limite)) return false;
-        x = static_cast<int>(q.X);
-        y = static_cast<int>(q.Y);
+    bool Angolo(const VerticeMappa& v, int& x, int& y, double& valore) const {
+        if (pixelNodi_ && v.Nodo >= 0) {
+            const PixelVertice p = (*pixelNodi_)[static_cast<size_t>(v.Nodo)];
+            if (p.X == PixelVertice::Fuori) return false;
+            x = p.X;
+            y = p.Y;
+        } else {
+            const std::optional<PixelVertice> p = PixelVertice::Di(v.X, v.Y);
+            if (!p) return false;
+            x = p->X;
+            y = p->Y;
+        }
         valore = static_cast<double>(v.V) * 100;
         return std::isfinite(valore);
     }
@@ -391,6 +414,7 @@ private:
     }
 
     SuperficieVideo* video_;
+    const std::vector<PixelVertice>* pixelNodi_ = nullptr;
     // Or the picture's own pixels, rows da_ .. a_ - 1 of them.
     const RighePixel* striscia_;
     int da_, a_;
@@ -424,26 +448,11 @@ private:
     std::array<TriangoloPiano, 4> attesa_{};
 };
 
-// f(0) .. f(n - 1), taken in turn by `fili` threads at once, this one among them; if threads
-// cannot be started, by those that can.
-template <class F>
-void InParallelo(int n, int fili, F&& f) {
-    std::atomic<int> prossimo{0};
-    auto lavora = [&] {
-        for (int k; (k = prossimo.fetch_add(1, std::memory_order_relaxed)) < n;) f(k);
-    };
-    std::vector<std::thread> altri;
-    altri.reserve(static_cast<size_t>(std::max(fili - 1, 0)));
-    for (int k = 1; k < fili; ++k) {
-        try {
-            altri.emplace_back(lavora);
-        } catch (...) {
-            break;
-        }
-    }
-    lavora();
-    for (std::thread& t : altri) t.join();
-}
+// The threads a map is painted on.
+int FiliMappe() { return StrisceMappeColori > 0 ? StrisceMappeColori : std::min(NucleiDisponibili(), 8); }
+
+// Nodes or elements handed to a thread at a time.
+constexpr int BloccoMappe = 4096;
 
 // The map banded straight into the picture's own pixels, its rows parted into strips painted
 // at once on several threads: each strip cuts, in index order, the elements that reach its
@@ -451,10 +460,10 @@ void InParallelo(int n, int fili, F&& f) {
 // paint it. False when it was not so painted: one thread, too few rows, a picture that lends no
 // pixels, or a triangle that only a fill of pieces could paint; what the strips painted then is
 // painted again by that pass, pixel for pixel alike, in order.
-bool MappaInStrisce(const FasceMappa& f, const std::array<double, 21>& livelli, const Modello& m) {
+bool MappaInStrisce(const FasceMappa& f, const std::array<double, 21>& livelli, const Modello& m,
+                    const std::vector<Pittura::PixelVertice>& pixelNodi) {
     SuperficieVideo* video = Piatt.Ctrl_Vid;
-    const unsigned nuclei = std::thread::hardware_concurrency();
-    const int fili = StrisceMappeColori > 0 ? StrisceMappeColori : static_cast<int>(std::clamp(nuclei, 1u, 8u));
+    const int fili = FiliMappe();
     if (!video || fili < 2 || !Pittura::LivelliInFasce(livelli)) return false;
     std::array<int32_t, 12> colori{};
     for (size_t k = 0; k < colori.size(); ++k) colori[k] = ColoreFascia(static_cast<int>(k) - 1);
@@ -465,40 +474,40 @@ bool MappaInStrisce(const FasceMappa& f, const std::array<double, 21>& livelli, 
     const int strisce = std::clamp(px.Altezza / RigheStriscia, 2, std::min(4 * fili, 255));
     auto da = [&](int k) { return static_cast<int>(static_cast<int64_t>(px.Altezza) * k / strisce); };
     // The strip of a row, rows above and below the picture to the first and last.
-    auto striscia = [&](float y) {
-        if (!(y >= 0)) return 0;
-        if (!(y < static_cast<float>(px.Altezza))) return strisce - 1;
+    auto striscia = [&](int y) {
+        if (y < 0) return 0;
+        if (y >= px.Altezza) return strisce - 1;
         int k = static_cast<int>(static_cast<int64_t>(y) * strisce / px.Altezza);
-        while (k > 0 && y < static_cast<float>(da(k))) --k;
-        while (k < strisce - 1 && y >= static_cast<float>(da(k + 1))) ++k;
+        while (k > 0 && y < da(k)) --k;
+        while (k < strisce - 1 && y >= da(k + 1)) ++k;
         return k;
     };
 
     // The first and last strip each element reaches, its rows two pixels wider each way: the
-    // first strip takes all above it, the last all below, so each element goes to one at least.
+    // first strip takes all above it, the last all below, so each element goes to one at least;
+    // one with a node far off, to all.
     const int elementi = f.Elementi();
     std::vector<std::array<uint8_t, 2>> fasce(static_cast<size_t>(std::max(elementi, 0)));
-    constexpr int Blocco = 4096;
-    InParallelo((elementi + Blocco - 1) / Blocco, fili, [&](int b) {
+    InParallelo((elementi + BloccoMappe - 1) / BloccoMappe, fili, [&](int b) {
         const int nodi = f.Nodi();
-        const auto& tutti = m.Analisi.Nodi;
-        for (int e = b * Blocco; e < std::min(elementi, (b + 1) * Blocco); ++e) {
+        for (int e = b * BloccoMappe; e < std::min(elementi, (b + 1) * BloccoMappe); ++e) {
             const Elemento& el = m.Analisi.Elementi[static_cast<size_t>(e)];
-            float alto = INFINITY, basso = -INFINITY;
-            bool valido = true;
+            int alto = INT_MAX, basso = INT_MIN;
+            bool valido = true, lontano = false;
             for (size_t c = 0; c < (el.Triangolo == 1 ? 3u : 4u); ++c) {
                 const int i = el.NodoIdx[c];
                 if (i < 0 || i >= nodi) {
                     valido = false;
                     break;
                 }
-                const float y = YSchermo(tutti[static_cast<size_t>(i)].Y);
+                const int y = pixelNodi[static_cast<size_t>(i)].Y;
+                lontano = lontano || y == Pittura::PixelVertice::Fuori;
                 alto = std::min(alto, y);
                 basso = std::max(basso, y);
             }
             std::array<uint8_t, 2>& r = fasce[static_cast<size_t>(e)];
             if (!valido) r = {1, 0};  // cut by none: it paints nothing
-            else if (!(std::isfinite(alto) && std::isfinite(basso))) r = {0, static_cast<uint8_t>(strisce - 1)};
+            else if (lontano) r = {0, static_cast<uint8_t>(strisce - 1)};
             else r = {static_cast<uint8_t>(striscia(alto - 2)), static_cast<uint8_t>(striscia(basso + 2))};
         }
     });
@@ -514,6 +523,7 @@ bool MappaInStrisce(const FasceMappa& f, const std::array<double, 21>& livelli, 
         try {
             FasceMappa copia = f;
             Pittura p(&px, da(k), da(k + 1));
+            p.PixelNodi(&pixelNodi);
             copia.Maglia(false, livelli, p, [&fasce, k](int el) {
                 const std::array<uint8_t, 2>& r = fasce[static_cast<size_t>(el)];
                 return r[0] <= k && k <= r[1];
@@ -698,8 +708,19 @@ void DisegnaMappaColori(Modello& m, SinkDisegno* sink) {
         CalcolaLivelli(L, U, Mappa.LivelliMappa);
         LegendaMappa(m, U, L, voce->Titolo, voce->Direzione, voce->Lato);
         // A range that falls has no bands to paint; legend and markers still show.
-        if (!(U < L) && !(riquadro && MappaInStrisce(f, Mappa.LivelliMappa, m)))
-            f.Maglia(false, Mappa.LivelliMappa, p);
+        if (!(U < L)) {
+            // Each node's pixel once, not once for each element about it.
+            const int nodi = f.Nodi();
+            std::vector<Pittura::PixelVertice> pixelNodi(static_cast<size_t>(std::max(nodi, 0)));
+            InParallelo((nodi + BloccoMappe - 1) / BloccoMappe, FiliMappe(), [&](int b) {
+                for (int i = b * BloccoMappe; i < std::min(nodi, (b + 1) * BloccoMappe); ++i) {
+                    const Nodo& n = m.Analisi.Nodi[static_cast<size_t>(i)];
+                    pixelNodi[static_cast<size_t>(i)] = Pittura::PixelVertice::Di(n.X, n.Y).value_or(Pittura::PixelVertice{});
+                }
+            });
+            p.PixelNodi(&pixelNodi);
+            if (!(riquadro && MappaInStrisce(f, Mappa.LivelliMappa, m, pixelNodi))) f.Maglia(false, Mappa.LivelliMappa, p);
+        }
     }
     Marcatori(m, f, genere, voce->Strato);
 }
