@@ -5,11 +5,14 @@
 // times about its centre; beside them one sort of the 100,000 nodes' values of the editing
 // benchmarks in the same process. Goal: a map, on any of them, takes no more than 1.5 times the
 // plain fill at the same zoom; a fresh map fitted to the picture, no more than twice the sort.
+// The maps are painted on as many threads as the process has cores (up to 8); VILMOR_FILI=n
+// paints them on n (1: in one pass), to see a smaller machine.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -88,6 +91,7 @@ struct Ambiente {
         vid.resize(1600, 1000);
         vid.show();
         Piatt.Ctrl_Vid = &vid;
+        if (const char* fili = std::getenv("VILMOR_FILI")) StrisceMappeColori = std::max(std::atoi(fili), 1);
         Ingrandisci(1);
         Vista.AltezzaVideo = 1000;
         Mappa.ScalaMin = 0;

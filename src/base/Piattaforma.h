@@ -43,6 +43,7 @@ RispostaMsg MostraMessaggio(const std::string& testo, IconaMsg icona, PulsantiMs
 // A triangle of a colour map in pixels (base/TriangoloPixel.h).
 struct TriangoloFasce;
 struct VentaglioFasce;
+struct RighePixel;
 // A formatted text (base/TestoFormattato.h).
 struct TestoFormattato;
 
@@ -95,6 +96,14 @@ public:
     // turn. False when the picture cannot: then nothing is painted, and they come one by one.
     virtual bool DipingiVentaglio(const VentaglioFasce& v, const std::array<int32_t, 12>& colori) {
         (void)v, (void)colori;
+        return false;
+    }
+    // Its own pixels, lent to be painted straight into, as DipingiFasce paints, from several
+    // threads at once, each on rows of its own, until the next other drawing; `colori` (one per
+    // band) as its pixels. False when it cannot: then nothing is lent, and the map comes
+    // through DipingiFasce.
+    virtual bool PixelPropri(const std::array<int32_t, 12>& colori, RighePixel& r) {
+        (void)colori, (void)r;
         return false;
     }
     // Pen width in pixels of the lines, outlines and circles that follow.

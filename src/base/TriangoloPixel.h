@@ -162,6 +162,15 @@ private:
     double scala_;
 };
 
+// Rows of 32-bit pixels, `Passo` pixels apart, `Larghezza` by `Altezza`, to be painted straight
+// into, and each band's colour as its pixels.
+struct RighePixel {
+    uint32_t* Pixel = nullptr;
+    ptrdiff_t Passo = 0;
+    int Larghezza = 0, Altezza = 0;
+    std::array<uint32_t, 12> Colori{};
+};
+
 // A triangle of a colour map in pixels: the map's value at each corner, the eleven levels,
 // rising, that part the values into twelve bands (below level 0, between two levels, above
 // level 10: a value on a level belongs to the band above it), each band's colour, and the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "base/Geometria.h"
 #include "base/NumeriAngoli.h"
@@ -101,15 +102,16 @@ void CalcolaLivelli(float L, float U, std::array<double, 21>& livelli) {
 
 FasceMappa::FasceMappa(const Modello& m, GenereMappa genere, int strato) : m_(m), genere_(genere), strato_(strato) {
     nodi_ = std::min(m.Analisi.NumNodi, static_cast<int>(m.Analisi.Nodi.size()));
-    grezzi_.resize(static_cast<size_t>(std::max(nodi_, 0)));
+    auto grezzi = std::make_shared<std::vector<float>>(static_cast<size_t>(std::max(nodi_, 0)));
     for (int i = 0; i < nodi_; ++i)
-        grezzi_[static_cast<size_t>(i)] =
+        (*grezzi)[static_cast<size_t>(i)] =
             genere == GenereMappa::Richiesta ? RichiestaNodo(m, strato, i) : BilancioNodo(m, strato, i);
+    grezzi_ = std::move(grezzi);
 }
 
 void FasceMappa::LimitiCarenza(float& L, float& U) const {
-    L = U = nodi_ > 0 ? grezzi_[0] : 0.0f;
-    for (float b : grezzi_) {
+    L = U = nodi_ > 0 ? (*grezzi_)[0] : 0.0f;
+    for (float b : *grezzi_) {
         L = std::min(L, b);
         U = std::max(U, b);
     }
@@ -199,8 +201,8 @@ void FasceMappa::Elemento(const vilmor::Elemento& e, bool piatto) {
     }
     if (fuori[0] || fuori[1] || fuori[2] || fuori[3]) return;
     for (size_t k = 0; k < static_cast<size_t>(quanti); ++k) {
-        r[k] = grezzi_[static_cast<size_t>(e.NodoIdx[k])];
-        c[k] = {pos[k].X, pos[k].Y, Valore(r[k])};
+        r[k] = (*grezzi_)[static_cast<size_t>(e.NodoIdx[k])];
+        c[k] = {pos[k].X, pos[k].Y, Valore(r[k]), e.NodoIdx[k]};
     }
     auto dipingi = [&](const VerticeMappa& a, const VerticeMappa& b, const VerticeMappa& d) {
         if (piatto) uscita_->Intero(a, b, d);
@@ -229,16 +231,6 @@ void FasceMappa::Elemento(const vilmor::Elemento& e, bool piatto) {
         dipingi(c[0], c[1], c[2]);
         dipingi(c[0], c[2], c[3]);
     }
-}
-
-void FasceMappa::Maglia(bool piatto, const std::array<double, 21>& livelli, UscitaFasce& uscita) {
-    livelli_ = &livelli;
-    uscita_ = &uscita;
-    const int elementi = std::min(m_.Analisi.NumElementi, static_cast<int>(m_.Analisi.Elementi.size()));
-    for (int e = 0; e < elementi; ++e) Elemento(m_.Analisi.Elementi[static_cast<size_t>(e)], piatto);
-    uscita.Fine();
-    livelli_ = nullptr;
-    uscita_ = nullptr;
 }
 
 }  // namespace vilmor

@@ -4,9 +4,11 @@
 // into the pieces that lie in one band; the drawing of the pieces is the drawers'.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/definizioni.h"
@@ -43,10 +45,12 @@ int FasciaPunzonamento(float area, float inferiore, float superiore);
 // The eleven levels of the range L .. U, times 100, into entries 0 .. 10 of `livelli`.
 void CalcolaLivelli(float L, float U, std::array<double, 21>& livelli);
 
-// A corner of a map triangle: its plan position and the map's value there.
+// A corner of a map triangle: its plan position and the map's value there, and the node it
+// is (-1 for a point of none).
 struct VerticeMappa {
     double X, Y;
     float V;
+    int Nodo = -1;
 };
 
 // The pieces the band clipper cut from one triangle: piece p lies in band Fascia[p] and has
@@ -84,18 +88,21 @@ public:
     virtual void FineVentaglio() {}
     // A triangle whole, in the colour of band 0 (the flat map).
     virtual void Intero(const VerticeMappa& a, const VerticeMappa& b, const VerticeMappa& c) = 0;
+    // Before element `e`, whether it reaches the box or not.
+    virtual void ProssimoElemento(int /*e*/) {}
     // After the last element: what is held back goes out.
     virtual void Fine() {}
 };
 
 // One map's cutting: its kind, layer and range, and the raw value of every node (the
-// requirement for the requirement maps, the balance for the others).
+// requirement for the requirement maps, the balance for the others). A copy shares the values
+// and cuts on its own, so that copies may cut one map on several threads at once.
 class FasceMappa {
 public:
     FasceMappa(const Modello& m, GenereMappa genere, int strato);
 
     int Nodi() const { return nodi_; }
-    float Grezzo(int i) const { return grezzi_[static_cast<size_t>(i)]; }
+    float Grezzo(int i) const { return (*grezzi_)[static_cast<size_t>(i)]; }
     // The range of the missing steel over the nodes: both ends at least 0; 0 .. 0 without nodes.
     void LimitiCarenza(float& L, float& U) const;
     // The range the requirement and excess maps are cut to.
@@ -114,7 +121,28 @@ public:
 
     // Every element in index order: whole in band 0 when `piatto`, otherwise cut to the range
     // and along `livelli` (the eleven levels times 100).
-    void Maglia(bool piatto, const std::array<double, 21>& livelli, UscitaFasce& uscita);
+    void Maglia(bool piatto, const std::array<double, 21>& livelli, UscitaFasce& uscita) {
+        Maglia(piatto, livelli, uscita, [](int) { return true; });
+    }
+    // The same, of the elements `scelto(e)` takes only.
+    template <class Scelto>
+    void Maglia(bool piatto, const std::array<double, 21>& livelli, UscitaFasce& uscita, Scelto&& scelto) {
+        livelli_ = &livelli;
+        uscita_ = &uscita;
+        const int elementi = Elementi();
+        for (int e = 0; e < elementi; ++e) {
+            if (!scelto(e)) continue;
+            uscita.ProssimoElemento(e);
+            Elemento(m_.Analisi.Elementi[static_cast<size_t>(e)], piatto);
+        }
+        uscita.Fine();
+        livelli_ = nullptr;
+        uscita_ = nullptr;
+    }
+    // The elements there are to cut.
+    int Elementi() const {
+        return std::min(m_.Analisi.NumElementi, static_cast<int>(m_.Analisi.Elementi.size()));
+    }
 
 private:
     // The map's value of a raw value: the missing steel keeps what is positive, the excess
@@ -132,7 +160,7 @@ private:
     int strato_;
     float L_ = 0, U_ = 0;
     int nodi_ = 0;
-    std::vector<float> grezzi_;
+    std::shared_ptr<const std::vector<float>> grezzi_;
     std::array<float, 4> riquadro_{-INFINITY, -INFINITY, INFINITY, INFINITY};  // xmin, ymin, xmax, ymax
     // The pass under way.
     const std::array<double, 21>* livelli_ = nullptr;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "base/Piattaforma.h"
+#include "base/Squadra.h"
 #include "base/TriangoloPixel.h"
 #include "design/AccessoriNodi.h"
 #include "design/ColoreFascia.h"
@@ -47,11 +49,15 @@ int32_t ColoreNodo(float b, float r) {
 // none of the above applies: it paints just the pixels a fill of the triangle paints, so the
 // triangles tile the plan as the pieces do; the lines between bands may lie a pixel off. The
 // four triangles of a quadrilateral of a few pixels, as at "Vista totale", go to it at once.
+//
+// Given rows `da` .. `a` - 1 of the picture's own pixels instead, it bands there what the picture
+// would, and nothing else: a triangle the picture could not band fails the whole painting.
 class Pittura : public UscitaFasce {
     using TriangoloPiano = std::array<std::pair<double, double>, 3>;  // plan centimetres
 
 public:
-    Pittura() : video_(Piatt.Ctrl_Vid) {
+    explicit Pittura(const RighePixel* striscia = nullptr, int da = 0, int a = 0)
+        : video_(striscia ? nullptr : Piatt.Ctrl_Vid), striscia_(striscia), da_(da), a_(a) {
         for (size_t k = 0; k < colori_.size(); ++k) colori_[k] = ColoreFascia(static_cast<int>(k) - 1);
         PuntiPoligono.reserve(MaxVerticiFascia);
         // How a clockwise turn of the plan turns in pixels.
@@ -76,7 +82,10 @@ public:
         t.Livelli = livelli.data();
         t.Minimo = static_cast<double>(minimo) * 100;
         t.Massimo = static_cast<double>(massimo) * 100;
-        if (!video_->DipingiFasce(t, colori_)) {
+        if (striscia_) {
+            for (int& y : t.Y) y -= da_;
+            DipingiTriangoloFasce(t, striscia_->Colori, Righe(), striscia_->Passo, striscia_->Larghezza, a_ - da_);
+        } else if (!video_->DipingiFasce(t, colori_)) {
             pixelInFasce_ = false;
             return false;
         }
@@ -111,7 +120,10 @@ public:
         v.Livelli = livelli.data();
         v.Minimo = static_cast<double>(minimo) * 100;
         v.Massimo = static_cast<double>(massimo) * 100;
-        if (!video_->DipingiVentaglio(v, colori_)) {
+        if (striscia_) {
+            for (int& y : v.Y) y -= da_;
+            DipingiVentaglioFasce(v, striscia_->Colori, Righe(), striscia_->Passo, striscia_->Larghezza, a_ - da_);
+        } else if (!video_->DipingiVentaglio(v, colori_)) {
             ventagliInFasce_ = false;
             return false;
         }
@@ -124,6 +136,10 @@ public:
     }
 
     void Pezzi(const PezziFascia& p, bool intero) override {
+        if (striscia_) {
+            fallita_ = true;
+            return;
+        }
         if (ventaglio_) {
             if (intero && p.Num == 1 && p.NumVertici[0] == 3 && (inAttesa_ == 0 || p.Fascia[0] == fasciaAttesa_)) {
                 fasciaAttesa_ = p.Fascia[0];
@@ -140,6 +156,10 @@ public:
     }
 
     void Intero(const VerticeMappa& a, const VerticeMappa& b, const VerticeMappa& c) override {
+        if (striscia_) {
+            fallita_ = true;
+            return;
+        }
         PuntiPoligono.clear();
         for (const VerticeMappa* v : {&a, &b, &c}) PuntiPoligono.push_back(Pixel(v->X, v->Y));
         const double croce = (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
@@ -171,17 +191,39 @@ public:
         Svuota();
     }
 
+    void ProssimoElemento(int e) override { elemento_ = e; }
+
     void Fine() override {
+        // Rows of a picture: what was painted last is told the caller.
+        if (striscia_) return;
         for (Lotto& l : lotti_) Dipingi(l);
-        if (altoUltimo_) {
-            const double* l = livelli_->data();
-            ultimo_ = colori_[static_cast<size_t>(std::upper_bound(l, l + NumLivelliMappa, *altoUltimo_) - l)];
-        }
+        if (altoUltimo_) ultimo_ = ColoreDi(*livelli_, *altoUltimo_);
         // The picture's foreground ends as the last piece's colour, as if painted in order.
         if (ultimo_ != -1) Colore(ultimo_);
     }
 
+    // Rows of a picture: some triangle could not be banded there.
+    bool Fallita() const { return fallita_; }
+    // Rows of a picture: the element of the last triangle banded (-1 for none) and the highest
+    // value painted of it, whose band's colour the foreground ends as.
+    int ElementoUltimo() const { return altoUltimo_ ? elementoUltimo_ : -1; }
+    double AltoUltimo() const { return altoUltimo_.value_or(0); }
+    int32_t ColoreDi(const std::array<double, 21>& livelli, double alto) const {
+        const double* l = livelli.data();
+        return colori_[static_cast<size_t>(std::upper_bound(l, l + NumLivelliMappa, alto) - l)];
+    }
+
+    // The levels are numbers, rising: the picture can band triangles with them.
+    static bool LivelliInFasce(const std::array<double, 21>& livelli) {
+        for (size_t k = 0; k < static_cast<size_t>(NumLivelliMappa); ++k)
+            if (!std::isfinite(livelli[k]) || (k > 0 && livelli[k - 1] > livelli[k])) return false;
+        return true;
+    }
+
 private:
+    // The first of the rows lent.
+    uint32_t* Righe() const { return striscia_->Pixel + striscia_->Passo * da_; }
+
     // The pieces of one colour waiting to be filled.
     struct Lotto {
         int32_t Colore = -1;
@@ -203,6 +245,23 @@ private:
     static Punto Pixel(double x, double y) {
         return {Tondo(XSchermo(static_cast<float>(x))), Tondo(YSchermo(static_cast<float>(y)))};
     }
+
+public:
+    // A point's pixel, for a triangle the picture bands itself: none where it lies too far off.
+    struct PixelVertice {
+        static constexpr int Fuori = INT32_MIN;
+        int X = Fuori, Y = Fuori;
+        static std::optional<PixelVertice> Di(double x, double y) {
+            const Punto q = Pixel(x, y);
+            constexpr float limite = LimiteTriangoloPixel;
+            if (!(std::fabs(q.X) <= limite && std::fabs(q.Y) <= limite)) return std::nullopt;
+            return PixelVertice{static_cast<int>(q.X), static_cast<int>(q.Y)};
+        }
+    };
+    // The nodes' pixels, by index, worked out once for the whole map.
+    void PixelNodi(const std::vector<PixelVertice>* p) { pixelNodi_ = p; }
+
+private:
     // Piece k of p in pixels.
     static void Pixel(std::vector<Punto>& pixel, const PezziFascia& p, size_t k) {
         pixel.clear();
@@ -212,12 +271,10 @@ private:
 
     // The picture bands triangles itself, and the levels are fit for it: numbers, rising.
     bool PixelInFasce(const std::array<double, 21>& livelli) {
-        if (!video_ || !pixelInFasce_) return false;
+        if ((!video_ && !striscia_) || !pixelInFasce_) return false;
         if (&livelli != livelli_) {
             livelli_ = &livelli;
-            livelliBuoni_ = true;
-            for (size_t k = 0; k < static_cast<size_t>(NumLivelliMappa); ++k)
-                livelliBuoni_ = livelliBuoni_ && std::isfinite(livelli[k]) && (k == 0 || livelli[k - 1] <= livelli[k]);
+            livelliBuoni_ = LivelliInFasce(livelli);
         }
         return livelliBuoni_;
     }
@@ -227,18 +284,27 @@ private:
         return doppia != 0 && std::isfinite(doppia);
     }
     // A corner's pixel and its value times 100; false when it lies too far off or has no number.
-    static bool Angolo(const VerticeMappa& v, int& x, int& y, double& valore) {
-        const Punto q = Pixel(v.X, v.Y);
-        constexpr float limite = LimiteTriangoloPixel;
-        if (!(std::fabs(q.X) <= limite && std::fabs(q.Y) <= limite)) return false;
-        x = static_cast<int>(q.X);
-        y = static_cast<int>(q.Y);
+    bool Angolo(const VerticeMappa& v, int& x, int& y, double& valore) const {
+        if (pixelNodi_ && v.Nodo >= 0) {
+            const PixelVertice p = (*pixelNodi_)[static_cast<size_t>(v.Nodo)];
+            if (p.X == PixelVertice::Fuori) return false;
+            x = p.X;
+            y = p.Y;
+        } else {
+            const std::optional<PixelVertice> p = PixelVertice::Di(v.X, v.Y);
+            if (!p) return false;
+            x = p->X;
+            y = p->Y;
+        }
         valore = static_cast<double>(v.V) * 100;
         return std::isfinite(valore);
     }
     // A triangle banded by the picture was the last painted: the colour of its last piece is
     // that of its highest band painted, the band of `alto`, found when the map is done.
-    void UltimoDipinto(double alto) { altoUltimo_ = alto; }
+    void UltimoDipinto(double alto) {
+        altoUltimo_ = alto;
+        elementoUltimo_ = elemento_;
+    }
 
     // The four triangles about the centre turn all the same way, none flat: they tile the
     // quadrilateral.
@@ -348,6 +414,12 @@ private:
     }
 
     SuperficieVideo* video_;
+    const std::vector<PixelVertice>* pixelNodi_ = nullptr;
+    // Or the picture's own pixels, rows da_ .. a_ - 1 of them.
+    const RighePixel* striscia_;
+    int da_, a_;
+    bool fallita_ = false;
+    int elemento_ = -1, elementoUltimo_ = -1;
     // Triangles banded by the picture: while it can, quadrilaterals whole too, and once it has.
     bool pixelInFasce_ = true;
     bool ventagliInFasce_ = true;
@@ -375,6 +447,103 @@ private:
     int32_t fasciaAttesa_ = 0;
     std::array<TriangoloPiano, 4> attesa_{};
 };
+
+// The threads a map is painted on.
+int FiliMappe() { return StrisceMappeColori > 0 ? StrisceMappeColori : std::min(NucleiDisponibili(), 8); }
+
+// Nodes or elements handed to a thread at a time.
+constexpr int BloccoMappe = 4096;
+
+// The map banded straight into the picture's own pixels, its rows parted into strips painted
+// at once on several threads: each strip cuts, in index order, the elements that reach its
+// rows, and paints only there, so every pixel is painted as one pass after the other would
+// paint it. False when it was not so painted: one thread, too few rows, a picture that lends no
+// pixels, or a triangle that only a fill of pieces could paint; what the strips painted then is
+// painted again by that pass, pixel for pixel alike, in order.
+bool MappaInStrisce(const FasceMappa& f, const std::array<double, 21>& livelli, const Modello& m,
+                    const std::vector<Pittura::PixelVertice>& pixelNodi) {
+    SuperficieVideo* video = Piatt.Ctrl_Vid;
+    const int fili = FiliMappe();
+    if (!video || fili < 2 || !Pittura::LivelliInFasce(livelli)) return false;
+    std::array<int32_t, 12> colori{};
+    for (size_t k = 0; k < colori.size(); ++k) colori[k] = ColoreFascia(static_cast<int>(k) - 1);
+    RighePixel px;
+    if (video->Altezza() < 2 * RigheStriscia || !video->PixelPropri(colori, px)) return false;
+    // Several strips to a thread, so that one held up by the machine's other work holds up
+    // the map a little only; not so thin that they cut the same elements over and over.
+    const int strisce = std::clamp(px.Altezza / RigheStriscia, 2, std::min(4 * fili, 255));
+    auto da = [&](int k) { return static_cast<int>(static_cast<int64_t>(px.Altezza) * k / strisce); };
+    // The strip of a row, rows above and below the picture to the first and last.
+    auto striscia = [&](int y) {
+        if (y < 0) return 0;
+        if (y >= px.Altezza) return strisce - 1;
+        int k = static_cast<int>(static_cast<int64_t>(y) * strisce / px.Altezza);
+        while (k > 0 && y < da(k)) --k;
+        while (k < strisce - 1 && y >= da(k + 1)) ++k;
+        return k;
+    };
+
+    // The first and last strip each element reaches, its rows two pixels wider each way: the
+    // first strip takes all above it, the last all below, so each element goes to one at least;
+    // one with a node far off, to all.
+    const int elementi = f.Elementi();
+    std::vector<std::array<uint8_t, 2>> fasce(static_cast<size_t>(std::max(elementi, 0)));
+    InParallelo((elementi + BloccoMappe - 1) / BloccoMappe, fili, [&](int b) {
+        const int nodi = f.Nodi();
+        for (int e = b * BloccoMappe; e < std::min(elementi, (b + 1) * BloccoMappe); ++e) {
+            const Elemento& el = m.Analisi.Elementi[static_cast<size_t>(e)];
+            int alto = INT_MAX, basso = INT_MIN;
+            bool valido = true, lontano = false;
+            for (size_t c = 0; c < (el.Triangolo == 1 ? 3u : 4u); ++c) {
+                const int i = el.NodoIdx[c];
+                if (i < 0 || i >= nodi) {
+                    valido = false;
+                    break;
+                }
+                const int y = pixelNodi[static_cast<size_t>(i)].Y;
+                lontano = lontano || y == Pittura::PixelVertice::Fuori;
+                alto = std::min(alto, y);
+                basso = std::max(basso, y);
+            }
+            std::array<uint8_t, 2>& r = fasce[static_cast<size_t>(e)];
+            if (!valido) r = {1, 0};  // cut by none: it paints nothing
+            else if (lontano) r = {0, static_cast<uint8_t>(strisce - 1)};
+            else r = {static_cast<uint8_t>(striscia(alto - 2)), static_cast<uint8_t>(striscia(basso + 2))};
+        }
+    });
+
+    struct Esito {
+        bool Fallita = true;
+        int Ultimo = -1;
+        int32_t Colore = -1;
+    };
+    std::vector<Esito> esiti(static_cast<size_t>(strisce));
+    InParallelo(strisce, fili, [&](int k) {
+        Esito& e = esiti[static_cast<size_t>(k)];
+        try {
+            FasceMappa copia = f;
+            Pittura p(&px, da(k), da(k + 1));
+            p.PixelNodi(&pixelNodi);
+            copia.Maglia(false, livelli, p, [&fasce, k](int el) {
+                const std::array<uint8_t, 2>& r = fasce[static_cast<size_t>(el)];
+                return r[0] <= k && k <= r[1];
+            });
+            const int ultimo = p.ElementoUltimo();
+            e = {p.Fallita(), ultimo, ultimo >= 0 ? p.ColoreDi(livelli, p.AltoUltimo()) : -1};
+        } catch (...) {
+            e.Fallita = true;
+        }
+    });
+
+    const Esito* ultimo = nullptr;
+    for (const Esito& e : esiti) {
+        if (e.Fallita) return false;
+        if (e.Ultimo >= 0 && (!ultimo || e.Ultimo > ultimo->Ultimo)) ultimo = &e;
+    }
+    // The picture's foreground ends as the last piece's colour, as if painted in order.
+    if (ultimo) video->ColorePrimoPiano(ultimo->Colore);
+    return true;
+}
 
 // Every node's marker: on the missing-steel maps its state's colour, a black dot elsewhere.
 //
@@ -444,6 +613,10 @@ void Marcatori(const Modello& m, const FasceMappa& f, GenereMappa genere, int st
 
 }  // namespace
 
+// A square and the eight about it.
+constexpr std::array<std::pair<int64_t, int64_t>, 9> Intorno{
+    {{0, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
+
 std::vector<uint8_t> NodiAffollati(const std::vector<PixelNodo>& px, int64_t passo) {
     const size_t n = px.size();
     std::vector<uint8_t> affollato(n);
@@ -485,18 +658,21 @@ std::vector<uint8_t> NodiAffollati(const std::vector<PixelNodo>& px, int64_t pas
         if (affollato[i]) continue;
         const PixelNodo& p = px[i];
         const int64_t cx = quadrati[i] / righe, cy = quadrati[i] % righe;
-        for (int64_t qx = std::max<int64_t>(cx - 1, 0); qx <= std::min(cx + 1, colonne - 1) && !affollato[i]; ++qx)
-            for (int64_t qy = std::max<int64_t>(cy - 1, 0); qy <= std::min(cy + 1, righe - 1) && !affollato[i]; ++qy) {
-                const size_t q = static_cast<size_t>(qx * righe + qy);
-                for (int k = inizio[q]; k < inizio[q + 1]; ++k) {
-                    const size_t j = static_cast<size_t>(nodi[static_cast<size_t>(k)]);
-                    const int64_t dx = px[j].X - p.X, dy = px[j].Y - p.Y;
-                    if (j != i && dx * dx + dy * dy < soglia) {
-                        affollato[i] = affollato[j] = 1;
-                        break;
-                    }
+        // Its own square first: where nodes crowd, the nearest is most often there.
+        for (const auto& [ox, oy] : Intorno) {
+            const int64_t qx = cx + ox, qy = cy + oy;
+            if (qx < 0 || qx >= colonne || qy < 0 || qy >= righe) continue;
+            const size_t q = static_cast<size_t>(qx * righe + qy);
+            for (int k = inizio[q]; k < inizio[q + 1]; ++k) {
+                const size_t j = static_cast<size_t>(nodi[static_cast<size_t>(k)]);
+                const int64_t dx = px[j].X - p.X, dy = px[j].Y - p.Y;
+                if (j != i && dx * dx + dy * dy < soglia) {
+                    affollato[i] = affollato[j] = 1;
+                    break;
                 }
             }
+            if (affollato[i]) break;
+        }
     }
     return affollato;
 }
@@ -512,10 +688,12 @@ void DisegnaMappaColori(Modello& m, SinkDisegno* sink) {
 
     FasceMappa f(m, genere, voce->Strato);
     // Only what falls on the picture is banded: the plan under it, two pixels more all round.
+    bool riquadro = false;
     if (SuperficieVideo* v = Piatt.Ctrl_Vid; v && Vista.Scala > 0) {
         const float x0 = XDaSchermo(-2), x1 = XDaSchermo(static_cast<float>(v->Larghezza()) + 2);
         const float y0 = YDaSchermo(static_cast<float>(v->Altezza()) + 2), y1 = YDaSchermo(-2);
-        if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)) f.Riquadro(x0, y0, x1, y1);
+        riquadro = std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1);
+        if (riquadro) f.Riquadro(x0, y0, x1, y1);
     }
     float L = Mappa.ScalaMin, U = Mappa.ScalaMax;
     if (genere == GenereMappa::Carenza) f.LimitiCarenza(L, U);
@@ -530,7 +708,19 @@ void DisegnaMappaColori(Modello& m, SinkDisegno* sink) {
         CalcolaLivelli(L, U, Mappa.LivelliMappa);
         LegendaMappa(m, U, L, voce->Titolo, voce->Direzione, voce->Lato);
         // A range that falls has no bands to paint; legend and markers still show.
-        if (!(U < L)) f.Maglia(false, Mappa.LivelliMappa, p);
+        if (!(U < L)) {
+            // Each node's pixel once, not once for each element about it.
+            const int nodi = f.Nodi();
+            std::vector<Pittura::PixelVertice> pixelNodi(static_cast<size_t>(std::max(nodi, 0)));
+            InParallelo((nodi + BloccoMappe - 1) / BloccoMappe, FiliMappe(), [&](int b) {
+                for (int i = b * BloccoMappe; i < std::min(nodi, (b + 1) * BloccoMappe); ++i) {
+                    const Nodo& n = m.Analisi.Nodi[static_cast<size_t>(i)];
+                    pixelNodi[static_cast<size_t>(i)] = Pittura::PixelVertice::Di(n.X, n.Y).value_or(Pittura::PixelVertice{});
+                }
+            });
+            p.PixelNodi(&pixelNodi);
+            if (!(riquadro && MappaInStrisce(f, Mappa.LivelliMappa, m, pixelNodi))) f.Maglia(false, Mappa.LivelliMappa, p);
+        }
     }
     Marcatori(m, f, genere, voce->Strato);
 }

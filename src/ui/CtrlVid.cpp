@@ -199,6 +199,25 @@ bool CtrlVid::DipingiVentaglio(const VentaglioFasce& v, const std::array<int32_t
     return true;
 }
 
+bool CtrlVid::PixelPropri(const std::array<int32_t, 12>& colori, RighePixel& r) {
+    // Only the lasting image, alone: with a transient drawing up or the lasting drawing off the
+    // map goes where every drawing goes, through DipingiFasce.
+    if (immagine_.format() != QImage::Format_RGB32 || !persistente_ || !volatile_.isNull()) return false;
+    FineSpostamento();
+    // A shared image is copied before it is written: the painter, on the old pixels, ends first.
+    if (!immagine_.isDetached()) FinePittore();
+    r.Pixel = reinterpret_cast<uint32_t*>(immagine_.bits());
+    r.Passo = immagine_.bytesPerLine() / 4;
+    r.Larghezza = immagine_.width();
+    r.Altezza = immagine_.height();
+    r.Colori = PixelFasce(colori);
+    if (!ridisegnoChiesto_) {
+        ridisegnoChiesto_ = true;
+        update();
+    }
+    return true;
+}
+
 void CtrlVid::LineaPalette(int x1, int y1, int x2, int y2, int colore) {
     Disegna([&](QPainter& p) {
         p.setPen(QPen(Colore(ColorePalette(colore)), spessore_));

@@ -48,6 +48,7 @@ public:
     void PoligoniPieni(const std::vector<Punto>& pixel, const std::vector<int>& vertici, int32_t rgb) override;
     bool DipingiFasce(const TriangoloFasce& t, const std::array<int32_t, 12>& colori) override;
     bool DipingiVentaglio(const VentaglioFasce& v, const std::array<int32_t, 12>& colori) override;
+    bool PixelPropri(const std::array<int32_t, 12>& colori, RighePixel& r) override;
     void TestoRuotato(int x, int y, int altezza, int larghezza, int angolo, const std::string& testo) override;
     float LarghezzaTesto(int altezza, int larghezza, const std::string& testo) const override;
     void SpessorePenna(int pixel) override { spessore_ = std::max(1, pixel); }

@@ -26,12 +26,14 @@ namespace {
 class SoloPoligoni : public CtrlVid {
 public:
     bool DipingiFasce(const TriangoloFasce&, const std::array<int32_t, 12>&) override { return false; }
+    bool PixelPropri(const std::array<int32_t, 12>&, RighePixel&) override { return false; }
 };
 
-// The picture that bands them itself, counted.
+// The picture that bands them itself, one after the other, counted.
 class Contata : public CtrlVid {
 public:
     int Triangoli = 0;
+    bool PixelPropri(const std::array<int32_t, 12>&, RighePixel&) override { return false; }
     bool DipingiFasce(const TriangoloFasce& t, const std::array<int32_t, 12>& colori) override {
         ++Triangoli;
         return CtrlVid::DipingiFasce(t, colori);
@@ -186,12 +188,14 @@ namespace {
 class TriangoloPerTriangolo : public CtrlVid {
 public:
     bool DipingiVentaglio(const VentaglioFasce&, const std::array<int32_t, 12>&) override { return false; }
+    bool PixelPropri(const std::array<int32_t, 12>&, RighePixel&) override { return false; }
 };
 
 // The picture that takes them at once, counted.
 class VentagliContati : public CtrlVid {
 public:
     int Ventagli = 0;
+    bool PixelPropri(const std::array<int32_t, 12>&, RighePixel&) override { return false; }
     bool DipingiVentaglio(const VentaglioFasce& v, const std::array<int32_t, 12>& colori) override {
         ++Ventagli;
         return CtrlVid::DipingiVentaglio(v, colori);
@@ -199,10 +203,10 @@ public:
 };
 
 // Elements of 4 cm, a few pixels at the scale of 1, skewed, with a pair of triangles every so
-// often, a quadrilateral with two corners on one node and one with three corners in a line. The
-// last quadrilateral's third triangle reaches the second band from below and its fourth lies
-// wholly below 2.
-Modello MagliaFitta(Campo campo) {
+// often, a quadrilateral with two corners on one node and one with three corners in a line
+// (unless `sana`). The last quadrilateral's third triangle reaches the second band from below and
+// its fourth lies wholly below 2.
+Modello MagliaFitta(Campo campo, bool sana = false) {
     Modello m;
     const int colonne = 90, righe = 60;
     for (int j = 0; j <= righe; ++j)
@@ -232,12 +236,14 @@ Modello MagliaFitta(Campo campo) {
     }
     m.Analisi.Elementi = elementi;
     m.Analisi.NumElementi = static_cast<int>(elementi.size());
-    m.Analisi.Elementi[100].NodoIdx[1] = m.Analisi.Elementi[100].NodoIdx[0];
     auto nodo = [&m](size_t e, size_t k) -> Nodo& {
         return m.Analisi.Nodi[static_cast<size_t>(m.Analisi.Elementi[e].NodoIdx[k])];
     };
-    nodo(200, 1).X = (nodo(200, 0).X + nodo(200, 2).X) / 2;
-    nodo(200, 1).Y = (nodo(200, 0).Y + nodo(200, 2).Y) / 2;
+    if (!sana) {
+        m.Analisi.Elementi[100].NodoIdx[1] = m.Analisi.Elementi[100].NodoIdx[0];
+        nodo(200, 1).X = (nodo(200, 0).X + nodo(200, 2).X) / 2;
+        nodo(200, 1).Y = (nodo(200, 0).Y + nodo(200, 2).Y) / 2;
+    }
     const size_t ultimo = m.Analisi.Elementi.size() - 1;
     const float valori[4] = {0, 2.2f, 2.6f, 0};
     for (size_t k = 0; k < 4; ++k) nodo(ultimo, k).RichSup1 = valori[k], nodo(ultimo, k).ResSup1 = valori[k] - 5;
@@ -287,5 +293,85 @@ TEST(MappePixelQt, QuadrilateriPiccoliComeISuoiTriangoli) {
         EXPECT_EQ(diversi, 0);
         EXPECT_EQ(insieme.PrimoPiano(), uno.PrimoPiano());
         EXPECT_GT(insieme.Ventagli, 500);
+    }
+}
+
+namespace {
+
+// The picture that lends its pixels, and counts what it is handed one by one besides.
+class PixelContati : public CtrlVid {
+public:
+    int UnoPerUno = 0;
+    bool DipingiFasce(const TriangoloFasce& t, const std::array<int32_t, 12>& colori) override {
+        ++UnoPerUno;
+        return CtrlVid::DipingiFasce(t, colori);
+    }
+    bool DipingiVentaglio(const VentaglioFasce& v, const std::array<int32_t, 12>& colori) override {
+        ++UnoPerUno;
+        return CtrlVid::DipingiVentaglio(v, colori);
+    }
+};
+
+// The threads maps are painted on, for one test.
+struct Fili {
+    explicit Fili(int n) { StrisceMappeColori = n; }
+    ~Fili() { StrisceMappeColori = 0; }
+};
+
+}  // namespace
+
+// A map painted in strips on several threads is the map painted in one pass, pixel for pixel,
+// and leaves the same foreground: with quadrilaterals painted whole and triangle by triangle,
+// across the picture's border, and on every kind of map. A mesh with a triangle the picture
+// cannot band is painted in one pass.
+TEST(MappePixelQt, StrisceComeUnaPassata) {
+    struct Caso {
+        const char* nome;
+        Campo campo;
+        bool sana;
+        int tipo;
+        float minimo, massimo;
+        float scala, x0, y0;
+    };
+    const Caso casi[] = {
+        {"richiesta liscia", Campo::Liscio, true, 0, 0, 10, 1, -5, -5},
+        {"richiesta liscia, campo stretto", Campo::Liscio, true, 0, 2, 7, 1.4f, -5, -5},
+        {"carenza liscia", Campo::Liscio, true, 5, 0, 10, 1, -5, -5},
+        {"eccedenza alternata", Campo::Alternato, true, 10, 0.5f, 4, 1, -5, -5},
+        {"richiesta alternata, vicina", Campo::Alternato, true, 0, 0, 10, 3.5f, 100, 70},
+        {"carenza liscia, vicina", Campo::Liscio, true, 5, 0, 10, 6, 60, 50},
+        {"con elementi degeneri", Campo::Liscio, false, 0, 0, 10, 1, -5, -5},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SchermoProva s(660, 440);
+        Vista.FinestraVista = {c.y0, 0, c.x0, 0};
+        Vista.Scala = c.scala;
+        Vista.AltezzaVideo = 440;
+        Vista.TipoMappa = c.tipo;
+        Mappa.ScalaMin = c.minimo;
+        Mappa.ScalaMax = c.massimo;
+        Modello m = MagliaFitta(c.campo, c.sana);
+        PixelContati strisce;
+        QImage inStrisce;
+        {
+            Fili tre(3);
+            inStrisce = Dipinta(strisce, m);
+        }
+        PixelContati una;
+        QImage unaPassata;
+        {
+            Fili uno(1);
+            unaPassata = Dipinta(una, m);
+        }
+        Piatt.Ctrl_Vid = &s.vid;
+        int diversi = 0;
+        for (int y = 0; y < unaPassata.height(); ++y)
+            for (int x = 0; x < unaPassata.width(); ++x) diversi += inStrisce.pixel(x, y) != unaPassata.pixel(x, y);
+        EXPECT_EQ(diversi, 0);
+        EXPECT_EQ(strisce.PrimoPiano(), una.PrimoPiano());
+        EXPECT_GT(una.UnoPerUno, 500);
+        if (c.sana) EXPECT_EQ(strisce.UnoPerUno, 0);
+        else EXPECT_EQ(strisce.UnoPerUno, una.UnoPerUno);
     }
 }
