@@ -62,6 +62,23 @@ Modello Maglia(Campo campo) {
     return m;
 }
 
+// The map of type `tipo`, range minimo .. massimo, at `scala` pixels a centimetre from (x0, y0).
+void VistaMappa(int tipo, float minimo, float massimo, float scala, float x0, float y0) {
+    Vista.FinestraVista = {y0, 0, x0, 0};
+    Vista.Scala = scala;
+    Vista.AltezzaVideo = 440;
+    Vista.TipoMappa = tipo;
+    Mappa.ScalaMin = minimo;
+    Mappa.ScalaMax = massimo;
+}
+
+int PixelDiversi(const QImage& a, const QImage& b) {
+    int diversi = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) diversi += a.pixel(x, y) != b.pixel(x, y);
+    return diversi;
+}
+
 QImage Dipinta(CtrlVid& vid, Modello& m) {
     Piatt.Ctrl_Vid = &vid;
     vid.resize(660, 440);
@@ -275,22 +292,14 @@ TEST(MappePixelQt, QuadrilateriPiccoliComeISuoiTriangoli) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         SchermoProva s(660, 440);
-        Vista.FinestraVista = {c.y0, 0, c.x0, 0};
-        Vista.Scala = c.scala;
-        Vista.AltezzaVideo = 440;
-        Vista.TipoMappa = c.tipo;
-        Mappa.ScalaMin = c.minimo;
-        Mappa.ScalaMax = c.massimo;
+        VistaMappa(c.tipo, c.minimo, c.massimo, c.scala, c.x0, c.y0);
         Modello m = MagliaFitta(c.campo);
         VentagliContati insieme;
         const QImage attesa = Dipinta(insieme, m);
         TriangoloPerTriangolo uno;
         const QImage pixel = Dipinta(uno, m);
         Piatt.Ctrl_Vid = &s.vid;
-        int diversi = 0;
-        for (int y = 0; y < pixel.height(); ++y)
-            for (int x = 0; x < pixel.width(); ++x) diversi += pixel.pixel(x, y) != attesa.pixel(x, y);
-        EXPECT_EQ(diversi, 0);
+        EXPECT_EQ(PixelDiversi(pixel, attesa), 0);
         EXPECT_EQ(insieme.PrimoPiano(), uno.PrimoPiano());
         EXPECT_GT(insieme.Ventagli, 500);
     }
@@ -345,12 +354,7 @@ TEST(MappePixelQt, StrisceComeUnaPassata) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         SchermoProva s(660, 440);
-        Vista.FinestraVista = {c.y0, 0, c.x0, 0};
-        Vista.Scala = c.scala;
-        Vista.AltezzaVideo = 440;
-        Vista.TipoMappa = c.tipo;
-        Mappa.ScalaMin = c.minimo;
-        Mappa.ScalaMax = c.massimo;
+        VistaMappa(c.tipo, c.minimo, c.massimo, c.scala, c.x0, c.y0);
         Modello m = MagliaFitta(c.campo, c.sana);
         PixelContati strisce;
         QImage inStrisce;
@@ -365,10 +369,7 @@ TEST(MappePixelQt, StrisceComeUnaPassata) {
             unaPassata = Dipinta(una, m);
         }
         Piatt.Ctrl_Vid = &s.vid;
-        int diversi = 0;
-        for (int y = 0; y < unaPassata.height(); ++y)
-            for (int x = 0; x < unaPassata.width(); ++x) diversi += inStrisce.pixel(x, y) != unaPassata.pixel(x, y);
-        EXPECT_EQ(diversi, 0);
+        EXPECT_EQ(PixelDiversi(inStrisce, unaPassata), 0);
         EXPECT_EQ(strisce.PrimoPiano(), una.PrimoPiano());
         EXPECT_GT(una.UnoPerUno, 500);
         if (c.sana) EXPECT_EQ(strisce.UnoPerUno, 0);
