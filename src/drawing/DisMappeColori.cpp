@@ -251,6 +251,8 @@ public:
     struct PixelVertice {
         static constexpr int Fuori = INT32_MIN;
         int X = Fuori, Y = Fuori;
+        // A node's: Fuori where it lies too far off.
+        static PixelVertice Di(const Nodo& n) { return Di(n.X, n.Y).value_or(PixelVertice{}); }
         static std::optional<PixelVertice> Di(double x, double y) {
             const Punto q = Pixel(x, y);
             constexpr float limite = LimiteTriangoloPixel;
@@ -454,6 +456,34 @@ int FiliMappe() { return StrisceMappeColori > 0 ? StrisceMappeColori : std::min(
 // Nodes or elements handed to a thread at a time.
 constexpr int BloccoMappe = 4096;
 
+// Each node's pixel, worked out once for a map rather than once for each element about it,
+// block by block.
+class PixelDeiNodi {
+public:
+    PixelDeiNodi(const Modello& m, int nodi) : m_(m), nodi_(std::max(nodi, 0)), pixel_(static_cast<size_t>(nodi_)) {}
+    int Blocchi() const { return (nodi_ + BloccoMappe - 1) / BloccoMappe; }
+    void Blocco(int b) {
+        for (int i = b * BloccoMappe; i < std::min(nodi_, (b + 1) * BloccoMappe); ++i)
+            pixel_[static_cast<size_t>(i)] = Pittura::PixelVertice::Di(m_.Analisi.Nodi[static_cast<size_t>(i)]);
+    }
+    // Every block worked out, here or on other threads.
+    void Fatti() { fatti_ = true; }
+    // Once they are all worked out.
+    const std::vector<Pittura::PixelVertice>& Pixel() const { return pixel_; }
+    const std::vector<Pittura::PixelVertice>& Tutti() {
+        if (!fatti_)
+            for (int b = 0; b < Blocchi(); ++b) Blocco(b);
+        fatti_ = true;
+        return pixel_;
+    }
+
+private:
+    const Modello& m_;
+    int nodi_;
+    std::vector<Pittura::PixelVertice> pixel_;
+    bool fatti_ = false;
+};
+
 // The map banded straight into the picture's own pixels, its rows parted into strips painted
 // at once on several threads: each strip cuts, in index order, the elements that reach its
 // rows, and paints only there, so every pixel is painted as one pass after the other would
@@ -461,7 +491,7 @@ constexpr int BloccoMappe = 4096;
 // pixels, or a triangle that only a fill of pieces could paint; what the strips painted then is
 // painted again by that pass, pixel for pixel alike, in order.
 bool MappaInStrisce(const FasceMappa& f, const std::array<double, 21>& livelli, const Modello& m,
-                    const std::vector<Pittura::PixelVertice>& pixelNodi) {
+                    PixelDeiNodi& pixelNodi) {
     SuperficieVideo* video = Piatt.Ctrl_Vid;
     const int fili = FiliMappe();
     if (!video || fili < 2 || !Pittura::LivelliInFasce(livelli)) return false;
@@ -483,12 +513,15 @@ bool MappaInStrisce(const FasceMappa& f, const std::array<double, 21>& livelli, 
         return k;
     };
 
-    // The first and last strip each element reaches, its rows two pixels wider each way: the
-    // first strip takes all above it, the last all below, so each element goes to one at least;
-    // one with a node far off, to all.
+    // At once, the nodes' pixels and the first and last strip each element reaches, its rows
+    // two pixels wider each way: the first strip takes all above it, the last all below, so each
+    // element goes to one at least; one with a node far off, to all.
     const int elementi = f.Elementi();
     std::vector<std::array<uint8_t, 2>> fasce(static_cast<size_t>(std::max(elementi, 0)));
-    InParallelo((elementi + BloccoMappe - 1) / BloccoMappe, fili, [&](int b) {
+    const int bloccoNodi = pixelNodi.Blocchi();
+    InParallelo(bloccoNodi + (elementi + BloccoMappe - 1) / BloccoMappe, fili, [&](int b) {
+        if (b < bloccoNodi) return pixelNodi.Blocco(b);
+        b -= bloccoNodi;
         const int nodi = f.Nodi();
         for (int e = b * BloccoMappe; e < std::min(elementi, (b + 1) * BloccoMappe); ++e) {
             const Elemento& el = m.Analisi.Elementi[static_cast<size_t>(e)];
@@ -500,7 +533,7 @@ bool MappaInStrisce(const FasceMappa& f, const std::array<double, 21>& livelli, 
                     valido = false;
                     break;
                 }
-                const int y = pixelNodi[static_cast<size_t>(i)].Y;
+                const int y = Pittura::PixelVertice::Di(m.Analisi.Nodi[static_cast<size_t>(i)]).Y;
                 lontano = lontano || y == Pittura::PixelVertice::Fuori;
                 alto = std::min(alto, y);
                 basso = std::max(basso, y);
@@ -511,6 +544,7 @@ bool MappaInStrisce(const FasceMappa& f, const std::array<double, 21>& livelli, 
             else r = {static_cast<uint8_t>(striscia(alto - 2)), static_cast<uint8_t>(striscia(basso + 2))};
         }
     });
+    pixelNodi.Fatti();
 
     struct Esito {
         bool Fallita = true;
@@ -523,7 +557,7 @@ bool MappaInStrisce(const FasceMappa& f, const std::array<double, 21>& livelli, 
         try {
             FasceMappa copia = f;
             Pittura p(&px, da(k), da(k + 1));
-            p.PixelNodi(&pixelNodi);
+            p.PixelNodi(&pixelNodi.Pixel());
             copia.Maglia(false, livelli, p, [&fasce, k](int el) {
                 const std::array<uint8_t, 2>& r = fasce[static_cast<size_t>(el)];
                 return r[0] <= k && k <= r[1];
@@ -709,17 +743,11 @@ void DisegnaMappaColori(Modello& m, SinkDisegno* sink) {
         LegendaMappa(m, U, L, voce->Titolo, voce->Direzione, voce->Lato);
         // A range that falls has no bands to paint; legend and markers still show.
         if (!(U < L)) {
-            // Each node's pixel once, not once for each element about it.
-            const int nodi = f.Nodi();
-            std::vector<Pittura::PixelVertice> pixelNodi(static_cast<size_t>(std::max(nodi, 0)));
-            InParallelo((nodi + BloccoMappe - 1) / BloccoMappe, FiliMappe(), [&](int b) {
-                for (int i = b * BloccoMappe; i < std::min(nodi, (b + 1) * BloccoMappe); ++i) {
-                    const Nodo& n = m.Analisi.Nodi[static_cast<size_t>(i)];
-                    pixelNodi[static_cast<size_t>(i)] = Pittura::PixelVertice::Di(n.X, n.Y).value_or(Pittura::PixelVertice{});
-                }
-            });
-            p.PixelNodi(&pixelNodi);
-            if (!(riquadro && MappaInStrisce(f, Mappa.LivelliMappa, m, pixelNodi))) f.Maglia(false, Mappa.LivelliMappa, p);
+            PixelDeiNodi pixelNodi(m, f.Nodi());
+            if (!(riquadro && MappaInStrisce(f, Mappa.LivelliMappa, m, pixelNodi))) {
+                p.PixelNodi(&pixelNodi.Tutti());
+                f.Maglia(false, Mappa.LivelliMappa, p);
+            }
         }
     }
     Marcatori(m, f, genere, voce->Strato);
