@@ -14,11 +14,7 @@ using namespace vilmor::prova;
 
 namespace {
 
-struct Banco {
-    GlobaliProva stato;
-    PiattaformaProva p;
-    Banco() { FinestraIntera(); }
-};
+using Banco = BancoPunz;
 
 }  // namespace
 

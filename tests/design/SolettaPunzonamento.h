@@ -10,6 +10,8 @@
 #include "design/ContorniPunzonamento.h"
 #include "design/PerimetriPunzonamento.h"
 #include "model/definizioni.h"
+#include "support/GlobaliProva.h"
+#include "support/Registrazioni.h"
 
 namespace vilmor::prova {
 
@@ -28,6 +30,13 @@ inline void FinestraIntera() {
     Vista.Scala = 1;
     Vista.AltezzaVideo = 600;
 }
+
+// The recording globals and platform, the slab shown whole.
+struct BancoPunz {
+    GlobaliProva stato;
+    PiattaformaProva p;
+    BancoPunz() { FinestraIntera(); }
+};
 
 // A round column (one vertex: its radius) or a polygon column; returns its index.
 inline int AggiungiPilastro(Modello& m, int numero, float x, float y, std::vector<float> vx,

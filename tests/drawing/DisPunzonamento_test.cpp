@@ -29,10 +29,7 @@ using namespace vilmor::prova;
 
 namespace {
 
-struct Banco {
-    GlobaliProva stato;
-    PiattaformaProva p;
-    Banco() { FinestraIntera(); }
+struct Banco : BancoPunz {
     static std::vector<Entita> Di(const SinkRegistrato& s, const std::string& tipo, int layer = -1) {
         std::vector<Entita> r;
         for (const auto& e : s.Entita_)

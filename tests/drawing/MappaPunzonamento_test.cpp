@@ -19,10 +19,7 @@ using namespace vilmor::prova;
 
 namespace {
 
-struct Banco {
-    GlobaliProva stato;
-    PiattaformaProva p;
-    Banco() { FinestraIntera(); }
+struct Banco : BancoPunz {
     std::vector<ChiamataVideo> Riempimenti() const {
         std::vector<ChiamataVideo> r;
         for (const auto& c : p.Video.Chiamate)
