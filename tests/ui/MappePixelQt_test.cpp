@@ -22,21 +22,25 @@ using namespace vilmor::prova;
 
 namespace {
 
-// The picture that leaves every triangle to be cut into pieces.
-class SoloPoligoni : public CtrlVid {
+// The plan picture as a test wants it: banding triangles itself or leaving them to be cut into
+// pieces (`Fasce`), taking a quadrilateral's triangles at once or one by one (`Ventagli`),
+// lending its pixels to be painted in strips or not (`Propri`); what it bands is counted.
+class VideoProva : public CtrlVid {
 public:
-    bool DipingiFasce(const TriangoloFasce&, const std::array<int32_t, 12>&) override { return false; }
-    bool PixelPropri(const std::array<int32_t, 12>&, RighePixel&) override { return false; }
-};
-
-// The picture that bands them itself, one after the other, counted.
-class Contata : public CtrlVid {
-public:
-    int Triangoli = 0;
-    bool PixelPropri(const std::array<int32_t, 12>&, RighePixel&) override { return false; }
+    bool Fasce = true, Ventagli = true, Propri = false;
+    int Triangoli = 0, Quadrilateri = 0;
     bool DipingiFasce(const TriangoloFasce& t, const std::array<int32_t, 12>& colori) override {
+        if (!Fasce) return false;
         ++Triangoli;
         return CtrlVid::DipingiFasce(t, colori);
+    }
+    bool DipingiVentaglio(const VentaglioFasce& v, const std::array<int32_t, 12>& colori) override {
+        if (!Ventagli) return false;
+        ++Quadrilateri;
+        return CtrlVid::DipingiVentaglio(v, colori);
+    }
+    bool PixelPropri(const std::array<int32_t, 12>& colori, RighePixel& r) override {
+        return Propri && CtrlVid::PixelPropri(colori, r);
     }
 };
 
@@ -114,9 +118,10 @@ TEST(MappePixelQt, ComeIPoligoniTranneLungoLeLineeTraLeFasce) {
         Mappa.ScalaMin = c.minimo;
         Mappa.ScalaMax = c.massimo;
         Modello m = Maglia(c.campo);
-        Contata contata;
+        VideoProva contata;
         const QImage pixel = Dipinta(contata, m);
-        SoloPoligoni poligoni;
+        VideoProva poligoni;
+        poligoni.Fasce = false;
         const QImage attesa = Dipinta(poligoni, m);
         Piatt.Ctrl_Vid = &s.vid;
         EXPECT_GT(contata.Triangoli, 4 * 12 * 8 / 2);
@@ -201,24 +206,6 @@ TEST(MappePixelQt, TriangoloDoveVaOgniDisegno) {
 
 namespace {
 
-// The picture that takes a quadrilateral's triangles one by one only.
-class TriangoloPerTriangolo : public CtrlVid {
-public:
-    bool DipingiVentaglio(const VentaglioFasce&, const std::array<int32_t, 12>&) override { return false; }
-    bool PixelPropri(const std::array<int32_t, 12>&, RighePixel&) override { return false; }
-};
-
-// The picture that takes them at once, counted.
-class VentagliContati : public CtrlVid {
-public:
-    int Ventagli = 0;
-    bool PixelPropri(const std::array<int32_t, 12>&, RighePixel&) override { return false; }
-    bool DipingiVentaglio(const VentaglioFasce& v, const std::array<int32_t, 12>& colori) override {
-        ++Ventagli;
-        return CtrlVid::DipingiVentaglio(v, colori);
-    }
-};
-
 // Elements of 4 cm, a few pixels at the scale of 1, skewed, with a pair of triangles every so
 // often, a quadrilateral with two corners on one node and one with three corners in a line
 // (unless `sana`). The last quadrilateral's third triangle reaches the second band from below and
@@ -294,32 +281,19 @@ TEST(MappePixelQt, QuadrilateriPiccoliComeISuoiTriangoli) {
         SchermoProva s(660, 440);
         VistaMappa(c.tipo, c.minimo, c.massimo, c.scala, c.x0, c.y0);
         Modello m = MagliaFitta(c.campo);
-        VentagliContati insieme;
+        VideoProva insieme;
         const QImage attesa = Dipinta(insieme, m);
-        TriangoloPerTriangolo uno;
+        VideoProva uno;
+        uno.Ventagli = false;
         const QImage pixel = Dipinta(uno, m);
         Piatt.Ctrl_Vid = &s.vid;
         EXPECT_EQ(PixelDiversi(pixel, attesa), 0);
         EXPECT_EQ(insieme.PrimoPiano(), uno.PrimoPiano());
-        EXPECT_GT(insieme.Ventagli, 500);
+        EXPECT_GT(insieme.Quadrilateri, 500);
     }
 }
 
 namespace {
-
-// The picture that lends its pixels, and counts what it is handed one by one besides.
-class PixelContati : public CtrlVid {
-public:
-    int UnoPerUno = 0;
-    bool DipingiFasce(const TriangoloFasce& t, const std::array<int32_t, 12>& colori) override {
-        ++UnoPerUno;
-        return CtrlVid::DipingiFasce(t, colori);
-    }
-    bool DipingiVentaglio(const VentaglioFasce& v, const std::array<int32_t, 12>& colori) override {
-        ++UnoPerUno;
-        return CtrlVid::DipingiVentaglio(v, colori);
-    }
-};
 
 // The threads maps are painted on, for one test.
 struct Fili {
@@ -356,13 +330,15 @@ TEST(MappePixelQt, StrisceComeUnaPassata) {
         SchermoProva s(660, 440);
         VistaMappa(c.tipo, c.minimo, c.massimo, c.scala, c.x0, c.y0);
         Modello m = MagliaFitta(c.campo, c.sana);
-        PixelContati strisce;
+        VideoProva strisce;
+        strisce.Propri = true;
         QImage inStrisce;
         {
             Fili tre(3);
             inStrisce = Dipinta(strisce, m);
         }
-        PixelContati una;
+        VideoProva una;
+        una.Propri = true;
         QImage unaPassata;
         {
             Fili uno(1);
@@ -371,8 +347,8 @@ TEST(MappePixelQt, StrisceComeUnaPassata) {
         Piatt.Ctrl_Vid = &s.vid;
         EXPECT_EQ(PixelDiversi(inStrisce, unaPassata), 0);
         EXPECT_EQ(strisce.PrimoPiano(), una.PrimoPiano());
-        EXPECT_GT(una.UnoPerUno, 500);
-        if (c.sana) EXPECT_EQ(strisce.UnoPerUno, 0);
-        else EXPECT_EQ(strisce.UnoPerUno, una.UnoPerUno);
+        EXPECT_GT(una.Triangoli + una.Quadrilateri, 500);
+        if (c.sana) EXPECT_EQ(strisce.Triangoli + strisce.Quadrilateri, 0);
+        else EXPECT_EQ(strisce.Triangoli + strisce.Quadrilateri, una.Triangoli + una.Quadrilateri);
     }
 }
