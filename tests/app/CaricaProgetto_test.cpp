@@ -13,6 +13,7 @@
 #include "model/Impostazioni.h"
 #include "model/ModuloDir.h"
 #include "model/Resource.h"
+#include "BancoProgetto.h"
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
 #include "tools/StampaModello.h"
@@ -25,23 +26,14 @@ namespace {
 
 const std::string Campione = std::string(VILMOR_ESEMPI) + "/solaio1";
 
-struct ProgettoProva : ::testing::Test {
-    GlobaliProva globali;
-    PiattaformaProva p;
-    CartellaTemp dir;
-    AmbienteProva xdg{"XDG_CONFIG_HOME", dir / "config"};
+struct ProgettoProva : BancoProgetto {
     void SetUp() override {
-        M = Modello{};
-        ImpostaCartelle();
-        ImpostaDefault();
+        BancoProgetto::SetUp();
         Recenti = ListaRecenti{};
-        Undo = StatoUndo{};
-        Piatt.PauseAttive = false;
         fs::create_directories(dir / "A");
         fs::copy_file(Campione + "/SOL1.QVR", dir / "A/SOL1.QVR");
         fs::copy_file(Campione + "/ARCHIMPA.AI0", dir / "A/ARCHIMPA.AI0");
     }
-    void TearDown() override { PulisciUndo(); }
     std::vector<std::string> Operazioni() const {
         std::vector<std::string> r;
         for (const auto& c : p.Video.Chiamate) r.push_back(c.Op + (c.Testo.empty() ? "" : ":" + c.Testo));

@@ -16,6 +16,7 @@
 #include "model/FileImpostazioni.h"
 #include "model/ModuloDir.h"
 #include "model/Resource.h"
+#include "BancoProgetto.h"
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
 #include "tools/StampaModello.h"
@@ -48,20 +49,7 @@ void Copia(const fs::path& cartella, const std::vector<std::pair<std::string, st
     for (const auto& [da, nome] : file) fs::copy_file(da, cartella / (nome.empty() ? fs::path(da).filename().string() : nome));
 }
 
-struct LetturaInPasso : ::testing::Test {
-    GlobaliProva globali;
-    PiattaformaProva p;
-    CartellaTemp dir;
-    AmbienteProva xdg{"XDG_CONFIG_HOME", dir / "config"};
-    void SetUp() override {
-        M = Modello{};
-        ImpostaCartelle();
-        ImpostaDefault();
-        Undo = StatoUndo{};
-        Piatt.PauseAttive = false;
-    }
-    void TearDown() override { PulisciUndo(); }
-};
+struct LetturaInPasso : BancoProgetto {};
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "model/ModuloDir.h"
 #include "model/Resource.h"
 #include "model/Vista.h"
+#include "BancoProgetto.h"
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
 
@@ -29,18 +30,10 @@ namespace {
 
 const std::string Campione = std::string(VILMOR_ESEMPI) + "/solaio1";
 
-struct SqProva : ::testing::Test {
-    GlobaliProva g;
-    PiattaformaProva p;
-    CartellaTemp dir;
-    AmbienteProva xdg{"XDG_CONFIG_HOME", dir / "config"};
+struct SqProva : BancoProgetto {
     void SetUp() override {
-        M = Modello{};
-        ImpostaCartelle();
-        ImpostaDefault();
+        BancoProgetto::SetUp();
         SettaIdComandi(1);
-        Undo = StatoUndo{};
-        Piatt.PauseAttive = false;
         Disegno = ServiziDisegno{};
         Disegno.Ridisegna = [] { RidisegnaVideo(M); };
         Disegno.ZoomEstensione = [] { ZoomEstensione(); };
@@ -51,7 +44,6 @@ struct SqProva : ::testing::Test {
         ImpostaColori();
         RidisegnaVideo(M, p.SinkVideo);
     }
-    void TearDown() override { PulisciUndo(); }
     static void Premi(float x, float y, int b = 1) { Picture1_MouseDown(b, XSchermo(x), YSchermo(y)); }
     static void Muovi(float x, float y, int b = 0) { Picture1_MouseMove(b, XSchermo(x), YSchermo(y)); }
     static void Rilascia(float x, float y) { Picture1_MouseUp(1, XSchermo(x), YSchermo(y)); }

@@ -16,6 +16,7 @@
 #include "model/FileImpostazioni.h"
 #include "model/ModuloDir.h"
 #include "model/Resource.h"
+#include "BancoProgetto.h"
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
 #include "support/ValoriFile.h"
@@ -40,17 +41,9 @@ std::string Progetto() {
     return dump::StampaModello(M) + TestoArmature(M) + M.Progetto.PercorsoSoletta + "|" + M.Progetto.CartellaLavoro;
 }
 
-struct ValoriProva : ::testing::Test {
-    GlobaliProva globali;
-    PiattaformaProva p;
-    CartellaTemp dir;
-    AmbienteProva xdg{"XDG_CONFIG_HOME", dir / "config"};
+struct ValoriProva : BancoProgetto {
     void SetUp() override {
-        M = Modello{};
-        ImpostaCartelle();
-        ImpostaDefault();
-        Undo = StatoUndo{};
-        Piatt.PauseAttive = false;
+        BancoProgetto::SetUp();
         for (const auto& e : fs::directory_iterator(Valori)) fs::copy_file(e.path(), dir / e.path().filename().string());
         // The slab copied just now no longer matches the reinforcement's time stamp: keep it.
         p.Msg.Risposte = {RispostaMsg::Si};
@@ -59,7 +52,6 @@ struct ValoriProva : ::testing::Test {
         ASSERT_EQ(M.Diffusa.DiamCavalletti, 12);
         p.Msg.Visti.clear();
     }
-    void TearDown() override { PulisciUndo(); }
 };
 
 }  // namespace
