@@ -91,7 +91,7 @@ struct Ambiente {
         vid.resize(1600, 1000);
         vid.show();
         Piatt.Ctrl_Vid = &vid;
-        if (const char* fili = std::getenv("VILMOR_FILI"); fili && *fili) StrisceMappeColori = std::max(std::atoi(fili), 1);
+        if (const char* fili = std::getenv("VILMOR_FILI"); fili && *fili) FiliMappeColori = std::max(std::atoi(fili), 1);
         Ingrandisci(1);
         Vista.AltezzaVideo = 1000;
         Mappa.ScalaMin = 0;

@@ -21,7 +21,7 @@ void DisegnaMappaColori(Modello& m, SinkDisegno* sink);
 
 // The threads a map is painted on at once: 0, one for each core of the machine, up to 8; fewer
 // than 2, the map is painted in one pass. It is painted in strips of at least RigheStriscia rows.
-inline int StrisceMappeColori = 0;
+inline int FiliMappeColori = 0;
 inline constexpr int RigheStriscia = 16;
 
 // Markers closer on the screen than this many marker widths bury the map's bands.

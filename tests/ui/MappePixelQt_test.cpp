@@ -297,8 +297,8 @@ namespace {
 
 // The threads maps are painted on, for one test.
 struct Fili {
-    explicit Fili(int n) { StrisceMappeColori = n; }
-    ~Fili() { StrisceMappeColori = 0; }
+    explicit Fili(int n) { FiliMappeColori = n; }
+    ~Fili() { FiliMappeColori = 0; }
 };
 
 }  // namespace
