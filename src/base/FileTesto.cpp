@@ -56,6 +56,11 @@ void SegnalaErroreLettura(const std::string& percorso, const ErroreLettura& e) {
     Avviso(MessaggioLettura(percorso, e));
 }
 
+std::string_view SenzaFineDos(std::string_view byte) {
+    if (!byte.empty() && byte.back() == '\x1A') byte.remove_suffix(1);
+    return byte;
+}
+
 std::optional<ByteFile> LeggiFileIntero(const std::string& percorso, int* errore) {
     auto fallito = [errore](int err) -> std::optional<ByteFile> {
         if (errore) *errore = err != 0 ? err : EIO;

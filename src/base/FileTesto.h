@@ -46,6 +46,10 @@ std::string MessaggioLettura(const std::string& percorso, const ErroreLettura& e
 // Shows that message with the exclamation icon and the title "Attenzione!".
 void SegnalaErroreLettura(const std::string& percorso, const ErroreLettura& e);
 
+// The bytes of a file less one 0x1A at their very end, the end-of-file mark of old DOS
+// programs, which is no part of the text.
+std::string_view SenzaFineDos(std::string_view byte);
+
 // The bytes of a whole file, read straight into memory of their own that nothing filled
 // before: a slab file runs to tens of MB, and clearing them first would cost as much as the
 // reading. Read as a string_view.
@@ -80,7 +84,8 @@ std::string MessaggioNonLetto(const std::string& percorso);
 
 // Reads values one after another. An item read skips blanks and line ends, takes one value,
 // then skips blanks and consumes one comma or one line end that follows; a line read takes
-// the rest of the current line and its line end.
+// the rest of the current line and its line end. A 0x1A at the very end is not read
+// (SenzaFineDos).
 //
 // The reader works on the caller's bytes, never a copy: they must outlive it. A temporary
 // string is refused at compile time for that reason.
@@ -91,9 +96,9 @@ public:
     // millions of empty entries. Beyond it the file is refused at that line.
     static constexpr int MaxValoriRiga = 10000;
 
-    explicit LettoreTesto(std::string_view byte) : dati_(byte) {}
-    explicit LettoreTesto(const std::string& byte) : dati_(byte) {}
-    explicit LettoreTesto(const char* byte) : dati_(byte) {}
+    explicit LettoreTesto(std::string_view byte) : dati_(SenzaFineDos(byte)) {}
+    explicit LettoreTesto(const std::string& byte) : LettoreTesto(std::string_view(byte)) {}
+    explicit LettoreTesto(const char* byte) : LettoreTesto(std::string_view(byte)) {}
     LettoreTesto(std::string&&) = delete;
 
     int LeggiI();        // integer (16- or 32-bit in the file, `int` here)

@@ -74,7 +74,7 @@ void LeggiMEM() {
     const std::string percorso = FileRecenti();
     if (!EsisteFile(percorso)) return;
     std::optional<ListaRecenti> l;
-    if (auto byte = LeggiFileIntero(percorso)) l = Interpreta(*byte);
+    if (auto byte = LeggiFileIntero(percorso)) l = Interpreta(SenzaFineDos(*byte));
     if (!l) {
         Avviso("Errore di caricamento del file: " + percorso);
         Recenti = ListaRecenti{};

@@ -14,6 +14,7 @@
 #include "app/Undo.h"
 #include "model/FileArmature.h"
 #include "model/FileImpostazioni.h"
+#include "model/FileRecenti.h"
 #include "model/ModuloDir.h"
 #include "model/Resource.h"
 #include "BancoProgetto.h"
@@ -165,4 +166,39 @@ TEST_F(LetturaInPasso, ImpostazioniPredefinite) {
         ASSERT_TRUE(SalvaIni());
         EXPECT_EQ(LeggiTutto(FileImpostazioni()), predefinite);
     }
+}
+
+// One 0x1A at the very end of the program's own files, as old DOS editors leave it, is nothing:
+// the reinforcement file, the settings and the recent-files list read as they do without it.
+TEST_F(LetturaInPasso, FineDosNeiFileDelProgramma) {
+    const fs::path cartella = fs::path(dir.Percorso()) / "dos";
+    const std::string armature = LeggiTutto(Dati + "/dump/SOL1.QV0");
+    std::vector<std::string> progetti;
+    for (const std::string& coda : {std::string(), std::string("\x1A")}) {
+        fs::remove_all(cartella);
+        Copia(cartella, {{Campione + "/SOL1.QVR", ""}, {Campione + "/ARCHIMPA.AI0", ""}});
+        ScriviTutto(cartella / "SOL1.QV0", armature + coda);
+        p.Msg.Visti.clear();
+        p.Msg.Risposte = {RispostaMsg::Si};  // keep the reinforcement of the copied slab
+        ASSERT_EQ(CaricaProgetto((cartella / "SOL1.QVR").string()), 0);
+        EXPECT_EQ(M.Zone.UltimaZona, 0) << "the file's zone";
+        EXPECT_TRUE(M.Progetto.FileArmatureNonLetto.empty());
+        progetti.push_back(Progetto());
+    }
+    EXPECT_TRUE(progetti[0] == progetti[1]);
+
+    Imp.DiamPioli = 14;
+    ASSERT_TRUE(SalvaIni());
+    ScriviTutto(FileImpostazioni(), LeggiTutto(FileImpostazioni()) + "\x1A");
+    ImpostaDefault();
+    p.Msg.Visti.clear();
+    EXPECT_TRUE(LeggiIni());
+    EXPECT_EQ(Imp.DiamPioli, 14);
+
+    ScriviTutto(FileRecenti(), "1\r\n\"/lavori/SOL1.QVR\"\r\n\x1A");
+    Recenti = ListaRecenti{};
+    LeggiMEM();
+    EXPECT_EQ(Recenti.NumRecenti, 1);
+    EXPECT_EQ(Recenti.ElencoRecenti[0], "/lavori/SOL1.QVR");
+    EXPECT_TRUE(p.Msg.Visti.empty());
 }

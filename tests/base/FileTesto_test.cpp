@@ -63,6 +63,11 @@ TEST(LettoreTesto, Tabella) {
         {" 7 \r\nDATI, x\r\n4", "IFRFIFE", {"7", "DATI, x", "4"}},
         {"\"a b\" \n5\n", "TFIFE", {"a b", "5"}},
         {"1,2 ;\r\n3\r\n", "IIRFIFE", {"1", "2", ";", "3"}},
+        // One 0x1A at the very end, the end-of-file mark of DOS programs, is no part of the file.
+        {"1\r\n2\r\n\x1A", "IFIFE", {"1", "2"}},
+        {"1 2.5\x1A", "ISFE", {"1", "2.500"}},
+        {"nome\x1A", "TE", {"nome"}},
+        {"riga\x1A", "RE", {"riga"}},
     };
     for (const auto& c : casi) EXPECT_EQ(Leggi(c.byte, c.seq), c.atteso) << c.byte;
 }
@@ -107,6 +112,9 @@ TEST(LettoreTesto, Guasti) {
         {"1\r\n2 ;\r\n", "IIRF", CausaLettura::ValoriMancanti, 1},
         {"1\r\n\r\n 2\r\n", "IFE", CausaLettura::DatiOltreLaFine, 3},
         {"1\r\n\r\r\nx", "IFE", CausaLettura::DatiOltreLaFine, 4},
+        // Only the very last byte: one more, or anything after it, is text.
+        {"1\r\n\x1A\x1A", "IFE", CausaLettura::DatiOltreLaFine, 2},
+        {"1\r\n\x1A\r\n", "IFE", CausaLettura::DatiOltreLaFine, 2},
     };
     for (const auto& c : casi) {
         try {
