@@ -98,10 +98,13 @@ int Carica(const std::string& percorso, int domanda, Modello& dest, FinestraPrin
     auto byte = ApriFileIntero(percorso);
     if (!byte) return Ferma(1);
     if (!ControllaVersioneSolettaDaByte(*byte, percorso)) return Ferma(1);
-    LeggiArchivio(percorso, nuovo);
+    // Text the analysis program's files hold after their last section, said once the load is
+    // through.
+    std::vector<TestoNonLetto> nonLetti;
+    LeggiArchivio(percorso, nuovo, &nonLetti);
     if (ErroreOperazione != 0) return ErroreOperazione;
     TestataSoletta testata;
-    if (!LeggiSolettaDaByte(*byte, percorso, nuovo, &testata)) return Ferma(1);
+    if (!LeggiSolettaDaByte(*byte, percorso, nuovo, &testata, &nonLetti)) return Ferma(1);
     byte.reset();
     nuovo.Progetto.DataSoletta = DataFile(percorso);
     if (testata.FlagRisultati == 0) {
@@ -111,7 +114,7 @@ int Carica(const std::string& percorso, int domanda, Modello& dest, FinestraPrin
             Avviso("File dati di progetto armature:\n" + dati + "\nnon trovato.");
             return Ferma(1);
         }
-        if (!LeggiDatiProgetto(nuovo, trovato)) return Ferma(1);
+        if (!LeggiDatiProgetto(nuovo, trovato, &nonLetti)) return Ferma(1);
     }
     CalcContorniPunz(nuovo);
 
@@ -158,6 +161,7 @@ int Carica(const std::string& percorso, int domanda, Modello& dest, FinestraPrin
         finestra->MostraLati(!unica);
         finestra->MostraMagliaUnica(unica);
     }
+    if (!nonLetti.empty()) Avviso(MessaggioTestoNonLetto(nonLetti));
     if (!fuori.empty()) Avviso(fuori);
     std::string avviso = TestoCopertura(dest);
     if (!avviso.empty()) Avviso(avviso + "Si consiglia la riprogettazione dell'armatura diffusa.");

@@ -56,6 +56,12 @@ void SegnalaErroreLettura(const std::string& percorso, const ErroreLettura& e) {
     Avviso(MessaggioLettura(percorso, e));
 }
 
+std::string MessaggioTestoNonLetto(const std::vector<TestoNonLetto>& nonLetti) {
+    std::string t = "Il testo che segue la fine dei dati non \xC3\xA8 stato letto:";
+    for (const TestoNonLetto& n : nonLetti) t += "\n" + n.Percorso + " (riga " + std::to_string(n.Riga) + ")";
+    return t;
+}
+
 std::string_view SenzaFineDos(std::string_view byte) {
     if (!byte.empty() && byte.back() == '\x1A') byte.remove_suffix(1);
     return byte;
@@ -196,7 +202,7 @@ bool LettoreTesto::ConsumaFineRiga() {
 }
 
 void LettoreTesto::ContaValore() {
-    if (++valoriRiga_ > MaxValoriRiga) throw ErroreLettura(CausaLettura::TroppiValoriRiga, riga_);
+    if (!righeLibere_ && ++valoriRiga_ > MaxValoriRiga) throw ErroreLettura(CausaLettura::TroppiValoriRiga, riga_);
     if (rigaInizioRecord_ == 0) rigaInizioRecord_ = riga_;
     rigaFineRecord_ = riga_;
 }
@@ -358,6 +364,10 @@ void LettoreTesto::FineRecord() {
 }
 
 void LettoreTesto::ControllaFine() const {
+    if (const int riga = RigaTestoRestante(); riga != 0) throw ErroreLettura(CausaLettura::DatiOltreLaFine, riga);
+}
+
+int LettoreTesto::RigaTestoRestante() const {
     int riga = riga_;
     for (size_t i = pos_; i < dati_.size(); ++i) {
         const char c = dati_[i];
@@ -365,9 +375,18 @@ void LettoreTesto::ControllaFine() const {
             if (c == '\r' && i + 1 < dati_.size() && dati_[i + 1] == '\n') ++i;
             ++riga;
         } else if (!Spazio(c)) {
-            throw ErroreLettura(CausaLettura::DatiOltreLaFine, riga);
+            return riga;
         }
     }
+    return 0;
+}
+
+bool LettoreTesto::SegueNumero() const {
+    size_t i = pos_;
+    while (i < dati_.size() && (Spazio(dati_[i]) || FineRigaCar(dati_[i]))) ++i;
+    if (i >= dati_.size()) return false;
+    const char c = dati_[i];
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
 }
 
 bool LettoreTesto::SoloSpaziFinali() const {

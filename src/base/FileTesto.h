@@ -16,6 +16,7 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vilmor {
 
@@ -45,6 +46,17 @@ const char* TestoCausa(CausaLettura c);
 std::string MessaggioLettura(const std::string& percorso, const ErroreLettura& e);
 // Shows that message with the exclamation icon and the title "Attenzione!".
 void SegnalaErroreLettura(const std::string& percorso, const ErroreLettura& e);
+
+// Text that follows the last section of a file of the analysis program: not read, and no
+// reason to refuse the project, but named after the load, so that a file read out of step
+// (a stray value) still shows.
+struct TestoNonLetto {
+    std::string Percorso;
+    int Riga = 0;  // where it starts
+};
+// "Il testo che segue la fine dei dati non è stato letto:" then a line for each file: its path
+// and " (riga " n ")".
+std::string MessaggioTestoNonLetto(const std::vector<TestoNonLetto>& nonLetti);
 
 // The bytes of a file less one 0x1A at their very end, the end-of-file mark of old DOS
 // programs, which is no part of the text.
@@ -82,6 +94,15 @@ std::optional<ByteFile> ApriFileIntero(const std::string& percorso, const std::s
 // "Il file <percorso> non è un file ordinario: non è stato letto."
 std::string MessaggioNonLetto(const std::string& percorso);
 
+// How the lines of a file bind its values.
+enum class RigheFile {
+    // The program's own files: a record stands on its line (FineRecord checks it), and a line of
+    // more values than any record holds is refused at that line (MaxValoriRiga).
+    Record,
+    // The analysis program's files: values one after another, wherever the lines break.
+    Libere,
+};
+
 // Reads values one after another. An item read skips blanks and line ends, takes one value,
 // then skips blanks and consumes one comma or one line end that follows; a line read takes
 // the rest of the current line and its line end. A 0x1A at the very end is not read
@@ -91,15 +112,18 @@ std::string MessaggioNonLetto(const std::string& percorso);
 // string is refused at compile time for that reason.
 class LettoreTesto {
 public:
-    // Most values one line may hold. The longest record of any file the program reads, written
-    // whole on one line, holds a few dozen; a line of millions would only make the readers keep
-    // millions of empty entries. Beyond it the file is refused at that line.
+    // Most values one line of the program's own files may hold. The longest record of any of
+    // them, written whole on one line, holds a few dozen; a line of millions would only make the
+    // readers keep millions of empty entries. Beyond it the file is refused at that line.
     static constexpr int MaxValoriRiga = 10000;
 
-    explicit LettoreTesto(std::string_view byte) : dati_(SenzaFineDos(byte)) {}
-    explicit LettoreTesto(const std::string& byte) : LettoreTesto(std::string_view(byte)) {}
-    explicit LettoreTesto(const char* byte) : LettoreTesto(std::string_view(byte)) {}
-    LettoreTesto(std::string&&) = delete;
+    explicit LettoreTesto(std::string_view byte, RigheFile righe = RigheFile::Record)
+        : dati_(SenzaFineDos(byte)), righeLibere_(righe == RigheFile::Libere) {}
+    explicit LettoreTesto(const std::string& byte, RigheFile righe = RigheFile::Record)
+        : LettoreTesto(std::string_view(byte), righe) {}
+    explicit LettoreTesto(const char* byte, RigheFile righe = RigheFile::Record)
+        : LettoreTesto(std::string_view(byte), righe) {}
+    LettoreTesto(std::string&&, RigheFile = RigheFile::Record) = delete;
 
     int LeggiI();        // integer (16- or 32-bit in the file, `int` here)
     int32_t LeggiL() { return LeggiI(); }
@@ -127,6 +151,11 @@ public:
     // The file read whole: nothing but blanks and line ends after the last record, else
     // DatiOltreLaFine at the line of what is left.
     void ControllaFine() const;
+    // The line where what is left, blanks and line ends aside, starts; 0 when nothing is.
+    int RigaTestoRestante() const;
+    // Whether the next value, past blanks and line ends, starts as a number does: a digit, a
+    // sign or a point.
+    bool SegueNumero() const;
 
     bool FineFile() const { return pos_ >= dati_.size(); }
     // True when nothing but blanks and line ends remains.
@@ -148,6 +177,7 @@ private:
     void ContaValore();
 
     std::string_view dati_;
+    bool righeLibere_;
     size_t pos_ = 0;
     int riga_ = 1;
     int rigaValore_ = 1;

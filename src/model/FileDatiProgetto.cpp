@@ -45,9 +45,8 @@ struct Testata {
     float AngoloDir1Gradi = 0, AngoloDir1 = 0, AngoloDir2Gradi = 0, AngoloDir2 = 0;
 };
 
-// The values of one header line, read from that line alone; a line that lacks a value, or holds
-// one beyond them (and beyond the comment where the line has one), is refused with its own line
-// number.
+// The values of one header line, read from that line alone: what follows them (a comment) is
+// left, and a line that lacks a value is refused with its own line number.
 class RigaTestata {
 public:
     explicit RigaTestata(LettoreTesto& l) : riga_(l.Riga()), testo_(l.LeggiRiga()), l_(testo_) {}
@@ -79,16 +78,6 @@ public:
             throw ErroreLettura(e.Causa, riga_);
         }
     }
-    // The line's values read: with `commento`, one text may follow them (it holds no comma).
-    void Fine(bool commento) {
-        try {
-            if (commento && l_.SoloSpaziFinali()) return;
-            if (commento) l_.LeggiT();
-            l_.FineRecord();
-        } catch (const ErroreLettura& e) {
-            throw ErroreLettura(e.Causa, riga_);
-        }
-    }
 
 private:
     int riga_;
@@ -104,19 +93,13 @@ int LeggiVersione(LettoreTesto& l) {
     size_t i = t.find_first_not_of(" \t");
     if (i == std::string::npos) i = t.size();
     size_t fine;
-    size_t dopo;  // where the line goes on after the value
     if (i < t.size() && t[i] == '"') {
         ++i;
         fine = t.find('"', i);
-        dopo = fine == std::string::npos ? t.size() : fine + 1;
     } else {
         fine = t.find(',', i);
-        dopo = fine;
     }
     if (fine == std::string::npos) fine = t.size();
-    // The line is the one value: a comma or anything but blanks after it is another.
-    if (dopo != std::string::npos && dopo < t.size() && t.find_first_not_of(" \t", dopo) != std::string::npos)
-        throw ErroreLettura(CausaLettura::ValoriInEccesso, riga);
     std::string valore = t.substr(i, fine - i);
     // Eight characters, counted in UTF-8 as the text is held.
     size_t pos = 0;
@@ -138,26 +121,17 @@ int LeggiVersione(LettoreTesto& l) {
 
 void LeggiTestata(LettoreTesto& l, Testata& t) {
     // Lines 2 to 13: one value and its comment.
-    auto commentata = [&l](auto leggi) {
-        RigaTestata r(l);
-        const auto v = leggi(r);
-        r.Fine(true);
-        return v;
-    };
-    auto intero = [&] { return commentata([](RigaTestata& r) { return r.I(); }); };
-    auto reale = [&](bool (*valido)(float)) { return commentata([valido](RigaTestata& r) { return r.S(valido); }); };
-    auto diametro = [&] { return commentata([](RigaTestata& r) { return r.Diametro(); }); };
-    for (int i = 0; i < 3; ++i) intero();  // lines 2 to 4: not used
-    t.Copriferro = reale(CopriferroValido);
-    t.PassoDiffSup1 = reale(PassoDiffusoValido);
-    t.DiamDiffSup1 = diametro();
-    t.PassoDiffSup2 = reale(PassoDiffusoValido);
-    t.DiamDiffSup2 = diametro();
-    t.Integrativa1 = diametro();
-    t.Integrativa2 = diametro();
-    t.AngoloDir1Gradi = RiduciAngolo180(static_cast<double>(reale(AngoloGradiValido)));
+    for (int i = 0; i < 3; ++i) RigaTestata(l).I();  // lines 2 to 4: not used
+    t.Copriferro = RigaTestata(l).S(CopriferroValido);
+    t.PassoDiffSup1 = RigaTestata(l).S(PassoDiffusoValido);
+    t.DiamDiffSup1 = RigaTestata(l).Diametro();
+    t.PassoDiffSup2 = RigaTestata(l).S(PassoDiffusoValido);
+    t.DiamDiffSup2 = RigaTestata(l).Diametro();
+    t.Integrativa1 = RigaTestata(l).Diametro();
+    t.Integrativa2 = RigaTestata(l).Diametro();
+    t.AngoloDir1Gradi = RiduciAngolo180(static_cast<double>(RigaTestata(l).S(AngoloGradiValido)));
     t.AngoloDir1 = GradiRadianti(t.AngoloDir1Gradi);
-    t.AngoloDir2Gradi = RiduciAngolo180(static_cast<double>(reale(AngoloGradiValido)));
+    t.AngoloDir2Gradi = RiduciAngolo180(static_cast<double>(RigaTestata(l).S(AngoloGradiValido)));
     t.AngoloDir2 = GradiRadianti(t.AngoloDir2Gradi);
     {
         // The diameters again, with the lower face and both integrative ones: these stay.
@@ -168,7 +142,6 @@ void LeggiTestata(LettoreTesto& l, Testata& t) {
         t.DiamDiffInf1 = r.Diametro();
         t.DiamDiffInf2 = r.Diametro();
         t.Integrativa2 = r.Diametro();
-        r.Fine(false);
     }
     {
         RigaTestata r(l);
@@ -176,7 +149,6 @@ void LeggiTestata(LettoreTesto& l, Testata& t) {
         t.PassoDiffSup2 = r.S(PassoDiffusoValido);
         t.PassoDiffInf1 = r.S(PassoDiffusoValido);
         t.PassoDiffInf2 = r.S(PassoDiffusoValido);
-        r.Fine(false);
     }
     for (float* p : {&t.PassoDiffSup1, &t.PassoDiffSup2, &t.PassoDiffInf1, &t.PassoDiffInf2}) *p = PassoDiffuso(*p);
     l.LeggiRiga();  // lines 16 and 17: captions
@@ -205,16 +177,19 @@ void RestituisciSpazio(ModelloAnalisi& an) {
     if (an.Nodi.capacity() - an.Nodi.size() > an.Nodi.size() / 4 + 64) an.Nodi.shrink_to_fit();
 }
 
-// The corner lines, four to an element, until only blanks and line ends remain: the values of a
-// corner on one line, then the rest of that line is left, or the whole next line when the last
-// value ended its line; at the end of the file that line may be missing. A position that lies,
-// less the slab's origin (ox, oy), beyond LimitePianta either way is refused at its line, as is
-// a node number with no predecessor (the verification file writes it less one).
-void LeggiElementi(LettoreTesto& l, int versione, float ox, float oy, ModelloAnalisi& an, bool& nonRadiale) {
+// The corners, four to an element, while what follows starts as a number: the values of a
+// corner one after another, wherever the lines break, then the rest of the line of the last is
+// left, or the whole next line when the last value ended its line; at the end of the file that
+// line may be missing. Text after the last element that starts otherwise is not read: where it
+// starts goes to `rigaNonLetta` (0: none). A position that lies, less the slab's origin (ox, oy),
+// beyond LimitePianta either way is refused at its line, as is a node number with no predecessor
+// (the verification file writes it less one).
+void LeggiElementi(LettoreTesto& l, int versione, float ox, float oy, ModelloAnalisi& an, bool& nonRadiale,
+                   int& rigaNonLetta) {
     auto inPianta = [](float v, float origine) { return CoordinataValida(v - origine); };
     Punzonamento w;  // the working punching record, refilled at every corner
     RiservaTabelle(l, an);
-    while (!l.SoloSpaziFinali()) {
+    while (l.SegueNumero()) {
         Elemento& e = an.Elementi.emplace_back();
         for (size_t k = 0; k < 4; ++k) {
             e.Numero = l.LeggiL();
@@ -245,7 +220,6 @@ void LeggiElementi(LettoreTesto& l, int versione, float ox, float oy, ModelloAna
             w.StatoPunz = versione >= 3 ? LeggiIntero16(l) : 0;
             if (w.StatoPunz > 2) w.StatoPunz = 1;
             if (!l.FineFile()) l.LeggiRiga();
-            l.FineRecord();
             if (w.TipoPunz > 0) nonRadiale = true;
 
             // Positions merge at 0.1 cm, in the frame of the analysis.
@@ -264,6 +238,7 @@ void LeggiElementi(LettoreTesto& l, int versione, float ox, float oy, ModelloAna
         e.Triangolo = e.NodoIdx[0] == e.NodoIdx[3] ? 1 : 0;
         ++an.NumElementi;
     }
+    rigaNonLetta = l.RigaTestoRestante();
     RestituisciSpazio(an);
 }
 
@@ -310,15 +285,16 @@ std::string TrovaDatiProgetto(const std::string& percorso) {
 
 bool LeggiDatiProgetto(Modello& m) { return LeggiDatiProgetto(m, TrovaDatiProgetto(m.Progetto.PercorsoDatiProgetto)); }
 
-bool LeggiDatiProgetto(Modello& m, const std::string& trovato) {
+bool LeggiDatiProgetto(Modello& m, const std::string& trovato, std::vector<TestoNonLetto>* nonLetti) {
     ErroreOperazione = 0;
     const std::string& percorso = m.Progetto.PercorsoDatiProgetto;
     std::optional<ByteFile> byte = ApriFileIntero(trovato.empty() ? percorso : trovato, percorso);
     if (!byte) return Rifiuta();
-    return LeggiDatiProgettoDaByte(*byte, percorso, m);
+    return LeggiDatiProgettoDaByte(*byte, percorso, m, nonLetti);
 }
 
-bool LeggiDatiProgettoDaByte(std::string_view byte, const std::string& percorso, Modello& m) {
+bool LeggiDatiProgettoDaByte(std::string_view byte, const std::string& percorso, Modello& m,
+                             std::vector<TestoNonLetto>* nonLetti) {
     ErroreOperazione = 0;
     Testata t;
     ModelloAnalisi an;
@@ -329,7 +305,8 @@ bool LeggiDatiProgettoDaByte(std::string_view byte, const std::string& percorso,
     an.MinRichiesta[5] = MinimoIniziale;
     an.MaxRichiesta[5] = MassimoIniziale;
     bool nonRadiale = false;
-    LettoreTesto l(byte);
+    int rigaNonLetta = 0;
+    LettoreTesto l(byte, RigheFile::Libere);
     try {
         int versione = LeggiVersione(l);
         if (versione > VersioneDatiProgettoMax) {
@@ -337,7 +314,7 @@ bool LeggiDatiProgettoDaByte(std::string_view byte, const std::string& percorso,
             return Rifiuta();
         }
         LeggiTestata(l, t);
-        LeggiElementi(l, versione, m.Progetto.OrigineX, m.Progetto.OrigineY, an, nonRadiale);
+        LeggiElementi(l, versione, m.Progetto.OrigineX, m.Progetto.OrigineY, an, nonRadiale, rigaNonLetta);
     } catch (const ErroreLettura& e) {
         SegnalaErroreLettura(percorso, e);
         return Rifiuta();
@@ -368,6 +345,7 @@ bool LeggiDatiProgettoDaByte(std::string_view byte, const std::string& percorso,
     int i2 = t.Integrativa2 == 0 ? DiamIntegrativaDefault : t.Integrativa2;
     m.Zone.DiamIntegrativa = std::max(i1, i2);
     if (nonRadiale) Avviso("Attualmente l'armatura a punzonamento viene disegnata solo se di tipo radiale.");
+    if (nonLetti && rigaNonLetta != 0) nonLetti->push_back({percorso, rigaNonLetta});
     return true;
 }
 

@@ -6,7 +6,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/FileTesto.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
@@ -26,11 +28,13 @@ inline constexpr int VersioneDatiProgettoMax = 3;
 // returns false, ErroreOperazione 1, and m is exactly as it was.
 bool LeggiDatiProgetto(Modello& m);
 // The same from `trovato`, the file as the load has already found it on disk (TrovaDatiProgetto);
-// messages name PercorsoDatiProgetto.
-bool LeggiDatiProgetto(Modello& m, const std::string& trovato);
+// messages name PercorsoDatiProgetto. Text after the last element that is not one is not read;
+// where it starts is added to `nonLetti`.
+bool LeggiDatiProgetto(Modello& m, const std::string& trovato, std::vector<TestoNonLetto>* nonLetti = nullptr);
 // The same from the file's bytes already in memory, read where they lie; `percorso` names the
 // file in messages.
-bool LeggiDatiProgettoDaByte(std::string_view byte, const std::string& percorso, Modello& m);
+bool LeggiDatiProgettoDaByte(std::string_view byte, const std::string& percorso, Modello& m,
+                             std::vector<TestoNonLetto>* nonLetti = nullptr);
 
 // The design-data file as it lies on disk: the path itself when it names a file, else a file of
 // its folder whose name matches regardless of case; "" when there is none.

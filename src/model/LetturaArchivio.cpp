@@ -233,7 +233,8 @@ bool LeggiSezioni(LettoreTesto& r, int versione, ArchivioPilastri& a) {
 
 }  // namespace
 
-void LeggiArchivio(const std::string& percorsoSoletta, ArchivioPilastri& archivio) {
+void LeggiArchivio(const std::string& percorsoSoletta, ArchivioPilastri& archivio,
+                   std::vector<TestoNonLetto>* nonLetti) {
     ErroreOperazione = 0;
     std::string percorso = TrovaFileCompagno(CartellaDaPercorso(percorsoSoletta), NomeFileArchivio);
     std::optional<ByteFile> byte;
@@ -244,7 +245,8 @@ void LeggiArchivio(const std::string& percorsoSoletta, ArchivioPilastri& archivi
         return;
     }
     ArchivioPilastri nuovo;
-    LettoreTesto r(*byte);
+    LettoreTesto r(*byte, RigheFile::Libere);
+    int rigaNonLetta = 0;
     try {
         std::string intestazione = r.LeggiRiga();
         int versione = VersioneArchivio(intestazione);
@@ -258,8 +260,7 @@ void LeggiArchivio(const std::string& percorsoSoletta, ArchivioPilastri& archivi
             Fallimento(archivio);
             return;
         }
-        // Anything after the last table is a file read out of step.
-        r.ControllaFine();
+        rigaNonLetta = r.RigaTestoRestante();
     } catch (const ErroreLettura& e) {
         SegnalaErroreLettura(percorso, e);
         Fallimento(archivio);
@@ -271,8 +272,11 @@ void LeggiArchivio(const std::string& percorsoSoletta, ArchivioPilastri& archivi
     }
     archivio = std::move(nuovo);
     ErroreOperazione = 0;
+    if (nonLetti && rigaNonLetta != 0) nonLetti->push_back({percorso, rigaNonLetta});
 }
 
-void LeggiArchivio(const std::string& percorsoSoletta, Modello& m) { LeggiArchivio(percorsoSoletta, m.Archivio); }
+void LeggiArchivio(const std::string& percorsoSoletta, Modello& m, std::vector<TestoNonLetto>* nonLetti) {
+    LeggiArchivio(percorsoSoletta, m.Archivio, nonLetti);
+}
 
 }  // namespace vilmor

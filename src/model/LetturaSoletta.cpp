@@ -59,20 +59,12 @@ int LeggiConPredecessore(LettoreTesto& l) {
 
 float AngoloGradiRidotto(float letto) { return RiduciAngolo180(static_cast<double>(letto)); }
 
-// Each read of the file stands on a line of its own, as the drawing program writes it: a line
-// holding more puts every read after it out of step.
-template <class F> auto Riga(LettoreTesto& l, F leggi) {
-    auto v = leggi();
-    l.FineRecord();
-    return v;
-}
-
 void LeggiRisultati(LettoreTesto& l, Modello& m) {
-    for (int i = 0; i < 3; ++i) Riga(l, [&] { return l.LeggiI(); });  // not used
-    auto diametro = [&] { return Riga(l, [&] { return l.LeggiIntervallo(0, DiamMassimoFile); }); };
-    auto passo = [&] { return Riga(l, [&] { return LeggiPassoDiffuso(l); }); };
-    auto angolo = [&] { return Riga(l, [&] { return AngoloGradiRidotto(LeggiValido(l, AngoloGradiValido)); }); };
-    m.Progetto.Copriferro = Riga(l, [&] { return LeggiValido(l, CopriferroValido); });
+    for (int i = 0; i < 3; ++i) l.LeggiI();  // not used
+    auto diametro = [&] { return l.LeggiIntervallo(0, DiamMassimoFile); };
+    auto passo = [&] { return LeggiPassoDiffuso(l); };
+    auto angolo = [&] { return AngoloGradiRidotto(LeggiValido(l, AngoloGradiValido)); };
+    m.Progetto.Copriferro = LeggiValido(l, CopriferroValido);
     MagliaDiffusa& d = m.Diffusa;
     d.PassoDiffSup1 = passo();
     d.DiamDiffSup1 = diametro();
@@ -92,7 +84,7 @@ void LeggiRisultati(LettoreTesto& l, Modello& m) {
     // Each table is sized once from its count and each record written once, from its values
     // read, with one spare zero entry beyond the count, as every table of the model.
     ModelloAnalisi& a = m.Analisi;
-    a.NumNodi = Riga(l, [&] { return l.LeggiConteggio(ValoriNodo * ByteValore); });
+    a.NumNodi = l.LeggiConteggio(ValoriNodo * ByteValore);
     a.Nodi.clear();
     a.Nodi.reserve(static_cast<size_t>(a.NumNodi) + 1);
     PagineGrandi(a.Nodi.data(), a.Nodi.capacity() * sizeof(Nodo));
@@ -101,27 +93,22 @@ void LeggiRisultati(LettoreTesto& l, Modello& m) {
         n.Numero = LeggiConPredecessore(l);
         n.X = LeggiCoordinata(l);
         n.Y = LeggiCoordinata(l);
-        l.FineRecord();
         n.RichSup1 = LeggiRichiesta(l);
         n.RichSup2 = LeggiRichiesta(l);
         n.RichInf1 = LeggiRichiesta(l);
         n.RichInf2 = LeggiRichiesta(l);
-        l.FineRecord();
         n.RichTaglio1 = LeggiRichiesta(l);
         n.RichTaglio2 = LeggiRichiesta(l);
-        l.FineRecord();
         n.ResSup1 = LeggiRichiesta(l);
         n.ResSup2 = LeggiRichiesta(l);
         n.ResInf1 = LeggiRichiesta(l);
         n.ResInf2 = LeggiRichiesta(l);
-        l.FineRecord();
         n.ResTaglio = LeggiRichiesta(l);
-        l.FineRecord();
         a.Nodi.push_back(n);
     }
     a.Nodi.emplace_back();
 
-    a.NumElementi = Riga(l, [&] { return l.LeggiConteggio(ValoriElemento * ByteValore); });
+    a.NumElementi = l.LeggiConteggio(ValoriElemento * ByteValore);
     a.Elementi.clear();
     a.Elementi.reserve(static_cast<size_t>(a.NumElementi) + 1);
     PagineGrandi(a.Elementi.data(), a.Elementi.capacity() * sizeof(Elemento));
@@ -129,22 +116,17 @@ void LeggiRisultati(LettoreTesto& l, Modello& m) {
         Elemento e;
         e.Numero = l.LeggiL();
         e.Triangolo = l.LeggiI();
-        l.FineRecord();
         for (size_t k = 0; k < 4; ++k) {
             e.NodoNum[k] = l.LeggiL();
             e.NodoIdx[k] = l.LeggiI();
             // The maps index Nodi with it: a corner must name a node of the file.
             l.ControllaIndice(e.NodoIdx[k], a.NumNodi);
-            l.FineRecord();
             e.RichSup1[k] = LeggiRichiesta(l);
             e.RichSup2[k] = LeggiRichiesta(l);
-            l.FineRecord();
             e.RichInf1[k] = LeggiRichiesta(l);
             e.RichInf2[k] = LeggiRichiesta(l);
-            l.FineRecord();
             e.RichTaglio1[k] = LeggiRichiesta(l);
             e.RichTaglio2[k] = LeggiRichiesta(l);
-            l.FineRecord();
         }
         a.Elementi.push_back(e);
     }
@@ -157,7 +139,7 @@ void LeggiPilastri(LettoreTesto& l, Modello& m) {
     g.Pilastri.assign(1, Pilastro{});
     g.NumPilastri = 0;
     for (;;) {
-        int k = Riga(l, [&] { return l.LeggiI(); });
+        int k = l.LeggiI();
         if (k <= -1) break;
         // A polygon's vertex pairs must fit in what is left of the file.
         if (k >= 3) l.ControllaConteggio(k, ValoriCoppia * ByteValore);
@@ -165,14 +147,11 @@ void LeggiPilastri(LettoreTesto& l, Modello& m) {
         p.NumVertici = k;
         p.Numero = l.LeggiI();
         p.Tratteggio = l.LeggiI();
-        l.FineRecord();
         p.X = Coordinata(l, ox);
         p.Y = Coordinata(l, oy);
-        l.FineRecord();
         if (k == 0) {
             p.Tipo = LeggiConPredecessore(l);
             p.Angolo = LeggiValido(l, AngoloGradiValido);
-            l.FineRecord();
             p.XMin = p.X - 15;
             p.XMax = p.X + 15;
             p.YMin = p.Y - 15;
@@ -180,7 +159,7 @@ void LeggiPilastri(LettoreTesto& l, Modello& m) {
         } else if (k <= 2) {
             p.VX.assign(5, 0.0f);
             p.VY.assign(5, 0.0f);
-            p.VX[0] = Riga(l, [&] { return LeggiLunghezza(l); });  // the radius, as read
+            p.VX[0] = LeggiLunghezza(l);  // the radius, as read
             p.XMin = p.XMax = p.X;
             p.YMin = p.YMax = p.Y;
         } else {
@@ -190,7 +169,6 @@ void LeggiPilastri(LettoreTesto& l, Modello& m) {
             for (int j = 0; j < k; ++j) {
                 float x = Coordinata(l, ox);
                 float y = Coordinata(l, oy);
-                l.FineRecord();
                 p.VX[static_cast<size_t>(j)] = x;
                 p.VY[static_cast<size_t>(j)] = y;
                 if (j == 0) {
@@ -216,13 +194,13 @@ void LeggiSegmenti(LettoreTesto& l, const Modello& m, std::vector<Segmento>& lis
     lista.assign(1, Segmento{});
     num = 0;
     for (;;) {
-        if (Riga(l, [&] { return l.LeggiI(); }) <= -1) break;
+        if (l.LeggiI() <= -1) break;
         Segmento s;
-        s.Codice = Riga(l, [&] { return l.LeggiI(); });
-        s.X1 = Riga(l, [&] { return Coordinata(l, ox); });
-        s.Y1 = Riga(l, [&] { return Coordinata(l, oy); });
-        s.X2 = Riga(l, [&] { return Coordinata(l, ox); });
-        s.Y2 = Riga(l, [&] { return Coordinata(l, oy); });
+        s.Codice = l.LeggiI();
+        s.X1 = Coordinata(l, ox);
+        s.Y1 = Coordinata(l, oy);
+        s.X2 = Coordinata(l, ox);
+        s.Y2 = Coordinata(l, oy);
         if (num == 0) lista[0] = s;
         else lista.push_back(s);
         ++num;
@@ -234,13 +212,12 @@ void LeggiPali(LettoreTesto& l, Modello& m) {
     g.Pali.assign(1, Palo{});
     g.NumPali = 0;
     for (;;) {
-        if (Riga(l, [&] { return l.LeggiI(); }) <= -1) break;
+        if (l.LeggiI() <= -1) break;
         Palo p;
         p.X = Coordinata(l, m.Progetto.OrigineX);
         p.Y = Coordinata(l, m.Progetto.OrigineY);
         p.Raggio = Coordinata(l, 0.0f);
         l.ControllaValore(LunghezzaValida(p.Raggio));
-        l.FineRecord();
         if (g.NumPali == 0) g.Pali[0] = p;
         else g.Pali.push_back(p);
         ++g.NumPali;
@@ -269,13 +246,11 @@ void LeggiContorno(LettoreTesto& l, Modello& m) {
 
     int n = l.LeggiConteggio(ValoriCoppia * ByteValore);
     if (n == 1 || n == 2) throw ErroreLettura(CausaLettura::ConteggioNonValido, l.RigaValore());
-    l.FineRecord();
     g.NumVertContorno = n;
     g.Contorno.assign(static_cast<size_t>(n) + 1, Punto{});
     for (int i = 0; i < n; ++i) {
         g.Contorno[static_cast<size_t>(i)].X = Coordinata(l, ox);
         g.Contorno[static_cast<size_t>(i)].Y = Coordinata(l, oy);
-        l.FineRecord();
     }
     g.Contorno[static_cast<size_t>(n)] = g.Contorno[0];
     if (!OrarioPunti(g.Contorno)) InvertiPunti(g.Contorno);
@@ -286,7 +261,7 @@ void LeggiContorno(LettoreTesto& l, Modello& m) {
     g.YFori.clear();
     g.NumFori = 0;
     for (;;) {
-        int c = Riga(l, [&] { return l.LeggiI(); });
+        int c = l.LeggiI();
         if (c <= -1) break;
         l.ControllaConteggio(c, ValoriCoppia * ByteValore);
         int p = g.NumFori;
@@ -295,7 +270,6 @@ void LeggiContorno(LettoreTesto& l, Modello& m) {
         for (int j = 0; j < c; ++j) {
             float x = Coordinata(l, ox);
             float y = Coordinata(l, oy);
-            l.FineRecord();
             AggiungiVerticePoli(g, p, j, x, y);
         }
         g.NumVertForo[static_cast<size_t>(p)] = c;
@@ -314,7 +288,7 @@ bool ControllaVersioneSoletta(const std::string& percorso, Modello& /*m*/) {
 bool ControllaVersioneSolettaDaByte(std::string_view byte, const std::string& percorso) {
     ErroreOperazione = 0;
     try {
-        LettoreTesto l(byte);
+        LettoreTesto l(byte, RigheFile::Libere);
         if (l.LeggiI() > VersioneSolettaMax) {
             RifiutaVersioneNuova();
             return Rifiuta();
@@ -326,18 +300,21 @@ bool ControllaVersioneSolettaDaByte(std::string_view byte, const std::string& pe
     return true;
 }
 
-bool LeggiSoletta(const std::string& percorso, Modello& m, TestataSoletta* testata) {
+bool LeggiSoletta(const std::string& percorso, Modello& m, TestataSoletta* testata,
+                  std::vector<TestoNonLetto>* nonLetti) {
     ErroreOperazione = 0;
     auto byte = ApriFileIntero(percorso);
     if (!byte) return Rifiuta();
-    return LeggiSolettaDaByte(*byte, percorso, m, testata);
+    return LeggiSolettaDaByte(*byte, percorso, m, testata, nonLetti);
 }
 
-bool LeggiSolettaDaByte(std::string_view byte, const std::string& percorso, Modello& m, TestataSoletta* testata) {
+bool LeggiSolettaDaByte(std::string_view byte, const std::string& percorso, Modello& m, TestataSoletta* testata,
+                        std::vector<TestoNonLetto>* nonLetti) {
     ErroreOperazione = 0;
     Modello nuovo;
     TestataSoletta t;
-    LettoreTesto l(byte);
+    int rigaNonLetta = 0;
+    LettoreTesto l(byte, RigheFile::Libere);
     try {
         t.Versione = l.LeggiI();
         if (t.Versione > VersioneSolettaMax) {
@@ -348,13 +325,11 @@ bool LeggiSolettaDaByte(std::string_view byte, const std::string& percorso, Mode
             RifiutaVersioneVecchia();
             return Rifiuta();
         }
-        l.FineRecord();
         DatiProgetto& p = nuovo.Progetto;
-        p.NumeroSoletta = Riga(l, [&] { return l.LeggiI(); });
-        t.FlagRisultati = Riga(l, [&] { return l.LeggiI(); });
+        p.NumeroSoletta = l.LeggiI();
+        t.FlagRisultati = l.LeggiI();
         p.OrigineX = l.LeggiS();
         p.OrigineY = l.LeggiS();
-        l.FineRecord();
 
         if (t.FlagRisultati > 0) {
             LeggiRisultati(l, nuovo);
@@ -369,9 +344,8 @@ bool LeggiSolettaDaByte(std::string_view byte, const std::string& percorso, Mode
         if (t.Versione >= 4) LeggiPali(l, nuovo);
         p.Spessore = l.LeggiS();
         l.ControllaValore(p.Spessore > 0 && p.Spessore <= SpessoreMassimo);
-        l.FineRecord();
-        p.PercorsoDatiProgetto = PercorsoDati(percorso, Riga(l, [&] { return l.LeggiT(); }));
-        l.ControllaFine();
+        p.PercorsoDatiProgetto = PercorsoDati(percorso, l.LeggiT());
+        rigaNonLetta = l.RigaTestoRestante();
     } catch (const ErroreLettura& e) {
         SegnalaErroreLettura(percorso, e);
         return Rifiuta();
@@ -387,6 +361,7 @@ bool LeggiSolettaDaByte(std::string_view byte, const std::string& percorso, Mode
     nuovo.Soletta.EstensioneFile = EstensioneSoletta(nuovo.Soletta);
     m = std::move(nuovo);
     if (testata) *testata = t;
+    if (nonLetti && rigaNonLetta != 0) nonLetti->push_back({percorso, rigaNonLetta});
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/FileTesto.h"
 #include "model/definizioni.h"
@@ -39,19 +40,20 @@ bool ControllaVersioneSolettaDaByte(std::string_view byte, const std::string& pe
 // file gives (a slab never inherits another's results), with the box of what it places
 // (EstensioneFile). The diffuse areas and, with nodes, the node statistics are computed after
 // inline results. A diffuse spacing below 1 cm stands for 20 cm; a requirement or residual
-// beyond RichiestaMassima either way is refused at its line. Each read stands on a line of its
-// own, as the drawing program writes it, and the name of the design-data file ends the file:
-// a line holding more, or anything after the name, is refused at its line.
-bool LeggiSoletta(const std::string& percorso, Modello& m, TestataSoletta* testata = nullptr);
+// beyond RichiestaMassima either way is refused at its line. Values are read one after another
+// wherever the lines break, blanks or commas between them; the name of the design-data file is
+// the last: text after it is not read, and where it starts is added to `nonLetti`.
+bool LeggiSoletta(const std::string& percorso, Modello& m, TestataSoletta* testata = nullptr,
+                  std::vector<TestoNonLetto>* nonLetti = nullptr);
 // The same from the file's bytes already in memory, read where they lie; `percorso` names the
 // file in messages and gives the folder of the design-data file.
 bool LeggiSolettaDaByte(std::string_view byte, const std::string& percorso, Modello& m,
-                        TestataSoletta* testata = nullptr);
+                        TestataSoletta* testata = nullptr, std::vector<TestoNonLetto>* nonLetti = nullptr);
 
 // Sections 4 and 5: the outline, brought clockwise and closed, and the openings into the
-// polygon store; coordinates less the model's origin, to 0.1 cm, each read on a line of its
-// own. Throws ErroreLettura, also for an outline of one or two vertices (none is a slab without
-// outline) and for a coordinate that lies, less the origin, beyond LimitePianta either way.
+// polygon store; coordinates less the model's origin, to 0.1 cm. Throws ErroreLettura, also for
+// an outline of one or two vertices (none is a slab without outline) and for a coordinate that
+// lies, less the origin, beyond LimitePianta either way.
 void LeggiContorno(LettoreTesto& l, Modello& m);
 
 // A plan coordinate of the geometric sections: (value - origin) as a 4-byte real, rounded to

@@ -102,10 +102,10 @@ TEST_F(LetturaInPasso, ArmatureRifiutateENonSostituite) {
     }
 }
 
-// A slab file with a stray value on an outline line (read out of step it had an opening more),
-// design-data files with a value beyond a header line or a corner split over two lines, an
-// archive with a record after its last table: the load is refused naming the file and its
-// line, and the project open before stays, as every file does.
+// A slab file with a stray value after a column's centre: read value by value, as the analysis
+// program's files are, it is out of step from there on, and is refused where that shows (a
+// column of 20 vertices in what is left of the file), naming the file and its line. The project
+// open before stays, as for every file refused.
 TEST_F(LetturaInPasso, CaricamentoRifiutato) {
     struct Caso {
         std::vector<std::pair<std::string, std::string>> File;  // the folder: source, name there
@@ -114,16 +114,10 @@ TEST_F(LetturaInPasso, CaricamentoRifiutato) {
         const char* Causa;
         int Riga;
     };
-    const std::string valori = Dati + "/valori", datiProgetto = Dati + "/datiprogetto";
+    const std::string valori = Dati + "/valori";
     const Caso casi[] = {
-        {{{Passo + "/CONTORNO.QVR", "BASE.QVR"}, {valori + "/ARCHIMPA.AI0", ""}}, "BASE.QVR", "BASE.QVR",
-         "Valori in eccesso sulla riga", 9},
-        {{{datiProgetto + "/SOLDP.QVR", ""}, {datiProgetto + "/ARCHIMPA.AI0", ""}, {Passo + "/DIAMETRI.DAT", "SOLDP.DAT"}},
-         "SOLDP.QVR", "SOLDP.DAT", "Valori in eccesso sulla riga", 14},
-        {{{datiProgetto + "/SOLDP.QVR", ""}, {datiProgetto + "/ARCHIMPA.AI0", ""}, {Passo + "/ANGOLO.DAT", "SOLDP.DAT"}},
-         "SOLDP.QVR", "SOLDP.DAT", "Valori mancanti sulla riga", 19},
-        {{{valori + "/BASE.QVR", ""}, {Passo + "/CODA.AI0", "ARCHIMPA.AI0"}}, "BASE.QVR", "ARCHIMPA.AI0",
-         "Dati in eccesso alla fine del file", 27},
+        {{{Passo + "/CENTRO.QVR", "BASE.QVR"}, {valori + "/ARCHIMPA.AI0", ""}}, "BASE.QVR", "BASE.QVR",
+         "Conteggio non valido", 14},
     };
     // The project open before: the sample with its reinforcement.
     const fs::path aperto = fs::path(dir.Percorso()) / "aperto";
@@ -165,6 +159,60 @@ TEST_F(LetturaInPasso, ImpostazioniPredefinite) {
                   "File non leggibile:\n" + FileImpostazioni() + "\nValori in eccesso sulla riga (riga 86).");
         ASSERT_TRUE(SalvaIni());
         EXPECT_EQ(LeggiTutto(FileImpostazioni()), predefinite);
+    }
+}
+
+// What the analysis program's format allows is no fault of its files: a design-data file with a
+// seventh value on its line of six diameters, or a corner whose values run on to the next line,
+// loads as the file without them; an archive with a table after its last loads, that table
+// named in a notice after the load.
+TEST_F(LetturaInPasso, FileDellAnalisiLettiComeIlFormatoLiDescrive) {
+    const std::string datiProgetto = Dati + "/datiprogetto";
+    const fs::path cartella = fs::path(dir.Percorso()) / "progetto";
+    auto apri = [&](const std::string& dati, const std::string& archivio) {
+        fs::remove_all(cartella);
+        Copia(cartella, {{datiProgetto + "/SOLDP.QVR", ""}, {dati, "SOLDP.DAT"}, {archivio, "ARCHIMPA.AI0"}});
+        p.Msg.Visti.clear();
+        std::string r = std::to_string(CaricaProgetto((cartella / "SOLDP.QVR").string())) + "\n";
+        for (const auto& v : p.Msg.Visti) r += v.Testo + "\n";
+        return r + Progetto();
+    };
+    const std::string atteso = apri(datiProgetto + "/SOLDP.DAT", datiProgetto + "/ARCHIMPA.AI0");
+    ASSERT_EQ(atteso.rfind("0\n", 0), 0u) << atteso.substr(0, 300);
+    for (const char* dati : {"DIAMETRI.DAT", "ANGOLO.DAT"}) {
+        SCOPED_TRACE(dati);
+        EXPECT_TRUE(apri(Passo + "/" + dati, datiProgetto + "/ARCHIMPA.AI0") == atteso);
+    }
+    EXPECT_TRUE(apri(datiProgetto + "/SOLDP.DAT", Passo + "/CODA.AI0") ==
+                "0\nIl testo che segue la fine dei dati non \xC3\xA8 stato letto:\n" +
+                    (cartella / "ARCHIMPA.AI0").string() + " (riga 27)\n" + atteso.substr(2));
+}
+
+// Slab files with a stray value that reads, value by value, as a record the format allows: after
+// the last outline vertex, an empty opening (the slab loads with it, which changes nothing
+// drawn); after the thickness, the name of the design-data file, the name after it left unread
+// and named after the load.
+TEST_F(LetturaInPasso, SolettaConUnValoreInPiu) {
+    const fs::path cartella = fs::path(dir.Percorso()) / "soletta";
+    Copia(cartella, {{Dati + "/valori/ARCHIMPA.AI0", ""}});
+    for (const char* nome : {"CONTORNO.QVR", "SPESSORE.QVR"}) {
+        SCOPED_TRACE(nome);
+        fs::copy_file(Passo + "/" + nome, cartella / "BASE.QVR", fs::copy_options::overwrite_existing);
+        p.Msg.Visti.clear();
+        ASSERT_EQ(CaricaProgetto((cartella / "BASE.QVR").string()), 0);
+        std::vector<std::string> visti;
+        for (const auto& v : p.Msg.Visti) visti.push_back(v.Testo);
+        if (std::string(nome) == "CONTORNO.QVR") {
+            EXPECT_TRUE(visti.empty());
+            ASSERT_EQ(M.Soletta.NumFori, 1);
+            EXPECT_EQ(M.Soletta.NumVertForo[0], 0);
+        } else {
+            EXPECT_EQ(visti, std::vector<std::string>{"Il testo che segue la fine dei dati non \xC3\xA8 stato letto:\n" +
+                                                      (cartella / "BASE.QVR").string() + " (riga 20)"});
+            EXPECT_EQ(M.Soletta.NumFori, 0);
+            EXPECT_EQ(M.Progetto.Spessore, 25.0f);
+        }
+        EXPECT_EQ(M.Soletta.NumPilastri, 1);
     }
 }
 

@@ -77,8 +77,11 @@ std::string SolettaPianaIn(const CartellaTemp& dir) {
 
 }  // namespace
 
-// Line 7 of a slab holds one outline vertex; millions of values more are refused at that line
-// before they are read, without the memory they would take. The project open before stays as
+// Line 7 of a slab holds one outline vertex; millions of values "0" more are, read value by
+// value as the analysis program's files are, two more vertices and millions of empty openings,
+// and the vertex on line 8 the vertex count of an opening that the rest of the file cannot hold:
+// refused at that line, never the end of the program, with memory within a few times the file's
+// size (an empty opening takes four times its two characters). The project open before stays as
 // it was.
 TEST(RigheLunghe, SolettaConMilioniDiValoriSuUnaRiga) {
     GlobaliProva globali;
@@ -95,13 +98,13 @@ TEST(RigheLunghe, SolettaConMilioniDiValoriSuUnaRiga) {
         ScriviTutto(percorso, testo);
         const long long dimensione = static_cast<long long>(testo.size());
         std::string().swap(testo);
-        ConMemoriaLimitata(3 * dimensione + (64LL << 20), [&] {
+        ConMemoriaLimitata(8 * dimensione + (64LL << 20), [&] {
             PiattaformaProva p;
             Modello m;
             m.Progetto.PercorsoSoletta = "APERTA.QVR";
             EXPECT_NE(CaricaSoletta(percorso, 0, m, nullptr), 0);
             ASSERT_EQ(p.Msg.Visti.size(), 1u);
-            EXPECT_EQ(p.Msg.Visti[0].Testo, "File non leggibile:\n" + percorso + "\nValori in eccesso sulla riga (riga 7).");
+            EXPECT_EQ(p.Msg.Visti[0].Testo, "File non leggibile:\n" + percorso + "\nConteggio non valido (riga 8).");
             EXPECT_EQ(m.Progetto.PercorsoSoletta, "APERTA.QVR") << "the project open before stays";
         });
     }

@@ -155,6 +155,42 @@ TEST(LettoreTesto, ValoriDiUnaRiga) {
               "File non leggibile:\n/d/SOL1.QVR\nTroppi valori su una sola riga (riga 7).");
 }
 
+// The analysis program's files put no bound on a line: all their values may stand on one.
+TEST(LettoreTesto, RigheLibere) {
+    std::string riga = "7";
+    for (int i = 0; i < 3 * LettoreTesto::MaxValoriRiga; ++i) riga += ",1.5";
+    riga += " nome\r\n";
+    LettoreTesto l(riga, RigheFile::Libere);
+    EXPECT_EQ(l.LeggiI(), 7);
+    for (int i = 0; i < 3 * LettoreTesto::MaxValoriRiga; ++i) ASSERT_EQ(l.LeggiS(), 1.5f);
+    EXPECT_EQ(l.LeggiT(), "nome");
+    EXPECT_EQ(l.RigaTestoRestante(), 0);
+}
+
+// What is left after the last value read: the line where it starts (0 for blanks and line ends
+// only), and whether it starts as a number.
+TEST(LettoreTesto, TestoRestante) {
+    struct {
+        std::string byte;
+        int riga;
+        bool numero;
+    } casi[] = {
+        {"1\r\n", 0, false},       {"1\r\n \t\r\n\r\n", 0, false}, {"1\r\n\x1A", 0, false},
+        {"1 2\r\n", 1, true},      {"1\r\n\r\n  -3\r\n", 3, true},   {"1\n\n.5", 3, true},
+        {"1\r\n+4", 2, true},      {"1\r\nFINE\r\n", 2, false},        {"1\r\n\r\n;\r\n", 3, false},
+        {"1\r\n\x1A\r\n", 2, false},
+    };
+    for (const auto& c : casi) {
+        LettoreTesto l(c.byte, RigheFile::Libere);
+        l.LeggiI();
+        EXPECT_EQ(l.RigaTestoRestante(), c.riga) << c.byte;
+        EXPECT_EQ(l.SegueNumero(), c.numero) << c.byte;
+    }
+    EXPECT_EQ(MessaggioTestoNonLetto({{"/d/SOL1.QVR", 3106}, {"/d/ARCHIMPA.AI0", 27}}),
+              "Il testo che segue la fine dei dati non \xC3\xA8 stato letto:\n/d/SOL1.QVR (riga 3106)\n"
+              "/d/ARCHIMPA.AI0 (riga 27)");
+}
+
 TEST(LettoreTesto, ConteggioControllato) {
     LettoreTesto ok("3\r\n1 2 3\r\n");
     EXPECT_EQ(ok.LeggiConteggio(), 3);

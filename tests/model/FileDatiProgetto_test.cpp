@@ -201,6 +201,21 @@ TEST(LeggiDatiProgetto, VersioniEStiliDanLoStessoModello) {
     ASSERT_TRUE(Leggi(lf, m2));
     EXPECT_EQ(Testo(m2), atteso);
     EXPECT_TRUE(p.Msg.Visti.empty());
+
+    // A header line is read for its own values: what follows them there is not read (a second
+    // text after the version, a comma in a comment, a fifth spacing).
+    Modello esempio = ModelloBase();
+    ASSERT_TRUE(Leggi(File(3, Esempio()), esempio));
+    std::string commento = File(3, Esempio());
+    commento.replace(commento.find("3, Copriferro"), 13, "3, Copriferro, cm");
+    const std::string spaziature = File(3, Esempio(), Scarto::StessaRiga, Testata(3, "12,12,14,10,10,0", "20,20,25,0.5,20"));
+    for (const std::string& f : {"DATIPROG 3, 4\r\n" + File(3, Esempio()).substr(12), commento, spaziature}) {
+        SCOPED_TRACE(f.substr(0, 300));
+        Modello n = ModelloBase();
+        ASSERT_TRUE(Leggi(f, n));
+        EXPECT_EQ(Testo(n), Testo(esempio));
+    }
+    EXPECT_TRUE(p.Msg.Visti.empty());
 }
 
 TEST(LeggiDatiProgetto, FileRifiutatiLascianoIlModello) {
@@ -216,8 +231,6 @@ TEST(LeggiDatiProgetto, FileRifiutatiLascianoIlModello) {
     abc.replace(abc.find("600,350"), 3, "abc");
     std::string diametroSup = File(3, Esempio());
     diametroSup.replace(diametroSup.find("8, Diametro sup. 1"), 1, "101");
-    std::string commento = File(3, Esempio());
-    commento.replace(commento.find("3, Copriferro"), 13, "3, Copriferro, cm");
     std::vector<Angolo> nodoMinimo = Esempio();
     nodoMinimo[1].Nodo = -2147483647 - 1;  // written less one in the verification file
     // Punching counts: none is less than none, and a column carries at most a rail a degree and
@@ -248,10 +261,6 @@ TEST(LeggiDatiProgetto, FileRifiutatiLascianoIlModello) {
         {Testata(3).substr(0, 57), "Fine del file inattesa (riga 5)."},
         {Testata(3, "12,12,14,10"), "Fine del file inattesa (riga 14)."},
         {Testata(3, "12,12,14,10,10,0", "20,20,x,1"), "Valore numerico non valido (riga 15)."},
-        // A line holding a value beyond its own (a comment holds no comma).
-        {"DATIPROG 3, 4\r\n" + File(3, Esempio()).substr(12), "Valori in eccesso sulla riga (riga 1)."},
-        {commento, "Valori in eccesso sulla riga (riga 5)."},
-        {Testata(3, "12,12,14,10,10,0", "20,20,25,0.5,20"), "Valori in eccesso sulla riga (riga 15)."},
         {diametroSup, "Valore fuori intervallo (riga 7)."},
         {Testata(3, "12,2147483647,14,10,10,0"), "Valore fuori intervallo (riga 14)."},
         {Testata(3, "12,12,-1,10,10,0"), "Valore fuori intervallo (riga 14)."},
