@@ -67,6 +67,7 @@ TEST_F(LetturaInPasso, ArmatureRifiutateENonSostituite) {
     const Caso casi[] = {
         {"SEZIONE.QV0", 86, "a stray value after the section's direction, before the dimension count"},
         {"TESTATA.QV0", 5, "1,000 values appended to the origin's line"},
+        {"CHIUSURA.QV0", 171, "a value after the outline's closing vertex, on the file's last line"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.Cosa);
@@ -143,20 +144,21 @@ TEST_F(LetturaInPasso, CaricamentoRifiutato) {
     }
 }
 
-// Settings files with a run of 10 or 300 stray values on the line of the design's diameters:
-// read out of step the mesh was designed at 1 cm. Refused with one message naming the file,
-// every setting is its default.
+// Settings files with a run of 10 or 300 stray values on the line of the design's diameters
+// (read out of step the mesh was designed at 1 cm), or a value after the version. Refused with
+// one message naming the file and its line, every setting is its default.
 TEST_F(LetturaInPasso, ImpostazioniPredefinite) {
     ASSERT_TRUE(SalvaIni());
     const std::string predefinite = LeggiTutto(FileImpostazioni());
-    for (const char* nome : {"VILMOR10.ini", "VILMOR300.ini"}) {
+    const std::pair<const char*, int> casi[] = {{"VILMOR10.ini", 86}, {"VILMOR300.ini", 86}, {"VERSIONE.ini", 1}};
+    for (const auto& [nome, riga] : casi) {
         SCOPED_TRACE(nome);
         fs::copy_file(Passo + "/" + nome, FileImpostazioni(), fs::copy_options::overwrite_existing);
         p.Msg.Visti.clear();
         EXPECT_FALSE(LeggiIni());
         ASSERT_EQ(p.Msg.Visti.size(), 1u);
-        EXPECT_EQ(p.Msg.Visti[0].Testo,
-                  "File non leggibile:\n" + FileImpostazioni() + "\nValori in eccesso sulla riga (riga 86).");
+        EXPECT_EQ(p.Msg.Visti[0].Testo, "File non leggibile:\n" + FileImpostazioni() +
+                                            "\nValori in eccesso sulla riga (riga " + std::to_string(riga) + ").");
         ASSERT_TRUE(SalvaIni());
         EXPECT_EQ(LeggiTutto(FileImpostazioni()), predefinite);
     }
