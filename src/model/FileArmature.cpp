@@ -439,15 +439,6 @@ bool ScrittoDaAltri(const std::string& percorsoSoletta, const std::string& nome,
     return !ora || (ora->Presente && *ora != p.ArmatureViste);
 }
 
-// True when the verification file `set` ends with the mark of a reinforcement file other than
-// the one of fingerprint `armature`: a save stopped between its two renames, or two saves that
-// interleaved, left them apart. A verification file with no mark ties to nothing.
-bool CoppiaSeparata(const std::string& set, const ImprontaFile& armature) {
-    if (set.empty() || !armature.Presente) return false;
-    const std::optional<ImprontaFile> marca = LeggiMarcaVerifica(set);
-    return marca && *marca != armature;
-}
-
 std::string MessaggioSenzaBlocchi(const std::string& cartella) {
     return "La cartella\n" + cartella +
            "\nnon consente di bloccare i file: il progetto \xC3\xA8 salvato senza blocco.\nSe un altro programma "
@@ -494,7 +485,7 @@ EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Mo
         // The project does not take the file: the pair on disk is not its own, and the next
         // save replaces both without naming it.
         m.Progetto.VerificaSeparata = set;
-    } else if (CoppiaSeparata(set, m.Progetto.ArmatureViste)) {
+    } else if (CoppiaSeparata(set, nome)) {
         m.Progetto.VerificaSeparata = set;
         Avviso(MessaggioCoppiaSeparata(set, nome));
     }
@@ -583,7 +574,7 @@ bool SalvataggioArmature::PreparaCoppia(const std::string& percorsoSoletta, Mode
     nomeSet_ = NomeFileVerifica(m.Progetto.NumeroSoletta, m);
     if (!nomeSet_.empty()) {
         inScrittura = &nomeSet_;
-        const std::string verifica = TestoVerifica(m, ImprontaDi(testo_));
+        const std::string verifica = TestoVerifica(m);
         verificaScritta_ = ImprontaDi(verifica);
         if (!scrivi(verifica_, nomeSet_, verifica)) return false;
     }
@@ -617,8 +608,7 @@ bool SalvataggioArmature::PreparaCoppia(const std::string& percorsoSoletta, Mode
                                   " \xC3\xA8 stato modificato da un altro programma dopo l'apertura. Sostituirlo?"});
     } else if (!nomeSet_.empty() && p.VerificaSeparata != nomeSet_) {
         // The pair on disk left apart since the load, which would have named it.
-        const std::optional<ImprontaFile> ora = ImprontaSuDisco(nome_);
-        if (ora && CoppiaSeparata(nomeSet_, *ora)) avvisi_.push_back(MessaggioCoppiaSeparata(nomeSet_, nome_));
+        if (CoppiaSeparata(nomeSet_, nome_)) avvisi_.push_back(MessaggioCoppiaSeparata(nomeSet_, nome_));
     }
     return true;
 }

@@ -84,8 +84,8 @@ void LeggiZoneArmature(LettoreTesto& l, int v, int& ultimaZona, std::vector<Zona
 // Load step: the reinforcement file beside the slab, or the automatic dimensions when none
 // (Ignorato then too). Records what the file held (or that there was none) for the next save,
 // and what was left out of it (`tralasciate`, and the file as one the next save asks about). A
-// verification file whose mark ties it to another reinforcement file than the one read is
-// named (`VerificaSeparata`).
+// verification file left apart from the reinforcement file read (CoppiaSeparata) is named
+// (`VerificaSeparata`).
 EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Modello& m,
                              ArmatureTralasciate* tralasciate = nullptr);
 
@@ -112,9 +112,9 @@ struct Conflitto {
 // behind. One save of a project at a time: from Prepara to the end of Conferma or Annulla the
 // save holds the lock of the reinforcement file (BloccoFile), so no other save comes between the
 // answers and the renames; another save waits for it (Piatt.AttesaBlocco). The load and each
-// save record what the file held. The verification file ends with the mark of the
-// reinforcement file saved with it (MarcaVerifica), so a pair left apart is named at the next
-// load or save.
+// save record what the file held. The reinforcement file is written and renamed first, so a
+// pair left apart shows in the files' times (CoppiaSeparata) and is named at the next load or
+// save.
 class SalvataggioArmature {
 public:
     SalvataggioArmature() = default;
@@ -133,9 +133,9 @@ public:
     // the save.
     const std::vector<Conflitto>& Conflitti() const { return conflitti_; }
     // What the caller says before it asks: a folder that keeps no locks (once for the project and
-    // that folder, `CartellaSenzaBlocchi`), a verification file on disk tied to another
-    // reinforcement file than the one there (unless the load said so already, or did not take
-    // that reinforcement file).
+    // that folder, `CartellaSenzaBlocchi`), a verification file on disk left apart from the
+    // reinforcement file there (unless the load said so already, or did not take that
+    // reinforcement file).
     const std::vector<std::string>& Avvisi() const { return avvisi_; }
     // The renames, the reinforcement file first, and the project recorded as saved to them. False
     // when one failed (Errore): the files not yet replaced stay as they were. A slab number that

@@ -651,22 +651,36 @@ TEST_F(ComandiProva, OgniSalvataggioChiedeSeUnAltroProgrammaHaScritto) {
 }
 
 // A save killed between its two renames leaves its reinforcement file beside the verification
-// file of the save before: the next load names the pair apart, and the save after it writes both
-// without saying it again. A verification file of another save that lands after the load is
-// named by the save; one written before the marks were ties to nothing and is not named; nor is
-// the pair of a reinforcement file the user chose not to keep, which the save replaces whole.
+// file of the save before, older by more than a few seconds: the next load names the pair apart,
+// and the save after it writes both without saying it again. An older verification file that
+// lands after the load is named by the save. A pair copied file by file, in either order, is not
+// named, whatever its verification file ends with; nor is the pair of a reinforcement file the
+// user chose not to keep, which the save replaces whole.
 TEST_F(ComandiProva, CoppiaSeparataNominataAllAperturaOAlSalvataggio) {
     const std::string slab = dir / "A/SOL1.QVR", qv0 = dir / "A/SOL1.QV0", set = dir / "A/set0001.SET";
     const std::string separata = "Il file di verifica\n" + set +
                                  "\nnon \xC3\xA8 stato salvato insieme al file delle armature\n" + qv0 +
                                  "\n(un salvataggio interrotto o sovrapposto a un altro): non ne riporta le armature.\n"
                                  "Il prossimo salvataggio li riscriver\xC3\xA0 entrambi.";
+    auto invecchia = [](const std::string& file) {
+        fs::last_write_time(file, fs::last_write_time(file) - std::chrono::hours(1));
+    };
     auto verificaDiAltri = [&] {
         Modello altro = M;
         altro.Diffusa.PassoDiffSup1 = 41;
         ScriviTutto(set, TestoVerifica(altro));
+        fs::last_write_time(set, fs::last_write_time(qv0) - std::chrono::minutes(1));
+    };
+    // Each file written anew, in the order given, as a copy of the folder file by file.
+    auto copiati = [&](std::vector<std::string> ordine) {
+        return [=] {
+            for (const std::string& f : ordine) ScriviTutto(f, LeggiTutto(f));
+        };
     };
     auto interrotto = [&] {
+        // The save before was made an hour ago.
+        invecchia(qv0);
+        invecchia(set);
         DaUnAltroProgramma([&] {
             M.Diffusa.PassoDiffSup1 = 33;
             Piatt.PassoSalvataggioProva = [](const std::string& passo) {
@@ -690,13 +704,10 @@ TEST_F(ComandiProva, CoppiaSeparataNominataAllAperturaOAlSalvataggio) {
          },
          [] {}, false, false, true},
         {"verifica di un altro salvataggio dopo l'apertura", [] {}, verificaDiAltri, false, true},
-        {"verifica senza marca",
-         [&] {
-             std::string vecchia = LeggiTutto(set);
-             vecchia.erase(vecchia.rfind("/<armature"));
-             ScriviTutto(set, vecchia);
-         },
-         [] {}, false, false},
+        {"verifica che finisce con la marca di un'altra armatura",
+         [&] { ScriviTutto(set, LeggiTutto(set) + "/<armature 293 0123456789abcdef>\r\n"); }, [] {}, false, false},
+        {"cartella copiata, la verifica per prima", copiati({set, qv0}), [] {}, false, false},
+        {"cartella copiata, le armature per prime", copiati({qv0, set}), [] {}, false, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.Nome);
@@ -1119,7 +1130,13 @@ TEST_F(ComandiProva, SalvataggiSovrappostiSenzaBlocchi) {
          },
          qv0},
         {"la verifica di un altro dopo le rinomine", "rinominati",
-         [&] { ScriviTutto(set, TestoVerifica(altro)); }, set},
+         [&] {
+             // Another design: another steel provided at a node.
+             Modello diverso = altro;
+             diverso.Analisi.Nodi[0].ResInf1 -= 1;
+             ScriviTutto(set, TestoVerifica(diverso));
+         },
+         set},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.Nome);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <filesystem>
@@ -20,6 +21,7 @@
 
 using namespace vilmor;
 using namespace vilmor::prova;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -677,34 +679,28 @@ TEST(FileArmature, GuastoDiScritturaNonToccaIVecchiFile) {
     }
 }
 
-// The mark that ends a verification file: the size and hash of the reinforcement file saved
-// with it, read back from the file's end alone; a file with no mark, or a damaged one, ties to
-// nothing.
-TEST(FileVerifica, MarcaDelFileDelleArmature) {
-    EXPECT_EQ(MarcaVerifica({true, 293, 0x0123456789abcdefULL}), "/<armature 293 0123456789abcdef>");
-    EXPECT_EQ(MarcaVerifica({true, 5, 0xa}), "/<armature 5 000000000000000a>");
+// A verification file older than its reinforcement file by more than a few seconds was left
+// apart from it: a save renames the reinforcement file first, so one stopped between its renames
+// leaves the verification file of an earlier save. One written by the same save, or copied with
+// it file by file in either order, is not; nor is a pair with a file missing, or with what is no
+// regular file (which is never opened).
+TEST(FileVerifica, CoppiaSeparataDaiTempi) {
     CartellaTemp dir;
-    const std::string set = dir / "set0001.SET";
-    Modello m;
-    m.Analisi.NumNodi = 3000;
-    m.Analisi.Nodi.resize(3000);
-    const ImprontaFile armature = ImprontaDi(TestoArmature(m));
-    ScriviTutto(set, TestoVerifica(m));
-    EXPECT_EQ(LeggiMarcaVerifica(set), armature);
-    const std::string nodi = "VERSIONE 1\r\nMERANTO\r\n0             1            /<file solette ca>\r\nVERIFICA\r\n 0 \r\n";
-    for (const std::string& coda : {std::string(), std::string("/<armature 293 0123456789abcdef>"),
-                                    std::string("/<armature 293 0123456789abcde>\r\n"),
-                                    std::string("/<armature 293 0123456789abcdeg>\r\n"),
-                                    std::string("/<armature -293 0123456789abcdef>\r\n"),
-                                    std::string("/<armature  0123456789abcdef>\r\n"),
-                                    std::string(" 7 /<armature 293 0123456789abcdef>\r\n")}) {
-        SCOPED_TRACE(coda);
-        ScriviTutto(set, nodi + coda);
-        EXPECT_EQ(LeggiMarcaVerifica(set), std::nullopt);
+    const std::string set = dir / "set0001.SET", qv0 = dir / "S.QV0";
+    ScriviTutto(qv0, "armature");
+    ScriviTutto(set, "verifica");
+    const auto armature = fs::last_write_time(qv0);
+    const std::pair<int, bool> casi[] = {{-3600, true}, {-6, true}, {-4, false}, {0, false}, {2, false}, {3600, false}};
+    for (const auto& [secondi, separata] : casi) {
+        SCOPED_TRACE(secondi);
+        fs::last_write_time(set, armature + std::chrono::seconds(secondi));
+        EXPECT_EQ(CoppiaSeparata(set, qv0), separata);
     }
-    EXPECT_EQ(LeggiMarcaVerifica(dir / "set0002.SET"), std::nullopt);
+    fs::last_write_time(set, armature - std::chrono::hours(1));
+    EXPECT_FALSE(CoppiaSeparata(dir / "set0002.SET", qv0));
+    EXPECT_FALSE(CoppiaSeparata(set, dir / "T.QV0"));
     ASSERT_EQ(::mkfifo((dir / "set0003.SET").c_str(), 0600), 0);
-    EXPECT_EQ(LeggiMarcaVerifica(dir / "set0003.SET"), std::nullopt) << "never opened: nothing waits for a writer";
+    EXPECT_FALSE(CoppiaSeparata(dir / "set0003.SET", qv0));
 }
 
 TEST(FileVerifica, NomeERighe) {
@@ -721,12 +717,11 @@ TEST(FileVerifica, NomeERighe) {
     m.Analisi.Nodi = {n};
     m.Analisi.NumNodi = 1;
     ASSERT_TRUE(SalvaSet(7, m));
-    // After the nodes, the mark of the reinforcement file the same model writes.
+    // The node lines end the file: the analysis program reads them to its end.
     EXPECT_EQ(LeggiTutto(dir / "set0007.SET"),
               "VERSIONE 1\r\nMERANTO\r\n0             1            /<file solette ca>\r\nVERIFICA\r\n 1 \r\n"
               " 4            100.500000    33.250000     5.654867      3.141593      5.654867      3.141593      "
-              "/<ret_armature>\r\n" +
-                  MarcaVerifica(ImprontaDi(TestoArmature(m))) + "\r\n");
+              "/<ret_armature>\r\n");
     m.Progetto.MagliaUnica = -1;
     ASSERT_TRUE(SalvaSet(7, m));
     EXPECT_NE(LeggiTutto(dir / "set0007.SET").find("3.141593      0.000         0.000         /<ret"), std::string::npos);
