@@ -508,6 +508,12 @@ bool Presente(const std::string& nome) {
 
 }  // namespace
 
+std::string MessaggioMemoriaCoppia(const std::string& armature, const std::string& set) {
+    if (set.empty()) return MessaggioMemoria(armature);
+    return "Memoria insufficiente per scrivere i file:\n" + armature + "\n" + set +
+           "\nI file esistenti non sono stati modificati.";
+}
+
 SalvataggioArmature::~SalvataggioArmature() { Annulla(); }
 
 bool SalvataggioArmature::Ferma(ConflittoSalvataggio tipo, const std::string& testo) {
@@ -526,25 +532,23 @@ bool SalvataggioArmature::Prepara(const std::string& percorsoSoletta, Modello& m
     nomeSet_.clear();
     // Memory running out anywhere up to the renames stops the save like a failed write: the
     // temporary files and the lock go with it, the files on disk stay as they were.
-    const std::string* inScrittura = &percorsoSoletta;
     try {
-        return PreparaCoppia(percorsoSoletta, m, inScrittura);
+        return PreparaCoppia(percorsoSoletta, m);
     } catch (const std::bad_alloc&) {
         conflitti_.clear();
         avvisi_.clear();
         Annulla();
-        errore_ = MessaggioMemoria(*inScrittura);
+        errore_ = MessaggioMemoriaCoppia(nome_.empty() ? NomeFileArmature(percorsoSoletta) : nome_,
+                                         NomeFileVerifica(m.Progetto.NumeroSoletta, m));
         return false;
     }
 }
 
-bool SalvataggioArmature::PreparaCoppia(const std::string& percorsoSoletta, Modello& m,
-                                        const std::string*& inScrittura) {
+bool SalvataggioArmature::PreparaCoppia(const std::string& percorsoSoletta, Modello& m) {
     percorsoSoletta_ = percorsoSoletta;
     m.Progetto.DataSoletta = DataFile(percorsoSoletta);
     nome_ = TrovaFileArmature(percorsoSoletta);
     visteDi_ = NomeFileArmature(percorsoSoletta);
-    inScrittura = &nome_;
     // One save of the project at a time, from its temporary files to its second rename, so the
     // pair on disk is always one save's. Where the folder keeps no locks the save goes on without.
     blocco_ = std::make_unique<BloccoFile>();
@@ -573,7 +577,6 @@ bool SalvataggioArmature::PreparaCoppia(const std::string& percorsoSoletta, Mode
     Pausa(300);
     nomeSet_ = NomeFileVerifica(m.Progetto.NumeroSoletta, m);
     if (!nomeSet_.empty()) {
-        inScrittura = &nomeSet_;
         const std::string verifica = TestoVerifica(m);
         verificaScritta_ = ImprontaDi(verifica);
         if (!scrivi(verifica_, nomeSet_, verifica)) return false;
@@ -619,7 +622,7 @@ bool SalvataggioArmature::Conferma(Modello& m) {
     } catch (const std::bad_alloc&) {
         const bool primo = armature_ != nullptr;
         Annulla();
-        errore_ = MessaggioMemoria(primo ? nome_ : nomeSet_);
+        errore_ = primo ? MessaggioMemoriaCoppia(nome_, nomeSet_) : MessaggioMemoria(nomeSet_);
         return false;
     }
 }

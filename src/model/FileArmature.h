@@ -89,6 +89,11 @@ void LeggiZoneArmature(LettoreTesto& l, int v, int& ultimaZona, std::vector<Zona
 EsitoArmature CaricaArmature(const std::string& percorsoSoletta, int domanda, Modello& m,
                              ArmatureTralasciate* tralasciate = nullptr);
 
+// Memory ran out in a save before it replaced either file: "Memoria insufficiente per scrivere i
+// file:", the two paths, "I file esistenti non sono stati modificati." (MessaggioMemoria of the
+// reinforcement file when the slab number names no verification file).
+std::string MessaggioMemoriaCoppia(const std::string& armature, const std::string& set);
+
 // What a save of the reinforcement found before replacing anything on disk.
 enum class ConflittoSalvataggio {
     NonLetto,              // the file the open could not read (or read not at all) is still there
@@ -125,8 +130,7 @@ public:
     // Sets `DataSoletta` from the slab file, takes the lock and writes both temporary files, then
     // looks at the reinforcement file on disk. False when the save cannot go on: a conflict that
     // stops it (another save, an unusable lock), a file that cannot be written or memory that
-    // runs out (MessaggioMemoria naming the file being made); Errore() says why, and nothing is
-    // written.
+    // runs out (MessaggioMemoriaCoppia); Errore() says why, and nothing is written.
     bool Prepara(const std::string& percorsoSoletta, Modello& m);
     // Every conflict found: the questions in the order they are to be asked (the file not read
     // or read in part at the open, then the work of another program), or the one that stopped
@@ -150,8 +154,8 @@ public:
 
 private:
     bool Ferma(ConflittoSalvataggio tipo, const std::string& testo);
-    // Prepara up to its end; `inScrittura` names the file being made.
-    bool PreparaCoppia(const std::string& percorsoSoletta, Modello& m, const std::string*& inScrittura);
+    // Prepara up to its end.
+    bool PreparaCoppia(const std::string& percorsoSoletta, Modello& m);
     bool ConfermaCoppia(Modello& m);
     std::string percorsoSoletta_, nome_, visteDi_, testo_, nomeSet_;
     std::unique_ptr<BloccoFile> blocco_;

@@ -755,32 +755,38 @@ TEST_F(ComandiProva, CoppiaSeparataNominataAllAperturaOAlSalvataggio) {
 }
 
 // Memory that runs out in a save stops every file command that runs one with a message naming
-// the file being made: the open project as it was, its edits still unsaved, the files on disk as
-// they were and nothing left beside them. The program goes on.
+// the files it would have replaced, both of the pair when it was the project's save: the open
+// project as it was, its edits still unsaved, the files on disk as they were and nothing left
+// beside them. The program goes on.
 TEST_F(ComandiProva, OgniSalvataggioSenzaMemoriaFallisceConUnMessaggio) {
     const std::string slab = dir / "A/SOL1.QVR", qv0 = dir / "A/SOL1.QV0", set = dir / "A/set0001.SET";
     const std::string altra = Slab("B", "SOL2.QVR"), nuova = dir / "A/NUOVA.QVR";
+    const std::string coppia = "Memoria insufficiente per scrivere i file:\n" + qv0 + "\n" + set +
+                               "\nI file esistenti non sono stati modificati.";
     struct Caso {
         const char* Nome;
         std::string Bersaglio;   // the file being made when memory runs out
         const char* Passo;       // or the step of the save where it does
         std::vector<RispostaMsg> Risposte;  // to the questions before the save
         std::function<bool()> Comando;      // true when it went through
+        std::string Messaggio;
     };
     const Caso casi[] = {
-        {"salva", set, nullptr, {}, [] { return Salva() == 0; }},
-        {"salva, prima delle rinomine", qv0, "controllo", {}, [] { return Salva() == 0; }},
+        {"salva, la verifica", set, nullptr, {}, [] { return Salva() == 0; }, coppia},
+        {"salva, prima delle rinomine", qv0, "controllo", {}, [] { return Salva() == 0; }, coppia},
         {"salva con nome", nuova, nullptr, {},
          [&] {
              dialoghi.Scelte.push_back(nuova);
              return SalvaConNome() == 0;
-         }},
+         },
+         MessaggioMemoria(nuova)},
         {"salva prima di aprire", qv0, nullptr, {RispostaMsg::Si},
          [&] {
              dialoghi.Scelte.push_back(altra);
              return ApriFile("QVR") == 0;
-         }},
-        {"salva all'uscita", set, nullptr, {RispostaMsg::Si}, [] { return ChiusuraProgramma(); }},
+         },
+         coppia},
+        {"salva all'uscita", set, nullptr, {RispostaMsg::Si}, [] { return ChiusuraProgramma(); }, coppia},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.Nome);
@@ -804,7 +810,7 @@ TEST_F(ComandiProva, OgniSalvataggioSenzaMemoriaFallisceConUnMessaggio) {
         Piatt.ErroreCreazioneProva = nullptr;
         EXPECT_FALSE(fatto);
         ASSERT_EQ(p.Msg.Visti.size(), c.Risposte.size() + 1);
-        EXPECT_EQ(p.Msg.Visti.back().Testo, MessaggioMemoria(c.Bersaglio));
+        EXPECT_EQ(p.Msg.Visti.back().Testo, c.Messaggio);
         EXPECT_EQ(p.Msg.Visti.back().Titolo, "Attenzione!");
         EXPECT_TRUE(Contenuto(dir.Percorso()) == prima) << "nothing written, no temporary or lock file left";
         EXPECT_EQ(M.Progetto.PercorsoSoletta, slab);

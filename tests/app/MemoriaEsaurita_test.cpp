@@ -65,7 +65,7 @@ TEST(MemoriaEsaurita, OgniScrittoreFallisceConUnMessaggio) {
         Piatt.ErroreCreazioneProva = nullptr;
         EXPECT_FALSE(scritto);
         ASSERT_EQ(p.Msg.Visti.size(), 1u);
-        EXPECT_EQ(p.Msg.Visti[0].Testo, MessaggioMemoria(s.Bersaglio));
+        EXPECT_EQ(p.Msg.Visti[0].Testo, s.SenzaMemoria);
         EXPECT_EQ(p.Msg.Visti[0].Icona, IconaMsg::Esclamazione);
         EXPECT_EQ(p.Msg.Visti[0].Titolo, "Attenzione!");
         EXPECT_TRUE(Contenuto(banco.dir.Percorso()) == prima) << "every file as it was, no temporary or lock file";
@@ -110,7 +110,7 @@ TEST(MemoriaEsaurita, SalvataggioDiUnProgettoGrande) {
             EXPECT_FALSE(computo);
         }
         ASSERT_EQ(p.Msg.Visti.size(), 2u);
-        EXPECT_EQ(p.Msg.Visti[0].Testo, MessaggioMemoria(set));
+        EXPECT_EQ(p.Msg.Visti[0].Testo, MessaggioMemoriaCoppia(dir / "SOL.QV0", set));
         EXPECT_EQ(p.Msg.Visti[1].Testo, MessaggioMemoria(rtf));
         EXPECT_TRUE(Impronte(dir.Percorso()) == prima) << "every file as it was, no temporary or lock file";
         EXPECT_EQ(Salva(), 0);

@@ -10,6 +10,7 @@
 #include "app/ComandiFile.h"
 #include "app/EsportaSoletteDxf.h"
 #include "base/FileTesto.h"
+#include "model/FileArmature.h"
 #include "model/FileImpostazioni.h"
 #include "model/FileRecenti.h"
 #include "model/ModuloDir.h"
@@ -25,6 +26,9 @@ struct Scrittore {
     const char* Nome;
     std::string Bersaglio;
     std::function<bool()> Scrivi;
+    // What it says when memory runs out as it makes Bersaglio: MessaggioMemoria of it, or for
+    // the project's save the message naming both files of the pair.
+    std::string SenzaMemoria = MessaggioMemoria(Bersaglio);
 };
 
 // The sample copied into `dir` as SOL1 and SOL2, the settings folder at dir/config, and the
@@ -46,8 +50,10 @@ public:
         m2_.Progetto.NumeroSoletta = 2;
         m2_.Progetto.CartellaLavoro = dir;
         Elenco = {
-            {"armature", dir + "/SOL1.QV0", [this, slab] { return SalvaArmature(slab, m_); }},
-            {"verifica", dir + "/set0002.SET", [this, dir] { return SalvaArmature(dir + "/SOL2.QVR", m2_); }},
+            {"armature", dir + "/SOL1.QV0", [this, slab] { return SalvaArmature(slab, m_); },
+             MessaggioMemoriaCoppia(dir + "/SOL1.QV0", dir + "/set0001.SET")},
+            {"verifica", dir + "/set0002.SET", [this, dir] { return SalvaArmature(dir + "/SOL2.QVR", m2_); },
+             MessaggioMemoriaCoppia(dir + "/SOL2.QV0", dir + "/set0002.SET")},
             {"DXF 2000", dir + "/T.dxf",
              [dir] {
                  EsportaDxf.FormatoR12 = 0;

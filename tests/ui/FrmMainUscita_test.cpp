@@ -10,6 +10,7 @@
 #include "app/BarreComandi.h"
 #include "app/Undo.h"
 #include "base/FileTesto.h"
+#include "model/FileArmature.h"
 #include "model/FileRecenti.h"
 #include "support/MemoriaProcesso.h"
 #include "ui/Banco.h"
@@ -68,7 +69,7 @@ TEST(FrmMainUscita, ChiusuraEsci) {
 }
 
 // Memory that runs out in the save of the "Salva" command or of "Esci": the message naming the
-// file, the window open on the project as the user left it, the edit still unsaved, nothing
+// files, the window open on the project as the user left it, the edit still unsaved, nothing
 // written.
 TEST(FrmMainUscita, SalvataggioSenzaMemoria) {
     for (const bool esci : {false, true}) {
@@ -84,7 +85,7 @@ TEST(FrmMainUscita, SalvataggioSenzaMemoria) {
         w.f->Azioni(esci ? Comandi.IdEsci : Comandi.IdSalva).value(0)->trigger();
         Piatt.ErroreCreazioneProva = nullptr;
         ASSERT_EQ(w.msg.Visti.size(), esci ? 2u : 1u);
-        EXPECT_EQ(w.msg.Visti.back().Testo, MessaggioMemoria(set));
+        EXPECT_EQ(w.msg.Visti.back().Testo, MessaggioMemoriaCoppia(w.dir / "SOL1.QV0", set));
         EXPECT_TRUE(w.f->isVisible());
         EXPECT_FALSE(fs::exists(w.dir / "SOL1.QV0"));
         EXPECT_FALSE(fs::exists(set));
