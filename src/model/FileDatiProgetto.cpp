@@ -159,8 +159,8 @@ void LeggiTestata(LettoreTesto& l, Testata& t) {
 constexpr size_t ByteMinimiElemento = 4 * 15 * 2;
 
 // Room for the elements and nodes still to come, made once, so that the tables do not move
-// what they hold while they are read: an element for every four lines left (a corner stands on
-// a line of its own), never more than the bytes left could hold; the nodes of a mesh of
+// what they hold while they are read: an element for every four lines left (a corner ends with
+// the rest of a line), never more than the bytes left could hold; the nodes of a mesh of
 // quadrilaterals over them (its inner nodes shared by four elements, its outline up to some
 // fourteen times longer than wide).
 void RiservaTabelle(const LettoreTesto& l, ModelloAnalisi& an) {
