@@ -84,7 +84,14 @@ std::string TestoCopertura(const Modello& m) {
 
 namespace {
 
-int Carica(const std::string& percorso, int domanda, Modello& dest, FinestraPrincipale* finestra) {
+void PassoProva(const char* passo) {
+    if (Piatt.PassoCaricamentoProva) Piatt.PassoCaricamentoProva(passo);
+}
+
+// The load; with `derivati` also every figure derived from it. All of it is made on a model of
+// its own, and the messages too, so that nothing that can fail (memory running out) comes after
+// that model has replaced `dest`.
+int Carica(const std::string& percorso, int domanda, Modello& dest, FinestraPrincipale* finestra, bool derivati) {
     ErroreOperazione = 0;
     if (percorso.empty() || MaiuscoloUtf8(percorso) == "ANONIMO") return 0;
     if (!Leggibile(percorso)) {
@@ -116,6 +123,7 @@ int Carica(const std::string& percorso, int domanda, Modello& dest, FinestraPrin
         }
         if (!LeggiDatiProgetto(nuovo, trovato, &nonLetti)) return Ferma(1);
     }
+    PassoProva("letti");
     CalcContorniPunz(nuovo);
 
     auto& g = nuovo.Soletta;
@@ -155,31 +163,48 @@ int Carica(const std::string& percorso, int domanda, Modello& dest, FinestraPrin
 
     const bool unica = MagliaUnicaDa(nuovo);
     nuovo.Progetto.MagliaUnica = unica ? -1 : 0;
+    if (derivati) {
+        CalcAreeDiffuse(nuovo);
+        if (nuovo.Analisi.NumNodi > 0) {
+            CalcStatNodi(nuovo);
+            DetraiArmatureNodi(-1, nuovo);
+        }
+        CalcolaArmature(nuovo);
+        PassoProva("derivati");
+    }
+    std::vector<std::string> avvisi;
+    if (!nonLetti.empty()) avvisi.push_back(MessaggioTestoNonLetto(nonLetti));
+    if (!fuori.empty()) avvisi.push_back(std::move(fuori));
+    if (std::string copertura = TestoCopertura(nuovo); !copertura.empty())
+        avvisi.push_back(copertura + "Si consiglia la riprogettazione dell'armatura diffusa.");
+
     dest = std::move(nuovo);
     if (finestra) {
         if (unica) finestra->SelezionaLato(1);
         finestra->MostraLati(!unica);
         finestra->MostraMagliaUnica(unica);
     }
-    if (!nonLetti.empty()) Avviso(MessaggioTestoNonLetto(nonLetti));
-    if (!fuori.empty()) Avviso(fuori);
-    std::string avviso = TestoCopertura(dest);
-    if (!avviso.empty()) Avviso(avviso + "Si consiglia la riprogettazione dell'armatura diffusa.");
+    for (const std::string& a : avvisi) Avviso(a);
     ErroreOperazione = 0;
     return 0;
+}
+
+// The load, with its figures when `derivati`. A model whose figures do not fit in memory is
+// refused like any other unreadable one, `dest` as it was: never the end of the program.
+int CaricaInTutto(const std::string& percorso, int domanda, Modello& dest, FinestraPrincipale* finestra,
+                  bool derivati) {
+    try {
+        return Carica(percorso, domanda, dest, finestra, derivati);
+    } catch (const std::bad_alloc&) {
+        Avviso("Memoria insufficiente per aprire la soletta:\n" + percorso);
+        return Ferma(1);
+    }
 }
 
 }  // namespace
 
 int CaricaSoletta(const std::string& percorso, int domanda, Modello& dest, FinestraPrincipale* finestra) {
-    // A file whose figures do not fit in memory is refused like any other unreadable one, the
-    // project in memory as it was: never the end of the program.
-    try {
-        return Carica(percorso, domanda, dest, finestra);
-    } catch (const std::bad_alloc&) {
-        Avviso("Memoria insufficiente per aprire la soletta:\n" + percorso);
-        return Ferma(1);
-    }
+    return CaricaInTutto(percorso, domanda, dest, finestra, false);
 }
 
 int CaricaSoletta(const std::string& percorso, int domanda) {
@@ -187,15 +212,7 @@ int CaricaSoletta(const std::string& percorso, int domanda) {
 }
 
 int CaricaSolettaProgetto(const std::string& percorso, int domanda, Modello& dest, FinestraPrincipale* finestra) {
-    int stato = CaricaSoletta(percorso, domanda, dest, finestra);
-    if (stato != 0 || percorso.empty() || MaiuscoloUtf8(percorso) == "ANONIMO") return stato;
-    CalcAreeDiffuse(dest);
-    if (dest.Analisi.NumNodi > 0) {
-        CalcStatNodi(dest);
-        DetraiArmatureNodi(-1, dest);
-    }
-    CalcolaArmature(dest);
-    return 0;
+    return CaricaInTutto(percorso, domanda, dest, finestra, true);
 }
 
 int CaricaSolettaProgetto(const std::string& percorso) { return CaricaSolettaProgetto(percorso, 1, M, Piatt.Finestra); }

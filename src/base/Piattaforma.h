@@ -339,6 +339,10 @@ struct Piattaforma {
     // check before the renames has passed and at "rinomina" between the two renames; in a folder
     // that keeps no locks also at "rinominati", after both, before it looks at the files again.
     std::function<void(const std::string& passo)> PassoSalvataggioProva;
+    // Test seam: called by the slab load at "letti", once its readers have read every file, and
+    // at "derivati", once a project's load has made the figures derived from them, both before
+    // the model loaded replaces the one it is loaded into.
+    std::function<void(const std::string& passo)> PassoCaricamentoProva;
     PannelloLegenda* Picture2 = nullptr;
     EditorContorno* FrmPolig = nullptr;  // while the outline editor exists
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <new>
 
 #include "base/Geometria.h"
 #include "model/FileArmature.h"
@@ -141,6 +142,35 @@ TEST_F(CaricoProva, UnRifiutoLasciaIlProgettoAperto) {
         EXPECT_EQ(M.Progetto.PercorsoSoletta, a);
         EXPECT_EQ(p.Finestra.Lato, 7) << "the side choice stays";
     }
+}
+
+// Memory that runs out after the readers, as the punching outlines, the reinforcement and the
+// figures derived from them are made: the load ends with its message, and the project open
+// before stays as it was, with the window's side choice.
+TEST_F(CaricoProva, MemoriaEsauritaDopoILettori) {
+    const std::string a = CopiaCampione();
+    ASSERT_EQ(CaricaSolettaProgetto(a), 0);
+    const std::string prima = dump::StampaModello(M);
+    p.Finestra.Lato = 7;
+    const std::string b = CopiaCampione("B");
+    for (const std::string passo : {"letti", "derivati"}) {
+        SCOPED_TRACE(passo);
+        p.Msg.Visti.clear();
+        Piatt.PassoCaricamentoProva = [passo](const std::string& q) {
+            if (q == passo) throw std::bad_alloc();
+        };
+        int stato = 0;
+        EXPECT_NO_THROW(stato = CaricaSolettaProgetto(b));
+        Piatt.PassoCaricamentoProva = nullptr;
+        EXPECT_EQ(stato, 1);
+        EXPECT_EQ(ErroreOperazione, 1);
+        ASSERT_EQ(p.Msg.Visti.size(), 1u);
+        EXPECT_EQ(p.Msg.Visti[0].Testo, "Memoria insufficiente per aprire la soletta:\n" + b);
+        EXPECT_EQ(dump::StampaModello(M), prima);
+        EXPECT_EQ(M.Progetto.PercorsoSoletta, a);
+        EXPECT_EQ(p.Finestra.Lato, 7);
+    }
+    EXPECT_EQ(CaricaSolettaProgetto(b), 0) << "with the memory back it loads";
 }
 
 // A reinforcement file whose outline has two vertices is reported as not read: the slab keeps
