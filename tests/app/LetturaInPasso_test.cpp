@@ -44,10 +44,16 @@ std::string Progetto() {
     return dump::StampaModello(M) + TestoArmature(M) + M.Progetto.PercorsoSoletta + "|" + M.Progetto.CartellaLavoro;
 }
 
-// Copies `file` into `cartella`, each under its own name or the one given after it.
+// Copies `file` into `cartella`, each under its own name or the one given after it, with its
+// time of last change.
 void Copia(const fs::path& cartella, const std::vector<std::pair<std::string, std::string>>& file) {
     fs::create_directories(cartella);
-    for (const auto& [da, nome] : file) fs::copy_file(da, cartella / (nome.empty() ? fs::path(da).filename().string() : nome));
+    for (const auto& [da, nome] : file) {
+        const fs::path a = cartella / (nome.empty() ? fs::path(da).filename().string() : nome);
+        fs::copy_file(da, a);
+        // A slab copied twice keeps one time stamp, which the reinforcement file records.
+        fs::last_write_time(a, fs::last_write_time(da));
+    }
 }
 
 struct LetturaInPasso : BancoProgetto {};
