@@ -661,3 +661,52 @@ TEST_F(EseguiProva, TrattiDelPunzonamentoDopoIlPerimetro) {
     EXPECT_EQ(pioli().size(), dopo.size());
     EXPECT_EQ(PrimaDifferenza(DocumentoComputo(M), computo), "");
 }
+
+// Each outline change names only what it leaves outside itself, on the flat slab with a face zone
+// across x = 1000 and column 3's record checked but without studs: the right side cut to 1000
+// names columns 3, 6 and 9, the studs of 6 and 9 alone and the zone; the top side cut to 1150
+// then leaves nothing more outside and names nothing; the right side cut to 500 names columns 2,
+// 5 and 8 and their studs, not again those already outside.
+TEST_F(EseguiProva, OgniModificaNominaSoloCioCheLasciaFuori) {
+    std::string soletta;
+    ASSERT_NO_FATAL_FAILURE(ApriSolettaPiana(dir, soletta));
+    // Without dimensions, which an outline change names on their own rule.
+    M.SezQuote = SezioniQuote{};
+    NuovaZona(M, 0, 1, 950, 200, 1050, 400, 14, 15);
+    CalcolaArmature(M);
+    const int zona = Cerca(M, 0, 1000, 300);
+    ASSERT_GE(zona, 0);
+    bool senzaPioli = false;
+    for (Punzonamento& r : M.Analisi.Punzonamenti)
+        if (r.IndicePilastro >= 0 && M.Soletta.Pilastri[static_cast<size_t>(r.IndicePilastro)].Numero == 3)
+            r.StatoPunz = 1, senzaPioli = true;
+    ASSERT_TRUE(senzaPioli);
+
+    const std::string pos = "pos. " + std::to_string(zona + 1);
+    const struct {
+        std::vector<std::pair<int, Punto>> Vertici;
+        std::string Messaggio;
+    } casi[] = {
+        {{{2, {1000, 1200}}, {3, {1000, 0}}},
+         "Dopo la modifica del perimetro controllare:\n"
+         "- armature integrative in parte fuori dal perimetro (computate solo sulla soletta): " + pos +
+             "\n- pilastri fuori dal perimetro: 3, 6, 9"
+             "\n- armature a punzonamento fuori dal perimetro (non disegnate n\xC3\xA9 computate): P6, P9"},
+        {{{1, {0, 1150}}, {2, {1000, 1150}}}, ""},
+        {{{2, {500, 1150}}, {3, {500, 0}}},
+         "Dopo la modifica del perimetro controllare:\n"
+         "- armature integrative fuori dal perimetro (non disegnate n\xC3\xA9 computate): " + pos +
+             "\n- pilastri fuori dal perimetro: 2, 5, 8"
+             "\n- armature a punzonamento fuori dal perimetro (non disegnate n\xC3\xA9 computate): P2, P5, P8"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Vertici[1].second.X);
+        const std::vector<std::string> msg = CambiaPerimetro(p, c.Vertici);
+        if (c.Messaggio.empty()) {
+            EXPECT_TRUE(msg.empty()) << (msg.empty() ? "" : msg[0]);
+        } else {
+            ASSERT_EQ(msg.size(), 1u);
+            EXPECT_EQ(msg[0], c.Messaggio);
+        }
+    }
+}
