@@ -339,6 +339,11 @@ TEST(DisGeometria, PilastriSenzaVerticiSempreDisegnati) {
             EXPECT_EQ(t[1].Num[5], 0);
         }
     TratteggioDxf = tratteggioPrima;
+
+    // The load names the columns drawn as boxes for want of a shape by their numbers, which
+    // need not follow their places in the file.
+    for (Pilastro& c : m.Soletta.Pilastri) c.Numero = 100 - c.Numero;
+    EXPECT_EQ(PilastriSenzaSagoma(m), (std::vector<int>{96, 95}));
 }
 
 TEST(DisGeometria, ZoneNelleVisteMappa) {
