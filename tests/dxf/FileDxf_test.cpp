@@ -259,6 +259,35 @@ TEST(BlocchiFissiDxf, ContenutoEHandle) {
     EXPECT_EQ(Valore(rec[0], "  1"), "_FRECCIAMERANTO");
     EXPECT_EQ(Valore(rec[8], "  2"), "_None");
     EXPECT_EQ(Valore(rec[8], "  1"), "");
+    // The arrow and its circle take their colour from the block: byte for byte.
+    EXPECT_EQ(os.str(),
+              "  0\r\nBLOCK\r\n  5\r\n20\r\n330\r\n1D\r\n100\r\nAcDbEntity\r\n  8\r\n0\r\n"
+              "100\r\nAcDbBlockBegin\r\n  2\r\n_FRECCIAMERANTO\r\n 70\r\n     0\r\n 10\r\n0.0\r\n"
+              " 20\r\n0.0\r\n 30\r\n0.0\r\n  3\r\n_FRECCIAMERANTO\r\n  1\r\n_FRECCIAMERANTO\r\n"
+              "  0\r\nLINE\r\n  5\r\n21\r\n330\r\n1D\r\n100\r\nAcDbEntity\r\n  8\r\n0\r\n 62\r\n     0\r\n"
+              "100\r\nAcDbLine\r\n 10\r\n0.00000000\r\n 20\r\n15.00000000\r\n 30\r\n0.0\r\n"
+              " 11\r\n0.00000000\r\n 21\r\n-15.00000000\r\n 31\r\n0.0\r\n"
+              "  0\r\nLINE\r\n  5\r\n22\r\n330\r\n1D\r\n100\r\nAcDbEntity\r\n  8\r\n0\r\n 62\r\n     0\r\n"
+              "100\r\nAcDbLine\r\n 10\r\n-1.00000000\r\n 20\r\n0.00000000\r\n 30\r\n0.0\r\n"
+              " 11\r\n0.00000000\r\n 21\r\n0.00000000\r\n 31\r\n0.0\r\n"
+              "  0\r\nCIRCLE\r\n  5\r\n23\r\n330\r\n1D\r\n100\r\nAcDbEntity\r\n  8\r\n0\r\n"
+              " 62\r\n     0\r\n100\r\nAcDbCircle\r\n 10\r\n0.00000000\r\n 20\r\n0.00000000\r\n"
+              " 30\r\n0.0\r\n 40\r\n1.50000000\r\n"
+              "  0\r\nENDBLK\r\n  5\r\n24\r\n330\r\n1D\r\n100\r\nAcDbEntity\r\n  8\r\n0\r\n"
+              "100\r\nAcDbBlockEnd\r\n"
+              "  0\r\nBLOCK\r\n  5\r\n25\r\n330\r\n1E\r\n100\r\nAcDbEntity\r\n  8\r\n0\r\n"
+              "100\r\nAcDbBlockBegin\r\n  2\r\n_NOFRECCIA\r\n 70\r\n     0\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n"
+              " 30\r\n0.0\r\n  3\r\n_NOFRECCIA\r\n  1\r\n_NOFRECCIA\r\n"
+              "  0\r\nLINE\r\n  5\r\n26\r\n330\r\n1E\r\n100\r\nAcDbEntity\r\n  8\r\n0\r\n 62\r\n     0\r\n"
+              "100\r\nAcDbLine\r\n 10\r\n-1.00000000\r\n 20\r\n0.00000000\r\n 30\r\n0.0\r\n"
+              " 11\r\n0.00000000\r\n 21\r\n0.00000000\r\n 31\r\n0.0\r\n"
+              "  0\r\nENDBLK\r\n  5\r\n27\r\n330\r\n1E\r\n100\r\nAcDbEntity\r\n  8\r\n0\r\n"
+              "100\r\nAcDbBlockEnd\r\n"
+              "  0\r\nBLOCK\r\n  5\r\n28\r\n330\r\n1F\r\n100\r\nAcDbEntity\r\n  8\r\n0\r\n"
+              "100\r\nAcDbBlockBegin\r\n  2\r\n_None\r\n 70\r\n     0\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n"
+              " 30\r\n0.0\r\n  3\r\n_None\r\n  1\r\n\r\n"
+              "  0\r\nENDBLK\r\n  5\r\n29\r\n330\r\n1F\r\n100\r\nAcDbEntity\r\n  8\r\n0\r\n"
+              "100\r\nAcDbBlockEnd\r\n");
 }
 
 TEST(SezioniDxf, FlussiDelPassaggioCopiatiNelleLoroSezioni) {
