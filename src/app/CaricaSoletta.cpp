@@ -151,7 +151,8 @@ int Carica(const std::string& percorso, int domanda, Modello& dest, FinestraPrin
     PerimetriSullaSoletta(nuovo);
     if (armature == EsitoArmature::Letto) DetraiArmatureNodi(-1, nuovo);
     // What of the file lies off the slab as it now is, or was left out, is said once.
-    std::string fuori;
+    // So are the punching studs asked that the slab does not take.
+    std::string fuori, carenti;
     if (domanda > 0) {
         ControlliPerimetro controlli;
         if (armature == EsitoArmature::Letto)
@@ -159,6 +160,7 @@ int Carica(const std::string& percorso, int domanda, Modello& dest, FinestraPrin
                                              contornoSoletta);
         controlli.PilastriSenzaSagoma = PilastriSenzaSagoma(nuovo);
         fuori = MsgControlliCaricamento(controlli, TrovaFileArmature(percorso));
+        carenti = MsgPunzonamentiCarenti(DescriviPunzonamentiCarenti(nuovo, controlli.Punzonamenti));
     }
 
     const bool unica = MagliaUnicaDa(nuovo);
@@ -175,6 +177,7 @@ int Carica(const std::string& percorso, int domanda, Modello& dest, FinestraPrin
     std::vector<std::string> avvisi;
     if (!nonLetti.empty()) avvisi.push_back(MessaggioTestoNonLetto(nonLetti));
     if (!fuori.empty()) avvisi.push_back(std::move(fuori));
+    if (!carenti.empty()) avvisi.push_back(std::move(carenti));
     if (std::string copertura = TestoCopertura(nuovo); !copertura.empty())
         avvisi.push_back(copertura + "Si consiglia la riprogettazione dell'armatura diffusa.");
 

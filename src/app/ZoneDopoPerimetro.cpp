@@ -104,6 +104,12 @@ bool SegmentoSulla(const std::vector<Punto>& anello, const Segmento& s) {
     return true;
 }
 
+std::string ElencoNomi(const std::vector<std::string>& v) {
+    std::string s;
+    for (const std::string& x : v) s += (s.empty() ? "" : ", ") + x;
+    return s;
+}
+
 // One line a kind: its words, then the numbers.
 std::string Righe(const ControlliPerimetro& c, const std::string& dove) {
     std::string s;
@@ -133,6 +139,8 @@ std::string Righe(const ControlliPerimetro& c, const std::string& dove) {
         s += "\n- armature a punzonamento fuori " + dove + nonComputate + ": ";
         for (size_t k = 0; k < c.Punzonamenti.size(); ++k) s += (k ? ", " : "") + c.Punzonamenti[k];
     }
+    if (!c.PunzonamentiCarenti.empty())
+        s += "\n- armature a punzonamento non posate per intero sulla soletta: " + ElencoNomi(c.PunzonamentiCarenti);
     riga(c.Setti, "setti fuori " + dove, "n. ", 1);
     riga(c.Travi, "travi fuori " + dove, "n. ", 1);
     riga(c.SezioniTralasciate, "sezioni oltre l'area di lavoro, tralasciate", "n. ", 1);
@@ -194,6 +202,7 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) 
     }
 
     ElementiFuori(m, prima, dopo, c);
+    c.PunzonamentiCarenti = DescriviPunzonamentiCarenti(m, c.Punzonamenti);
 
     DetraiArmatureNodi(-1, m);
     CalcolaArmature(m);
@@ -231,6 +240,21 @@ void ElementiFuori(const Modello& m, const std::vector<Punto>& prima, const std:
     };
     segmenti(g.Setti, g.NumSetti, c.Setti);
     segmenti(g.Travi, g.NumTravi, c.Travi);
+}
+
+std::vector<std::string> DescriviPunzonamentiCarenti(const Modello& m, const std::vector<std::string>& giaDetti) {
+    std::vector<std::string> v;
+    for (const PunzonamentoCarente& p : PunzonamentiCarenti(m)) {
+        if (std::find(giaDetti.begin(), giaDetti.end(), p.Nome) != giaDetti.end()) continue;
+        v.push_back(p.Nome + " (richiesti " + FormatNum(p.Richiesta, 2) + " cmq, posati " + FormatNum(p.Posata, 2) +
+                    " cmq)");
+    }
+    return v;
+}
+
+std::string MsgPunzonamentiCarenti(const std::vector<std::string>& carenti) {
+    if (carenti.empty()) return {};
+    return "Armature a punzonamento non posate per intero sulla soletta: " + ElencoNomi(carenti);
 }
 
 std::string MsgControlliPerimetro(const ControlliPerimetro& c) {

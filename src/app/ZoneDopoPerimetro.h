@@ -22,6 +22,9 @@ struct ControlliPerimetro {
     std::vector<int> Pilastri;        // columns (their `Numero`) whose centre is now outside it
     // Punching studs left out with their column or node, now outside it: "P3", "N223".
     std::vector<std::string> Punzonamenti;
+    // Punching studs asked that the slab does not take in full (but for those above), with the
+    // areas: "P1 (richiesti 54.24 cmq, posati 0.00 cmq)".
+    std::vector<std::string> PunzonamentiCarenti;
     std::vector<int> Setti, Travi;    // walls and beams with a stretch now outside it
     // Curbs whose stored width (`Passo2`) is not that of their strip on the slab: the stirrups
     // span the strip.
@@ -38,8 +41,8 @@ struct ControlliPerimetro {
     bool VuotoArmature() const {
         return Integrative.empty() && IntegrativeFuori.empty() && Cordoli.empty() && LatiPersi.empty() &&
                Pioli.empty() && PioliFuori.empty() && Quote.empty() && Pilastri.empty() && Punzonamenti.empty() &&
-               Setti.empty() && Travi.empty() && Larghezze.empty() && SezioniTralasciate.empty() &&
-               QuoteTralasciate.empty() && !ContornoTralasciato;
+               PunzonamentiCarenti.empty() && Setti.empty() && Travi.empty() && Larghezze.empty() &&
+               SezioniTralasciate.empty() && QuoteTralasciate.empty() && !ContornoTralasciato;
     }
     bool Vuoto() const { return VuotoArmature() && PilastriSenzaSagoma.empty(); }
 };
@@ -65,6 +68,14 @@ std::string MsgControlliPerimetro(const ControlliPerimetro& c);
 // with studs whose column or node did and does not.
 void ElementiFuori(const Modello& m, const std::vector<Punto>& prima, const std::vector<Punto>& dopo,
                    ControlliPerimetro& c);
+
+// The punching records of m whose studs the slab does not take in full
+// (design/ListelliPunzonamento.h, PunzonamentiCarenti), each with the area asked and the area
+// laid, but for those named in `giaDetti` ("P3", "N223").
+std::vector<std::string> DescriviPunzonamentiCarenti(const Modello& m, const std::vector<std::string>& giaDetti);
+// After a load: "Armature a punzonamento non posate per intero sulla soletta: " and those; ""
+// when there is none.
+std::string MsgPunzonamentiCarenti(const std::vector<std::string>& carenti);
 
 // At a load: the zones whose steel lies wholly or partly off the slab, with what the file
 // `tralasciate` lists as left out, and the columns, walls and beams of the slab file's outline

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "base/Geometria.h"
 #include "base/NumeriAngoli.h"
 #include "design/PuntoInPoligono.h"
 #include "model/Impostazioni.h"
+#include "model/Poligoni.h"
 
 namespace vilmor {
 
@@ -19,8 +21,41 @@ constexpr float LunghezzaRaggio = 100;
 
 bool Dentro(int i, int num, size_t dimensione) { return i >= 0 && i < num && static_cast<size_t>(i) < dimensione; }
 
-// The rails of group g from the record's outline, the studs at spacing s from its start.
-void PosaListelli(const Punzonamento& r, float xn, float yn, float s, int n, GruppoListelli& g) {
+// Where the rails of record r run from: its node, or its own position without one.
+Punto CentroListelli(const ModelloAnalisi& a, const Punzonamento& r) {
+    if (Dentro(r.IndiceNodo, a.NumNodi, a.Nodi.size())) {
+        const Nodo& n = a.Nodi[static_cast<size_t>(r.IndiceNodo)];
+        return {n.X, n.Y};
+    }
+    return {r.X, r.Y};
+}
+
+// A stretch of a record's control perimeter as the rails see it from their centre.
+struct Tratto {
+    double Fine = 0, Ampiezza = 0;  // direction of its last vertex, angle swept, radians
+    int Listelli = 0;               // the rails the rule gives it
+};
+
+std::vector<Tratto> TrattiRecord(const Punzonamento& r, const Punto& c) {
+    std::vector<Tratto> tratti;
+    const int num =
+        std::min({r.NumTratti, static_cast<int>(r.TrattoIniz.size()), static_cast<int>(r.TrattoFine.size())});
+    for (int t = 0; t < num; ++t) {
+        const Punto& pi = r.TrattoIniz[static_cast<size_t>(t)];
+        const Punto& pf = r.TrattoFine[static_cast<size_t>(t)];
+        Tratto s;
+        s.Fine = AngoloRadianti(c.X, c.Y, pf.X, pf.Y);
+        s.Ampiezza = AmpiezzaTratto(AngoloRadianti(c.X, c.Y, pi.X, pi.Y), s.Fine);
+        s.Listelli = ListelliTratto(r.NumListelli, s.Ampiezza);
+        tratti.push_back(s);
+    }
+    return tratti;
+}
+
+// The rails of group g from the record's outline, the studs at spacing s from its start as far
+// as they stand on the slab.
+void PosaListelli(const Punzonamento& r, float xn, float yn, float s, int n, const SolettaPronta& soletta,
+                  GruppoListelli& g) {
     const int nv = std::min({r.NumVertici, static_cast<int>(r.VertX.size()), static_cast<int>(r.VertY.size())});
     for (int k = 0; k < n; ++k) {
         const double a = g.Inizio + k * g.Passo;
@@ -35,10 +70,14 @@ void PosaListelli(const Punzonamento& r, float xn, float yn, float s, int n, Gru
             if (codice != IntIncrocio && codice != IntEstremoSuSegmento) continue;
             ListelloPosato l{xs, ys, xs, ys, {}};
             for (int i = 0; i < r.PioliListello; ++i) {
-                PuntoADistanza(xs, ys, xe, ye, l.XF, l.YF, static_cast<float>(i) * s);
-                l.Pioli.push_back({l.XF, l.YF});
+                float x = 0, y = 0;
+                PuntoADistanza(xs, ys, xe, ye, x, y, static_cast<float>(i) * s);
+                // A rail does not cross an edge or an opening: it ends at its last stud on the slab.
+                if (!soletta.Contiene(x, y)) break;
+                l.XF = x, l.YF = y;
+                l.Pioli.push_back({x, y});
             }
-            g.Listelli.push_back(std::move(l));
+            if (!l.Pioli.empty()) g.Listelli.push_back(std::move(l));
             break;
         }
     }
@@ -52,6 +91,11 @@ double AmpiezzaTratto(double aI, double aF) {
     double ampiezza = aI - aF;
     if (ampiezza < 0) ampiezza += DuePi;
     return ampiezza;
+}
+
+int ListelliTratto(int numListelli, double ampiezza) {
+    const double v = numListelli * ampiezza / 6.283185;
+    return std::fabs(v) < 1e9 ? static_cast<int>(std::nearbyint(v)) : 0;
 }
 
 bool PunzonamentoConPioli(const Punzonamento& r) {
@@ -81,7 +125,17 @@ bool PunzonamentoSullaSoletta(const Modello& m, int k) {
     const GeometriaSoletta& g = m.Soletta;
     const int n = std::min(g.NumVertContorno, static_cast<int>(g.Contorno.size()));
     if (n < 3) return true;
-    return PuntoSulPoligono({g.Contorno.begin(), g.Contorno.begin() + n}, q.X, q.Y, TolleranzaBordo);
+    if (!PuntoSulPoligono({g.Contorno.begin(), g.Contorno.begin() + n}, q.X, q.Y, TolleranzaBordo)) return false;
+    // A column standing in an opening has no slab about it.
+    const int fori = std::min(g.NumFori, static_cast<int>(g.NumVertForo.size()));
+    for (int f = 0; f < fori; ++f) {
+        const int nf = g.NumVertForo[static_cast<size_t>(f)];
+        if (nf < 3) continue;
+        std::vector<Punto> foro;
+        for (int i = 0; i < nf; ++i) foro.push_back({PoliX(g, f, i), PoliY(g, f, i)});
+        if (PuntoSulPoligono(foro, q.X, q.Y, 0) && !PuntoSulBordo(foro, q.X, q.Y, TolleranzaBordo)) return false;
+    }
+    return true;
 }
 
 std::vector<GruppoListelli> ListelliPunzonamento(const Modello& m, int k) {
@@ -90,26 +144,16 @@ std::vector<GruppoListelli> ListelliPunzonamento(const Modello& m, int k) {
     if (!Dentro(k, a.NumPunzonamenti, a.Punzonamenti.size())) return gruppi;
     const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];
     if (!PunzonamentoConPioli(r) || !PunzonamentoSullaSoletta(m, k)) return gruppi;
-    const bool nodo = Dentro(r.IndiceNodo, a.NumNodi, a.Nodi.size());
-    // The rails run from the node, or from the record's own position without one.
-    float xn = r.X, yn = r.Y;
-    if (nodo) xn = a.Nodi[static_cast<size_t>(r.IndiceNodo)].X, yn = a.Nodi[static_cast<size_t>(r.IndiceNodo)].Y;
+    const Punto centro = CentroListelli(a, r);
 
     std::vector<std::pair<GruppoListelli, int>> posti;
     if (r.NumTratti > 0) {
-        const int tratti =
-            std::min({r.NumTratti, static_cast<int>(r.TrattoIniz.size()), static_cast<int>(r.TrattoFine.size())});
-        for (int t = 0; t < tratti; ++t) {
-            const Punto& pi = r.TrattoIniz[static_cast<size_t>(t)];
-            const Punto& pf = r.TrattoFine[static_cast<size_t>(t)];
-            const double aF = AngoloRadianti(xn, yn, pf.X, pf.Y);
-            const double ampiezza = AmpiezzaTratto(AngoloRadianti(xn, yn, pi.X, pi.Y), aF);
-            const double v = r.NumListelli * ampiezza / 6.283185;
-            const int n = std::fabs(v) < 1e9 ? static_cast<int>(std::nearbyint(v)) : 0;
+        for (const Tratto& t : TrattiRecord(r, centro)) {
+            const int n = t.Listelli;
             if (n <= 1) continue;
             GruppoListelli gr;
-            gr.Inizio = aF;
-            gr.Passo = ampiezza / (n - 1);
+            gr.Inizio = t.Fine;
+            gr.Passo = t.Ampiezza / (n - 1);
             const double area = r.AreaTotPioli / (static_cast<double>(n) * r.PioliListello);
             gr.Diametro = DiametroDaArea(static_cast<float>(area), Imp.DiamPioli);
             posti.push_back({std::move(gr), n});
@@ -121,11 +165,61 @@ std::vector<GruppoListelli> ListelliPunzonamento(const Modello& m, int k) {
         posti.push_back({std::move(gr), r.NumListelli});
     }
     const float s = PassoPioliPunzonamento(m.Progetto);
+    const SolettaPronta soletta(m);
     for (auto& [gr, n] : posti) {
-        PosaListelli(r, xn, yn, s, n, gr);
+        PosaListelli(r, centro.X, centro.Y, s, n, soletta, gr);
         gruppi.push_back(std::move(gr));
     }
     return gruppi;
+}
+
+std::vector<std::pair<int, int>> ListelliPerPioli(const GruppoListelli& g) {
+    std::map<int, int, std::greater<int>> conta;
+    for (const ListelloPosato& l : g.Listelli) ++conta[static_cast<int>(l.Pioli.size())];
+    return {conta.begin(), conta.end()};
+}
+
+bool CarenzaPunzonamento(const Modello& m, int k, const std::vector<GruppoListelli>& gruppi,
+                         PunzonamentoCarente& c) {
+    const ModelloAnalisi& a = m.Analisi;
+    const GeometriaSoletta& g = m.Soletta;
+    Punto q;
+    if (!PosizionePunzonamento(m, k, q)) return false;
+    const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];
+    if (!PunzonamentoConPioli(r)) return false;
+    // The studs the rule gives the record, stretch by stretch, even where it lays none.
+    long long regola = 0;
+    if (r.NumTratti > 0) {
+        for (const Tratto& t : TrattiRecord(r, CentroListelli(a, r)))
+            regola += static_cast<long long>(std::max(t.Listelli, 0)) * r.PioliListello;
+    } else {
+        regola = static_cast<long long>(r.NumListelli) * r.PioliListello;
+    }
+    long long posati = 0;
+    double area = 0;
+    for (const GruppoListelli& gr : gruppi)
+        for (const ListelloPosato& l : gr.Listelli) {
+            posati += static_cast<long long>(l.Pioli.size());
+            area += static_cast<double>(AreaBarra(gr.Diametro)) * static_cast<double>(l.Pioli.size());
+        }
+    if (posati > 0 && posati >= regola) return false;
+    c.Record = k;
+    c.Nome = r.IndicePilastro == -1
+                 ? "N" + std::to_string(a.Nodi[static_cast<size_t>(r.IndiceNodo)].Numero)
+                 : "P" + std::to_string(g.Pilastri[static_cast<size_t>(r.IndicePilastro)].Numero);
+    c.Richiesta = r.AreaTotPioli;
+    c.Posata = static_cast<float>(area);
+    return true;
+}
+
+std::vector<PunzonamentoCarente> PunzonamentiCarenti(const Modello& m) {
+    std::vector<PunzonamentoCarente> carenti;
+    const int num = std::min(m.Analisi.NumPunzonamenti, static_cast<int>(m.Analisi.Punzonamenti.size()));
+    for (int k = 0; k < num; ++k) {
+        PunzonamentoCarente c;
+        if (CarenzaPunzonamento(m, k, ListelliPunzonamento(m, k), c)) carenti.push_back(std::move(c));
+    }
+    return carenti;
 }
 
 }  // namespace vilmor

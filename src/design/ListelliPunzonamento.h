@@ -2,6 +2,8 @@
 // view draws and the quantities report charges, rail for rail and stud for stud.
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "model/definizioni.h"
@@ -19,7 +21,8 @@ struct ListelloPosato {
 struct GruppoListelli {
     double Inizio = 0, Passo = 0;  // direction of the first rail and step between rails, radians
     int Diametro = 0;              // of the studs, mm
-    // The rails laid: one for each direction that meets a side of the record's outline.
+    // The rails laid: one for each direction that meets a side of the record's outline and has
+    // its first stud on the slab.
     std::vector<ListelloPosato> Listelli;
 };
 
@@ -32,6 +35,10 @@ float PassoPioliPunzonamento(const DatiProgetto& p);
 // single vertex sweeps none.
 double AmpiezzaTratto(double aI, double aF);
 
+// The rails over a stretch sweeping `ampiezza` radians of a record with `numListelli` rails on
+// its whole perimeter: in proportion, to the nearest whole number, halves to even.
+int ListelliTratto(int numListelli, double ampiezza);
+
 // Whether the record has radial rails of studs to lay: TipoPunz 0, StatoPunz 2 or more, rails
 // and studs on them.
 bool PunzonamentoConPioli(const Punzonamento& r);
@@ -40,16 +47,39 @@ bool PunzonamentoConPioli(const Punzonamento& r);
 // false when that column or node is not in the model.
 bool PosizionePunzonamento(const Modello& m, int k, Punto& q);
 // Whether record k stands on the slab as it now is: inside its outline or on its edge (within
-// TolleranzaBordo, design/PuntoInPoligono.h). A slab without outline holds every record.
+// TolleranzaBordo, design/PuntoInPoligono.h), and not inside an opening (its edge counts as the
+// slab's). A slab without outline holds every record.
 bool PunzonamentoSullaSoletta(const Modello& m, int k);
 
 // The groups of rails of punching record k. None for a record without rails to lay
 // (PunzonamentoConPioli), for one whose column (or node, without column) is not in the model,
 // and for one that does not stand on the slab: its steel is neither drawn nor charged.
-// With stretches, one group for each stretch that takes two rails or more: NumListelli in
-// proportion to the angle the stretch sweeps (halves to even), from the direction of its last
-// vertex on, the studs of the area shared among them; else NumListelli rails over the whole turn
-// from direction 0, the studs of AreaPiolo.
+// With stretches, one group for each stretch that takes two rails or more (ListelliTratto),
+// from the direction of its last vertex on, the studs of the area shared among them; else
+// NumListelli rails over the whole turn from direction 0, the studs of AreaPiolo. Only the studs
+// on the slab (design/PuntoInPoligono.h, SolettaPronta) are laid: the first one off it ends its
+// rail, and a rail whose first stud is off it is not laid.
 std::vector<GruppoListelli> ListelliPunzonamento(const Modello& m, int k);
+
+// The rails of a group by their studs: (studs a rail, rails) for each count met, the most studs
+// first.
+std::vector<std::pair<int, int>> ListelliPerPioli(const GruppoListelli& g);
+
+// A record whose studs the slab does not take in full.
+struct PunzonamentoCarente {
+    int Record = 0;
+    std::string Nome;         // "P3" for a column's record, "N19" for a node's (its number)
+    float Richiesta = 0;      // AreaTotPioli, cm2
+    float Posata = 0;         // the studs laid, cm2
+};
+// Whether record k, with the groups ListelliPunzonamento lays for it, has studs to lay
+// (PunzonamentoConPioli) and fewer of them laid than the rule gives over its whole perimeter
+// (NumListelli rails, or the rails ListelliTratto gives each stretch, each of PioliListello
+// studs), or none at all; `c` then describes it. A record whose column or node is not in the
+// model names nothing.
+bool CarenzaPunzonamento(const Modello& m, int k, const std::vector<GruppoListelli>& gruppi,
+                         PunzonamentoCarente& c);
+// Every such record, in record order.
+std::vector<PunzonamentoCarente> PunzonamentiCarenti(const Modello& m);
 
 }  // namespace vilmor

@@ -319,10 +319,8 @@ void Scrivi(const Posatore::Posto& p, const std::vector<Riga>& righe, float Offs
 void DisegnaGruppo(const Punzonamento& r, const std::string& nome, int proprio, const GruppoListelli& g,
                    const Misure& mis, const Scatola& box, Posatore& posatore, float OffsetX, float OffsetY,
                    SinkDisegno* sink) {
-    const int p = r.PioliListello;
     // The rails laid, as many as the quantities report charges: none, nothing to describe.
-    const int n = static_cast<int>(g.Listelli.size());
-    if (p <= 0 || n == 0) return;
+    if (r.PioliListello <= 0 || g.Listelli.empty()) return;
     for (const ListelloPosato& l : g.Listelli) {
         for (const Punto& q : l.Pioli) DisCerchio(q.X + OffsetX, q.Y + OffsetY, RaggioPiolo, LayerPioli, 0, sink);
         DisLinea(l.XS + OffsetX, l.YS + OffsetY, l.XF + OffsetX, l.YF + OffsetY, LayerListelli, 0, sink);
@@ -330,12 +328,18 @@ void DisegnaGruppo(const Punzonamento& r, const std::string& nome, int proprio, 
 
     std::vector<Riga> righe;
     if (!nome.empty()) righe.push_back({nome, 0, LayerPilastri});
-    std::string t = std::to_string(n) + " x " + SegnoDiametro + std::to_string(g.Diametro) + "-" + FormatNum(mis.L, 0) +
-                    " / " + std::to_string(p) + "(" + FormatNum(mis.d1, 0) + "+" + FormatNum(mis.s * 10, 0);
-    if (p > 2) t += "x" + std::to_string(p - 1);
-    righe.push_back({t + ")", -30, LayerTesti});
-    const float totale = AreaBarra(g.Diametro) * static_cast<float>(p) * static_cast<float>(n);
-    righe.push_back({"As tot.= " + FormatNum(totale, 1) + " cmq", -60, LayerTesti});
+    // A line for each length of rail: those the slab cuts short have fewer studs.
+    float totale = 0, riga = -30;
+    for (const auto& [p, n] : ListelliPerPioli(g)) {
+        std::string t = std::to_string(n) + " x " + SegnoDiametro + std::to_string(g.Diametro) + "-" +
+                        FormatNum(mis.L, 0) + " / " + std::to_string(p) + "(" + FormatNum(mis.d1, 0) + "+" +
+                        FormatNum(mis.s * 10, 0);
+        if (p > 2) t += "x" + std::to_string(p - 1);
+        righe.push_back({t + ")", riga, LayerTesti});
+        riga -= 30;
+        totale += AreaBarra(g.Diametro) * static_cast<float>(p) * static_cast<float>(n);
+    }
+    righe.push_back({"As tot.= " + FormatNum(totale, 1) + " cmq", riga, LayerTesti});
     Scrivi(posatore.Posa(box, 0, box.YMax, righe, proprio), righe, OffsetX, OffsetY, sink);
 }
 
@@ -385,6 +389,8 @@ bool DisPunzonamento(Modello& m, float OffsetX, float OffsetY, SinkDisegno* sink
     for (int k = 0; k < numRecord; ++k) {
         const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];
         const Pilastro* c = pilastro(r);
+        // A record off the slab as it now is has no steel and no mark.
+        if (!PunzonamentoSullaSoletta(m, k)) continue;
         if (r.StatoPunz < 0) {
             if (c) {
                 const std::vector<Riga> segno = {{"Arm. punz. N.C.", 0, LayerTesti}};
@@ -397,6 +403,16 @@ bool DisPunzonamento(Modello& m, float OffsetX, float OffsetY, SinkDisegno* sink
         const DisegnoRecord& d = disegni[static_cast<size_t>(k)];
         for (const GruppoListelli& gr : d.Gruppi)
             DisegnaGruppo(r, d.Nome, d.Proprio, gr, mis, d.Box, posatore, OffsetX, OffsetY, sink);
+        // What the slab does not take of the studs asked, beside the column, where a stud zone
+        // can make it up.
+        PunzonamentoCarente carenza;
+        if (c && CarenzaPunzonamento(m, k, d.Gruppi, carenza)) {
+            const std::vector<Riga> segno = {{"Arm. punz. posata " + FormatNum(carenza.Posata, 2) + "/" +
+                                                  FormatNum(carenza.Richiesta, 2) + " cmq",
+                                              0, LayerTesti}};
+            Scrivi(posatore.Posa({c->XMin, c->YMin, c->XMax, c->YMax}, 10, c->YMax, segno, r.IndicePilastro), segno,
+                   OffsetX, OffsetY, sink);
+        }
     }
     return nonCalcolabili;
 }

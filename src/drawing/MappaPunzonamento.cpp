@@ -69,14 +69,16 @@ void DisegnaMappaPunzonamento(Modello& m, float inferiore, float superiore, cons
     for (int k = 0; k < numRecord; ++k) {
         const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];
         const Pilastro* c = pilastro(r.IndicePilastro);
+        // A record off the slab as it now is has no steel on the view nor in the report, and
+        // no mark.
+        if (!PunzonamentoSullaSoletta(m, k)) continue;
         if (r.StatoPunz < 0) {
             if (!c) continue;
             if (v) DisegnaPilastro(*v, *c, nonCalcolabile, 15);
             DisTesto(c->X + 30, c->Y - 30, "N.V.", 1, 1, 0, 1, 0, sink);
             continue;
         }
-        // A record off the slab as it now is has no steel on the view nor in the report.
-        if (r.StatoPunz != 2 || !PunzonamentoSullaSoletta(m, k)) continue;
+        if (r.StatoPunz != 2) continue;
 
         // A perimeter with nothing inside the slab is placed at the record's own position.
         float XM = r.X, YM = r.Y;

@@ -1,5 +1,5 @@
-// The punching map: every column in a neutral grey, the columns whose punching reinforcement
-// cannot be computed in a contrasting grey with "N.V.", and the control perimeter of every
+// The punching map: every column in a neutral grey, the columns on the slab as it now is whose
+// punching reinforcement cannot be computed in a contrasting grey with "N.V.", and the control perimeter of every
 // computed column (or node) on the slab as it now is, clipped to the slab, filled in the band
 // colour of its total stud area (FasciaPunzonamento, design/MappeColori.h).
 #pragma once

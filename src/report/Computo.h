@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "design/ListelliPunzonamento.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
@@ -62,7 +63,8 @@ struct RigaPioli {
     float Peso = 0;
 };
 
-// The rails of a punching record, or of one stretch of its control perimeter.
+// The rails of a punching record, or of one stretch of its control perimeter, that have the
+// same number of studs.
 struct RigaPunz {
     int Record = 0;
     bool Pilastro = true;  // a column's record; else a node's
@@ -91,6 +93,8 @@ struct ComputoSoletta {
     std::vector<RigaStaffe> Staffe;
     std::vector<RigaPioli> Pioli;
     std::vector<RigaPunz> Punzonamento;
+    // The records whose studs the slab does not take in full, in record order.
+    std::vector<PunzonamentoCarente> Carenti;
     bool ConDistanziatori = false;
     Distanziatori Cavalletti;
     float Superficie = 0;   // m2, the outline less the openings
@@ -119,8 +123,8 @@ std::string TestoCorrenti(const std::vector<RigaCorrenti>& righe);
 std::string TestoStaffe(const std::vector<RigaStaffe>& righe);
 std::string TestoPioli(const std::vector<RigaPioli>& righe);
 std::string TestoPunz(const std::vector<RigaPunz>& righe);
-// The whole text of one slab, from its title to the incidence; what was not computed is listed
-// before the weight.
+// The whole text of one slab, from its title to the incidence; the punching studs the slab does
+// not take in full, then what was not computed, are listed before the weight.
 std::string TestoComputo(const ComputoSoletta& c);
 
 // The stud and punching schedules: their text, their weights added to r.PesoSoletta.

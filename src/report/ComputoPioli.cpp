@@ -59,16 +59,16 @@ std::vector<RigaPunz> RighePunz(const Modello& m) {
         base.Pilastro = P.IndicePilastro != -1;
         base.Numero = base.Pilastro ? g.Pilastri[static_cast<size_t>(P.IndicePilastro)].Numero
                                     : a.Nodi[static_cast<size_t>(P.IndiceNodo)].Numero;
-        base.PioliListello = P.PioliListello;
-        for (const GruppoListelli& gr : gruppi) {
-            const int n = static_cast<int>(gr.Listelli.size());
-            if (n == 0) continue;
-            RigaPunz r = base;
-            r.Listelli = n;
-            r.Diametro = gr.Diametro;
-            r.Peso = PesoFerri(gr.Diametro, static_cast<double>(P.PioliListello) * n * Ls);
-            righe.push_back(r);
-        }
+        // A row for each length of rail: those the slab cuts short have fewer studs.
+        for (const GruppoListelli& gr : gruppi)
+            for (const auto& [pioli, n] : ListelliPerPioli(gr)) {
+                RigaPunz r = base;
+                r.Listelli = n;
+                r.PioliListello = pioli;
+                r.Diametro = gr.Diametro;
+                r.Peso = PesoFerri(gr.Diametro, static_cast<double>(pioli) * n * Ls);
+                righe.push_back(r);
+            }
     }
     return righe;
 }

@@ -163,6 +163,7 @@ ComputoSoletta CalcolaComputo(const Modello& m) {
     if (c.ConPunzonamento) {
         c.Punzonamento = RighePunz(m);
         for (const RigaPunz& r : c.Punzonamento) c.PesoSoletta += r.Peso;
+        c.Carenti = PunzonamentiCarenti(m);
     }
 
     c.Superficie = SuperficieSoletta(m);
@@ -198,6 +199,14 @@ std::string TestoComputo(const ComputoSoletta& c) {
         s += "1/" + TrimStr(k.Passo1) + " dir.1,  1/" + TrimStr(k.Passo2) + " dir.2\\par ";
         s += "Superficie soletta = " + FormatNum(c.Superficie, 1) + " mq\\par ";
         s += "Peso totale distanziatori = " + FormatNum(k.Peso, 1) + " kg\\par ";
+    }
+    // The punching studs asked that the slab does not take, beside what the weight leaves out.
+    if (!c.Carenti.empty()) {
+        s += "\\par Armature a punzonamento non posate per intero:\\par " +
+             InizioTabella({1050, 2800, 4550}, "Pilastro\\cell Area richiesta (cmq)\\cell Area posata (cmq)");
+        for (const PunzonamentoCarente& p : c.Carenti)
+            s += "\\intbl " + p.Nome + Cella + FormatNum(p.Richiesta, 2) + Cella + FormatNum(p.Posata, 2) + FineRiga;
+        s += FineTabella;
     }
     // What the weight leaves out, where the weight is read.
     if (!c.NonComputate.empty()) {

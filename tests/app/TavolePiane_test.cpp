@@ -224,7 +224,8 @@ VistaPunzonamento LeggiVistaPunzonamento(const std::string& file, const Modello&
     for (const EntitaLetta& x : e)
         if (x.Tipo == "LINE" && x.Layer == "QUOTE" && suPiolo(x.X, x.Y) && suPiolo(x.X2, x.Y2))
             v.Listelli.push_back({{x.X, x.Y, x.X2, x.Y2}, pilastroVicino(x.X, x.Y)});
-    // A block: the name over its description and total, 30 and 60 cm below it.
+    // A block: the name over its description and total, 30 and 60 cm below it; rails that the
+    // slab's edge cuts short add a line of description each, the total 30 cm further down.
     const double F = Imp.FattoreDxf;
     auto sotto = [&](const EntitaLetta& nome, double dy) -> const EntitaLetta* {
         for (const EntitaLetta& x : e)
@@ -235,14 +236,20 @@ VistaPunzonamento LeggiVistaPunzonamento(const std::string& file, const Modello&
     };
     for (const EntitaLetta& x : e) {
         if (x.Tipo != "TEXT" || x.Layer != "TESTO_PILASTRI" || x.Testo.size() < 2 || x.Testo[0] != 'P') continue;
-        const EntitaLetta* d = sotto(x, 30);
-        const EntitaLetta* t = sotto(x, 60);
-        if (!d || !t || d->Testo.find(" x ") == std::string::npos || t->Testo.rfind("As tot.= ", 0) != 0) continue;
+        std::vector<EntitaLetta> testi = {x};
+        double dy = 30;
+        for (const EntitaLetta* d = sotto(x, dy); d && d->Testo.find(" x ") != std::string::npos; d = sotto(x, dy)) {
+            testi.push_back(*d);
+            dy += 30;
+        }
+        const EntitaLetta* t = sotto(x, dy);
+        if (testi.size() < 2 || !t || t->Testo.rfind("As tot.= ", 0) != 0) continue;
+        testi.push_back(*t);
         const int numero = std::atoi(x.Testo.c_str() + 1);
         int pilastro = -1;
         for (size_t i = 0; i < n; ++i)
             if (m.Soletta.Pilastri[i].Numero == numero) pilastro = static_cast<int>(i);
-        v.Blocchi.push_back({pilastro, {x, *d, *t}});
+        v.Blocchi.push_back({pilastro, testi});
     }
     return v;
 }

@@ -20,6 +20,7 @@
 #include "design/ArchivioZone.h"
 #include "design/BarreZone.h"
 #include "design/ContornoZona.h"
+#include "design/ListelliPunzonamento.h"
 #include "design/PuntoInPoligono.h"
 #include "design/Residui.h"
 #include "design/SelezioneZona.h"
@@ -580,9 +581,11 @@ TEST_F(EseguiProva, NodiOltreIlPerimetro) {
 TEST_F(EseguiProva, PunzonamentiFuoriDalPerimetro) {
     std::string soletta;
     ASSERT_NO_FATAL_FAILURE(ApriSolettaPiana(dir, soletta));
+    // The columns charged: a column whose rails the edge cuts short has a row for each length.
     auto numeri = [] {
         std::vector<int> n;
-        for (const RigaPunz& r : RighePunz(M)) n.push_back(r.Numero);
+        for (const RigaPunz& r : RighePunz(M))
+            if (n.empty() || n.back() != r.Numero) n.push_back(r.Numero);
         return n;
     };
     // The studs charged, and those drawn on the sheet.
@@ -709,4 +712,142 @@ TEST_F(EseguiProva, OgniModificaNominaSoloCioCheLasciaFuori) {
             EXPECT_EQ(msg[0], c.Messaggio);
         }
     }
+}
+
+namespace {
+
+// The open flat slab of 2 x 2 bays of 500 cm, 40 x 40 columns, its edges `fascia` from the
+// outer columns' centres.
+void ApriSolettaFascia(const CartellaTemp& dir, float fascia, std::string& soletta) {
+    SolettaPiana s;
+    s.CampateX = s.CampateY = 2;
+    s.LatoPilastro = 40;
+    s.Fascia = fascia;
+    soletta = ScriviSolettaPiana(dir, "F" + std::to_string(static_cast<int>(fascia)), s);
+    ASSERT_EQ(CaricaProgetto(soletta), 0);
+}
+
+// The punching records' column numbers whose studs the slab does not take in full.
+std::vector<int> NumeriCarenti() {
+    std::vector<int> v;
+    for (const PunzonamentoCarente& c : PunzonamentiCarenti(M)) v.push_back(std::stoi(c.Nome.substr(1)));
+    return v;
+}
+
+// What a column's record asks, as the message and the sheet write it.
+std::string Richiesti(int numero) {
+    for (const Punzonamento& r : M.Analisi.Punzonamenti)
+        if (r.IndicePilastro >= 0 && M.Soletta.Pilastri[static_cast<size_t>(r.IndicePilastro)].Numero == numero)
+            return FormatNum(r.AreaTotPioli, 2);
+    return "?";
+}
+
+// The stud circles of the punching view on the screen, plan cm.
+std::vector<Punto> PioliSulloSchermo(PiattaformaProva& p) {
+    std::vector<Punto> v;
+    SettaLimiti(M, Vista);
+    Vista.PiantaCorrente = 4;
+    p.SinkVideo.Entita_.clear();
+    RidisegnaVideo(M, p.SinkVideo);
+    for (const Entita& e : p.SinkVideo.Entita_)
+        if (e.Tipo == "Cerchio" && e.Num[3] == 6)
+            v.push_back({static_cast<float>(e.Num[0]), static_cast<float>(e.Num[1])});
+    return v;
+}
+
+int PioliComputati() {
+    int n = 0;
+    for (const RigaPunz& r : RighePunz(M)) n += r.Listelli * r.PioliListello;
+    return n;
+}
+
+}  // namespace
+
+// The edges flush with the corner columns' faces: each corner's control perimeter keeps one
+// stretch on the slab, too short for a rail. The four corners are named with what they ask and
+// nothing laid, after the load, in the report and on the sheet; the edge and inner columns keep
+// their rails whole and are not named.
+TEST_F(EseguiProva, PilastriDAngoloSenzaListelliNominati) {
+    std::string soletta;
+    ASSERT_NO_FATAL_FAILURE(ApriSolettaFascia(dir, 20, soletta));
+    const std::string atteso = "Armature a punzonamento non posate per intero sulla soletta: P1 (richiesti " +
+                               Richiesti(1) + " cmq, posati 0.00 cmq), P3 (richiesti " + Richiesti(3) +
+                               " cmq, posati 0.00 cmq), P7 (richiesti " + Richiesti(7) +
+                               " cmq, posati 0.00 cmq), P9 (richiesti " + Richiesti(9) + " cmq, posati 0.00 cmq)";
+    int detti = 0;
+    for (const auto& v : p.Msg.Visti) detti += v.Testo == atteso;
+    EXPECT_EQ(detti, 1);
+    EXPECT_EQ(NumeriCarenti(), (std::vector<int>{1, 3, 7, 9}));
+
+    std::vector<int> numeri;
+    for (const RigaPunz& r : RighePunz(M)) {
+        numeri.push_back(r.Numero);
+        const Punzonamento& k = M.Analisi.Punzonamenti[static_cast<size_t>(r.Record)];
+        EXPECT_EQ(r.PioliListello, k.PioliListello) << r.Numero;
+    }
+    numeri.erase(std::unique(numeri.begin(), numeri.end()), numeri.end());
+    EXPECT_EQ(numeri, (std::vector<int>{2, 4, 5, 6, 8}));
+
+    const std::string computo = DocumentoComputo(M);
+    std::vector<std::string> righe = {"\\par Armature a punzonamento non posate per intero:\\par "};
+    for (int c : {1, 3, 7, 9})
+        righe.push_back("\\intbl P" + std::to_string(c) + "\\cell " + Richiesti(c) + "\\cell 0.00\\cell\\row ");
+    righe.push_back("Peso totale dei ferri");
+    size_t da = 0;
+    for (const std::string& r : righe) {
+        const size_t i = computo.find(r, da);
+        ASSERT_NE(i, std::string::npos) << r;
+        da = i + r.size();
+    }
+
+    TavolaDxf(M, dir / "angoli.dxf");
+    std::vector<std::string> segni;
+    for (const EntitaLetta& e : LeggiEntitaDxf(dir / "angoli.dxf"))
+        if (e.Tipo == "TEXT" && e.Testo.rfind("Arm. punz. posata", 0) == 0) {
+            EXPECT_EQ(e.Layer, "ARM_INTEGR2");
+            segni.push_back(e.Testo);
+        }
+    std::sort(segni.begin(), segni.end());
+    std::vector<std::string> attesi;
+    for (int c : {1, 3, 7, 9}) attesi.push_back("Arm. punz. posata 0.00/" + Richiesti(c) + " cmq");
+    std::sort(attesi.begin(), attesi.end());
+    EXPECT_EQ(segni, attesi);
+}
+
+// Edges 75 cm from the outer columns' centres: the rails of the edge and corner columns would
+// run past them. Every stud drawn and charged stands on the slab, and the columns cut short are
+// named; the same after an outline change that cuts the middle columns' rails and leaves the
+// right-hand ones off the slab (named as such, not twice).
+TEST_F(EseguiProva, PioliSoloDentroIlPerimetro) {
+    std::string soletta;
+    ASSERT_NO_FATAL_FAILURE(ApriSolettaFascia(dir, 75, soletta));
+    auto sullaSoletta = [&](float xMax, const std::string& nome) {
+        SCOPED_TRACE(nome);
+        const std::vector<Punto> pioli = PioliSulloSchermo(p);
+        ASSERT_FALSE(pioli.empty());
+        for (const Punto& q : pioli) {
+            EXPECT_TRUE(q.X >= -0.1f && q.X <= xMax + 0.1f && q.Y >= -0.1f && q.Y <= 1150.1f) << q.X << ", " << q.Y;
+        }
+        EXPECT_EQ(static_cast<int>(pioli.size()), PioliComputati());
+        TavolaDxf(M, dir / (nome + ".dxf"));
+        const auto e = LeggiEntitaDxf(dir / (nome + ".dxf"));
+        EXPECT_EQ(std::count_if(e.begin(), e.end(),
+                                [](const EntitaLetta& x) { return x.Tipo == "CIRCLE" && x.Layer == "ARM_TAGLIO"; }),
+                  PioliComputati());
+    };
+    sullaSoletta(1150, "caricata");
+    EXPECT_EQ(NumeriCarenti(), (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9}));
+
+    const std::vector<std::string> msg = CambiaPerimetro(p, {{2, {675, 1150}}, {3, {675, 0}}});
+    sullaSoletta(675, "tagliata");
+    ASSERT_EQ(msg.size(), 1u);
+    EXPECT_NE(msg[0].find("\n- armature a punzonamento fuori dal perimetro (non disegnate n\xC3\xA9 computate): P3, "
+                          "P6, P9"),
+              std::string::npos)
+        << msg[0];
+    const size_t riga = msg[0].find("\n- armature a punzonamento non posate per intero sulla soletta: P1 (richiesti ");
+    ASSERT_NE(riga, std::string::npos) << msg[0];
+    const std::string carenti = msg[0].substr(riga, msg[0].find('\n', riga + 1) - riga);
+    for (const char* c : {"P2 (", "P4 (", "P5 (", "P7 (", "P8 ("}) EXPECT_NE(carenti.find(c), std::string::npos) << c;
+    for (const char* c : {"P3", "P6", "P9"}) EXPECT_EQ(carenti.find(c), std::string::npos) << c;
 }

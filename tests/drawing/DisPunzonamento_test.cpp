@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Formati.h"
 #include "base/Geometria.h"
 #include "base/Testo1252.h"
 #include "design/ArchivioZone.h"
@@ -519,4 +520,79 @@ TEST(DisPunzonamento, ContornoEForiEvitati) {
             for (const auto& [a, c] : lati) EXPECT_TRUE(s.TrattoLibero(a.X, a.Y, c.X, c.Y)) << t.Testo;
         }
     }
+}
+
+// Marks only for the columns on the slab as it is: one off its outline and one standing in an
+// opening get none, and the warning is not asked for them.
+TEST(DisPunzonamento, SegniSoloSullaSoletta) {
+    Banco b;
+    Modello m = SolettaPunz();
+    GeometriaSoletta& g = m.Soletta;
+    const std::vector<Punto> foro = {{600, 200}, {600, 400}, {800, 400}, {800, 200}};
+    for (size_t k = 0; k < foro.size(); ++k) AggiungiVerticePoli(g, 0, static_cast<int>(k), foro[k].X, foro[k].Y);
+    g.NumVertForo[0] = 4;
+    g.NumFori = 1;
+    AggiungiPilastro(m, 1, 1100, 300, {20});  // beyond the outline
+    AggiungiPilastro(m, 2, 700, 300, {20});   // in the opening
+    AggiungiRecord(m, 1100, 300, -1, 0, 0);
+    AggiungiRecord(m, 700, 300, -1, 0, 1);
+    Completa(m);
+    EXPECT_FALSE(DisPunzonamento(m, 0, 0, &b.p.SinkVideo));
+    EXPECT_TRUE(b.Di("Testo").empty());
+
+    // A third on the slab is marked, and alone.
+    AggiungiPilastro(m, 3, 300, 300, {20});
+    AggiungiRecord(m, 300, 300, -1, 0, 2);
+    Completa(m);
+    EXPECT_TRUE(DisPunzonamento(m, 0, 0, &b.p.SinkVideo));
+    const auto testi = b.Di("Testo");
+    ASSERT_EQ(testi.size(), 1u);
+    EXPECT_EQ(testi[0].Testo, "Arm. punz. N.C.");
+    EXPECT_EQ(testi[0].Num[0], 330);
+}
+
+// A column whose studs the slab takes only in part (an opening beside it) or not at all (a
+// stretch too short for a rail): its studs stand on the slab only, and beside it the area laid
+// and the area asked, on the layer of the descriptions.
+TEST(DisPunzonamento, AreaPosataSeNonPerIntero) {
+    Banco b;
+    Modello m = SolettaPunz();
+    GeometriaSoletta& g = m.Soletta;
+    const std::vector<Punto> foro = {{550, 250}, {550, 350}, {570, 350}, {570, 250}};
+    for (size_t k = 0; k < foro.size(); ++k) AggiungiVerticePoli(g, 0, static_cast<int>(k), foro[k].X, foro[k].Y);
+    g.NumVertForo[0] = 4;
+    g.NumFori = 1;
+    AggiungiPilastro(m, 5, 500, 300, {20});
+    AggiungiRecord(m, 500, 300, 2, 12, 0);
+    AggiungiPilastro(m, 6, 200, 300, {20});
+    AggiungiRecord(m, 200, 300, 2, 54.24f, 1);
+    Completa(m);
+    Punzonamento& t = m.Analisi.Punzonamenti[1];
+    t.NumTratti = 1;
+    const double aI = 0.18 * 6.28318530717959;
+    t.TrattoIniz[0] = {200 + 50 * static_cast<float>(std::cos(aI)), 300 + 50 * static_cast<float>(std::sin(aI))};
+    t.TrattoFine[0] = {250, 300};
+
+    DisPunzonamento(m, 0, 0, &b.p.SinkVideo);
+    const auto pioli = b.Di("Cerchio", 6);
+    int posati = 0;
+    for (const GruppoListelli& gr : ListelliPunzonamento(m, 0))
+        for (const ListelloPosato& l : gr.Listelli) posati += static_cast<int>(l.Pioli.size());
+    EXPECT_EQ(pioli.size(), static_cast<size_t>(posati));
+    EXPECT_LT(posati, 32);
+    for (const Entita& c : pioli)
+        EXPECT_FALSE(c.Num[0] > 550 && c.Num[0] < 570 && c.Num[1] > 250 && c.Num[1] < 350) << c.Num[0];
+
+    std::vector<std::string> segni;
+    for (const Entita& e : b.Di("Testo", 1))
+        if (e.Testo.rfind("Arm. punz. posata ", 0) == 0) segni.push_back(e.Testo);
+    const auto carenti = PunzonamentiCarenti(m);
+    ASSERT_EQ(carenti.size(), 2u);
+    EXPECT_EQ(segni, (std::vector<std::string>{"Arm. punz. posata " + FormatNum(carenti[0].Posata, 2) + "/12.00 cmq",
+                                               "Arm. punz. posata 0.00/54.24 cmq"}));
+    // The rails cut short are described apart, with their own count of studs.
+    std::vector<std::string> descrizioni;
+    for (const Entita& e : b.Di("Testo", 1))
+        if (e.Testo.find(" x ") != std::string::npos) descrizioni.push_back(e.Testo);
+    EXPECT_EQ(descrizioni.size(), 2u);
 }

@@ -11,6 +11,7 @@
 #include "design/SolettaPunzonamento.h"
 #include "drawing/DisMappeColori.h"
 #include "model/Impostazioni.h"
+#include "model/Poligoni.h"
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
 
@@ -164,4 +165,29 @@ TEST(MappaPunzonamento, VoceDelleMappe) {
     auto f = b.Riempimenti();
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(Riempimento(f[0]), Rgb(0, 255, 0));
+}
+
+// "N.V." only for the columns on the slab as it is: not for one beyond its outline, nor for one
+// standing in an opening.
+TEST(MappaPunzonamento, NonVerificatiSoloSullaSoletta) {
+    Banco b;
+    Modello m = SolettaPunz();
+    GeometriaSoletta& g = m.Soletta;
+    const std::vector<Punto> foro = {{600, 200}, {600, 400}, {800, 400}, {800, 200}};
+    for (size_t k = 0; k < foro.size(); ++k) AggiungiVerticePoli(g, 0, static_cast<int>(k), foro[k].X, foro[k].Y);
+    g.NumVertForo[0] = 4;
+    g.NumFori = 1;
+    AggiungiPilastro(m, 1, 1100, 300, {20});  // beyond the outline
+    AggiungiPilastro(m, 2, 700, 300, {20});   // in the opening
+    AggiungiPilastro(m, 3, 300, 300, {20});
+    for (int c = 0; c < 3; ++c) {
+        const Pilastro& p = m.Soletta.Pilastri[static_cast<size_t>(c)];
+        AggiungiRecord(m, p.X, p.Y, -1, 0, c);
+    }
+    Completa(m);
+    DisegnaMappaPunzonamento(m, 2, 20, "T", &b.p.SinkVideo);
+    std::vector<std::string> segni;
+    for (const Entita& t : b.Testi())
+        if (t.Testo == "N.V.") segni.push_back(t.Testo + " " + std::to_string(static_cast<int>(t.Num[0])));
+    EXPECT_EQ(segni, (std::vector<std::string>{"N.V. 330"}));
 }

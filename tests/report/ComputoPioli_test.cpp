@@ -3,9 +3,13 @@
 #include <cmath>
 #include <functional>
 
+#include "base/Formati.h"
 #include "design/ContorniPunzonamento.h"
+#include "design/ListelliPunzonamento.h"
+#include "design/SolettaPunzonamento.h"
 #include "drawing/DisegnoZone.h"
 #include "model/Impostazioni.h"
+#include "model/Poligoni.h"
 #include "report/Computo.h"
 #include "report/Mod_RTF.h"
 #include "report/SolettaComputo.h"
@@ -185,6 +189,8 @@ TEST(ComputoPunz, Righe) {
         SCOPED_TRACE(c.nome);
         Imp = Impostazioni{};
         Modello m = SolettaSette();
+        // Without the slab's opening, where the column stands: its studs all lie on the slab.
+        m.Soletta.NumFori = 0;
         m.Soletta.Pilastri.resize(1);
         m.Soletta.Pilastri[0].Numero = 3;
         m.Soletta.Pilastri[0].X = 500, m.Soletta.Pilastri[0].Y = 300;
@@ -231,8 +237,11 @@ TEST(ComputoPunz, NelComputoDellaSoletta) {
         m.Zone.Zone.clear();
         m.Soletta.Pilastri.resize(1);
         m.Soletta.Pilastri[0].Numero = 3;
+        // Well inside the slab, so that its studs all lie on it.
+        m.Soletta.Pilastri[0].X = 200, m.Soletta.Pilastri[0].Y = 150;
         m.Soletta.NumPilastri = 1;
         Punzonamento p;
+        p.X = 200, p.Y = 150;
         p.TipoPunz = tipo;
         p.StatoPunz = 2;
         p.IndicePilastro = 0;
@@ -256,11 +265,17 @@ TEST(ComputoPunz, SoloGliStatiDisegnati) {
     Impostazioni_ imp;
     Modello m = SolettaSette();
     m.Soletta.Pilastri.resize(5);
-    for (int i = 0; i < 5; ++i) m.Soletta.Pilastri[static_cast<size_t>(i)].Numero = 10 + i;
+    // In a row well inside the slab, so that their studs all lie on it.
+    for (int i = 0; i < 5; ++i) {
+        Pilastro& c = m.Soletta.Pilastri[static_cast<size_t>(i)];
+        c.Numero = 10 + i;
+        c.X = 100 + 150.0f * i, c.Y = 120;
+    }
     m.Soletta.NumPilastri = 5;
     const int stati[] = {-1, 0, 1, 2, 3};
     for (int i = 0; i < 5; ++i) {
         Punzonamento p;
+        p.X = 100 + 150.0f * i, p.Y = 120;
         p.StatoPunz = stati[i];
         p.IndicePilastro = i;
         p.NumListelli = 8 + i;
@@ -292,4 +307,46 @@ TEST(ComputoPunz, SoloGliStatiDisegnati) {
     ScriviComputo(meno, senza);
     EXPECT_NEAR(tutto.PesoSoletta - meno.PesoSoletta, righe[0].Peso + righe[1].Peso, 1e-3);
     EXPECT_NE(meno.TestoRtf.find(IntestPunz + "\\pard\\fs20 "), std::string::npos);
+}
+
+// A column with an opening beside it: the rails cut short by the opening are charged apart,
+// with their own count of studs, stud for stud as laid; the column is listed with the area
+// asked and the area laid, before what the weight leaves out.
+TEST(ComputoPunz, PioliNonPosatiPerIntero) {
+    Impostazioni_ imp;
+    GlobaliProva stato;
+    Modello m = SolettaPunz();
+    GeometriaSoletta& g = m.Soletta;
+    const std::vector<Punto> foro = {{550, 250}, {550, 350}, {570, 350}, {570, 250}};
+    for (size_t k = 0; k < foro.size(); ++k) AggiungiVerticePoli(g, 0, static_cast<int>(k), foro[k].X, foro[k].Y);
+    g.NumVertForo[0] = 4;
+    g.NumFori = 1;
+    AggiungiPilastro(m, 5, 500, 300, {20});
+    AggiungiRecord(m, 500, 300, 2, 12, 0);
+    Completa(m);
+
+    int posati = 0;
+    for (const GruppoListelli& gr : ListelliPunzonamento(m, 0))
+        for (const ListelloPosato& l : gr.Listelli) posati += static_cast<int>(l.Pioli.size());
+    const auto righe = RighePunz(m);
+    ASSERT_EQ(righe.size(), 2u);
+    EXPECT_EQ(righe[0].PioliListello, 4);
+    EXPECT_EQ(righe[1].PioliListello, 2);
+    EXPECT_EQ(righe[0].Listelli + righe[1].Listelli, 8);
+    EXPECT_EQ(righe[0].Listelli * 4 + righe[1].Listelli * 2, posati);
+
+    ComputoSoletta c = CalcolaComputo(m);
+    ASSERT_EQ(c.Carenti.size(), 1u);
+    c.NonComputate = {"pos. 1"};
+    const std::string t = TestoComputo(c);
+    ContieneInOrdine(t, {IntestPunz, "\\par Armature a punzonamento non posate per intero:\\par ",
+                         "Pilastro\\cell Area richiesta (cmq)\\cell Area posata (cmq)\\cell\\row ",
+                         "\\intbl P5\\cell 12.00\\cell " + FormatNum(c.Carenti[0].Posata, 2) + "\\cell\\row ",
+                         "\\par Armature non computate:\\par ", "Peso totale dei ferri"});
+
+    // Far from the opening: every stud laid, and no such list.
+    m.Soletta.NumFori = 0;
+    const std::string intero = TestoComputo(CalcolaComputo(m));
+    EXPECT_EQ(intero.find("non posate per intero"), std::string::npos);
+    EXPECT_EQ(RighePunz(m).size(), 1u);
 }

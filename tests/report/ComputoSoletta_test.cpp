@@ -283,8 +283,11 @@ TEST(ComputoSoletta, LibreOfficeLeggeOgniTabella) {
     AggiungiZonaComputo(m, pioli, Rettangolo(100, 100, 200, 100));
     m.Soletta.Pilastri.resize(1);
     m.Soletta.Pilastri[0].Numero = 3;
+    // Well inside the slab, so that its studs all lie on it.
+    m.Soletta.Pilastri[0].X = 200, m.Soletta.Pilastri[0].Y = 450;
     m.Soletta.NumPilastri = 1;
     Punzonamento p;
+    p.X = 200, p.Y = 450;
     p.StatoPunz = 2;
     p.IndicePilastro = 0;
     p.NumListelli = 8;
