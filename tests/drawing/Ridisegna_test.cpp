@@ -119,10 +119,11 @@ TEST(Ridisegna, NienteSenzaSolettaONellaVistaMappaInDxf) {
     }
     // No picture: a screen pass draws nothing.
     Banco b;
-    Piatt.Ctrl_Vid = nullptr;
+    SinkRegistrato senza(GenereSink::Video);
     Modello m = Soletta();
-    RidisegnaSchermo(m, b.p.SinkVideo);
-    EXPECT_TRUE(b.p.SinkVideo.Entita_.empty());
+    RidisegnaSchermo(m, senza);
+    EXPECT_TRUE(senza.Entita_.empty());
+    EXPECT_TRUE(b.p.Video.Chiamate.empty());
 }
 
 // Each pass draws in the frame of its own sink: the DXF pass in the one its export set up, which
