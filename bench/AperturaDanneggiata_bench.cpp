@@ -45,7 +45,7 @@ struct Programma {
         Piatt.Msg = &messaggi;
         Piatt.PauseAttive = false;
         Disegno.Ridisegna = [] { RidisegnaVideo(M); };
-        Disegno.ZoomEstensione = [] { ZoomEstensione(); };
+        Disegno.ZoomEstensione = [] { ZoomEstensione(Piatt.Ctrl_Vid); };
         Disegno.QuotaturaAutomatica = QuotaturaAutomatica;
         Vista.AltezzaVideo = video.Altezza();
         ImpostaDefault();

@@ -8,6 +8,7 @@
 #include "VideoMuto.h"
 #include "app/EditPerimetro.h"
 #include "drawing/PoligonoEdit.h"
+#include "drawing/SinkVideo.h"
 #include "model/Vista.h"
 
 using namespace vilmor;
@@ -16,6 +17,7 @@ namespace {
 
 struct Banco {
     bench::VideoMuto video;
+    SinkVideo sink{&video};
     SuperficieVideo* vecchio = Piatt.Ctrl_Vid;
     StatoVista vista = Vista;
     Impostazioni imp = Imp;
@@ -72,7 +74,7 @@ BENCHMARK(ScansioneCompleta)->Unit(benchmark::kMillisecond);
 void DisegnoEdit(benchmark::State& s) {
     Banco b(static_cast<int>(s.range(0)));
     const Modello m;
-    for (auto _ : s) DisegnaPoligEdit(m);
+    for (auto _ : s) DisegnaPoligEdit(m, &b.sink);
 }
 BENCHMARK(DisegnoEdit)->Arg(1)->Arg(500);
 

@@ -76,7 +76,7 @@ struct Finestra {
         Vista.CodiceVista = 0;
         Vista.PiantaCorrente = 0;
         Vista.EstensioneCorrente = Vista.EstensionePianta;
-        ZoomEstensione();
+        ZoomEstensione(Piatt.Ctrl_Vid);
         CalcolaArmature();
         RidisegnaVideo(M);
         f->AggiornaComandi();

@@ -43,7 +43,7 @@ Modello PiantaFitta(int n) {
 // The picture installed at 1600 x 1000 with the slab of n edges fitted and drawn once.
 struct Scena {
     CtrlVid v;
-    SinkVideo sink;
+    SinkVideo sink{&v};
     explicit Scena(int n) {
         v.resize(L, H);
         v.show();
@@ -53,7 +53,7 @@ struct Scena {
         ImpostaColori();
         M = PiantaFitta(n);
         Vista.EstensioneCorrente = {0, 0, 10000, 6000};
-        ZoomEstensione();
+        ZoomEstensione(Piatt.Ctrl_Vid);
         RidisegnaVideo(M, sink);
         v.Immagine();
     }

@@ -66,7 +66,7 @@ public:
 // the project at a time: each benchmark makes its own the one in memory.
 struct Banco {
     CtrlVid video;
-    SinkVideo sink;
+    SinkVideo sink{&video};
     bench::MessaggiMuti muti;
     FinestraInfo finestra;
     Modello fuori;  // the slab while the other is the project
@@ -98,7 +98,7 @@ struct Banco {
         Vista.EstensioneCorrente = Vista.EstensionePianta;
         CalcAreeDiffuse(M);
         DetraiArmatureNodi(-1, M);
-        ZoomEstensione();
+        ZoomEstensione(Piatt.Ctrl_Vid);
         CalcolaArmature();
         RidisegnaVideo(M);
         InfoArm();
@@ -175,7 +175,7 @@ BENCHMARK(StadioResidui)->Unit(benchmark::kMillisecond);
 
 static void StadioVista(benchmark::State& s) {
     B();
-    for (auto _ : s) ZoomEstensione();
+    for (auto _ : s) ZoomEstensione(Piatt.Ctrl_Vid);
 }
 BENCHMARK(StadioVista)->Unit(benchmark::kMillisecond);
 

@@ -38,7 +38,7 @@ Modello Soletta() {
 
 struct Ambiente {
     CtrlVid vid;
-    SinkVideo sink;
+    SinkVideo sink{&vid};
     Modello m = Soletta();
     Ambiente() {
         ImpostaDefault();

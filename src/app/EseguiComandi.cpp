@@ -50,7 +50,7 @@ void Prompt(const std::string& testo) {
 void Apri() {
     if (ApriFile("QVR") != 0) return;
     AzzeraStatoInterazione();
-    ZoomTutto();
+    ZoomTutto(Piatt.Ctrl_Vid);
     CalcolaArmature();
     LatoEDirezione();
 }
@@ -296,16 +296,16 @@ void ComandoDiretto(int32_t Id) {
         Vista.ModoInfo = 0;
         AvviaZoomFinestra();
     } else if (Id == c.IdAllontana) {
-        ZoomRiduci();
+        ZoomRiduci(Piatt.Ctrl_Vid);
         RidisegnaVideo(M);
     } else if (Id == c.IdAvvicina) {
-        ZoomIngrandisci();
+        ZoomIngrandisci(Piatt.Ctrl_Vid);
         RidisegnaVideo(M);
     } else if (Id == c.IdVistaPrecedente) {
-        ZoomPrecedente();
+        ZoomPrecedente(Piatt.Ctrl_Vid);
         RidisegnaVideo(M);
     } else if (Id == c.IdVistaTotale) {
-        ZoomTutto();
+        ZoomTutto(Piatt.Ctrl_Vid);
         RidisegnaVideo(M);
     } else if (Id == c.IdQuotaAuto) {
         ComandoQuotaturaAutomatica();
@@ -386,7 +386,7 @@ void AggiornaDopoEsportazione() {
     PanelDiff();
     SettaLimiti();
     if (Piatt.Ctrl_Vid) Piatt.Ctrl_Vid->PuntatoreAttesa(false);
-    ZoomEstensione();
+    ZoomEstensione(Piatt.Ctrl_Vid);
     CalcolaArmature();
     LatoEDirezione();
 }

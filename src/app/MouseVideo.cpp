@@ -115,7 +115,7 @@ void ZoomFinestra() {
     const float xmax = XDaSchermo(static_cast<float>(t.X1));
     Vista.FinestraPrecedente = Vista.FinestraVista;
     Vista.FinestraVista = {ymin, ymax, xmin, xmax};
-    Vista.Scala = CalcScala(xmin, ymin, xmax, ymax);
+    Vista.Scala = CalcScala(Piatt.Ctrl_Vid, xmin, ymin, xmax, ymax);
     Vista.ModoComando = Modo::ZoomFinestra;
     Vista.RettTrascina.X0 = -1;
     Ridisegna0();
@@ -215,7 +215,7 @@ void RettangoloElastico() {
         }
     }
     const RettangoloSelezione& r = Vista.RettSelezione;
-    DisRettArmatura(r.X1, r.Y1, r.X2, r.Y2, 14);
+    DisRettArmatura(r.X1, r.Y1, r.X2, r.Y2, 14, SinkDelloSchermo());
 }
 
 // The selection of the zone being edited from the two corners of the rubber band.
@@ -357,7 +357,7 @@ void TrascinaCentro(float X, float Y) {
     r.Y1 += dy, r.Y2 += dy;
     r.XC = (r.X1 + r.X2) / 2;
     r.YC = (r.Y1 + r.Y2) / 2;
-    DisRettArmatura(r.X1, r.Y1, r.X2, r.Y2, 14);
+    DisRettArmatura(r.X1, r.Y1, r.X2, r.Y2, 14, SinkDelloSchermo());
 }
 
 void RilascioManiglia(float X, float Y) {
@@ -391,7 +391,7 @@ void PrendiZona(float X, float Y) {
         const Zona& c = e.ZonaCorrente;
         ImpostaSelezioneDir(M.Progetto, e.ZonaCorrente, c.Angoli[0].X, c.Angoli[0].Y, c.Angoli[2].X, c.Angoli[2].Y);
         const RettangoloSelezione& r = Vista.RettSelezione;
-        DisRettArmatura(r.X1, r.Y1, r.X2, r.Y2, 14);
+        DisRettArmatura(r.X1, r.Y1, r.X2, r.Y2, 14, SinkDelloSchermo());
         e.MantieniRiferimento = -1;
         ChiudiPoliAgg();
         if (Vista.ModoComando != Modo::EditZona) Vista.ModoComando = Modo::Idle;
@@ -697,7 +697,7 @@ void MouseWheel(int Delta) {
         f[0] += dy * fy;
         f[1] -= (1 - fy) * dy;
     }
-    Vista.Scala = CalcScala(f[2], f[0], f[3], f[1]);
+    Vista.Scala = CalcScala(Piatt.Ctrl_Vid, f[2], f[0], f[3], f[1]);
     if (Vista.ModoComando == Modo::EditZona) {
         const Zona& z = Edit.ZonaCorrente;
         RettangoloSelezione& s = Vista.RettSelezione;

@@ -100,7 +100,7 @@ std::string PropertyGrid1_AfterEdit(int32_t id, const std::string& testo) {
         RegistraModifica(prima);
         CalcAreeDiffuse(M);
         DetraiArmatureNodi(-1, M);
-        ZoomEstensione();
+        ZoomEstensione(Piatt.Ctrl_Vid);
     }
     AggiornaDopoMaglia();
     return voce->Diametro ? TestoDiametro(d.*(voce->Diametro)) : TestoPasso(d.*(voce->Passo));

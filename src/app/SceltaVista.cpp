@@ -130,7 +130,7 @@ void AggiornaVisulalizzazione() {
     if (voce) v.DirezioneAttiva = voce->Direzione, v.TipoZonaAttivo = voce->Lato;
     // A command under way works on what is shown from now on.
     ComandoNellaVista();
-    ZoomEstensione();
+    ZoomEstensione(Piatt.Ctrl_Vid);
     RidisegnaVideo(M);
     if (v.VistaScelta >= 4) MostraRange();
 }

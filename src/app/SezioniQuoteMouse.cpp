@@ -70,7 +70,7 @@ void Anteprima(float X, float Y) {
             linea(x2 + t * sq, y2 - t * cq, x2 - t * sq, y2 + t * cq);
         }
     }
-    EvidQuotaCursore(M, X, Y);
+    EvidQuotaCursore(M, X, Y, SinkDelloSchermo());
 }
 
 bool Agganciato(int Button, float X, float Y) {
@@ -259,7 +259,7 @@ bool MuoviSezioniQuote(int Button, float X, float Y) {
     }
     if (m == Modo::QuotaCatena) {
         PulisciTransitorio();
-        EvidQuotaCursore(M, X, Y);
+        EvidQuotaCursore(M, X, Y, SinkDelloSchermo());
         return true;
     }
     return false;

@@ -71,14 +71,16 @@ enum class GenereSink { Video, Dxf };
 
 class SinkDisegno {
 public:
-    explicit SinkDisegno(GenereSink genere) : Genere(genere) {}
+    // A screen sink is made with the picture it draws on, which outlives it; none draws nothing.
+    explicit SinkDisegno(GenereSink genere, SuperficieVideo* schermo = nullptr)
+        : Genere(genere), schermo_(genere == GenereSink::Video ? schermo : nullptr) {}
     virtual ~SinkDisegno() = default;
     const GenereSink Genere;
     // The frame of the pass drawing into this sink.
     QuadroDisegno Quadro;
-    // The picture the few screen drawers write on directly: the plan picture for the screen,
-    // none for a DXF output or a measure.
-    virtual SuperficieVideo* Schermo() const;
+    // The picture the few screen drawers write on directly: the one this screen sink was made
+    // with, none for a DXF output or a measure.
+    SuperficieVideo* Schermo() const { return schermo_; }
     virtual void Linea(float X1, float Y1, float X2, float Y2, int layer, int stile) = 0;
     virtual void Cerchio(float X, float Y, float raggio, int layer, int stile) = 0;
     virtual void Testo(float X, float Y, const std::string& testo, int tipo, int layer, int oriz,
@@ -91,6 +93,9 @@ public:
                             int /*incrociato*/, int /*layer*/, int /*stile*/) {
         return false;
     }
+
+private:
+    SuperficieVideo* schermo_;
 };
 
 // Whether the pass drawing into `sink` lays out for the screen (none only measures).

@@ -40,7 +40,7 @@ void ContorniZone(const Modello& m, SinkDisegno* sink) {
         } else {
             const bool attiva = zona.Tipo == Vista.TipoZonaAttivo && zona.Direzione == Vista.DirezioneAttiva;
             if (!attiva && zona.Tipo != 2) continue;
-            if (v) DisegnaFerriZona(m, z, Vista.DirezioneAttiva, Vista.TipoZonaAttivo);
+            if (v) DisegnaFerriZona(m, z, Vista.DirezioneAttiva, Vista.TipoZonaAttivo, sink);
         }
         const std::vector<Punto>& V = *posata.V;
         const int n = posata.N;

@@ -56,8 +56,14 @@ class Pittura : public UscitaFasce {
     using TriangoloPiano = std::array<std::pair<double, double>, 3>;  // plan centimetres
 
 public:
-    explicit Pittura(const RighePixel* striscia = nullptr, int da = 0, int a = 0)
-        : video_(striscia ? nullptr : Piatt.Ctrl_Vid), striscia_(striscia), da_(da), a_(a) {
+    // On the picture `video` (none: nothing is painted), or on rows `da` .. `a` - 1 of pixels
+    // lent by one.
+    explicit Pittura(SuperficieVideo* video) : Pittura(video, nullptr, 0, 0) {}
+    Pittura(const RighePixel* striscia, int da, int a) : Pittura(nullptr, striscia, da, a) {}
+
+private:
+    Pittura(SuperficieVideo* video, const RighePixel* striscia, int da, int a)
+        : video_(video), striscia_(striscia), da_(da), a_(a) {
         for (size_t k = 0; k < colori_.size(); ++k) colori_[k] = ColoreFascia(static_cast<int>(k) - 1);
         PuntiPoligono.reserve(MaxVerticiFascia);
         // How a clockwise turn of the plan turns in pixels.
@@ -67,6 +73,7 @@ public:
         orario_ = croce > 0 ? 1 : croce < 0 ? -1 : 0;
     }
 
+public:
     // A triangle whole, banded pixel by pixel by the picture where it can: the bands of triangles
     // of a few pixels are not worth cutting. Corners far off or without a number, and anything
     // the clipper would refuse, come in pieces as always.
@@ -490,9 +497,8 @@ private:
 // paint it. False when it was not so painted: one thread, too few rows, a picture that lends no
 // pixels, or a triangle that only a fill of pieces could paint; what the strips painted then is
 // painted again by that pass, pixel for pixel alike, in order.
-bool MappaInStrisce(const FasceMappa& f, const std::array<double, 21>& livelli, const Modello& m,
-                    PixelDeiNodi& pixelNodi) {
-    SuperficieVideo* video = Piatt.Ctrl_Vid;
+bool MappaInStrisce(SuperficieVideo* video, const FasceMappa& f, const std::array<double, 21>& livelli,
+                    const Modello& m, PixelDeiNodi& pixelNodi) {
     const int fili = FiliMappe();
     if (!video || fili < 2 || !Pittura::LivelliInFasce(livelli)) return false;
     std::array<int32_t, 12> colori{};
@@ -589,8 +595,7 @@ bool MappaInStrisce(const FasceMappa& f, const std::array<double, 21>& livelli, 
 //
 // Only the nodes that can count on the picture are looked at: those whose marker falls on it
 // and those near enough to change which of them is marked.
-void Marcatori(const Modello& m, const FasceMappa& f, GenereMappa genere, int strato) {
-    SuperficieVideo* video = Piatt.Ctrl_Vid;
+void Marcatori(SuperficieVideo* video, const Modello& m, const FasceMappa& f, GenereMappa genere, int strato) {
     if (!video) return;
     const bool carenza = genere == GenereMappa::Carenza;
     const int64_t larghezza = carenza ? 4 : 2;
@@ -723,9 +728,10 @@ void DisegnaMappaColori(Modello& m, SinkDisegno* sink) {
     FasceMappa f(m, genere, voce->Strato);
     // Only what falls on the picture is banded: the plan under it, two pixels more all round.
     bool riquadro = false;
-    if (SuperficieVideo* v = Piatt.Ctrl_Vid; v && Vista.Scala > 0) {
-        const float x0 = XDaSchermo(-2), x1 = XDaSchermo(static_cast<float>(v->Larghezza()) + 2);
-        const float y0 = YDaSchermo(static_cast<float>(v->Altezza()) + 2), y1 = YDaSchermo(-2);
+    SuperficieVideo* video = sink ? sink->Schermo() : nullptr;
+    if (video && Vista.Scala > 0) {
+        const float x0 = XDaSchermo(-2), x1 = XDaSchermo(static_cast<float>(video->Larghezza()) + 2);
+        const float y0 = YDaSchermo(static_cast<float>(video->Altezza()) + 2), y1 = YDaSchermo(-2);
         riquadro = std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1);
         if (riquadro) f.Riquadro(x0, y0, x1, y1);
     }
@@ -733,7 +739,7 @@ void DisegnaMappaColori(Modello& m, SinkDisegno* sink) {
     if (genere == GenereMappa::Carenza) f.LimitiCarenza(L, U);
     f.Campo(L, U);
 
-    Pittura p;
+    Pittura p(video);
     if (std::fabs(L) <= 0.009f && std::fabs(U) <= 0.009f) {
         // Nothing to tell apart: the whole mesh in the colour of band 0.
         LegendaMappa(m, U, L, voce->Titolo, voce->Direzione, voce->Lato);
@@ -744,13 +750,13 @@ void DisegnaMappaColori(Modello& m, SinkDisegno* sink) {
         // A range that falls has no bands to paint; legend and markers still show.
         if (!(U < L)) {
             PixelDeiNodi pixelNodi(m, f.Nodi());
-            if (!(riquadro && MappaInStrisce(f, Mappa.LivelliMappa, m, pixelNodi))) {
+            if (!(riquadro && MappaInStrisce(video, f, Mappa.LivelliMappa, m, pixelNodi))) {
                 p.PixelNodi(&pixelNodi.Tutti());
                 f.Maglia(false, Mappa.LivelliMappa, p);
             }
         }
     }
-    Marcatori(m, f, genere, voce->Strato);
+    Marcatori(video, m, f, genere, voce->Strato);
 }
 
 }  // namespace vilmor

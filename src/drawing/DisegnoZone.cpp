@@ -116,12 +116,12 @@ void DisegnaCordoli(const Modello& m, float offsetX, float offsetY, SinkDisegno*
 
 void DisegnaCordoli(float offsetX, float offsetY, SinkDisegno* sink) { DisegnaCordoli(M, offsetX, offsetY, sink); }
 
-void DisegnaFerriZona(const Modello& m, int n, int direzione, int kind) {
+void DisegnaFerriZona(const Modello& m, int n, int direzione, int kind, SinkDisegno* sink) {
     const ZoneArmatura& za = m.Zone;
     if (n < 0 || n > UltimaValida(za)) return;
     const Zona& zona = za.Zone[static_cast<size_t>(n)];
     if (zona.Tipo != kind || zona.Direzione != direzione) return;
-    SuperficieVideo* video = Piatt.Ctrl_Vid;
+    SuperficieVideo* video = sink ? sink->Schermo() : nullptr;
     if (!video) return;
 
     // The zone's bars as laid, in grey over the map.
@@ -134,6 +134,8 @@ void DisegnaFerriZona(const Modello& m, int n, int direzione, int kind) {
     }
 }
 
-void DisegnaFerriZona(int n, int direzione, int kind) { DisegnaFerriZona(M, n, direzione, kind); }
+void DisegnaFerriZona(int n, int direzione, int kind, SinkDisegno* sink) {
+    DisegnaFerriZona(M, n, direzione, kind, sink);
+}
 
 }  // namespace vilmor

@@ -29,8 +29,9 @@ void DisegnaCordoli(const Modello& m, float offsetX, float offsetY, SinkDisegno*
 void DisegnaCordoli(float offsetX, float offsetY, SinkDisegno* sink);
 
 // Zone n only, when its `Tipo` is kind and its `Direzione` is direzione: its bars as the bar
-// layout places them, as lines in palette colour 8 on the plan picture. Nothing else.
-void DisegnaFerriZona(const Modello& m, int n, int direzione, int kind);
-void DisegnaFerriZona(int n, int direzione, int kind);
+// layout places them, as lines in palette colour 8 on the picture of the screen sink `sink`.
+// Nothing else.
+void DisegnaFerriZona(const Modello& m, int n, int direzione, int kind, SinkDisegno* sink);
+void DisegnaFerriZona(int n, int direzione, int kind, SinkDisegno* sink);
 
 }  // namespace vilmor

@@ -47,7 +47,7 @@ std::string Sigla(const Pilastro& c) { return "P" + std::to_string(c.Numero); }
 
 void DisegnaMappaPunzonamento(Modello& m, float inferiore, float superiore, const std::string& titolo, SinkDisegno* sink) {
     LegendaPunz(inferiore, superiore, titolo);
-    SuperficieVideo* v = Piatt.Ctrl_Vid;
+    SuperficieVideo* v = sink ? sink->Schermo() : nullptr;
     const bool bianco = Imp.SfondoBianco != 0;
     const int32_t neutro = bianco ? Rgb(235, 235, 235) : Rgb(75, 75, 75);
     const int32_t nonCalcolabile = bianco ? Rgb(75, 75, 75) : Rgb(235, 235, 235);

@@ -59,8 +59,8 @@ void SinkMisura::Testo(float X, float Y, const std::string& testo, int tipo, int
         }
 }
 
-Ingombro MisuraVista(Modello& m) {
-    SinkMisura misura(Piatt.Ctrl_Vid);
+Ingombro MisuraVista(Modello& m, const SuperficieVideo* schermo) {
+    SinkMisura misura(schermo);
     if (m.Soletta.NumVertContorno <= 0) return misura.Box;
     misura.Quadro = QuadroVideo();
 

@@ -16,9 +16,8 @@ namespace vilmor {
 // every character as wide as the mean width without one).
 class SinkMisura : public SinkDisegno {
 public:
+    // Measures the screen's pass without touching its picture: it has none to draw on.
     explicit SinkMisura(const SuperficieVideo* misura = nullptr) : SinkDisegno(GenereSink::Video), misura_(misura) {}
-    // Measures the screen's pass without touching its picture.
-    SuperficieVideo* Schermo() const override { return nullptr; }
     Ingombro Box;
     void Linea(float X1, float Y1, float X2, float Y2, int layer, int stile) override;
     void Cerchio(float X, float Y, float raggio, int layer, int stile) override;
@@ -32,8 +31,9 @@ private:
 // What the plan picture shows of m in the current view (plan views with their title blocks,
 // dimensions, section traces, the sections below, the sheet), measured by the screen's drawing
 // pass; the outline alone under a colour map and while the outline is edited, with the vertices
-// under edit. Nothing is drawn, the picture and the project keep what they had. Empty without
-// an outline.
-Ingombro MisuraVista(Modello& m);
+// under edit. Texts as wide as the font of `schermo` writes them (none: as wide as the mean
+// width). Nothing is drawn, the picture and the project keep what they had. Empty without an
+// outline.
+Ingombro MisuraVista(Modello& m, const SuperficieVideo* schermo);
 
 }  // namespace vilmor

@@ -53,8 +53,8 @@ GrigliaVista GrigliaInVista() {
     return g;
 }
 
-void DisegnaGriglia() {
-    SuperficieVideo* v = Piatt.Ctrl_Vid;
+void DisegnaGriglia(SinkDisegno* sink) {
+    SuperficieVideo* v = sink ? sink->Schermo() : nullptr;
     if (!v) return;
     const GrigliaVista g = GrigliaInVista();
     // Dots closer than 4 pixels make a grey smear and would take millions of lines.
@@ -68,11 +68,11 @@ void DisegnaGriglia() {
         }
 }
 
-void DisegnaPoligEdit(const Modello&) {
-    SuperficieVideo* v = Piatt.Ctrl_Vid;
+void DisegnaPoligEdit(const Modello&, SinkDisegno* sink) {
+    SuperficieVideo* v = sink ? sink->Schermo() : nullptr;
     if (!v) return;
     const StatoEditSez& e = EditSez;
-    if (e.GrigliaAttiva != 0) DisegnaGriglia();
+    if (e.GrigliaAttiva != 0) DisegnaGriglia(sink);
     if (!ContornoEditCoerente()) return;
     const int ub = e.UbOrdineVertici;
     const int32_t giallo = ColorePalette(14), rosso = ColorePalette(12), grigio = ColorePalette(7);

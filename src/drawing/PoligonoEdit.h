@@ -19,10 +19,11 @@ GrigliaVista GrigliaInVista();
 const Punto& VerticeEdit(int i);
 bool ContornoEditCoerente();
 
-// The dot grid in dark grey, drawn only when its dots lie at least 4 pixels apart.
-void DisegnaGriglia();
+// The dot grid in dark grey on the picture of the screen sink `sink`, drawn only when its dots
+// lie at least 4 pixels apart.
+void DisegnaGriglia(SinkDisegno* sink);
 // The outline of `EditSez` with the grid when it is on, and the typed point with its lines to
-// the selected vertex's neighbours.
-void DisegnaPoligEdit(const Modello& m);
+// the selected vertex's neighbours, on the picture of `sink`.
+void DisegnaPoligEdit(const Modello& m, SinkDisegno* sink);
 
 }  // namespace vilmor

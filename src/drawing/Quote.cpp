@@ -51,8 +51,8 @@ void AngoloQuota(float x1, float y1, float x2, float y2, float& c, float& s) {
     s = static_cast<float>(std::sin(static_cast<double>(a)));
 }
 
-void EvidQuotaCursore(const Modello& m, float x, float y) {
-    SuperficieVideo* v = Piatt.Ctrl_Vid;
+void EvidQuotaCursore(const Modello& m, float x, float y, SinkDisegno* sink) {
+    SuperficieVideo* v = sink ? sink->Schermo() : nullptr;
     if (!v || m.SezQuote.UltimaQuota < 0) return;
     float xe = 0, ye = 0;
     if (!AgganciaEstremoQuota(m, x, y, xe, ye)) return;

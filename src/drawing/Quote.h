@@ -27,7 +27,8 @@ bool AgganciaEstremoQuota(const Modello& m, float x, float y, float& xq, float& 
 void AngoloQuota(float x1, float y1, float x2, float y2, float& c, float& s);
 
 // The end-snap marker on the plan picture: a yellow box of +-6 pixels drawn 3 pixels wide about
-// the end a click would take; nothing when no line is near.
-void EvidQuotaCursore(const Modello& m, float x, float y);
+// the end a click would take, on the picture of the screen sink `sink`; nothing when no line is
+// near.
+void EvidQuotaCursore(const Modello& m, float x, float y, SinkDisegno* sink);
 
 }  // namespace vilmor

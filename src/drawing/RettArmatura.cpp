@@ -36,8 +36,8 @@ void TestoLato(SuperficieVideo& v, Punto S, Punto T, float valore) {
 
 }  // namespace
 
-void DisRettArmatura(const Modello& m, float X1, float Y1, float X2, float Y2, int colore) {
-    SuperficieVideo* v = Piatt.Ctrl_Vid;
+void DisRettArmatura(const Modello& m, float X1, float Y1, float X2, float Y2, int colore, SinkDisegno* sink) {
+    SuperficieVideo* v = sink ? sink->Schermo() : nullptr;
     if (!v) return;
     v->ColorePrimoPiano(ColorePalette(15));
 
@@ -93,6 +93,8 @@ void DisRettArmatura(const Modello& m, float X1, float Y1, float X2, float Y2, i
     v->Linea(A[0].X, A[0].Y, A[3].X, A[3].Y, c, true);
 }
 
-void DisRettArmatura(float X1, float Y1, float X2, float Y2, int colore) { DisRettArmatura(M, X1, Y1, X2, Y2, colore); }
+void DisRettArmatura(float X1, float Y1, float X2, float Y2, int colore, SinkDisegno* sink) {
+    DisRettArmatura(M, X1, Y1, X2, Y2, colore, sink);
+}
 
 }  // namespace vilmor

@@ -5,14 +5,15 @@
 // (design/FigureZona.h).
 #pragma once
 
+#include "base/Primitive.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
 
-// Corners in picture pixels; `colore` a palette colour. Reads `Edit.ZonaCorrente` (kind,
-// diameter and bar direction); leaves the picture's foreground colour white. Nothing
-// is drawn when the two directions are parallel.
-void DisRettArmatura(const Modello& m, float X1, float Y1, float X2, float Y2, int colore);
-void DisRettArmatura(float X1, float Y1, float X2, float Y2, int colore);
+// Corners in picture pixels; `colore` a palette colour; drawn on the picture of the screen sink
+// `sink`. Reads `Edit.ZonaCorrente` (kind, diameter and bar direction); leaves the picture's
+// foreground colour white. Nothing is drawn when the two directions are parallel.
+void DisRettArmatura(const Modello& m, float X1, float Y1, float X2, float Y2, int colore, SinkDisegno* sink);
+void DisRettArmatura(float X1, float Y1, float X2, float Y2, int colore, SinkDisegno* sink);
 
 }  // namespace vilmor

@@ -28,11 +28,11 @@ namespace vilmor {
 namespace {
 
 // The grips of the zone being edited: its four corners and its centre.
-void Maniglie(const Modello& m) {
-    SuperficieVideo* v = Piatt.Ctrl_Vid;
+void Maniglie(const Modello& m, SinkDisegno* sink) {
+    SuperficieVideo* v = sink->Schermo();
     if (!v) return;
     const RettangoloSelezione& r = Vista.RettSelezione;
-    DisRettArmatura(m, r.X1, r.Y1, r.X2, r.Y2, 14);
+    DisRettArmatura(m, r.X1, r.Y1, r.X2, r.Y2, 14, sink);
     const int colore = Imp.SfondoBianco == 0 ? 13 : 4;
     const Zona& z = Edit.ZonaCorrente;
     // Corners that fall off any picture (broken or far-off values) have no grips to show.
@@ -276,7 +276,7 @@ bool DisPiano(Modello& m, SinkDisegno* sink) {
 
 EsitoRidisegno Ridisegna(Modello& m, SinkDisegno* sink) {
     EsitoRidisegno esito;
-    SuperficieVideo* v = Piatt.Ctrl_Vid;
+    SuperficieVideo* v = sink ? sink->Schermo() : nullptr;
     const bool video = PerVideo(sink);
     // A screen pass with no picture has nothing to draw on.
     if (video && !v) return esito;
@@ -297,9 +297,9 @@ EsitoRidisegno Ridisegna(Modello& m, SinkDisegno* sink) {
     if (!video) return esito;
     if (Vista.EditPerimetro != 0) {
         DisGeometria(m, 0, 0, -1, sink);
-        DisegnaPoligEdit(m);
+        DisegnaPoligEdit(m, sink);
     } else if (Vista.ModoComando == 200 || Vista.MostraManiglie != 0) {
-        Maniglie(m);
+        Maniglie(m, sink);
         esito.Maniglie = true;
     }
     v->DisegnoPersistente(false);

@@ -44,7 +44,7 @@ float CaratteriStimati(const std::string& t) {
 }
 
 void SinkVideo::Linea(float X1, float Y1, float X2, float Y2, int layer, int stile) {
-    SuperficieVideo* v = Piatt.Ctrl_Vid;
+    SuperficieVideo* v = Schermo();
     if (!v) return;
     int32_t colore;
     bool punteggiata = false;
@@ -59,7 +59,7 @@ void SinkVideo::Linea(float X1, float Y1, float X2, float Y2, int layer, int sti
 }
 
 void SinkVideo::Cerchio(float X, float Y, float raggio, int layer, int stile) {
-    SuperficieVideo* v = Piatt.Ctrl_Vid;
+    SuperficieVideo* v = Schermo();
     if (!v || !Quadro.Visibile(layer)) return;
     const int32_t colore = stile > 3 ? Strati.ColoreGiallo : Strati.ColoriLayer[static_cast<size_t>(layer)];
     v->Cerchio(XSchermo(X), YSchermo(Y), Vista.Scala * raggio, colore, stile == 1 || stile == 3);
@@ -96,7 +96,7 @@ PosaTesto PosaTestoVideo(const QuadroDisegno& quadro, float xs, float ys0, float
 
 void SinkVideo::Testo(float X, float Y, const std::string& testo, int tipo, int layer, int oriz, int vert,
                       float angolo) {
-    SuperficieVideo* v = Piatt.Ctrl_Vid;
+    SuperficieVideo* v = Schermo();
     if (!v || !Quadro.Visibile(layer)) return;
     const PosaTesto p = PosaTestoVideo(Quadro, XSchermo(X), YSchermo(Y), Vista.Scala, testo, tipo, oriz, vert, angolo);
     if (p.Larghezza <= 1.0f) return;

@@ -10,7 +10,8 @@ namespace vilmor {
 
 class SinkVideo : public SinkDisegno {
 public:
-    SinkVideo() : SinkDisegno(GenereSink::Video) {}
+    // Drawing on `schermo`, which outlives the sink; with none it draws nothing.
+    explicit SinkVideo(SuperficieVideo* schermo) : SinkDisegno(GenereSink::Video, schermo) {}
     // Layers 0..24 that the sink's frame draws; on lines also the pseudo-layers -1 (palette 11)
     // and -2 (palette 14), always drawn.
     void Linea(float X1, float Y1, float X2, float Y2, int layer, int stile) override;

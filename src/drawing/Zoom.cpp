@@ -16,20 +16,21 @@ namespace {
 enum { YMin = 0, YMax = 1, XMin = 2, XMax = 3 };
 
 // The picture's width and height in pixels, when it has an area to fit a window to.
-bool Dimensioni(float& w, float& h) {
-    const SuperficieVideo* v = Piatt.Ctrl_Vid;
+bool Dimensioni(const SuperficieVideo* v, float& w, float& h) {
     if (!v || v->Larghezza() <= 0 || v->Altezza() <= 0) return false;
     w = static_cast<float>(v->Larghezza());
     h = static_cast<float>(v->Altezza());
     return true;
 }
 
-bool PicturaConArea() {
+bool PicturaConArea(const SuperficieVideo* v) {
     float w, h;
-    return Dimensioni(w, h);
+    return Dimensioni(v, w, h);
 }
 
-float ScalaFinestra(const std::array<float, 4>& f) { return CalcScala(f[XMin], f[YMin], f[XMax], f[YMax]); }
+float ScalaFinestra(const SuperficieVideo* v, const std::array<float, 4>& f) {
+    return CalcScala(v, f[XMin], f[YMin], f[XMax], f[YMax]);
+}
 
 // Grows the window by the fraction k of its width and height on each side (k < 0 shrinks it).
 void Allarga(std::array<float, 4>& f, float k) {
@@ -55,55 +56,55 @@ void AvviaPan() {
     Vista.ModoComando = 4;
 }
 
-float CalcScala(float X1, float Y1, float X2, float Y2) {
+float CalcScala(const SuperficieVideo* schermo, float X1, float Y1, float X2, float Y2) {
     const float dx = X2 - X1, dy = Y2 - Y1;
     if (dx == 0 || dy == 0) return 1.0f;
     float w = 0, h = 0;
-    Dimensioni(w, h);
+    Dimensioni(schermo, w, h);
     const float sx = w / dx, sy = h / dy;
     return sy < sx ? sy : sx;
 }
 
-void ZoomRiduci() {
-    if (!PicturaConArea()) return;
+void ZoomRiduci(const SuperficieVideo* schermo) {
+    if (!PicturaConArea(schermo)) return;
     Vista.FinestraPrecedente = Vista.FinestraVista;
     Allarga(Vista.FinestraVista, 0.05f);
-    Vista.Scala = ScalaFinestra(Vista.FinestraVista);
+    Vista.Scala = ScalaFinestra(schermo, Vista.FinestraVista);
 }
 
-void ZoomIngrandisci() {
-    if (!PicturaConArea()) return;
+void ZoomIngrandisci(const SuperficieVideo* schermo) {
+    if (!PicturaConArea(schermo)) return;
     Vista.FinestraPrecedente = Vista.FinestraVista;
     std::array<float, 4>& f = Vista.FinestraVista;
     // A window this narrow is as far in as the zoom goes.
     if (!(f[XMax] - f[XMin] > 0.3f)) return;
     Allarga(f, -0.05f);
-    Vista.Scala = ScalaFinestra(f);
+    Vista.Scala = ScalaFinestra(schermo, f);
 }
 
-void ZoomPrecedente() {
-    if (!PicturaConArea()) return;
+void ZoomPrecedente(const SuperficieVideo* schermo) {
+    if (!PicturaConArea(schermo)) return;
     std::swap(Vista.FinestraVista, Vista.FinestraPrecedente);
-    Vista.Scala = ScalaFinestra(Vista.FinestraVista);
+    Vista.Scala = ScalaFinestra(schermo, Vista.FinestraVista);
 }
 
-void ZoomTutto() {
-    if (!PicturaConArea()) return;
+void ZoomTutto(const SuperficieVideo* schermo) {
+    if (!PicturaConArea(schermo)) return;
     Vista.FinestraPrecedente = Vista.FinestraVista;
-    ZoomEstensione();
+    ZoomEstensione(schermo);
 }
 
-void ZoomEstensione(Modello& m) {
+void ZoomEstensione(Modello& m, const SuperficieVideo* schermo) {
     float w, h;
-    if (!Dimensioni(w, h)) return;
-    const Ingombro b = MisuraVista(m);
+    if (!Dimensioni(schermo, w, h)) return;
+    const Ingombro b = MisuraVista(m, schermo);
     const float bw = b.XMax - b.XMin, bh = b.YMax - b.YMin;
     if (b.Vuoto || !(bw > 0 || bh > 0)) {
         // Nothing drawn: the extents themselves.
         const std::array<float, 4>& e = Vista.EstensioneCorrente;  // XMin, YMin, XMax, YMax
         Vista.FinestraVista = {e[1], e[3], e[0], e[2]};
-        Vista.Scala = CalcScala(e[0], e[1], e[2], e[3]);
-        CentraVista();
+        Vista.Scala = CalcScala(schermo, e[0], e[1], e[2], e[3]);
+        CentraVista(schermo);
         return;
     }
     // Everything drawn, with a free band of MargineEstensione pixels on every side (less on a
@@ -122,11 +123,11 @@ void ZoomEstensione(Modello& m) {
     Vista.Scala = scala;
 }
 
-void ZoomEstensione() { ZoomEstensione(M); }
+void ZoomEstensione(const SuperficieVideo* schermo) { ZoomEstensione(M, schermo); }
 
-void CentraVista() {
+void CentraVista(const SuperficieVideo* schermo) {
     float w, h;
-    if (!Dimensioni(w, h)) return;
+    if (!Dimensioni(schermo, w, h)) return;
     const float scala = Vista.Scala;
     if (scala == 0 || !std::isfinite(scala)) return;
     const std::array<float, 4>& e = Vista.EstensioneCorrente;

@@ -93,6 +93,7 @@ FrmMain::FrmMain(const std::string& rigaComando, QWidget* parent, ServiziFinestr
 
     client_ = new QWidget(this);
     ctrlVid_ = new CtrlVid(client_);
+    sinkVideo_ = std::make_unique<SinkVideo>(ctrlVid_);
     CreaColonna(client_);
     client_->installEventFilter(this);
     setCentralWidget(client_);
@@ -110,8 +111,8 @@ FrmMain::FrmMain(const std::string& rigaComando, QWidget* parent, ServiziFinestr
     Piatt.Dialoghi = dialoghiUsati_;
     aggMulti_ = std::make_unique<FinestraAggMulti>(this, [this] { return ZonaSulPiano(); });
     Piatt.FrmAggMulti = aggMulti_.get();
-    Disegno.Ridisegna = [this] { RidisegnaVideo(M, sinkVideo_); };
-    Disegno.ZoomEstensione = [] { ZoomEstensione(); };
+    Disegno.Ridisegna = [this] { RidisegnaVideo(M, *sinkVideo_); };
+    Disegno.ZoomEstensione = [] { ZoomEstensione(Piatt.Ctrl_Vid); };
     Disegno.QuotaturaAutomatica = QuotaturaAutomatica;
     InstallaTratteggioDxf();
 
@@ -247,9 +248,7 @@ void FrmMain::MisuraColonna() {
         const StatoVista vista = Vista;
         const ScalaMappe mappa = Mappa;
         PannelloLegenda* legenda = Piatt.Picture2;
-        SuperficieVideo* video = Piatt.Ctrl_Vid;
         Piatt.Picture2 = &misura;
-        Piatt.Ctrl_Vid = nullptr;
         Modello campione;
         Mappa.ScalaMin = -8888.88f;
         Mappa.ScalaMax = 8888.88f;
@@ -263,7 +262,6 @@ void FrmMain::MisuraColonna() {
             DisLegenda(campione);
         }
         Piatt.Picture2 = legenda;
-        Piatt.Ctrl_Vid = video;
         Vista = vista;
         Mappa = mappa;
     }
@@ -484,8 +482,8 @@ void FrmMain::resizeEvent(QResizeEvent* evento) {
     // fitted again once the plan has its size.
     if (std::exchange(rifaVista_, false))
         QTimer::singleShot(0, this, [this] {
-            ZoomEstensione();
-            RidisegnaVideo(M, sinkVideo_);
+            ZoomEstensione(ctrlVid_);
+            RidisegnaVideo(M, *sinkVideo_);
         });
 }
 

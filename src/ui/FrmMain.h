@@ -101,7 +101,7 @@ public:
     void MostraForm2() override;
     void MostraFrmPolig() override;
     void ChiudiFrmPolig() override;
-    SinkDisegno* SinkSchermo() override { return &sinkVideo_; }
+    SinkDisegno* SinkSchermo() override { return sinkVideo_.get(); }
     void MostraFrmPropQuote() override;
     // What the zone dialogs define on the plan, in global pixels: the window of the zones around
     // columns while it is drawn, else the zone being edited; the part the plan shows.
@@ -192,7 +192,8 @@ private:
     int separatore_ = 0, margineBarra_ = 0;
     std::vector<QPointer<QToolBar>> altreRighe_;
     std::vector<int> righeGruppi_;
-    SinkVideo sinkVideo_;
+    // The plan's redraws draw on the plan picture through it.
+    std::unique_ptr<SinkVideo> sinkVideo_;
     std::unique_ptr<DialogoAggMulti> aggMulti_;
     PostoDialogo postoAggiuntiva_, postoCordoli_;
     std::unique_ptr<MessaggiQt> messaggi_;

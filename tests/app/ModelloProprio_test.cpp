@@ -217,7 +217,7 @@ TEST_F(ModelloProprio, OgniCalcoloLavoraSulSuoModello) {
         {"DisegnaFerriZona",
          [this](Modello& m) {
              p.Video.Chiamate.clear();
-             for (int z = 0; z <= m.Zone.UltimaZona; ++z) DisegnaFerriZona(m, z, m.Zone.Zone[z].Direzione, m.Zone.Zone[z].Tipo);
+             for (int z = 0; z <= m.Zone.UltimaZona; ++z) DisegnaFerriZona(m, z, m.Zone.Zone[z].Direzione, m.Zone.Zone[z].Tipo, &p.SinkVideo);
              return std::to_string(p.Video.Chiamate.size());
          }},
     };

@@ -27,7 +27,7 @@ protected:
         piatt.Video.H = 400;
         Vista.AltezzaVideo = 400;
         Vista.FinestraVista = {0, 500, 0, 1000};
-        Vista.Scala = CalcScala(0, 0, 1000, 500);
+        Vista.Scala = CalcScala(Piatt.Ctrl_Vid, 0, 0, 1000, 500);
         Vista.ModoComando = 0;
         Vista.ModoInfo = 0;
         Vista.UltimoComando = 0;
@@ -162,7 +162,7 @@ TEST_F(MouseVideo, PanBetweenWindowAndPreviousViewKeepsTheStoredView) {
     EXPECT_EQ(Vista.ModoComando, 2);
     AttesaFinestra(Vista.FinestraPrecedente, 0, 500, 0, 1000);
     EXPECT_LT(Vista.FinestraVista[2], zoom[2]);
-    ZoomPrecedente();
+    ZoomPrecedente(Piatt.Ctrl_Vid);
     AttesaFinestra(Vista.FinestraVista, 0, 500, 0, 1000);
 }
 
@@ -240,7 +240,7 @@ TEST_F(MouseVideo, WheelZoomsAboutTheCursor) {
     Vista.FinestraVista = {0, 500, 0, 1000};
     Vista.XCursore = 250, Vista.YCursore = 125;
     MouseWheel(120);
-    EXPECT_NEAR(Vista.Scala, CalcScala(25, 12.5f, 925, 462.5f), 1e-6);
+    EXPECT_NEAR(Vista.Scala, CalcScala(Piatt.Ctrl_Vid, 25, 12.5f, 925, 462.5f), 1e-6);
 }
 
 TEST_F(MouseVideo, WheelInZoneEditingMovesTheGrips) {

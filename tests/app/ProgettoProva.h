@@ -156,7 +156,7 @@ struct EseguiProva : ::testing::Test {
         Piatt.PauseAttive = false;
         Disegno = ServiziDisegno{};
         Disegno.Ridisegna = [] { RidisegnaVideo(M); };
-        Disegno.ZoomEstensione = [] { ZoomEstensione(); };
+        Disegno.ZoomEstensione = [] { ZoomEstensione(Piatt.Ctrl_Vid); };
         Disegno.QuotaturaAutomatica = QuotaturaAutomatica;
         a = Copia("A");
         b = Copia("B");

@@ -36,7 +36,7 @@ struct SqProva : BancoProgetto {
         SettaIdComandi(1);
         Disegno = ServiziDisegno{};
         Disegno.Ridisegna = [] { RidisegnaVideo(M); };
-        Disegno.ZoomEstensione = [] { ZoomEstensione(); };
+        Disegno.ZoomEstensione = [] { ZoomEstensione(Piatt.Ctrl_Vid); };
         fs::copy_file(Campione + "/SOL1.QVR", dir / "SOL1.QVR");
         fs::copy_file(Campione + "/ARCHIMPA.AI0", dir / "ARCHIMPA.AI0");
         ASSERT_EQ(CaricaProgetto(dir / "SOL1.QVR"), 0);

@@ -196,7 +196,7 @@ TEST_F(StratiProva, OgniInterruttoreSpegneSoloIlSuoLayerNelDxf) {
 }
 
 TEST_F(StratiProva, OgniInterruttoreSpegneSoloIlSuoLayerSulloSchermo) {
-    SinkVideo sink;
+    SinkVideo sink{&p.Video};
     p.Finestra.Schermo = &sink;
     // A colour of its own for each layer, apart from every other colour the screen uses.
     for (int i = 0; i < NumLayer; ++i) Strati.ColoriLayer[static_cast<size_t>(i)] = 0x700000 + 100 * i;

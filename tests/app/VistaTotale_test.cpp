@@ -72,7 +72,7 @@ protected:
     GlobaliProva globali;
     PiattaformaProva p;
     CartellaTemp dir;
-    SinkVideo sink;
+    SinkVideo sink{&p.Video};
     void SetUp() override {
         SettaIdComandi(1);
         // The layers shown as the program shows them.
@@ -82,7 +82,7 @@ protected:
         Vista.AltezzaVideo = 640;
         p.Finestra.Schermo = &sink;
         Disegno.Ridisegna = [] { RidisegnaVideo(M); };
-        Disegno.ZoomEstensione = [] { ZoomEstensione(); };
+        Disegno.ZoomEstensione = [] { ZoomEstensione(Piatt.Ctrl_Vid); };
         fs::copy_file(Campione + "/SOL1.QVR", dir / "SOL1.QVR");
         fs::copy_file(Campione + "/ARCHIMPA.AI0", dir / "ARCHIMPA.AI0");
         ASSERT_EQ(CaricaProgetto(dir / "SOL1.QVR"), 0);
@@ -128,7 +128,7 @@ TEST_F(VistaTotaleProva, IlCampioneTuttoInVista) {
 
 TEST_F(VistaTotaleProva, SezioniEQuotaLarga) {
     // Two sections and a dimension chain 600 cm right of the slab on every plan.
-    ZoomEstensione();
+    ZoomEstensione(Piatt.Ctrl_Vid);
     const auto& lim = M.Soletta.LimitiContorno;  // XMin, YMin, XMax, YMax
     const float cx = (lim[0] + lim[2]) / 2, cy = (lim[1] + lim[3]) / 2;
     for (int d : {0, 1}) {

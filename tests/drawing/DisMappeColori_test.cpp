@@ -256,7 +256,7 @@ TEST(MappeColori, MappaPiatta) {
         Mappa.LivelliMappa.fill(-1);
         const float d = U - L;
         Modello q = Maglia({{0, 0, L}, {100, 0, L + 0.3f * d}, {100, 100, U}, {0, 100, L + 0.1f * d}}, {{0, 1, 2, 3}}, 0);
-        DisegnaMappaColori(q, &b.p.SinkVideo);
+        DisegnaMappaColori(q, &c.p.SinkVideo);
         if (piatta) {
             EXPECT_EQ(Mappa.LivelliMappa[0], -1);
             EXPECT_EQ(Mappa.LivelliMappa[10], -1);
@@ -546,7 +546,7 @@ TEST(MappeColori, SenzaNodiEConCampoRovesciato) {
     Mappa.ScalaMin = 0;
     Mappa.ScalaMax = 10;
     Modello fuori = Maglia({{0, 0, 5}, {100, 0, 5}, {0, 100, 5}}, {{0, 1, 2}, {0, 1, 7}}, 0);
-    DisegnaMappaColori(fuori, &b.p.SinkVideo);
+    DisegnaMappaColori(fuori, &c.p.SinkVideo);
     EXPECT_EQ(c.Poligoni().size(), 1u);
 }
 

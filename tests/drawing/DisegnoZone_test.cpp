@@ -347,7 +347,7 @@ TEST_F(DisegnoZone, FerriSullaMappa) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.zona << " " << c.direzione << " " << c.kind);
         pp.Video.Chiamate.clear();
-        DisegnaFerriZona(m, c.zona, c.direzione, c.kind);
+        DisegnaFerriZona(m, c.zona, c.direzione, c.kind, &pp.SinkVideo);
         auto v = linee();
         EXPECT_EQ(static_cast<int>(v.size()), c.linee);
         for (const auto& l : v) EXPECT_EQ(l.Num[4], 8);
@@ -356,7 +356,7 @@ TEST_F(DisegnoZone, FerriSullaMappa) {
     EXPECT_EQ(FerriZona(m, b, 0).NumBarre, 41);
     // The bars of the rectangle: on its edges and every 20 cm, picture y down.
     pp.Video.Chiamate.clear();
-    DisegnaFerriZona(m, r, 0, 1);
+    DisegnaFerriZona(m, r, 0, 1, &pp.SinkVideo);
     auto v = linee();
     ASSERT_EQ(v.size(), 6u);
     EXPECT_EQ(v[0].Num, (std::vector<double>{38, 400, 362, 400, 8}));

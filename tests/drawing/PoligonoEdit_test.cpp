@@ -45,7 +45,7 @@ const int32_t Giallo = Rgb(255, 255, 0), Rosso = Rgb(255, 0, 0), GrigioChiaro = 
 TEST_F(PoligonoProva, QuadratiNumeriELati) {
     EditSez.VerticeSelez = 2;
     p.Polig.Testi = {"600", "100"};  // the typed point on vertex 3: no lines
-    DisegnaPoligEdit(m);
+    DisegnaPoligEdit(m, &p.SinkVideo);
     const auto quadrati = p.Video.Di("RettangoloPienoRgb");
     ASSERT_EQ(quadrati.size(), 5u);
     EXPECT_EQ(quadrati[0].Num, (std::vector<double>{98, 498, 102, 502, double(Rosso)}));
@@ -75,7 +75,7 @@ TEST_F(PoligonoProva, LineeDalPuntoDigitato) {
         p.Video.Chiamate.clear();
         EditSez.VerticeSelez = c.sel;
         p.Polig.Testi = {"300", "250"};
-        DisegnaPoligEdit(m);
+        DisegnaPoligEdit(m, &p.SinkVideo);
         const auto l = Linee(Giallo, true);
         EXPECT_EQ(std::set<std::vector<double>>(l.begin(), l.end()), c.attese) << c.sel;
     }
@@ -83,11 +83,11 @@ TEST_F(PoligonoProva, LineeDalPuntoDigitato) {
     p.Video.Chiamate.clear();
     EditSez.VerticeSelez = 1;
     p.Polig.Testi = {"350", "400"};
-    DisegnaPoligEdit(m);
+    DisegnaPoligEdit(m, &p.SinkVideo);
     EXPECT_TRUE(Linee(Giallo, true).empty());
     p.Video.Chiamate.clear();
     p.Polig.Testi = {"abc", ""};
-    DisegnaPoligEdit(m);
+    DisegnaPoligEdit(m, &p.SinkVideo);
     EXPECT_EQ(p.Video.Di("RettangoloPienoRgb").back().Num, (std::vector<double>{-2, 598, 2, 602, double(Giallo)}));
 }
 
@@ -96,7 +96,7 @@ TEST_F(PoligonoProva, Griglia) {
     Vista.Scala = 10;
     Imp.PassoGrigliaX = Imp.PassoGrigliaY = 10;
     EditSez.GrigliaAttiva = 1;
-    DisegnaPoligEdit(m);
+    DisegnaPoligEdit(m, &p.SinkVideo);
     std::set<double> colonne, righe;
     for (const auto& l : Linee(Rgb(128, 128, 128), false)) {
         colonne.insert(std::round(XDaSchermo(static_cast<float>(l[0]))));
@@ -110,6 +110,6 @@ TEST_F(PoligonoProva, Griglia) {
     // Dots closer than 4 pixels are not drawn.
     p.Video.Chiamate.clear();
     Vista.Scala = 0.39f;
-    DisegnaGriglia();
+    DisegnaGriglia(&p.SinkVideo);
     EXPECT_TRUE(p.Video.Di("Linea").empty());
 }

@@ -25,7 +25,7 @@ namespace {
 struct Banco {
     GlobaliProva stato;
     PiattaformaProva p;
-    SinkVideo video;
+    SinkVideo video{&p.Video};
     UscitaDxfRegistrata uscita;
     SinkDxf dxf{&uscita};
     Banco() {

@@ -99,7 +99,7 @@ TEST(Quote, EvidQuotaCursore) {
     {
         Banco b;
         b.Metti(100, 200, 300, 200);
-        EvidQuotaCursore(b.m, 103, 302);
+        EvidQuotaCursore(b.m, 103, 302, &b.p.SinkVideo);
         const auto& v = b.p.Video.Chiamate;
         ASSERT_EQ(v.size(), 3u);
         EXPECT_EQ(v[0].Op, "SpessorePenna");
@@ -112,13 +112,13 @@ TEST(Quote, EvidQuotaCursore) {
     {
         Banco b;
         b.Metti(100, 200, 300, 200);
-        EvidQuotaCursore(b.m, 200, 250);  // no line near
-        EvidQuotaCursore(b.m, 99, 300);   // past the end
+        EvidQuotaCursore(b.m, 200, 250, &b.p.SinkVideo);  // no line near
+        EvidQuotaCursore(b.m, 99, 300, &b.p.SinkVideo);   // past the end
         EXPECT_TRUE(b.p.Video.Chiamate.empty());
     }
     {
         Banco b;
-        EvidQuotaCursore(b.m, 103, 302);
+        EvidQuotaCursore(b.m, 103, 302, &b.p.SinkVideo);
         EXPECT_TRUE(b.p.Video.Chiamate.empty());
     }
 }

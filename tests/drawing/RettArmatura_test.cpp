@@ -48,7 +48,7 @@ std::vector<Segmento4> Estremi(const std::vector<ChiamataVideo>& linee) {
 }  // namespace
 
 TEST_F(RettArmatura, ContornoAllungatoETesti) {
-    DisRettArmatura(m, 100, 200, 300, 100, 14);
+    DisRettArmatura(m, 100, 200, 300, 100, 14, &pp.SinkVideo);
     const auto& ch = pp.Video.Chiamate;
     ASSERT_FALSE(ch.empty());
     EXPECT_EQ(ch.front().Op, "ColorePrimoPiano");
@@ -104,7 +104,7 @@ TEST_F(RettArmatura, Casi) {
         Edit.ZonaCorrente.Tipo = c.tipo;
         Edit.ZonaCorrente.Diametro = c.diametro;
         Edit.ZonaCorrente.Direzione = c.direzione;
-        DisRettArmatura(m, c.x1, c.y1, c.x2, c.y2, 14);
+        DisRettArmatura(m, c.x1, c.y1, c.x2, c.y2, 14, &pp.SinkVideo);
         std::vector<std::string> testi;
         for (const auto& t : pp.Video.Di("TestoRuotato")) testi.push_back(t.Testo);
         EXPECT_EQ(testi, c.testi);
@@ -116,12 +116,15 @@ TEST_F(RettArmatura, Casi) {
 TEST_F(RettArmatura, DirezioniParallele) {
     m.Progetto.CosDir2 = m.Progetto.CosDir1;
     m.Progetto.SinDir2 = m.Progetto.SinDir1;
-    DisRettArmatura(m, 100, 200, 300, 100, 14);
+    DisRettArmatura(m, 100, 200, 300, 100, 14, &pp.SinkVideo);
     EXPECT_TRUE(pp.Video.Di("Linea").empty());
     EXPECT_TRUE(pp.Video.Di("TestoRuotato").empty());
 }
 
 TEST_F(RettArmatura, SenzaImmagine) {
-    Piatt.Ctrl_Vid = nullptr;
-    DisRettArmatura(m, 100, 200, 300, 100, 14);  // nothing to draw on, nothing happens
+    // Nothing to draw on, nothing happens.
+    SinkRegistrato senza(GenereSink::Video);
+    DisRettArmatura(m, 100, 200, 300, 100, 14, &senza);
+    DisRettArmatura(m, 100, 200, 300, 100, 14, nullptr);
+    EXPECT_TRUE(pp.Video.Chiamate.empty());
 }

@@ -4,14 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/Piattaforma.h"
+#include "design/SoletteBarre.h"
 #include "drawing/DisGeometria.h"
 #include "drawing/PrimitiveDisegno.h"
+#include "drawing/Quote.h"
+#include "drawing/SinkVideo.h"
 #include "drawing/VociDisegno.h"
 #include "model/Resource.h"
+#include "model/Vista.h"
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
 #include "support/UscitaDxfRegistrata.h"
@@ -119,10 +124,11 @@ TEST(Ridisegna, NienteSenzaSolettaONellaVistaMappaInDxf) {
     }
     // No picture: a screen pass draws nothing.
     Banco b;
-    Piatt.Ctrl_Vid = nullptr;
+    SinkRegistrato senza(GenereSink::Video);
     Modello m = Soletta();
-    RidisegnaSchermo(m, b.p.SinkVideo);
-    EXPECT_TRUE(b.p.SinkVideo.Entita_.empty());
+    RidisegnaSchermo(m, senza);
+    EXPECT_TRUE(senza.Entita_.empty());
+    EXPECT_TRUE(b.p.Video.Chiamate.empty());
 }
 
 // Each pass draws in the frame of its own sink: the DXF pass in the one its export set up, which
@@ -422,5 +428,104 @@ TEST(Ridisegna, Maniglie) {
         Edit.ZonaCorrente.Angoli[1].X = std::nanf("");
         RidisegnaSchermo(m, b.p.SinkVideo);
         EXPECT_EQ(b.p.Video.Di("RettangoloPieno").size(), 10u);
+    }
+}
+
+// A screen sink draws on the picture it was made with, whatever picture the window installed:
+// a second picture (an off-screen render, a preview) gets the whole pass, the window's nothing.
+TEST(Ridisegna, SoloSullaFiguraDelSuoSink) {
+    struct Caso {
+        const char* nome;
+        std::function<void(Modello&)> prepara;
+        // What is drawn after the pass, straight on the sink's picture.
+        std::function<void(Modello&, SinkDisegno*)> dopo;
+    };
+    const Caso casi[] = {
+        {"pianta", [](Modello&) {}, nullptr},
+        {"mappa",
+         [](Modello& m) {
+             Vista.PiantaCorrente = 9999;
+             Vista.CodiceVista = 2;
+             Vista.TipoMappa = 0;
+             Mappa.ScalaMin = 0;
+             Mappa.ScalaMax = 10;
+             for (auto [x, y, v] : {std::array{300.f, 100.f, 1.f}, {500.f, 100.f, 4.f}, {500.f, 300.f, 9.f},
+                                    {300.f, 300.f, 6.f}}) {
+                 Nodo n;
+                 n.X = x, n.Y = y;
+                 n.RichSup1 = n.RichSup2 = n.RichInf1 = n.RichInf2 = v;
+                 n.ResSup1 = n.ResSup2 = n.ResInf1 = n.ResInf2 = v;
+                 m.Analisi.Nodi.push_back(n);
+             }
+             m.Analisi.NumNodi = 4;
+             Elemento e;
+             e.NodoIdx = {0, 1, 2, 3};
+             m.Analisi.Elementi.push_back(e);
+             m.Analisi.NumElementi = 1;
+         },
+         nullptr},
+        {"punzonamento",
+         [](Modello& m) {
+             Vista.PiantaCorrente = 9999;
+             Vista.CodiceVista = 2;
+             Vista.TipoMappa = 4;
+             Pilastro c;
+             c.Numero = 1, c.X = 400, c.Y = 200;
+             m.Soletta.Pilastri.push_back(c);
+             m.Soletta.NumPilastri = 1;
+         },
+         nullptr},
+        {"contorno in modifica",
+         [](Modello&) {
+             Vista.EditPerimetro = 1;
+             EditSez.PoolVertici = {{300, 100}, {300, 400}, {600, 400}, {600, 100}};
+             EditSez.NumVerticiPool = 4;
+             EditSez.OrdineVertici = {0, 1, 2, 3};
+             EditSez.UbOrdineVertici = 3;
+             EditSez.GrigliaAttiva = 1;
+             Imp.PassoGrigliaX = Imp.PassoGrigliaY = 50;
+         },
+         nullptr},
+        {"ferri della zona attiva",
+         [](Modello& m) {
+             m = SolettaProva(SolettaL);
+             AggiungiZona(m, {{38, 200}, {362, 200}, {362, 100}, {38, 100}}, 1, 0, 12, 20);
+             Vista.PiantaCorrente = 9999;
+             Vista.CodiceVista = 2;
+             Vista.TipoZonaAttivo = 1;
+             Vista.DirezioneAttiva = 0;
+         },
+         nullptr},
+        {"maniglie",
+         [](Modello&) {
+             Vista.ModoComando = 200;
+             Edit.ZonaCorrente.Angoli = {Punto{300, 100}, Punto{300, 300}, Punto{500, 300}, Punto{500, 100}};
+         },
+         nullptr},
+        {"estremo di quota",
+         [](Modello& m) {
+             Quota q;
+             q.X1 = 300, q.Y1 = 200, q.X2 = 500, q.Y2 = 200;
+             m.SezQuote.Quote.push_back(q);
+             m.SezQuote.UltimaQuota = 0;
+         },
+         [](Modello& m, SinkDisegno* sink) { EvidQuotaCursore(m, XSchermo(310), YSchermo(201), sink); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Banco b;  // the window's picture `b.p.Video`, installed
+        Vista.FinestraVista = {0, 600, 0, 800};
+        Vista.AltezzaVideo = 600;
+        Modello m = Soletta();
+        c.prepara(m);
+        VideoRegistrato altra;
+        SinkVideo sink(&altra);
+        RidisegnaSchermo(m, sink);
+        if (c.dopo) {
+            altra.Chiamate.clear();
+            c.dopo(m, &sink);
+        }
+        EXPECT_FALSE(altra.Chiamate.empty());
+        EXPECT_TRUE(b.p.Video.Chiamate.empty()) << b.p.Video.Chiamate.front().Op;
     }
 }

@@ -57,7 +57,7 @@ TEST(Zoom, EstensioneAdattataAllaFigura) {
         Vista.EstensioneCorrente = c.estensione;
         const Finestra prima = {1, 2, 3, 4};
         Vista.FinestraPrecedente = prima;
-        ZoomEstensione();
+        ZoomEstensione(&v.piatt.Video);
         EXPECT_FLOAT_EQ(Vista.Scala, c.scala) << c.estensione[2];
         AttesaFinestra(c.finestra, Vista.FinestraVista, "finestra");
         AttesaFinestra(prima, Vista.FinestraPrecedente, "precedente intatta");
@@ -77,11 +77,10 @@ TEST(Zoom, CalcScala) {
         {0, 0, 1600, 1200, 0.5f},  // a tie
         {-50, -25, 1050, 525, 800.0f / 1100.0f},
     };
-    for (const Caso& c : casi) EXPECT_FLOAT_EQ(CalcScala(c.x1, c.y1, c.x2, c.y2), c.scala) << c.x2 << " " << c.y2;
+    for (const Caso& c : casi) EXPECT_FLOAT_EQ(CalcScala(&v.piatt.Video, c.x1, c.y1, c.x2, c.y2), c.scala) << c.x2 << " " << c.y2;
     // No picture: nothing to fit, but a box without area is still 1.
-    Piatt.Ctrl_Vid = nullptr;
-    EXPECT_FLOAT_EQ(CalcScala(0, 0, 1000, 500), 0.0f);
-    EXPECT_FLOAT_EQ(CalcScala(0, 0, 0, 500), 1.0f);
+    EXPECT_FLOAT_EQ(CalcScala(nullptr, 0, 0, 1000, 500), 0.0f);
+    EXPECT_FLOAT_EQ(CalcScala(nullptr, 0, 0, 0, 500), 1.0f);
 }
 
 TEST(Zoom, RiduciIngrandisciPrecedente) {
@@ -90,14 +89,14 @@ TEST(Zoom, RiduciIngrandisciPrecedente) {
     Vista.FinestraVista = inizio;
     Vista.Scala = 0.8f;
 
-    ZoomRiduci();
+    ZoomRiduci(&v.piatt.Video);
     AttesaFinestra({-25, 525, -50, 1050}, Vista.FinestraVista, "riduci");
     AttesaFinestra(inizio, Vista.FinestraPrecedente, "precedente dopo riduci");
     EXPECT_FLOAT_EQ(Vista.Scala, 800.0f / 1100.0f);
 
     // 5 % of the wider window: 0.99 of the start, not the start.
     const Finestra ridotta = Vista.FinestraVista;
-    ZoomIngrandisci();
+    ZoomIngrandisci(&v.piatt.Video);
     AttesaFinestra({2.5f, 497.5f, 5, 995}, Vista.FinestraVista, "ingrandisci");
     EXPECT_FLOAT_EQ(Vista.FinestraVista[3] - Vista.FinestraVista[2], 990);
     AttesaFinestra(ridotta, Vista.FinestraPrecedente, "precedente dopo ingrandisci");
@@ -105,11 +104,11 @@ TEST(Zoom, RiduciIngrandisciPrecedente) {
 
     // Back and forth between the last two windows, with their scales.
     const Finestra ingrandita = Vista.FinestraVista;
-    ZoomPrecedente();
+    ZoomPrecedente(&v.piatt.Video);
     AttesaFinestra(ridotta, Vista.FinestraVista, "precedente 1");
     AttesaFinestra(ingrandita, Vista.FinestraPrecedente, "scambio 1");
     EXPECT_FLOAT_EQ(Vista.Scala, 800.0f / 1100.0f);
-    ZoomPrecedente();
+    ZoomPrecedente(&v.piatt.Video);
     AttesaFinestra(ingrandita, Vista.FinestraVista, "precedente 2");
     AttesaFinestra(ridotta, Vista.FinestraPrecedente, "scambio 2");
     EXPECT_FLOAT_EQ(Vista.Scala, 800.0f / 990.0f);
@@ -127,7 +126,7 @@ TEST(Zoom, IngrandisciSiFermaA3Millimetri) {
         Vista.FinestraVista = f;
         Vista.FinestraPrecedente = vecchia;
         Vista.Scala = 2000;
-        ZoomIngrandisci();
+        ZoomIngrandisci(&v.piatt.Video);
         AttesaFinestra(f, Vista.FinestraPrecedente, "precedente sempre");
         if (c.stringe) {
             EXPECT_FLOAT_EQ(Vista.FinestraVista[2], c.xMax * 0.05f) << c.xMax;
@@ -142,13 +141,13 @@ TEST(Zoom, IngrandisciSiFermaA3Millimetri) {
 TEST(Zoom, PrecedentePrimaDiOgniZoom) {
     VistaProva v;
     Vista.EstensioneCorrente = {0, 0, 1000, 500};
-    ZoomEstensione();
+    ZoomEstensione(&v.piatt.Video);
     const Finestra estesa = Vista.FinestraVista;
     // The previous window is still the initial all-zero one: the exchange brings it in.
-    ZoomPrecedente();
+    ZoomPrecedente(&v.piatt.Video);
     AttesaFinestra({0, 0, 0, 0}, Vista.FinestraVista, "finestra nulla");
     EXPECT_FLOAT_EQ(Vista.Scala, 1.0f);
-    ZoomPrecedente();
+    ZoomPrecedente(&v.piatt.Video);
     AttesaFinestra(estesa, Vista.FinestraVista, "di nuovo estesa");
     EXPECT_FLOAT_EQ(Vista.Scala, 0.8f);
 }
@@ -159,11 +158,11 @@ TEST(Zoom, TuttoTieneLaFinestraComePrecedente) {
     const Finestra lasciata = {40, 90, 100, 200};
     Vista.FinestraVista = lasciata;
     Vista.FinestraPrecedente = {1, 2, 3, 4};
-    ZoomTutto();
+    ZoomTutto(&v.piatt.Video);
     AttesaFinestra({-125, 625, 0, 1000}, Vista.FinestraVista, "estensione");
     AttesaFinestra(lasciata, Vista.FinestraPrecedente, "precedente");
     EXPECT_FLOAT_EQ(Vista.Scala, 0.8f);
-    ZoomPrecedente();
+    ZoomPrecedente(&v.piatt.Video);
     AttesaFinestra(lasciata, Vista.FinestraVista, "ritorno");
 }
 
@@ -195,7 +194,7 @@ TEST(Zoom, SenzaFiguraNienteCambia) {
         bool installata;
         int L, H;
     };
-    using Routine = void (*)();
+    using Routine = void (*)(const SuperficieVideo*);
     const std::pair<const char*, Routine> routine[] = {
         {"ZoomRiduci", ZoomRiduci},         {"ZoomIngrandisci", ZoomIngrandisci},
         {"ZoomPrecedente", ZoomPrecedente}, {"ZoomTutto", ZoomTutto},
@@ -211,18 +210,16 @@ TEST(Zoom, SenzaFiguraNienteCambia) {
             Vista.Scala = 0.8f;
             v.piatt.Video.L = fig.L;
             v.piatt.Video.H = fig.H;
-            if (!fig.installata) Piatt.Ctrl_Vid = nullptr;
-            zoom();
+            zoom(fig.installata ? &v.piatt.Video : nullptr);
             AttesaFinestra(f, Vista.FinestraVista, nome);
             AttesaFinestra(p, Vista.FinestraPrecedente, nome);
             EXPECT_FLOAT_EQ(Vista.Scala, 0.8f) << nome << " " << fig.L << "x" << fig.H;
 
             // The next zoom on a real picture works as usual.
-            Piatt.Ctrl_Vid = &v.piatt.Video;
             v.piatt.Video.L = 800;
             v.piatt.Video.H = 600;
             Vista.FinestraVista = {};
-            ZoomEstensione();
+            ZoomEstensione(&v.piatt.Video);
             EXPECT_FLOAT_EQ(Vista.Scala, 0.8f) << nome;
             AttesaFinestra(f, Vista.FinestraVista, "di nuovo");
         }

@@ -320,7 +320,7 @@ TEST(TratteggioPoligono, SulloSchermoColoreELineaDelLayer) {
                                                      double(stile)}));
         }
         // The plan picture draws them in the layer's colour, dotted for styles 1 and 3.
-        SinkVideo video;
+        SinkVideo video{&p.Video};
         TratteggioPoligono(Elle, 5, 45, -1, 22, stile, &video);
         const auto linee = p.Video.Di("Linea");
         ASSERT_EQ(linee.size(), attesi.size());

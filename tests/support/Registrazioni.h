@@ -143,7 +143,8 @@ struct Entita {
 
 class SinkRegistrato : public SinkDisegno {
 public:
-    explicit SinkRegistrato(GenereSink genere) : SinkDisegno(genere) {}
+    // A screen sink draws straight on `schermo` what the few screen drawers write there.
+    explicit SinkRegistrato(GenereSink genere, SuperficieVideo* schermo = nullptr) : SinkDisegno(genere, schermo) {}
     std::vector<Entita> Entita_;
     void Linea(float X1, float Y1, float X2, float Y2, int layer, int stile) override {
         Entita_.push_back({"Linea", {X1, Y1, X2, Y2, double(layer), double(stile)}, {}});
@@ -379,8 +380,8 @@ public:
     DialoghiRegistrati Dialoghi;
     FinestraRegistrata Finestra;
     LegendaRegistrata Legenda;
-    // The window's screen sink (also `Finestra.Schermo`) and a DXF output's.
-    SinkRegistrato SinkVideo{GenereSink::Video}, SinkDxf{GenereSink::Dxf};
+    // The window's screen sink (also `Finestra.Schermo`), on `Video`, and a DXF output's.
+    SinkRegistrato SinkVideo{GenereSink::Video, &Video}, SinkDxf{GenereSink::Dxf};
     PiattaformaProva();
     ~PiattaformaProva();
 

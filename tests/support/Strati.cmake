@@ -1,8 +1,10 @@
 # Fails, naming the file and the include, when a file under src/ or tests/ includes a layer
 # above its own, or when a file outside src/ui (tests/ui) includes Qt. Fails too, naming the
 # file and the line, when src/design shows a message or reaches the window's state (the
-# platform, `Edit`, `Vista`), and when a file outside the design layer (src/design and its
-# tests) names the frame the bar lay-outs are made in: those hand out plan coordinates.
+# platform, `Edit`, `Vista`), when a file outside the design layer (src/design and its
+# tests) names the frame the bar lay-outs are made in: those hand out plan coordinates, and
+# when src/drawing reaches the window's plan picture `Ctrl_Vid`: a drawer draws on the picture
+# of the sink it is handed.
 #   -DRADICE=<source tree>
 # The layers, lowest first; a file may include its own layer and those below it.
 set(STRATI base model design drawing "report dxf" app ui)
@@ -24,6 +26,7 @@ set(MESSAGGIO "${prima}(Avviso|MostraMessaggio)[ \t]*\\(")
 set(PIATTAFORMA "${prima}Piatt${dopo}")
 set(FINESTRA "${prima}(Edit|Vista)${dopo}")
 set(POSA "${prima}(PuntoDiPosa|RuotaDirArmatura|RuotaDirArmaturaInv)${dopo}")
+set(SCHERMO "${prima}Ctrl_Vid${dopo}")
 
 # Appends to `errori` "<nome>: <motivo>: <line>" for each line of `file` that holds `regex`
 # outside a comment (`filtro` picks the lines worth a look).
@@ -60,6 +63,10 @@ foreach(albero src tests bench)
                       "${MESSAGGIO}|${PIATTAFORMA}" "messaggio o piattaforma nella progettazione")
       righe_di_codice(${RADICE}/${albero}/${F} ${albero}/${F} "Edit|Vista" "${FINESTRA}"
                       "stato della finestra nella progettazione")
+    endif()
+    if(albero STREQUAL "src" AND cartella STREQUAL "drawing")
+      righe_di_codice(${RADICE}/${albero}/${F} ${albero}/${F} "Ctrl_Vid" "${SCHERMO}"
+                      "schermo della finestra nel disegno")
     endif()
 
     if(albero STREQUAL "bench" OR NOT DEFINED LIVELLO_${cartella})

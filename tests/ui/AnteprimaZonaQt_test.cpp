@@ -88,7 +88,7 @@ TEST(AnteprimaZonaQt, TransitoriaEPersistente) {
 
     // A preview drawn from the mouse with lasting drawing off goes with the next clearing.
     s.vid.DisegnoPersistente(false);
-    DisRettArmatura(s.m, 500, 80, 700, 20, 14);  // above the slab
+    DisRettArmatura(s.m, 500, 80, 700, 20, 14, &s.sink);  // above the slab
     EXPECT_TRUE(Vicino(s.vid.Mostrata(), 500 - a / 2, 80, Rosso));
     EXPECT_FALSE(Vicino(img, 500 - a / 2, 80, Rosso));
     s.vid.Pulisci();

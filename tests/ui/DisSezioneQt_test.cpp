@@ -23,7 +23,7 @@ using namespace vilmor::prova;
 TEST(DisSezioneQt, CalcestruzzoEBarreNeiLoroColori) {
     GlobaliProva stato;
     CtrlVid vid;
-    SinkVideo sink;
+    SinkVideo sink{&vid};
     ImpostaDefault();
     sink.Quadro.Layer.fill(1);  // a pass that draws every layer
     vid.resize(700, 300);

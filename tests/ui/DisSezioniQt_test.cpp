@@ -24,7 +24,7 @@ using namespace vilmor::prova;
 TEST(DisSezioniQt, SezioneSottoLaPianta) {
     GlobaliProva stato;
     CtrlVid vid;
-    SinkVideo sink;
+    SinkVideo sink{&vid};
     ImpostaDefault();
     vid.resize(800, 600);
     vid.show();

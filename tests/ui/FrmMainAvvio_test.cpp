@@ -82,7 +82,7 @@ TEST(FrmMainAvvio, CampioneComeDaMain) {
     }
     // Everything drawn centred in the picture, 20 pixels from its edges along one side and at
     // least that along the other.
-    const Ingombro b = MisuraVista(M);
+    const Ingombro b = MisuraVista(M, Piatt.Ctrl_Vid);
     ASSERT_FALSE(b.Vuoto);
     const double x0 = XSchermo(b.XMin), x1 = XSchermo(b.XMax), y0 = YSchermo(b.YMax), y1 = YSchermo(b.YMin);
     EXPECT_LE(std::abs((x0 + x1) - img.width()), 2) << x0 << "-" << x1 << " of " << img.width();

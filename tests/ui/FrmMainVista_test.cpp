@@ -64,7 +64,7 @@ TEST(FrmMainVista, IlCampioneSiApreSullaSuaEstensione) {
 
     // The fit of everything drawn, computed here on its own: the scale that holds both sides
     // inside a band of 20 pixels, the drawing centred both ways.
-    const Ingombro b = MisuraVista(M);
+    const Ingombro b = MisuraVista(M, Piatt.Ctrl_Vid);
     ASSERT_FALSE(b.Vuoto);
     const double bw = b.XMax - b.XMin, bh = b.YMax - b.YMin;
     const double s = std::min((W - 40) / bw, (H - 40) / bh);

@@ -89,7 +89,7 @@ struct Piano {
     GlobaliProva stato;
     PianoSegnato vid;
     LegendaQt legenda;
-    SinkVideo sink;
+    SinkVideo sink{&vid};
     Modello m;
     explicit Piano(int colonne = 400, int righe = 250, QSize dimensione = QSize(1050, 680)) : m(Soletta(colonne, righe)) {
         ImpostaDefault();
@@ -129,7 +129,7 @@ TEST(MappeGrandi, VistaTotaleMostraLeFasce) {
         for (const QSize& schermo : schermi) {
             SCOPED_TRACE(testing::Message() << colonne * righe << " nodi, " << schermo.width() << " x " << schermo.height());
             Piano p(colonne, righe, schermo);
-            ZoomEstensione(p.m);
+            ZoomEstensione(p.m, &p.vid);
             const float lungo = static_cast<float>(colonne - 1) * Passo, largo = static_cast<float>(righe - 1) * Passo;
             // The slab's pixels, within its outline's lines.
             const QRect soletta(QPoint(X(0) + 2, Y(largo) + 2), QPoint(X(lungo) - 2, Y(0) - 2));

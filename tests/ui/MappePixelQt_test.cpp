@@ -83,12 +83,14 @@ int PixelDiversi(const QImage& a, const QImage& b) {
     return diversi;
 }
 
+// The map painted on `vid` by a screen sink of its own, in the frame of the window's.
 QImage Dipinta(CtrlVid& vid, Modello& m) {
-    Piatt.Ctrl_Vid = &vid;
     vid.resize(660, 440);
     vid.show();
     vid.Pulisci();
-    DisegnaMappaColori(m, SinkDelloSchermo());
+    SinkVideo sink(&vid);
+    sink.Quadro = SinkDelloSchermo()->Quadro;
+    DisegnaMappaColori(m, &sink);
     return vid.Immagine().copy();
 }
 
@@ -123,7 +125,6 @@ TEST(MappePixelQt, ComeIPoligoniTranneLungoLeLineeTraLeFasce) {
         VideoProva poligoni;
         poligoni.Fasce = false;
         const QImage attesa = Dipinta(poligoni, m);
-        Piatt.Ctrl_Vid = &s.vid;
         EXPECT_GT(contata.Triangoli, 4 * 12 * 8 / 2);
 
         // Whether the polygons show another colour within r pixels of (x, y).
@@ -286,7 +287,6 @@ TEST(MappePixelQt, QuadrilateriPiccoliComeISuoiTriangoli) {
         VideoProva uno;
         uno.Ventagli = false;
         const QImage pixel = Dipinta(uno, m);
-        Piatt.Ctrl_Vid = &s.vid;
         EXPECT_EQ(PixelDiversi(pixel, attesa), 0);
         EXPECT_EQ(insieme.PrimoPiano(), uno.PrimoPiano());
         EXPECT_GT(insieme.Quadrilateri, 500);
@@ -344,7 +344,6 @@ TEST(MappePixelQt, StrisceComeUnaPassata) {
             Fili uno(1);
             unaPassata = Dipinta(una, m);
         }
-        Piatt.Ctrl_Vid = &s.vid;
         EXPECT_EQ(PixelDiversi(inStrisce, unaPassata), 0);
         EXPECT_EQ(strisce.PrimoPiano(), una.PrimoPiano());
         EXPECT_GT(una.Triangoli + una.Quadrilateri, 500);

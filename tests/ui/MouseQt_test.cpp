@@ -39,7 +39,7 @@ protected:
         v.show();
         Vista.AltezzaVideo = 400;
         Vista.FinestraVista = {0, 500, 0, 1000};
-        Vista.Scala = CalcScala(0, 0, 1000, 500);
+        Vista.Scala = CalcScala(Piatt.Ctrl_Vid, 0, 0, 1000, 500);
         Vista.ModoComando = 0;
         Vista.ModoInfo = 0;
         Vista.UltimoComando = 0;
@@ -65,9 +65,9 @@ protected:
     Modello m_ = M;
     Impostazioni imp_ = Imp;
     StratiDisegno strati_ = Strati;
-    SinkVideo sink;
-    prova::FinestraRegistrata finestra;
     CtrlVid v;
+    SinkVideo sink{&v};
+    prova::FinestraRegistrata finestra;
 };
 
 TEST_F(ScenaMouse, PressesReachTheEngine) {

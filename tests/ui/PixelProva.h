@@ -39,7 +39,7 @@ struct SchermoProva {
     GlobaliProva stato;
     CtrlVid vid;
     LegendaQt legenda;
-    SinkVideo sink;
+    SinkVideo sink{&vid};
     FinestraRegistrata finestra;  // whose screen sink is `sink`
     SchermoProva(int w, int h) {
         ImpostaDefault();

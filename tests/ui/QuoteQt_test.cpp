@@ -26,7 +26,7 @@ struct Schermo {
     EditQuote quotatura = Quotatura;
     Piattaforma vecchia = Piatt;
     CtrlVid vid;
-    SinkVideo sink;
+    SinkVideo sink{&vid};
     prova::FinestraRegistrata finestra;  // whose screen sink is `sink`
     Modello m;
     Schermo() {
@@ -73,7 +73,7 @@ TEST(QuoteQt, QuotaInseritaEMarcatore) {
 
     // The marker about the first end: a yellow box from (94, 294) to (106, 306), 3 pixels thick,
     // drawn over what the redraw left and gone at the next clearing of the transient drawing.
-    EvidQuotaCursore(s.m, 103, 302);
+    EvidQuotaCursore(s.m, 103, 302, &s.sink);
     const QImage mostrata = s.vid.Mostrata();
     const QColor giallo(255, 255, 0);
     ASSERT_NE(c8, giallo);

@@ -60,7 +60,7 @@ struct Schermo {
     GlobaliProva stato;
     Piattaforma vecchia = Piatt;
     CtrlVid vid;
-    SinkVideo sink;
+    SinkVideo sink{&vid};
     Schermo() {
         ImpostaDefault();
         vid.resize(800, 600);
@@ -135,9 +135,9 @@ TEST(RidisegnaQt, BarreRuotateComeLeLineeDelPittore) {
         const QImage nostra = s.vid.Immagine();
 
         VideoRegistrato registrato;
-        Piatt.Ctrl_Vid = &registrato;
-        DisegnaDiffusa(m, 0, 0, 0, &s.sink);
-        Piatt.Ctrl_Vid = &s.vid;
+        SinkVideo registrante(&registrato);
+        registrante.Quadro = s.sink.Quadro;
+        DisegnaDiffusa(m, 0, 0, 0, &registrante);
         QImage pittore(nostra.size(), QImage::Format_RGB32);
         pittore.fill(Qt::black);
         QPainter p(&pittore);

@@ -83,7 +83,7 @@ protected:
     Impostazioni imp_ = Imp;
     StratiDisegno strati_ = Strati;
     CtrlVid v;
-    SinkVideo sink;
+    SinkVideo sink{&v};
     FinestraRegistrata finestra;
 };
 
@@ -112,7 +112,7 @@ TEST_F(ScenaPan, IlRidimensionamentoDaAltezzaEMisure) {
 
     // The drawing stays at the top left, the new area takes the background, nothing redraws
     // and the window and scale stay for the next zoom to fit.
-    ZoomEstensione();
+    ZoomEstensione(Piatt.Ctrl_Vid);
     RidisegnaVideo(M, sink);
     const QImage prima = v.Mostrata().copy();
     const auto finestra = Vista.FinestraVista;
@@ -143,7 +143,7 @@ TEST_F(ScenaPan, EstensioneRiempieLaFigura) {
     // A colour-map view: the outline alone is drawn on the plan.
     Vista.CodiceVista = 2;
     Vista.PiantaCorrente = 9999;
-    ZoomEstensione();
+    ZoomEstensione(Piatt.Ctrl_Vid);
     EXPECT_FLOAT_EQ(Vista.Scala, 0.6f) << "600 of the 640 pixels for 1000 cm";
     RidisegnaVideo(M, sink);
     const QImage img = v.Mostrata();
