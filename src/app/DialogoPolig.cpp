@@ -228,6 +228,8 @@ void DialogoPolig::AssegnaPerimetro() {
     }
     // One undo step for the whole change: the outline, the sections and every zone.
     SalvaStatoUndo();
+    // The records already short of studs, named before: the change names those it cuts.
+    const std::vector<PunzonamentoCarente> carentiPrima = PunzonamentiCarenti(M);
     GeometriaSoletta& g = M.Soletta;
     const std::vector<Punto> vecchio(g.Contorno.begin(),
                                      g.Contorno.begin() + std::min<size_t>(g.Contorno.size(), g.NumVertContorno + 1));
@@ -240,7 +242,7 @@ void DialogoPolig::AssegnaPerimetro() {
     PerimetriSullaSoletta(M);
     RicalcolaSezioni(M);
     // The zones follow the new outline as after an edit of each; the bars with them.
-    const ControlliPerimetro controlli = RidisponiZone(M, vecchio);
+    const ControlliPerimetro controlli = RidisponiZone(M, vecchio, carentiPrima);
     Esci();
     if (const std::string testo = MsgControlliPerimetro(controlli); !testo.empty()) Avviso(testo);
 }

@@ -152,7 +152,8 @@ std::string Righe(const ControlliPerimetro& c, const std::string& dove) {
 
 }  // namespace
 
-ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) {
+ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio,
+                                 const std::vector<PunzonamentoCarente>& carentiPrima) {
     ControlliPerimetro c;
     const std::vector<Punto> prima = Anello(vecchio);
     const GeometriaSoletta& g = m.Soletta;
@@ -202,7 +203,7 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio) 
     }
 
     ElementiFuori(m, prima, dopo, c);
-    c.PunzonamentiCarenti = DescriviPunzonamentiCarenti(m, c.Punzonamenti);
+    c.PunzonamentiCarenti = DescriviPunzonamentiCarenti(m, carentiPrima);
 
     DetraiArmatureNodi(-1, m);
     CalcolaArmature(m);
@@ -242,10 +243,13 @@ void ElementiFuori(const Modello& m, const std::vector<Punto>& prima, const std:
     segmenti(g.Travi, g.NumTravi, c.Travi);
 }
 
-std::vector<std::string> DescriviPunzonamentiCarenti(const Modello& m, const std::vector<std::string>& giaDetti) {
+std::vector<std::string> DescriviPunzonamentiCarenti(const Modello& m,
+                                                     const std::vector<PunzonamentoCarente>& prima) {
     std::vector<std::string> v;
     for (const PunzonamentoCarente& p : PunzonamentiCarenti(m)) {
-        if (std::find(giaDetti.begin(), giaDetti.end(), p.Nome) != giaDetti.end()) continue;
+        const auto gia = std::find_if(prima.begin(), prima.end(),
+                                      [&](const PunzonamentoCarente& q) { return q.Record == p.Record; });
+        if (gia != prima.end() && p.Posata >= gia->Posata) continue;
         v.push_back(p.Nome + " (richiesti " + FormatNum(p.Richiesta, 2) + " cmq, posati " + FormatNum(p.Posata, 2) +
                     " cmq)");
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "design/ListelliPunzonamento.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
@@ -56,7 +57,9 @@ struct ControlliPerimetro {
 // that no longer has an outline keeps the one it had, and its steel lies on the slab only where
 // the slab is (design/PosaZone.h). The residuals and the bar layout follow. "Partly outside"
 // counts only what lies outside the new outline beyond what already lay outside the old one.
-ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio);
+// `carentiPrima`: the records short of studs on the old outline (PunzonamentiCarenti).
+ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio,
+                                 const std::vector<PunzonamentoCarente>& carentiPrima);
 
 // "Dopo la modifica del perimetro controllare:" and a line for each kind of thing to check;
 // "" when there is none.
@@ -71,8 +74,10 @@ void ElementiFuori(const Modello& m, const std::vector<Punto>& prima, const std:
 
 // The punching records of m whose studs the slab does not take in full
 // (design/ListelliPunzonamento.h, PunzonamentiCarenti), each with the area asked and the area
-// laid, but for those named in `giaDetti` ("P3", "N223").
-std::vector<std::string> DescriviPunzonamentiCarenti(const Modello& m, const std::vector<std::string>& giaDetti);
+// laid ("P3 (richiesti 54.24 cmq, posati 0.00 cmq)"), but for those `prima` holds with as much
+// laid as now: an outline change names only the records it cut.
+std::vector<std::string> DescriviPunzonamentiCarenti(const Modello& m,
+                                                     const std::vector<PunzonamentoCarente>& prima = {});
 // After a load: "Armature a punzonamento non posate per intero sulla soletta: " and those; ""
 // when there is none.
 std::string MsgPunzonamentiCarenti(const std::vector<std::string>& carenti);

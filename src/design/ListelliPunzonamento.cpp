@@ -187,6 +187,10 @@ bool CarenzaPunzonamento(const Modello& m, int k, const std::vector<GruppoListel
     if (!PosizionePunzonamento(m, k, q)) return false;
     const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];
     if (!PunzonamentoConPioli(r)) return false;
+    // A record beyond the outline is named as off the slab, not as short of studs.
+    const int n = std::min(g.NumVertContorno, static_cast<int>(g.Contorno.size()));
+    if (n >= 3 && !PuntoSulPoligono({g.Contorno.begin(), g.Contorno.begin() + n}, q.X, q.Y, TolleranzaBordo))
+        return false;
     // The studs the rule gives the record, stretch by stretch, even where it lays none.
     long long regola = 0;
     if (r.NumTratti > 0) {

@@ -76,7 +76,8 @@ struct PunzonamentoCarente {
 // (PunzonamentoConPioli) and fewer of them laid than the rule gives over its whole perimeter
 // (NumListelli rails, or the rails ListelliTratto gives each stretch, each of PioliListello
 // studs), or none at all; `c` then describes it. A record whose column or node is not in the
-// model names nothing.
+// model, or beyond the outline (off the slab, named as such), names nothing; one in an opening
+// is named with nothing laid.
 bool CarenzaPunzonamento(const Modello& m, int k, const std::vector<GruppoListelli>& gruppi,
                          PunzonamentoCarente& c);
 // Every such record, in record order.

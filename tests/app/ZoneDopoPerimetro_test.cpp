@@ -668,8 +668,9 @@ TEST_F(EseguiProva, TrattiDelPunzonamentoDopoIlPerimetro) {
 // Each outline change names only what it leaves outside itself, on the flat slab with a face zone
 // across x = 1000 and column 3's record checked but without studs: the right side cut to 1000
 // names columns 3, 6 and 9, the studs of 6 and 9 alone and the zone; the top side cut to 1150
-// then leaves nothing more outside and names nothing; the right side cut to 500 names columns 2,
-// 5 and 8 and their studs, not again those already outside.
+// then leaves nothing more outside and names only the columns whose studs it cut (7 and 8, not 9,
+// off the slab); the right side cut to 500 names columns 2, 5 and 8 and their studs, not again
+// those already outside.
 TEST_F(EseguiProva, OgniModificaNominaSoloCioCheLasciaFuori) {
     std::string soletta;
     ASSERT_NO_FATAL_FAILURE(ApriSolettaPiana(dir, soletta));
@@ -695,7 +696,10 @@ TEST_F(EseguiProva, OgniModificaNominaSoloCioCheLasciaFuori) {
          "- armature integrative in parte fuori dal perimetro (computate solo sulla soletta): " + pos +
              "\n- pilastri fuori dal perimetro: 3, 6, 9"
              "\n- armature a punzonamento fuori dal perimetro (non disegnate n\xC3\xA9 computate): P6, P9"},
-        {{{1, {0, 1150}}, {2, {1000, 1150}}}, ""},
+        {{{1, {0, 1150}}, {2, {1000, 1150}}},
+         "Dopo la modifica del perimetro controllare:\n"
+         "- armature a punzonamento non posate per intero sulla soletta: P7 (richiesti 30.10 cmq, posati 35.41 cmq), "
+         "P8 (richiesti 54.20 cmq, posati 49.76 cmq)"},
         {{{2, {500, 1150}}, {3, {500, 0}}},
          "Dopo la modifica del perimetro controllare:\n"
          "- armature integrative fuori dal perimetro (non disegnate n\xC3\xA9 computate): " + pos +
@@ -845,9 +849,12 @@ TEST_F(EseguiProva, PioliSoloDentroIlPerimetro) {
                           "P6, P9"),
               std::string::npos)
         << msg[0];
-    const size_t riga = msg[0].find("\n- armature a punzonamento non posate per intero sulla soletta: P1 (richiesti ");
+    // The change names the columns it cut; those short since the load were named then.
+    const size_t riga = msg[0].find("\n- armature a punzonamento non posate per intero sulla soletta: P2 (richiesti ");
     ASSERT_NE(riga, std::string::npos) << msg[0];
     const std::string carenti = msg[0].substr(riga, msg[0].find('\n', riga + 1) - riga);
-    for (const char* c : {"P2 (", "P4 (", "P5 (", "P7 (", "P8 ("}) EXPECT_NE(carenti.find(c), std::string::npos) << c;
-    for (const char* c : {"P3", "P6", "P9"}) EXPECT_EQ(carenti.find(c), std::string::npos) << c;
+    for (const char* c : {"P5 (", "P8 ("}) EXPECT_NE(carenti.find(c), std::string::npos) << c;
+    for (const char* c : {"P1", "P3", "P4", "P6", "P7", "P9"}) EXPECT_EQ(carenti.find(c), std::string::npos) << c;
+    // The report lists every column on the slab short of its studs, none of those off it.
+    EXPECT_EQ(NumeriCarenti(), (std::vector<int>{1, 2, 4, 5, 7, 8}));
 }
