@@ -95,6 +95,10 @@ private:
                 break;
             }
         }
+        // Back only with every thread started and waiting: a child forked after a call finds
+        // none half way through its start, holding a lock of the runtime's.
+        std::unique_lock<std::mutex> l(m_);
+        pronto_.wait(l, [this] { return pronti_ == static_cast<int>(fili_.size()); });
         return std::min(chiesti, static_cast<int>(fili_.size()));
     }
 
@@ -116,6 +120,8 @@ private:
     void Aspetta(int indice) {
         uint64_t visto = 0;
         std::unique_lock<std::mutex> l(m_);
+        ++pronti_;
+        pronto_.notify_all();
         for (;;) {
             chiamata_.wait(l, [&] { return fine_ || giro_ != visto; });
             if (fine_) return;
@@ -134,7 +140,7 @@ private:
     const int massimo_;
     std::mutex turno_;  // one call at a time
     std::mutex m_;
-    std::condition_variable chiamata_, finito_;
+    std::condition_variable chiamata_, finito_, pronto_;
     const std::function<void(int)>* lavoro_ = nullptr;
     int n_ = 0;
     int aiuti_ = 0;  // kept threads the call asks for
@@ -143,6 +149,7 @@ private:
     std::exception_ptr errore_;
     uint64_t giro_ = 0;
     int attivi_ = 0;
+    int pronti_ = 0;  // kept threads started and at their wait
     bool fine_ = false;
     std::vector<std::jthread> fili_;  // last, so they are joined before the rest goes
 };
