@@ -6,7 +6,8 @@
 // benchmarks in the same process. Goal: a map, on any of them, takes no more than 1.5 times the
 // plain fill at the same zoom; a fresh map fitted to the picture, no more than twice the sort.
 // The maps are painted on as many threads as the process has cores (up to 8); VILMOR_FILI=n
-// paints them on n (1: in one pass), to see a smaller machine.
+// paints them on n (1: in one pass), to see a smaller machine, but never on more threads than
+// the cores the process may use.
 #include <benchmark/benchmark.h>
 
 #include <QImage>

@@ -4,62 +4,124 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #ifdef __linux__
+#include <pthread.h>
 #include <sched.h>
 #endif
 
 namespace vilmor {
 namespace {
 
+// Set while this thread does a part. The pool is held by the call that part belongs to, so a
+// call made from there does its own parts.
+thread_local bool inParte = false;
+
+class InParte {
+public:
+    InParte() : prima_(inParte) { inParte = true; }
+    ~InParte() { inParte = prima_; }
+    InParte(const InParte&) = delete;
+    InParte& operator=(const InParte&) = delete;
+
+private:
+    bool prima_;
+};
+
 class Squadra {
 public:
+    // One kept thread for each core the process may use, but the caller's: more would only
+    // take turns on the same cores.
+    Squadra() : massimo_(NucleiDisponibili() - 1) {}
+
     ~Squadra() {
         {
             std::lock_guard<std::mutex> l(m_);
             fine_ = true;
         }
         chiamata_.notify_all();
-        for (std::thread& t : fili_) t.join();
+        fili_.clear();  // each joined
     }
+
+    Squadra(const Squadra&) = delete;
+    Squadra& operator=(const Squadra&) = delete;
 
     void Esegui(int n, int fili, const std::function<void(int)>& f) {
         std::lock_guard<std::mutex> turno(turno_);
+        const int aiuti = Aiuti(std::min(fili, n) - 1);
         {
             std::lock_guard<std::mutex> l(m_);
-            for (size_t k = fili_.size(); k + 1 < static_cast<size_t>(fili); ++k) {
-                try {
-                    fili_.emplace_back([this, k] { Aspetta(static_cast<int>(k)); });
-                } catch (...) {
-                    break;
-                }
-            }
             lavoro_ = &f;
             n_ = n;
-            aiuti_ = fili - 1;
+            aiuti_ = aiuti;
+            errore_ = nullptr;
+            fermo_.store(false, std::memory_order_relaxed);
             prossimo_.store(0, std::memory_order_relaxed);
             ++giro_;
         }
-        chiamata_.notify_all();
+        if (aiuti > 0) chiamata_.notify_all();
         Prendi(f, n);
-        // No one joins once the work is withdrawn; those at it finish what they took.
-        std::unique_lock<std::mutex> l(m_);
-        lavoro_ = nullptr;
-        finito_.wait(l, [this] { return attivi_ == 0; });
+        // No one joins once the work is withdrawn; those at it finish what they took, as f
+        // lives on the caller's stack.
+        std::exception_ptr errore;
+        {
+            std::unique_lock<std::mutex> l(m_);
+            lavoro_ = nullptr;
+            finito_.wait(l, [this] { return attivi_ == 0; });
+            errore = std::exchange(errore_, nullptr);
+        }
+        if (errore) std::rethrow_exception(errore);
     }
 
+    // A forked child's pools its parent left: their threads are not in the child, so they are
+    // never joined nor freed, only kept where they can be reached.
+    Squadra* abbandonataPrima = nullptr;
+
 private:
+    // The kept threads a call may have, started as first needed; fewer where no more start.
+    int Aiuti(int chiesti) {
+        chiesti = std::clamp(chiesti, 0, massimo_);
+        while (fili_.size() < static_cast<size_t>(chiesti)) {
+            const int indice = static_cast<int>(fili_.size());
+            try {
+                fili_.emplace_back([this, indice] { Aspetta(indice); });
+            } catch (...) {
+                break;
+            }
+        }
+        // Back only with every thread started and waiting: a child forked after a call finds
+        // none half way through its start, holding a lock of the runtime's.
+        std::unique_lock<std::mutex> l(m_);
+        pronto_.wait(l, [this] { return pronti_ == static_cast<int>(fili_.size()); });
+        return std::min(chiesti, static_cast<int>(fili_.size()));
+    }
+
     void Prendi(const std::function<void(int)>& f, int n) {
-        for (int k; (k = prossimo_.fetch_add(1, std::memory_order_relaxed)) < n;) f(k);
+        InParte in;
+        for (int k; !fermo_.load(std::memory_order_relaxed) &&
+                    (k = prossimo_.fetch_add(1, std::memory_order_relaxed)) < n;) {
+            try {
+                f(k);
+            } catch (...) {
+                std::lock_guard<std::mutex> l(m_);
+                if (!errore_) errore_ = std::current_exception();
+                fermo_.store(true, std::memory_order_relaxed);
+            }
+        }
     }
 
     // Kept thread `indice` (from 0): at each call that asks for it, at work.
     void Aspetta(int indice) {
         uint64_t visto = 0;
         std::unique_lock<std::mutex> l(m_);
+        ++pronti_;
+        pronto_.notify_all();
         for (;;) {
             chiamata_.wait(l, [&] { return fine_ || giro_ != visto; });
             if (fine_) return;
@@ -75,29 +137,62 @@ private:
         }
     }
 
+    const int massimo_;
     std::mutex turno_;  // one call at a time
     std::mutex m_;
-    std::condition_variable chiamata_, finito_;
-    std::vector<std::thread> fili_;
+    std::condition_variable chiamata_, finito_, pronto_;
     const std::function<void(int)>* lavoro_ = nullptr;
     int n_ = 0;
     int aiuti_ = 0;  // kept threads the call asks for
     std::atomic<int> prossimo_{0};
+    std::atomic<bool> fermo_{false};  // a part threw: take no more
+    std::exception_ptr errore_;
     uint64_t giro_ = 0;
     int attivi_ = 0;
+    int pronti_ = 0;  // kept threads started and at their wait
     bool fine_ = false;
+    std::vector<std::jthread> fili_;  // last, so they are joined before the rest goes
 };
+
+// The process's pool, made at the first call that needs it and joined at exit.
+std::atomic<Squadra*> attuale{nullptr};
+Squadra* abbandonate = nullptr;
+
+struct Custode {
+    ~Custode() { delete attuale.exchange(nullptr); }
+} custode;
+
+#ifdef __linux__
+// In a forked child: the parent's pool is set aside untouched, and the child's first call
+// makes its own.
+void Abbandona() {
+    if (Squadra* s = attuale.exchange(nullptr)) {
+        s->abbandonataPrima = abbandonate;
+        abbandonate = s;
+    }
+}
+#endif
+
+Squadra& LaSquadra() {
+    Squadra* s = attuale.load(std::memory_order_acquire);
+    if (s) return *s;
+#ifdef __linux__
+    [[maybe_unused]] static const int registrata = pthread_atfork(nullptr, nullptr, &Abbandona);
+#endif
+    auto nuova = std::make_unique<Squadra>();
+    if (attuale.compare_exchange_strong(s, nuova.get(), std::memory_order_acq_rel)) return *nuova.release();
+    return *s;
+}
 
 }  // namespace
 
 void InParallelo(int n, int fili, const std::function<void(int)>& f) {
     if (n <= 0) return;
-    if (fili < 2 || n < 2) {
+    if (fili < 2 || n < 2 || inParte) {
         for (int k = 0; k < n; ++k) f(k);
         return;
     }
-    static Squadra squadra;
-    squadra.Esegui(n, fili, f);
+    LaSquadra().Esegui(n, fili, f);
 }
 
 int NucleiDisponibili() {

@@ -7,8 +7,12 @@
 namespace vilmor {
 
 // f(0) .. f(n - 1), each once, taken in turn by this thread and up to `fili` - 1 kept ones,
-// which wait between calls; back when all are done. f must not throw. Where threads cannot be
-// started, this one does what is left; calls from several threads take their turn.
+// never more than the cores this process may use less one; back when all are done. Where
+// threads cannot be started, this one does what is left; calls from several threads take their
+// turn, and a call made from inside a part does its own parts on the spot.
+//
+// A part that throws stops the parts not yet taken; once those under way are done, the first
+// exception is thrown here, and the threads are kept for the next call.
 void InParallelo(int n, int fili, const std::function<void(int)>& f);
 
 // The cores this process may run on (at least 1).

@@ -458,7 +458,9 @@ private:
 };
 
 // The threads a map is painted on.
-int FiliMappe() { return FiliMappeColori > 0 ? FiliMappeColori : std::min(NucleiDisponibili(), 8); }
+int FiliMappe() {
+    return FiliMappeColori > 0 ? std::min(FiliMappeColori, FiliMappeMassimi) : std::min(NucleiDisponibili(), 8);
+}
 
 // Nodes or elements handed to a thread at a time.
 constexpr int BloccoMappe = 4096;

@@ -20,8 +20,10 @@ namespace vilmor {
 void DisegnaMappaColori(Modello& m, SinkDisegno* sink);
 
 // The threads a map is painted on at once: 0, one for each core of the machine, up to 8; fewer
-// than 2, the map is painted in one pass. It is painted in strips of at least RigheStriscia rows.
+// than 2, the map is painted in one pass; more than FiliMappeMassimi, that many. The pool never
+// runs more than the process's cores. It is painted in strips of at least RigheStriscia rows.
 inline int FiliMappeColori = 0;
+inline constexpr int FiliMappeMassimi = 64;
 inline constexpr int RigheStriscia = 16;
 
 // Markers closer on the screen than this many marker widths bury the map's bands.

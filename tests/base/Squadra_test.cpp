@@ -1,18 +1,88 @@
 // Work parted among kept threads: every part done once, whatever the threads asked for, call
-// after call, and from callers on several threads at once.
+// after call, and from callers on several threads at once; as many threads as asked and the
+// cores allow; a part that throws, a call from a part and a forked child that exits.
 #include <gtest/gtest.h>
+
+#include <sched.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <latch>
 #include <mutex>
-#include <string>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "base/Squadra.h"
 
 using namespace vilmor;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Waits at `l` as a part does, giving up after a while: a pool with fewer threads than the
+// parts need fails the test rather than holding it for ever.
+bool Incontro(std::latch& l) {
+    l.count_down();
+    const auto fine = std::chrono::steady_clock::now() + 30s;
+    while (!l.try_wait()) {
+        if (std::chrono::steady_clock::now() > fine) return false;
+        std::this_thread::sleep_for(100us);
+    }
+    return true;
+}
+
+// The threads that do a call's parts on `fili`. Its first `fili` parts wait for each other,
+// so each is on a thread of its own; every part holds its thread a moment, so that a thread
+// the call did not ask for would take some.
+int FiliDiUnaChiamata(int fili) {
+    std::latch incontro(fili);
+    std::atomic<bool> incontrati{true};
+    std::mutex m;
+    std::set<std::thread::id> chi;
+    InParallelo(8 * fili, fili, [&](int k) {
+        {
+            std::lock_guard<std::mutex> l(m);
+            chi.insert(std::this_thread::get_id());
+        }
+        if (k < fili && !Incontro(incontro)) incontrati = false;
+        std::this_thread::sleep_for(1ms);
+    });
+    EXPECT_TRUE(incontrati.load()) << "fewer threads than " << fili;
+    return static_cast<int>(chi.size());
+}
+
+// `corpo` in a forked child, which ends with std::exit as a program ends: its exit status,
+// 128 + the signal that ended it, or -1 when it has not ended within a minute.
+int NelFiglio(int (*corpo)()) {
+    std::fflush(nullptr);
+    const pid_t figlio = fork();
+    if (figlio == 0) std::exit(corpo());
+    if (figlio < 0) return -2;
+    const auto fine = std::chrono::steady_clock::now() + 60s;
+    int stato = 0;
+    for (;;) {
+        const pid_t r = waitpid(figlio, &stato, WNOHANG);
+        if (r == figlio) break;
+        if (r < 0 || std::chrono::steady_clock::now() > fine) {
+            kill(figlio, SIGKILL);
+            waitpid(figlio, &stato, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return WIFEXITED(stato) ? WEXITSTATUS(stato) : 128 + WTERMSIG(stato);
+}
+
+}  // namespace
 
 TEST(Squadra, OgniParteUnaVolta) {
     struct Caso {
@@ -50,4 +120,114 @@ TEST(Squadra, ChiamateDaPiuFili) {
     for (std::thread& t : chiamanti) t.join();
     for (const auto& f : fatte)
         for (const auto& n : f) EXPECT_EQ(n.load(), 1);
+}
+
+// As many threads as the call asks for, no more, even when more are kept from an earlier call.
+TEST(Squadra, FiliQuantiChiesti) {
+    const int nuclei = NucleiDisponibili();
+    // All the cores first, so that the kept threads outnumber what the later calls ask for.
+    for (const int fili : {nuclei, 2, 3, nuclei - 1}) {
+        if (fili < 2 || fili > nuclei) continue;
+        SCOPED_TRACE(std::to_string(fili) + " fili");
+        EXPECT_EQ(FiliDiUnaChiamata(fili), fili);
+    }
+}
+
+// A part that throws, on the calling thread or on a kept one: the parts not yet taken are
+// left, those under way end before the call does, the exception reaches the caller, and the
+// pool works on.
+TEST(Squadra, UnaParteCheLancia) {
+    const int fili = std::min(NucleiDisponibili(), 4);
+    if (fili < 2) GTEST_SKIP() << "one core";
+    struct Caso {
+        const char* nome;
+        bool chiamante;
+    };
+    const Caso casi[] = {{"sul filo che chiama", true}, {"su un filo tenuto", false}};
+    const std::thread::id io = std::this_thread::get_id();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        constexpr int Parti = 200;
+        std::latch incontro(fili);
+        std::atomic<bool> lanciata{false};
+        std::atomic<int> fatte{0};
+        try {
+            InParallelo(Parti, fili, [&](int k) {
+                if (k < fili) Incontro(incontro);
+                fatte.fetch_add(1);
+                if ((std::this_thread::get_id() == io) == c.chiamante && !lanciata.exchange(true))
+                    throw std::runtime_error(c.nome);
+                std::this_thread::sleep_for(2ms);
+            });
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.nome);
+        }
+        const int tornata = fatte.load();
+        std::this_thread::sleep_for(20ms);
+        EXPECT_EQ(fatte.load(), tornata) << "parts still done after the call";
+        EXPECT_LT(tornata, Parti);
+        EXPECT_EQ(FiliDiUnaChiamata(fili), fili);
+    }
+}
+
+// A part that parts its own work: every inner part done once, and no deadlock.
+TEST(Squadra, ChiamataDaUnaParte) {
+    constexpr int Fuori = 8, Dentro = 50;
+    std::vector<std::atomic<int>> fatte(Fuori * Dentro);
+    InParallelo(Fuori, 4, [&](int i) {
+        InParallelo(Dentro, 4, [&](int j) { fatte[static_cast<size_t>(i * Dentro + j)].fetch_add(1); });
+    });
+    for (const auto& n : fatte) EXPECT_EQ(n.load(), 1);
+}
+
+// A child forked after a call has none of its parent's threads: it exits cleanly, makes a pool
+// of its own, and counts the cores it is held to.
+TEST(Squadra, FiglioDopoUnaChiamata) {
+    struct Caso {
+        const char* nome;
+        int (*corpo)();
+        int stato;
+    };
+    const Caso casi[] = {
+        {"esce", [] { return 0; }, 0},
+        {"chiama ed esce",
+         [] {
+             std::vector<std::atomic<int>> fatte(1000);
+             InParallelo(1000, 4, [&](int k) { fatte[static_cast<size_t>(k)].fetch_add(1); });
+             return std::all_of(fatte.begin(), fatte.end(), [](const auto& n) { return n.load() == 1; }) ? 0 : 1;
+         },
+         0},
+        {"tenuto a un nucleo",
+         [] {
+             cpu_set_t insieme, uno;
+             if (sched_getaffinity(0, sizeof insieme, &insieme) != 0) return 100;
+             CPU_ZERO(&uno);
+             for (int c = 0; c < CPU_SETSIZE; ++c)
+                 if (CPU_ISSET(c, &insieme)) {
+                     CPU_SET(c, &uno);
+                     break;
+                 }
+             if (sched_setaffinity(0, sizeof uno, &uno) != 0) return 101;
+             if (NucleiDisponibili() != 1) return 102;
+             std::mutex m;
+             std::set<std::thread::id> chi;
+             InParallelo(64, 4, [&](int) {
+                 {
+                     std::lock_guard<std::mutex> l(m);
+                     chi.insert(std::this_thread::get_id());
+                 }
+                 std::this_thread::sleep_for(1ms);
+             });
+             return static_cast<int>(chi.size());
+         },
+         1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::atomic<int> fatte{0};
+        InParallelo(100, std::min(NucleiDisponibili(), 4), [&](int) { fatte.fetch_add(1); });
+        ASSERT_EQ(fatte.load(), 100);
+        EXPECT_EQ(NelFiglio(c.corpo), c.stato);
+    }
 }
