@@ -71,11 +71,7 @@ namespace {
 // record's outline) and run 15 cm apart.
 Modello ConForo(float x, float y) {
     Modello m = SolettaPunz();
-    GeometriaSoletta& g = m.Soletta;
-    const std::vector<Punto> foro = {{550, 250}, {550, 350}, {570, 350}, {570, 250}};
-    for (size_t k = 0; k < foro.size(); ++k) AggiungiVerticePoli(g, 0, static_cast<int>(k), foro[k].X, foro[k].Y);
-    g.NumVertForo[0] = 4;
-    g.NumFori = 1;
+    AggiungiForo(m, {{550, 250}, {550, 350}, {570, 350}, {570, 250}});
     AggiungiPilastro(m, 5, x, y, {20});
     AggiungiRecord(m, x, y, 2, 12, 0);
     Completa(m);
@@ -138,7 +134,9 @@ TEST(ListelliPunzonamento, PilastroNelForo) {
         EXPECT_EQ(ListelliPunzonamento(m, 0).empty(), !c.sulla);
         const auto carenti = PunzonamentiCarenti(m);
         ASSERT_EQ(carenti.size(), 1u);  // on the side, its rails into the opening are not laid
-        if (!c.sulla) EXPECT_EQ(carenti[0].Posata, 0);
+        if (!c.sulla) {
+            EXPECT_EQ(carenti[0].Posata, 0);
+        }
     }
 }
 
@@ -149,17 +147,13 @@ TEST(ListelliPunzonamento, TrattoSenzaListelliNominato) {
     AggiungiPilastro(m, 9, 500, 300, {20});
     AggiungiRecord(m, 500, 300, 2, 12, 0);
     Completa(m);
-    Punzonamento& t = m.Analisi.Punzonamenti[0];
-    t.NumTratti = 1;
-    const double aI = 0.18 * 6.28318530717959;
-    t.TrattoIniz[0] = {500 + 50 * static_cast<float>(std::cos(aI)), 300 + 50 * static_cast<float>(std::sin(aI))};
-    t.TrattoFine[0] = {550, 300};
+    TrattoCorto(m.Analisi.Punzonamenti[0], 500, 300);
     EXPECT_TRUE(ListelliPunzonamento(m, 0).empty());
     const auto carenti = PunzonamentiCarenti(m);
     ASSERT_EQ(carenti.size(), 1u);
     EXPECT_EQ(carenti[0].Nome, "P9");
     EXPECT_EQ(carenti[0].Posata, 0);
     // Without stretches all eight rails are laid, and nothing is named.
-    t.NumTratti = 0;
+    m.Analisi.Punzonamenti[0].NumTratti = 0;
     EXPECT_TRUE(PunzonamentiCarenti(m).empty());
 }

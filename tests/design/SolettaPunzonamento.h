@@ -4,11 +4,14 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "design/ContorniArmatura.h"
 #include "design/ContorniPunzonamento.h"
+#include "design/ListelliPunzonamento.h"
 #include "design/PerimetriPunzonamento.h"
+#include "model/Poligoni.h"
 #include "model/definizioni.h"
 #include "support/GlobaliProva.h"
 #include "support/Registrazioni.h"
@@ -58,6 +61,30 @@ inline int AggiungiPilastro(Modello& m, int numero, float x, float y, std::vecto
     c.VY = std::move(vy);
     m.Soletta.Pilastri.push_back(c);
     return m.Soletta.NumPilastri++;
+}
+
+// An opening of the slab, its vertices in order.
+inline void AggiungiForo(Modello& m, const std::vector<Punto>& foro) {
+    GeometriaSoletta& g = m.Soletta;
+    for (size_t k = 0; k < foro.size(); ++k) AggiungiVerticePoli(g, g.NumFori, static_cast<int>(k), foro[k].X, foro[k].Y);
+    g.NumVertForo[static_cast<size_t>(g.NumFori++)] = static_cast<int>(foro.size());
+}
+
+// The control perimeter of the record centred at (x, y) cut to one stretch 50 cm out, from 0.18
+// of a turn back to direction 0: too short for two of its 8 rails.
+inline void TrattoCorto(Punzonamento& t, float x, float y) {
+    const double aI = 0.18 * 6.28318530717959;
+    t.NumTratti = 1;
+    t.TrattoIniz[0] = {x + 50 * static_cast<float>(std::cos(aI)), y + 50 * static_cast<float>(std::sin(aI))};
+    t.TrattoFine[0] = {x + 50, y};
+}
+
+// The studs laid for record k.
+inline int PioliPosati(const Modello& m, int k) {
+    int n = 0;
+    for (const GruppoListelli& gr : ListelliPunzonamento(m, k))
+        for (const ListelloPosato& l : gr.Listelli) n += static_cast<int>(l.Pioli.size());
+    return n;
 }
 
 // A radial record at its own node; the column is -1 for none.

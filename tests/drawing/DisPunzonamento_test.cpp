@@ -175,11 +175,7 @@ TEST(DisPunzonamento, GiroInteroAlCentro) {
         ASSERT_EQ(m.Analisi.Punzonamenti[0].NumTratti, 0);
         if (c.trattoCorto) {
             // 0.18 of the turn: 8 x 0.18 = 1.44 rounds to one rail.
-            Punzonamento& t = m.Analisi.Punzonamenti[0];
-            t.NumTratti = 1;
-            const double aI = 0.18 * 6.28318530717959;
-            t.TrattoIniz[0] = {500 + 50 * static_cast<float>(std::cos(aI)), 300 + 50 * static_cast<float>(std::sin(aI))};
-            t.TrattoFine[0] = {550, 300};
+            TrattoCorto(m.Analisi.Punzonamenti[0], 500, 300);
         }
         DisPunzonamento(m, 0, 0, &b.p.SinkVideo);
         auto listelli = b.Di("Linea", 8);
@@ -527,11 +523,7 @@ TEST(DisPunzonamento, ContornoEForiEvitati) {
 TEST(DisPunzonamento, SegniSoloSullaSoletta) {
     Banco b;
     Modello m = SolettaPunz();
-    GeometriaSoletta& g = m.Soletta;
-    const std::vector<Punto> foro = {{600, 200}, {600, 400}, {800, 400}, {800, 200}};
-    for (size_t k = 0; k < foro.size(); ++k) AggiungiVerticePoli(g, 0, static_cast<int>(k), foro[k].X, foro[k].Y);
-    g.NumVertForo[0] = 4;
-    g.NumFori = 1;
+    AggiungiForo(m, {{600, 200}, {600, 400}, {800, 400}, {800, 200}});
     AggiungiPilastro(m, 1, 1100, 300, {20});  // beyond the outline
     AggiungiPilastro(m, 2, 700, 300, {20});   // in the opening
     AggiungiRecord(m, 1100, 300, -1, 0, 0);
@@ -557,27 +549,17 @@ TEST(DisPunzonamento, SegniSoloSullaSoletta) {
 TEST(DisPunzonamento, AreaPosataSeNonPerIntero) {
     Banco b;
     Modello m = SolettaPunz();
-    GeometriaSoletta& g = m.Soletta;
-    const std::vector<Punto> foro = {{550, 250}, {550, 350}, {570, 350}, {570, 250}};
-    for (size_t k = 0; k < foro.size(); ++k) AggiungiVerticePoli(g, 0, static_cast<int>(k), foro[k].X, foro[k].Y);
-    g.NumVertForo[0] = 4;
-    g.NumFori = 1;
+    AggiungiForo(m, {{550, 250}, {550, 350}, {570, 350}, {570, 250}});
     AggiungiPilastro(m, 5, 500, 300, {20});
     AggiungiRecord(m, 500, 300, 2, 12, 0);
     AggiungiPilastro(m, 6, 200, 300, {20});
     AggiungiRecord(m, 200, 300, 2, 54.24f, 1);
     Completa(m);
-    Punzonamento& t = m.Analisi.Punzonamenti[1];
-    t.NumTratti = 1;
-    const double aI = 0.18 * 6.28318530717959;
-    t.TrattoIniz[0] = {200 + 50 * static_cast<float>(std::cos(aI)), 300 + 50 * static_cast<float>(std::sin(aI))};
-    t.TrattoFine[0] = {250, 300};
+    TrattoCorto(m.Analisi.Punzonamenti[1], 200, 300);
 
     DisPunzonamento(m, 0, 0, &b.p.SinkVideo);
     const auto pioli = b.Di("Cerchio", 6);
-    int posati = 0;
-    for (const GruppoListelli& gr : ListelliPunzonamento(m, 0))
-        for (const ListelloPosato& l : gr.Listelli) posati += static_cast<int>(l.Pioli.size());
+    const int posati = PioliPosati(m, 0);
     EXPECT_EQ(pioli.size(), static_cast<size_t>(posati));
     EXPECT_LT(posati, 32);
     for (const Entita& c : pioli)

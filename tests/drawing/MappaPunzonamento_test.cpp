@@ -172,11 +172,7 @@ TEST(MappaPunzonamento, VoceDelleMappe) {
 TEST(MappaPunzonamento, NonVerificatiSoloSullaSoletta) {
     Banco b;
     Modello m = SolettaPunz();
-    GeometriaSoletta& g = m.Soletta;
-    const std::vector<Punto> foro = {{600, 200}, {600, 400}, {800, 400}, {800, 200}};
-    for (size_t k = 0; k < foro.size(); ++k) AggiungiVerticePoli(g, 0, static_cast<int>(k), foro[k].X, foro[k].Y);
-    g.NumVertForo[0] = 4;
-    g.NumFori = 1;
+    AggiungiForo(m, {{600, 200}, {600, 400}, {800, 400}, {800, 200}});
     AggiungiPilastro(m, 1, 1100, 300, {20});  // beyond the outline
     AggiungiPilastro(m, 2, 700, 300, {20});   // in the opening
     AggiungiPilastro(m, 3, 300, 300, {20});

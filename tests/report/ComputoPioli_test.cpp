@@ -316,18 +316,12 @@ TEST(ComputoPunz, PioliNonPosatiPerIntero) {
     Impostazioni_ imp;
     GlobaliProva stato;
     Modello m = SolettaPunz();
-    GeometriaSoletta& g = m.Soletta;
-    const std::vector<Punto> foro = {{550, 250}, {550, 350}, {570, 350}, {570, 250}};
-    for (size_t k = 0; k < foro.size(); ++k) AggiungiVerticePoli(g, 0, static_cast<int>(k), foro[k].X, foro[k].Y);
-    g.NumVertForo[0] = 4;
-    g.NumFori = 1;
+    AggiungiForo(m, {{550, 250}, {550, 350}, {570, 350}, {570, 250}});
     AggiungiPilastro(m, 5, 500, 300, {20});
     AggiungiRecord(m, 500, 300, 2, 12, 0);
     Completa(m);
 
-    int posati = 0;
-    for (const GruppoListelli& gr : ListelliPunzonamento(m, 0))
-        for (const ListelloPosato& l : gr.Listelli) posati += static_cast<int>(l.Pioli.size());
+    const int posati = PioliPosati(m, 0);
     const auto righe = RighePunz(m);
     ASSERT_EQ(righe.size(), 2u);
     EXPECT_EQ(righe[0].PioliListello, 4);
