@@ -389,6 +389,19 @@ float LunghezzaCordolo(int z) {
     return -1;
 }
 
+// The stud circles of the punching view on the screen, plan cm.
+std::vector<Punto> PioliSulloSchermo(PiattaformaProva& p) {
+    std::vector<Punto> v;
+    SettaLimiti(M, Vista);
+    Vista.PiantaCorrente = 4;
+    p.SinkVideo.Entita_.clear();
+    RidisegnaVideo(M, p.SinkVideo);
+    for (const Entita& e : p.SinkVideo.Entita_)
+        if (e.Tipo == "Cerchio" && e.Num[3] == 6)
+            v.push_back({static_cast<float>(e.Num[0]), static_cast<float>(e.Num[1])});
+    return v;
+}
+
 // The flat slab of 12 x 12 m, 2 x 2 bays of 500 cm, every column with its punching studs, opened
 // as the project; its slab file into `soletta`.
 void ApriSolettaPiana(const CartellaTemp& dir, std::string& soletta) {
@@ -636,18 +649,7 @@ TEST_F(EseguiProva, PunzonamentiFuoriDalPerimetro) {
 TEST_F(EseguiProva, TrattiDelPunzonamentoDopoIlPerimetro) {
     std::string soletta;
     ASSERT_NO_FATAL_FAILURE(ApriSolettaPiana(dir, soletta));
-    // The stud circles of the punching view.
-    auto pioli = [&] {
-        std::vector<Punto> v;
-        SettaLimiti(M, Vista);
-        Vista.PiantaCorrente = 4;
-        p.SinkVideo.Entita_.clear();
-        RidisegnaVideo(M, p.SinkVideo);
-        for (const Entita& e : p.SinkVideo.Entita_)
-            if (e.Tipo == "Cerchio" && e.Num[3] == 6)
-                v.push_back({static_cast<float>(e.Num[0]), static_cast<float>(e.Num[1])});
-        return v;
-    };
+    auto pioli = [&] { return PioliSulloSchermo(p); };
     const size_t prima = pioli().size();
     const std::vector<std::pair<int, Punto>> taglio = {{2, {640, 1200}}, {3, {640, 0}}};
 
@@ -744,19 +746,6 @@ std::string Richiesti(int numero) {
         if (r.IndicePilastro >= 0 && M.Soletta.Pilastri[static_cast<size_t>(r.IndicePilastro)].Numero == numero)
             return FormatNum(r.AreaTotPioli, 2);
     return "?";
-}
-
-// The stud circles of the punching view on the screen, plan cm.
-std::vector<Punto> PioliSulloSchermo(PiattaformaProva& p) {
-    std::vector<Punto> v;
-    SettaLimiti(M, Vista);
-    Vista.PiantaCorrente = 4;
-    p.SinkVideo.Entita_.clear();
-    RidisegnaVideo(M, p.SinkVideo);
-    for (const Entita& e : p.SinkVideo.Entita_)
-        if (e.Tipo == "Cerchio" && e.Num[3] == 6)
-            v.push_back({static_cast<float>(e.Num[0]), static_cast<float>(e.Num[1])});
-    return v;
 }
 
 int PioliComputati() {
