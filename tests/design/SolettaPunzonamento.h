@@ -111,4 +111,14 @@ inline void Completa(Modello& m) {
     VerificaPerimetriPunzonamento(m);
 }
 
+// An opening x 600 .. 800, y 200 .. 400; column 1 beyond the outline at (1100, 300) and column 2
+// in the opening at (700, 300), each with a record that could not be checked.
+inline void PilastriFuoriENelForo(Modello& m) {
+    AggiungiForo(m, {{600, 200}, {600, 400}, {800, 400}, {800, 200}});
+    AggiungiPilastro(m, 1, 1100, 300, {20});
+    AggiungiPilastro(m, 2, 700, 300, {20});
+    AggiungiRecord(m, 1100, 300, -1, 0, 0);
+    AggiungiRecord(m, 700, 300, -1, 0, 1);
+}
+
 }  // namespace vilmor::prova

@@ -523,11 +523,7 @@ TEST(DisPunzonamento, ContornoEForiEvitati) {
 TEST(DisPunzonamento, SegniSoloSullaSoletta) {
     Banco b;
     Modello m = SolettaPunz();
-    AggiungiForo(m, {{600, 200}, {600, 400}, {800, 400}, {800, 200}});
-    AggiungiPilastro(m, 1, 1100, 300, {20});  // beyond the outline
-    AggiungiPilastro(m, 2, 700, 300, {20});   // in the opening
-    AggiungiRecord(m, 1100, 300, -1, 0, 0);
-    AggiungiRecord(m, 700, 300, -1, 0, 1);
+    PilastriFuoriENelForo(m);
     Completa(m);
     EXPECT_FALSE(DisPunzonamento(m, 0, 0, &b.p.SinkVideo));
     EXPECT_TRUE(b.Di("Testo").empty());

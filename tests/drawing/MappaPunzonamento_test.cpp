@@ -172,14 +172,9 @@ TEST(MappaPunzonamento, VoceDelleMappe) {
 TEST(MappaPunzonamento, NonVerificatiSoloSullaSoletta) {
     Banco b;
     Modello m = SolettaPunz();
-    AggiungiForo(m, {{600, 200}, {600, 400}, {800, 400}, {800, 200}});
-    AggiungiPilastro(m, 1, 1100, 300, {20});  // beyond the outline
-    AggiungiPilastro(m, 2, 700, 300, {20});   // in the opening
+    PilastriFuoriENelForo(m);
     AggiungiPilastro(m, 3, 300, 300, {20});
-    for (int c = 0; c < 3; ++c) {
-        const Pilastro& p = m.Soletta.Pilastri[static_cast<size_t>(c)];
-        AggiungiRecord(m, p.X, p.Y, -1, 0, c);
-    }
+    AggiungiRecord(m, 300, 300, -1, 0, 2);
     Completa(m);
     DisegnaMappaPunzonamento(m, 2, 20, "T", &b.p.SinkVideo);
     std::vector<std::string> segni;
