@@ -57,8 +57,16 @@ void SegnalaErroreLettura(const std::string& percorso, const ErroreLettura& e) {
 }
 
 std::string MessaggioTestoNonLetto(const std::vector<TestoNonLetto>& nonLetti) {
-    std::string t = "Il testo che segue la fine dei dati non \xC3\xA8 stato letto:";
-    for (const TestoNonLetto& n : nonLetti) t += "\n" + n.Percorso + " (riga " + std::to_string(n.Riga) + ")";
+    std::string t;
+    auto gruppo = [&](TipoNonLetto tipo, const char* intestazione) {
+        std::string g;
+        for (const TestoNonLetto& n : nonLetti)
+            if (n.Tipo == tipo) g += "\n" + n.Percorso + " (riga " + std::to_string(n.Riga) + ")";
+        if (g.empty()) return;
+        t += (t.empty() ? "" : "\n\n") + std::string(intestazione) + g;
+    };
+    gruppo(TipoNonLetto::DopoLaFine, "Il testo che segue la fine dei dati non \xC3\xA8 stato letto:");
+    gruppo(TipoNonLetto::OltreVertice, "Valori oltre il record del vertice non letti:");
     return t;
 }
 
@@ -379,14 +387,6 @@ int LettoreTesto::RigaTestoRestante() const {
         }
     }
     return 0;
-}
-
-bool LettoreTesto::SegueNumero() const {
-    size_t i = pos_;
-    while (i < dati_.size() && (Spazio(dati_[i]) || FineRigaCar(dati_[i]))) ++i;
-    if (i >= dati_.size()) return false;
-    const char c = dati_[i];
-    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
 }
 
 bool LettoreTesto::SoloSpaziFinali() const {

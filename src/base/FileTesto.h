@@ -47,15 +47,20 @@ std::string MessaggioLettura(const std::string& percorso, const ErroreLettura& e
 // Shows that message with the exclamation icon and the title "Attenzione!".
 void SegnalaErroreLettura(const std::string& percorso, const ErroreLettura& e);
 
-// Text that follows the last section of a file of the analysis program: not read, and no
-// reason to refuse the project, but named after the load, so that a file read out of step
-// (a stray value) still shows.
+// Text of a file of the analysis program that its format leaves unread: no reason to refuse the
+// project, but named after the load, so that a file read out of step (a stray value) still shows.
+enum class TipoNonLetto {
+    DopoLaFine,    // text after the file's last section
+    OltreVertice,  // a number in the rest of a design-data corner's line, which is discarded
+};
 struct TestoNonLetto {
     std::string Percorso;
     int Riga = 0;  // where it starts
+    TipoNonLetto Tipo = TipoNonLetto::DopoLaFine;
 };
-// "Il testo che segue la fine dei dati non è stato letto:" then a line for each file: its path
-// and " (riga " n ")".
+// One message for them all: "Il testo che segue la fine dei dati non è stato letto:" and
+// "Valori oltre il record del vertice non letti:", each followed by a line for each of its
+// files: the path and " (riga " n ")".
 std::string MessaggioTestoNonLetto(const std::vector<TestoNonLetto>& nonLetti);
 
 // The bytes of a file less one 0x1A at their very end, the end-of-file mark of old DOS
@@ -153,11 +158,11 @@ public:
     void ControllaFine() const;
     // The line where what is left, blanks and line ends aside, starts; 0 when nothing is.
     int RigaTestoRestante() const;
-    // Whether the next value, past blanks and line ends, starts as a number does: a digit, a
-    // sign or a point.
-    bool SegueNumero() const;
 
     bool FineFile() const { return pos_ >= dati_.size(); }
+    // Whether the last value read ended its line (or the file), so that a line read now takes
+    // the whole next line rather than the rest of the value's own.
+    bool UltimoValoreChiudeRiga() const { return rigaChiusa_; }
     // True when nothing but blanks and line ends remains.
     bool SoloSpaziFinali() const;
     int Riga() const { return riga_; }

@@ -177,19 +177,36 @@ void RestituisciSpazio(ModelloAnalisi& an) {
     if (an.Nodi.capacity() - an.Nodi.size() > an.Nodi.size() / 4 + 64) an.Nodi.shrink_to_fit();
 }
 
-// The corners, four to an element, while what follows starts as a number: the values of a
+// Whether the discarded rest of a corner's line starts with a value that reads as a number, as
+// the corner's true last value does when a value too many stands before it. The words the
+// analysis program ends a corner with (";", "/c", a comment) start otherwise.
+bool IniziaConNumero(std::string_view t) {
+    size_t i = 0;
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == ',')) ++i;
+    size_t j = i;
+    while (j < t.size() && t[j] != ' ' && t[j] != '\t' && t[j] != ',' && t[j] != ';') ++j;
+    std::string_view g = t.substr(i, j - i);
+    if (!g.empty() && g.front() == '+') g.remove_prefix(1);
+    if (g.empty()) return false;
+    double v = 0;
+    const auto [p, ec] = std::from_chars(g.data(), g.data() + g.size(), v, std::chars_format::general);
+    return ec == std::errc() && p == g.data() + g.size() && std::isfinite(v);
+}
+
+// The corners, four to an element, to the end of the file (blank space aside): the values of a
 // corner one after another, wherever the lines break, then the rest of the line of the last is
 // left, or the whole next line when the last value ended its line; at the end of the file that
-// line may be missing. Text after the last element that starts otherwise is not read: where it
-// starts goes to `rigaNonLetta` (0: none). A position that lies, less the slab's origin (ox, oy),
-// beyond LimitePianta either way is refused at its line, as is a node number with no predecessor
-// (the verification file writes it less one).
+// line may be missing. Text where a value stands is refused at its line, so a damaged element
+// never ends the mesh early. The first line whose left rest starts with a number goes to `rigaOltre`
+// (0: none): a value too many there has shifted the corner's values. A position that lies, less
+// the slab's origin (ox, oy), beyond LimitePianta either way is refused at its line, as is a node
+// number with no predecessor (the verification file writes it less one).
 void LeggiElementi(LettoreTesto& l, int versione, float ox, float oy, ModelloAnalisi& an, bool& nonRadiale,
-                   int& rigaNonLetta) {
+                   int& rigaOltre) {
     auto inPianta = [](float v, float origine) { return CoordinataValida(v - origine); };
     Punzonamento w;  // the working punching record, refilled at every corner
     RiservaTabelle(l, an);
-    while (l.SegueNumero()) {
+    while (!l.SoloSpaziFinali()) {
         Elemento& e = an.Elementi.emplace_back();
         for (size_t k = 0; k < 4; ++k) {
             e.Numero = l.LeggiL();
@@ -219,7 +236,12 @@ void LeggiElementi(LettoreTesto& l, int versione, float ox, float oy, ModelloAna
             // kept as 1 so that every drawing and the schedule read it alike.
             w.StatoPunz = versione >= 3 ? LeggiIntero16(l) : 0;
             if (w.StatoPunz > 2) w.StatoPunz = 1;
-            if (!l.FineFile()) l.LeggiRiga();
+            if (!l.FineFile()) {
+                const bool restoProprio = !l.UltimoValoreChiudeRiga();
+                const int riga = l.Riga();
+                const std::string resto = l.LeggiRiga();
+                if (restoProprio && rigaOltre == 0 && IniziaConNumero(resto)) rigaOltre = riga;
+            }
             if (w.TipoPunz > 0) nonRadiale = true;
 
             // Positions merge at 0.1 cm, in the frame of the analysis.
@@ -238,7 +260,6 @@ void LeggiElementi(LettoreTesto& l, int versione, float ox, float oy, ModelloAna
         e.Triangolo = e.NodoIdx[0] == e.NodoIdx[3] ? 1 : 0;
         ++an.NumElementi;
     }
-    rigaNonLetta = l.RigaTestoRestante();
     RestituisciSpazio(an);
 }
 
@@ -305,7 +326,7 @@ bool LeggiDatiProgettoDaByte(std::string_view byte, const std::string& percorso,
     an.MinRichiesta[5] = MinimoIniziale;
     an.MaxRichiesta[5] = MassimoIniziale;
     bool nonRadiale = false;
-    int rigaNonLetta = 0;
+    int rigaOltre = 0;
     LettoreTesto l(byte, RigheFile::Libere);
     try {
         int versione = LeggiVersione(l);
@@ -314,7 +335,7 @@ bool LeggiDatiProgettoDaByte(std::string_view byte, const std::string& percorso,
             return Rifiuta();
         }
         LeggiTestata(l, t);
-        LeggiElementi(l, versione, m.Progetto.OrigineX, m.Progetto.OrigineY, an, nonRadiale, rigaNonLetta);
+        LeggiElementi(l, versione, m.Progetto.OrigineX, m.Progetto.OrigineY, an, nonRadiale, rigaOltre);
     } catch (const ErroreLettura& e) {
         SegnalaErroreLettura(percorso, e);
         return Rifiuta();
@@ -345,7 +366,7 @@ bool LeggiDatiProgettoDaByte(std::string_view byte, const std::string& percorso,
     int i2 = t.Integrativa2 == 0 ? DiamIntegrativaDefault : t.Integrativa2;
     m.Zone.DiamIntegrativa = std::max(i1, i2);
     if (nonRadiale) Avviso("Attualmente l'armatura a punzonamento viene disegnata solo se di tipo radiale.");
-    if (nonLetti && rigaNonLetta != 0) nonLetti->push_back({percorso, rigaNonLetta});
+    if (nonLetti && rigaOltre != 0) nonLetti->push_back({percorso, rigaOltre, TipoNonLetto::OltreVertice});
     return true;
 }
 

@@ -28,8 +28,9 @@ inline constexpr int VersioneDatiProgettoMax = 3;
 // returns false, ErroreOperazione 1, and m is exactly as it was.
 bool LeggiDatiProgetto(Modello& m);
 // The same from `trovato`, the file as the load has already found it on disk (TrovaDatiProgetto);
-// messages name PercorsoDatiProgetto. Text after the last element that is not one is not read;
-// where it starts is added to `nonLetti`.
+// messages name PercorsoDatiProgetto. The elements run to the end of the file: text where a
+// number stands refuses it. The first corner line whose discarded rest starts with a number is added to
+// `nonLetti` (OltreVertice).
 bool LeggiDatiProgetto(Modello& m, const std::string& trovato, std::vector<TestoNonLetto>* nonLetti = nullptr);
 // The same from the file's bytes already in memory, read where they lie; `percorso` names the
 // file in messages.

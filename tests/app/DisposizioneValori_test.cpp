@@ -145,9 +145,10 @@ const Progetto Progetti[] = {
 };
 
 // Writes the project's files into `cartella`, the slab file and the design-data file as
-// `soletta` and `dati` give them, loads it as the program's sequence does, and returns the status,
-// the model and every message shown.
-std::string Carica(const fs::path& cartella, const Progetto& pr, const std::string& soletta, const std::string& dati) {
+// `soletta` and `dati` give them, loads it into `m` as the program's sequence does, and returns
+// the status, the model and every message shown.
+std::string Carica(const fs::path& cartella, const Progetto& pr, const std::string& soletta, const std::string& dati,
+                   Modello& m) {
     fs::create_directories(cartella);
     fs::copy_file(pr.Archivio, cartella / "ARCHIMPA.AI0", fs::copy_options::overwrite_existing);
     const fs::path percorso = cartella / fs::path(pr.Soletta).filename();
@@ -158,10 +159,14 @@ std::string Carica(const fs::path& cartella, const Progetto& pr, const std::stri
     }
     GlobaliProva globali;
     PiattaformaProva p;
-    Modello m;
     std::string r = "stato " + std::to_string(CaricaSolettaProgetto(percorso.string(), 0, m, nullptr)) + "\n";
     for (const auto& v : p.Msg.Visti) r += "[" + v.Titolo + "] " + v.Testo + "\n";
     return r + dump::StampaModello(m);
+}
+
+std::string Carica(const fs::path& cartella, const Progetto& pr, const std::string& soletta, const std::string& dati) {
+    Modello m;
+    return Carica(cartella, pr, soletta, dati, m);
 }
 
 }  // namespace
@@ -183,10 +188,10 @@ TEST(DisposizioneValori, OgniDisposizioneDaLoStessoModello) {
     }
 }
 
-// Text after the last section of each file, alone or in all three at once: the load goes on and
-// one notice after it names each file and the line where its text starts; blank lines and a final
-// 0x1A are nothing. Text after the last corner of the design data that starts as a number starts
-// an element, and an element the file ends in is refused as before.
+// Text after the last section of the slab file and of the archive, alone or in both at once: the
+// load goes on and one notice after it names each file and the line where its text starts; blank
+// lines and a final 0x1A are nothing, also after the design data's last corner. A value there
+// starts an element, and an element the file ends in is refused as before.
 TEST(DisposizioneValori, TestoDopoLUltimaSezione) {
     const Progetto& pr = Progetti[std::size(Progetti) - 1];
     CartellaTemp dir;
@@ -208,13 +213,11 @@ TEST(DisposizioneValori, TestoDopoLUltimaSezione) {
         {"\r\n\r\n   \r\nFine\r\n", "", "", intestazione + riga(nomeSoletta, righe(soletta) + 3)},
         {"\x1A", "", "", ""},
         {"\r\n \t\r\n\r\n", "", "", ""},
-        {"", "FINE DATI\r\n", "", intestazione + riga(nomeDati, righe(dati))},
         {"", "\x1A", "", ""},
         {"", "\r\n\r\n", "", ""},
         {"", "", "Tabella 6\r\n0\r\n", intestazione + riga(nomeArchivio, righe(archivio))},
         {"", "", "\x1A", ""},
-        {"1", "*", "\r\nX", intestazione + riga(nomeArchivio, righe(archivio) + 1) + "\n" + riga(nomeSoletta, righe(soletta)) +
-                                 "\n" + riga(nomeDati, righe(dati))},
+        {"1", "\r\n", "\r\nX", intestazione + riga(nomeArchivio, righe(archivio) + 1) + "\n" + riga(nomeSoletta, righe(soletta))},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.Soletta + "|" + c.Dati + "|" + c.Archivio);
@@ -233,4 +236,127 @@ TEST(DisposizioneValori, TestoDopoLUltimaSezione) {
     EXPECT_EQ(rifiutato.substr(0, rifiutato.find("\nPercorsoSoletta")),
               "stato 1\n[Attenzione!] File non leggibile:\n" + nomeDati + "\nFine del file inattesa (riga " +
                   std::to_string(righe(dati) + 1) + ").");
+}
+
+// The design data has no last section: its elements run to the end of the file. Text where a
+// value stands (a letter for a digit, a line of words between two elements, the caption a
+// header one line short leaves among the corners) refuses the project at its line and keeps the
+// open one; blank lines and a final 0x1A are nothing. A number in the rest of a corner's line,
+// which the format discards, loads as the format reads it, the values after the stray one
+// shifted, and is named in the notice; words there, or on the line a corner leaves after it, are
+// not. Both for the file as written (a record of 18 values a line, ";" after it) and for a
+// version 2 of it whose corners end their line, each followed by a line of its own.
+TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
+    const Progetto& pr = Progetti[std::size(Progetti) - 1];
+    CartellaTemp dir;
+    const fs::path cartella = dir.Percorso();
+    const std::string soletta = LeggiTutto(pr.Soletta);
+    const std::string nomeDati = (cartella / "SOLDP.DAT").string();
+    const std::vector<std::string> scritto = Righe(LeggiTutto(pr.Dati));
+    ASSERT_EQ(scritto.size(), 33u);
+
+    struct Formato {
+        const char* Nome;
+        std::vector<std::string> Righe;
+        int RighePerVertice;
+    };
+    std::vector<std::string> versione2(scritto.begin(), scritto.begin() + 17);
+    versione2[0] = "DATIPROG 2";
+    for (size_t i = 17; i < scritto.size(); ++i) {
+        std::vector<std::string> v = Valori(scritto[i]);
+        v.resize(17);
+        versione2.push_back(Unisci(v, ","));
+        versione2.push_back("/c");
+    }
+    const Formato formati[] = {{"come scritto", scritto, 1}, {"versione 2, una riga dopo ogni vertice", versione2, 2}};
+
+    for (const Formato& f : formati) {
+        SCOPED_TRACE(f.Nome);
+        auto testo = [](const std::vector<std::string>& righe) { return Unisci(righe, "\r\n") + "\r\n"; };
+        // 1-based line of a corner, counted over the file.
+        auto rigaVertice = [&](int vertice) { return 18 + f.RighePerVertice * vertice; };
+        auto cambia = [&](int riga, const std::string& da, const std::string& a) {
+            std::vector<std::string> r = f.Righe;
+            std::string& t = r[static_cast<size_t>(riga - 1)];
+            t.replace(t.find(da), da.size(), a);
+            return r;
+        };
+        auto inserisci = [&](int riga, const std::string& t) {
+            std::vector<std::string> r = f.Righe;
+            r.insert(r.begin() + (riga - 1), t);
+            return r;
+        };
+        auto togli = [&](int riga) {
+            std::vector<std::string> r = f.Righe;
+            r.erase(r.begin() + (riga - 1));
+            return r;
+        };
+        const std::string base = Carica(cartella, pr, soletta, testo(f.Righe));
+        ASSERT_EQ(base.rfind("stato 0\n", 0), 0u) << base.substr(0, 400);
+        const std::string modelloBase = base.substr(base.find('\n') + 1);
+        const int ultima = static_cast<int>(f.Righe.size());
+
+        struct Caso {
+            const char* Nome;
+            std::string Dati;
+            std::string Rifiuto;  // the refusal's cause and line, "": loaded
+            std::string Come;     // when loaded: a file that loads into the same model with no word
+            int Oltre;            // line named in the notice, 0: none
+        };
+        auto numero = [](int riga) { return "Valore numerico non valido (riga " + std::to_string(riga) + ")."; };
+        // Node 2 with its x written twice: the last value of the corner falls into the discarded
+        // rest, and the corner reads as this line of exactly its values says.
+        std::vector<std::string> spostato = Valori(f.Righe[static_cast<size_t>(rigaVertice(1) - 1)]);
+        spostato.insert(spostato.begin() + 2, "500");
+        const std::string valoreInPiu = Unisci(spostato, ",");
+        spostato.resize(f.RighePerVertice == 1 ? 18 : 17);
+        std::vector<std::string> comeLetto = f.Righe;
+        comeLetto[static_cast<size_t>(rigaVertice(1) - 1)] = Unisci(spostato, ",") + (f.RighePerVertice == 1 ? " ;" : "");
+        std::vector<std::string> conValoreInPiu = f.Righe;
+        conValoreInPiu[static_cast<size_t>(rigaVertice(1) - 1)] = valoreInPiu;
+        // Words after the last value of every corner, or on the line after it.
+        std::vector<std::string> parole = f.Righe;
+        for (int v = 0; v < 16; ++v) {
+            std::string& t = parole[static_cast<size_t>(rigaVertice(v) - 1 + (f.RighePerVertice - 1))];
+            t = f.RighePerVertice == 1 ? Unisci(Valori(t.substr(0, t.find(';'))), ",") + " /c nodo " + std::to_string(v + 1)
+                                       : "Vertice " + std::to_string(v + 1) + ", 4 per elemento";
+        }
+        const Caso casi[] = {
+            {"lettera al posto della prima cifra di un elemento", testo(cambia(rigaVertice(8), "3,9", "O3,9")),
+             numero(rigaVertice(8))},
+            {"riga di testo tra due elementi", testo(inserisci(rigaVertice(8), "Elementi successivi")),
+             numero(rigaVertice(8))},
+            // Its caption takes the first corner's place: an element is left short, or the line a
+            // corner leaves after it is read as a value.
+            {"testata di una riga piu corta", testo(togli(16)),
+             f.RighePerVertice == 1 ? "Fine del file inattesa (riga " + std::to_string(ultima) + ")." : numero(18)},
+            {"lettera nell'ultimo elemento", testo(cambia(rigaVertice(15), "630", "63O")), numero(rigaVertice(15))},
+            {"righe vuote e 0x1A dopo l'ultimo elemento", testo(f.Righe) + "\r\n  \r\n\r\n\x1A", "", testo(f.Righe), 0},
+            // Where a line follows each corner, that line is then read as the next corner.
+            {"un valore in piu in una riga di vertice", testo(conValoreInPiu),
+             f.RighePerVertice == 1 ? "" : numero(rigaVertice(1) + 1), testo(comeLetto), rigaVertice(1)},
+            {"parole dopo l'ultimo valore", testo(parole), "", testo(f.Righe), 0},
+        };
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.Nome);
+            Modello m;
+            ASSERT_EQ(Carica(cartella, pr, soletta, testo(f.Righe), m), base);
+            const std::string caricato = Carica(cartella, pr, soletta, c.Dati, m);
+            if (!c.Rifiuto.empty()) {
+                // The open project stays as it was.
+                EXPECT_EQ(caricato,
+                          "stato 1\n[Attenzione!] File non leggibile:\n" + nomeDati + "\n" + c.Rifiuto + "\n" + modelloBase);
+                continue;
+            }
+            const std::string come = Carica(cartella, pr, soletta, c.Come);
+            ASSERT_EQ(come.rfind("stato 0\n", 0), 0u) << come.substr(0, 400);
+            const std::string avviso = c.Oltre == 0 ? ""
+                                                    : "[Attenzione!] Valori oltre il record del vertice non letti:\n" +
+                                                          nomeDati + " (riga " + std::to_string(c.Oltre) + ")\n";
+            EXPECT_EQ(caricato, "stato 0\n" + avviso + come.substr(come.find('\n') + 1));
+        }
+        // The stray value moved node 2 and shuffled its requirements.
+        const std::string come = Carica(cartella, pr, soletta, testo(comeLetto));
+        if (f.RighePerVertice == 1) EXPECT_NE(come, base);
+    }
 }

@@ -168,27 +168,27 @@ TEST(LettoreTesto, RigheLibere) {
 }
 
 // What is left after the last value read: the line where it starts (0 for blanks and line ends
-// only), and whether it starts as a number.
+// only). The notice names each file under the heading of what was left unread.
 TEST(LettoreTesto, TestoRestante) {
     struct {
         std::string byte;
         int riga;
-        bool numero;
     } casi[] = {
-        {"1\r\n", 0, false},       {"1\r\n \t\r\n\r\n", 0, false}, {"1\r\n\x1A", 0, false},
-        {"1 2\r\n", 1, true},      {"1\r\n\r\n  -3\r\n", 3, true},   {"1\n\n.5", 3, true},
-        {"1\r\n+4", 2, true},      {"1\r\nFINE\r\n", 2, false},        {"1\r\n\r\n;\r\n", 3, false},
-        {"1\r\n\x1A\r\n", 2, false},
+        {"1\r\n", 0},       {"1\r\n \t\r\n\r\n", 0}, {"1\r\n\x1A", 0},       {"1 2\r\n", 1},
+        {"1\r\n\r\n  -3\r\n", 3}, {"1\n\n.5", 3},       {"1\r\n+4", 2},           {"1\r\nFINE\r\n", 2},
+        {"1\r\n\r\n;\r\n", 3},   {"1\r\n\x1A\r\n", 2},
     };
     for (const auto& c : casi) {
         LettoreTesto l(c.byte, RigheFile::Libere);
         l.LeggiI();
         EXPECT_EQ(l.RigaTestoRestante(), c.riga) << c.byte;
-        EXPECT_EQ(l.SegueNumero(), c.numero) << c.byte;
     }
     EXPECT_EQ(MessaggioTestoNonLetto({{"/d/SOL1.QVR", 3106}, {"/d/ARCHIMPA.AI0", 27}}),
               "Il testo che segue la fine dei dati non \xC3\xA8 stato letto:\n/d/SOL1.QVR (riga 3106)\n"
               "/d/ARCHIMPA.AI0 (riga 27)");
+    EXPECT_EQ(MessaggioTestoNonLetto({{"/d/SOL1.DAT", 19, TipoNonLetto::OltreVertice}, {"/d/ARCHIMPA.AI0", 27}}),
+              "Il testo che segue la fine dei dati non \xC3\xA8 stato letto:\n/d/ARCHIMPA.AI0 (riga 27)\n\n"
+              "Valori oltre il record del vertice non letti:\n/d/SOL1.DAT (riga 19)");
 }
 
 TEST(LettoreTesto, ConteggioControllato) {
