@@ -451,9 +451,10 @@ std::string MessaggioSovrapposto(const std::string& file) {
 }
 
 std::string MessaggioCoppiaSeparata(const std::string& set, const std::string& armature) {
-    return "Il file di verifica\n" + set + "\nnon \xC3\xA8 stato salvato insieme al file delle armature\n" + armature +
-           "\n(un salvataggio interrotto o sovrapposto a un altro): non ne riporta le armature.\n"
-           "Il prossimo salvataggio li riscriver\xC3\xA0 entrambi.";
+    // Only the files' times are known here: an interrupted save leaves them so, and so does a
+    // reinforcement file copied or touched on its own.
+    return "Il file di verifica\n" + set + "\n\xC3\xA8 pi\xC3\xB9 vecchio del file delle armature\n" + armature +
+           ": potrebbe non riportarne le armature.\nIl prossimo salvataggio li riscriver\xC3\xA0 entrambi.";
 }
 }  // namespace
 

@@ -658,9 +658,9 @@ TEST_F(ComandiProva, OgniSalvataggioChiedeSeUnAltroProgrammaHaScritto) {
 // user chose not to keep, which the save replaces whole.
 TEST_F(ComandiProva, CoppiaSeparataNominataAllAperturaOAlSalvataggio) {
     const std::string slab = dir / "A/SOL1.QVR", qv0 = dir / "A/SOL1.QV0", set = dir / "A/set0001.SET";
-    const std::string separata = "Il file di verifica\n" + set +
-                                 "\nnon \xC3\xA8 stato salvato insieme al file delle armature\n" + qv0 +
-                                 "\n(un salvataggio interrotto o sovrapposto a un altro): non ne riporta le armature.\n"
+    const std::string separata = "Il file di verifica\n" + set + "\n\xC3\xA8 pi\xC3\xB9 vecchio del file delle armature\n" +
+                                 qv0 +
+                                 ": potrebbe non riportarne le armature.\n"
                                  "Il prossimo salvataggio li riscriver\xC3\xA0 entrambi.";
     auto invecchia = [](const std::string& file) {
         fs::last_write_time(file, fs::last_write_time(file) - std::chrono::hours(1));
