@@ -670,9 +670,9 @@ TEST_F(EseguiProva, TrattiDelPunzonamentoDopoIlPerimetro) {
 // Each outline change names only what it leaves outside itself, on the flat slab with a face zone
 // across x = 1000 and column 3's record checked but without studs: the right side cut to 1000
 // names columns 3, 6 and 9, the studs of 6 and 9 alone and the zone; the top side cut to 1150
-// then leaves nothing more outside and names only the columns whose studs it cut (7 and 8, not 9,
-// off the slab); the right side cut to 500 names columns 2, 5 and 8 and their studs, not again
-// those already outside.
+// then leaves nothing more outside and names only the column whose studs it cut below the area
+// asked (8; not 7, whose bars laid still give it, nor 9, off the slab); the right side cut to 500
+// names columns 2, 5 and 8 and their studs, not again those already outside.
 TEST_F(EseguiProva, OgniModificaNominaSoloCioCheLasciaFuori) {
     std::string soletta;
     ASSERT_NO_FATAL_FAILURE(ApriSolettaPiana(dir, soletta));
@@ -700,8 +700,7 @@ TEST_F(EseguiProva, OgniModificaNominaSoloCioCheLasciaFuori) {
              "\n- armature a punzonamento fuori dal perimetro (non disegnate n\xC3\xA9 computate): P6, P9"},
         {{{1, {0, 1150}}, {2, {1000, 1150}}},
          "Dopo la modifica del perimetro controllare:\n"
-         "- armature a punzonamento non posate per intero sulla soletta: P7 (richiesti 30.10 cmq, posati 35.41 cmq), "
-         "P8 (richiesti 54.20 cmq, posati 49.76 cmq)"},
+         "- armature a punzonamento non posate per intero sulla soletta: P8 (richiesti 54.20 cmq, posati 49.76 cmq)"},
         {{{2, {500, 1150}}, {3, {500, 0}}},
          "Dopo la modifica del perimetro controllare:\n"
          "- armature integrative fuori dal perimetro (non disegnate n\xC3\xA9 computate): " + pos +
@@ -723,12 +722,13 @@ TEST_F(EseguiProva, OgniModificaNominaSoloCioCheLasciaFuori) {
 namespace {
 
 // The open flat slab of 2 x 2 bays of 500 cm, 40 x 40 columns, its edges `fascia` from the
-// outer columns' centres.
-void ApriSolettaFascia(const CartellaTemp& dir, float fascia, std::string& soletta) {
+// outer columns' centres, each stud asked `areaPerPiolo` cm2.
+void ApriSolettaFascia(const CartellaTemp& dir, float fascia, std::string& soletta, double areaPerPiolo = 0.75) {
     SolettaPiana s;
     s.CampateX = s.CampateY = 2;
     s.LatoPilastro = 40;
     s.Fascia = fascia;
+    s.AreaPerPiolo = areaPerPiolo;
     soletta = ScriviSolettaPiana(dir, "F" + std::to_string(static_cast<int>(fascia)), s);
     ASSERT_EQ(CaricaProgetto(soletta), 0);
 }
@@ -813,7 +813,7 @@ TEST_F(EseguiProva, PilastriDAngoloSenzaListelliNominati) {
 // right-hand ones off the slab (named as such, not twice).
 TEST_F(EseguiProva, PioliSoloDentroIlPerimetro) {
     std::string soletta;
-    ASSERT_NO_FATAL_FAILURE(ApriSolettaFascia(dir, 75, soletta));
+    ASSERT_NO_FATAL_FAILURE(ApriSolettaFascia(dir, 75, soletta, 1.12));
     auto sullaSoletta = [&](float xMax, const std::string& nome) {
         SCOPED_TRACE(nome);
         const std::vector<Punto> pioli = PioliSulloSchermo(p);

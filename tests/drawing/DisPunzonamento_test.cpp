@@ -287,7 +287,7 @@ TEST(DisPunzonamento, TestiDoveNonCopronoNulla) {
         Modello m = SolettaPunz();
         for (const auto& [n, x] : {std::pair{1, 200.0f}, std::pair{2, 500.0f}}) {
             AggiungiPilastro(m, n, x, 300, {20});
-            AggiungiRecord(m, x, 300, 2, 40, n - 1);
+            AggiungiRecord(m, x, 300, 2, AreaAnelloIntero, n - 1);
         }
         Completa(m);
         Quota q;
@@ -547,7 +547,7 @@ TEST(DisPunzonamento, AreaPosataSeNonPerIntero) {
     Modello m = SolettaPunz();
     AggiungiForo(m, {{550, 250}, {550, 350}, {570, 350}, {570, 250}});
     AggiungiPilastro(m, 5, 500, 300, {20});
-    AggiungiRecord(m, 500, 300, 2, 12, 0);
+    AggiungiRecord(m, 500, 300, 2, AreaAnelloIntero, 0);
     AggiungiPilastro(m, 6, 200, 300, {20});
     AggiungiRecord(m, 200, 300, 2, 54.24f, 1);
     Completa(m);
@@ -566,7 +566,7 @@ TEST(DisPunzonamento, AreaPosataSeNonPerIntero) {
         if (e.Testo.rfind("Arm. punz. posata ", 0) == 0) segni.push_back(e.Testo);
     const auto carenti = PunzonamentiCarenti(m);
     ASSERT_EQ(carenti.size(), 2u);
-    EXPECT_EQ(segni, (std::vector<std::string>{"Arm. punz. posata " + FormatNum(carenti[0].Posata, 2) + "/12.00 cmq",
+    EXPECT_EQ(segni, (std::vector<std::string>{"Arm. punz. posata " + FormatNum(carenti[0].Posata, 2) + "/36.19 cmq",
                                                "Arm. punz. posata 0.00/54.24 cmq"}));
     // The rails cut short are described apart, with their own count of studs.
     std::vector<std::string> descrizioni;

@@ -81,6 +81,8 @@ struct SolettaPiana {
     float LatoPilastro = 30;
     float Spessore = 28, Copriferro = 3;
     float OrigineX = 1000, OrigineY = 500;
+    // The punching area asked for each stud, cm2 (the studs laid are of 12 mm, 1.131 cm2).
+    double AreaPerPiolo = 0.75;
 };
 
 // The slab file (version 3, results in the design-data file it names) of a flat slab: outline,
@@ -167,7 +169,7 @@ inline std::string FileDatiSolettaPiana(const SolettaPiana& s) {
                 if (c >= 0) {
                     // Studs of 5 to 7 a rail, 12 or 8 rails, a total area that grows with them.
                     const int pioli = 5 + c % 3, listelli = c % 2 ? 12 : 8;
-                    r += "1.5," + dump::Num(0.75 * pioli * listelli + 0.1 * (c % 5)) + ",1.13," +
+                    r += "1.5," + dump::Num(s.AreaPerPiolo * pioli * listelli + 0.1 * (c % 5)) + ",1.13," +
                          std::to_string(pioli) + "," + std::to_string(listelli) + ",0,2 ;";
                 } else {
                     r += "0,0,0,0,0,0,0 ;";
