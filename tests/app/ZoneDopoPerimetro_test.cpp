@@ -796,13 +796,13 @@ TEST_F(EseguiProva, PilastriDAngoloSenzaListelliNominati) {
     TavolaDxf(M, dir / "angoli.dxf");
     std::vector<std::string> segni;
     for (const EntitaLetta& e : LeggiEntitaDxf(dir / "angoli.dxf"))
-        if (e.Tipo == "TEXT" && e.Testo.rfind("Arm. punz. posata", 0) == 0) {
+        if (e.Tipo == "TEXT" && e.Testo.find("Arm. punz. posata") != std::string::npos) {
             EXPECT_EQ(e.Layer, "ARM_INTEGR2");
             segni.push_back(e.Testo);
         }
     std::sort(segni.begin(), segni.end());
     std::vector<std::string> attesi;
-    for (int c : {1, 3, 7, 9}) attesi.push_back("Arm. punz. posata 0.00/" + Richiesti(c) + " cmq");
+    for (int c : {1, 3, 7, 9}) attesi.push_back("P" + std::to_string(c) + " Arm. punz. posata 0.00/" + Richiesti(c) + " cmq");
     std::sort(attesi.begin(), attesi.end());
     EXPECT_EQ(segni, attesi);
 }
