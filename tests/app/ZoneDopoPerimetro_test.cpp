@@ -847,3 +847,45 @@ TEST_F(EseguiProva, PioliSoloDentroIlPerimetro) {
     // The report lists every column on the slab short of its studs, none of those off it.
     EXPECT_EQ(NumeriCarenti(), (std::vector<int>{1, 2, 4, 5, 7, 8}));
 }
+
+// The flat slab of 2 x 2 bays with an opening about the middle column's centre: column 5 is off
+// the slab everywhere. The load names its studs as off the slab, not as short; the report
+// neither charges nor lists it; an outline change never names it again, as the columns it leaves
+// outside are named.
+TEST_F(EseguiProva, PilastroNelForoFuoriDallaSoletta) {
+    SolettaPiana s;
+    s.CampateX = s.CampateY = 2;
+    s.LatoPilastro = 40;
+    s.Fascia = 50;
+    s.Foro = {{500, 500}, {500, 600}, {600, 600}, {600, 500}};
+    const std::string soletta = ScriviSolettaPiana(dir, "Foro", s);
+    ASSERT_EQ(CaricaProgetto(soletta), 0);
+    ASSERT_EQ(M.Soletta.NumFori, 1);
+    const std::string fuori =
+        "Armature a punzonamento fuori dalla soletta, in un foro (non disegnate n\xC3\xA9 computate): P5";
+    int detti = 0;
+    for (const auto& v : p.Msg.Visti) {
+        detti += v.Testo.find(fuori) != std::string::npos;
+        EXPECT_EQ(v.Testo.find("P5 ("), std::string::npos) << v.Testo;
+    }
+    EXPECT_EQ(detti, 1);
+    for (const RigaPunz& r : RighePunz(M)) EXPECT_NE(r.Numero, 5);
+    for (int n : NumeriCarenti()) EXPECT_NE(n, 5);
+    EXPECT_EQ(DocumentoComputo(M).find("\\intbl P5\\cell"), std::string::npos);
+
+    const struct {
+        float X;
+        std::string Pilastri, Punzonamenti;
+    } tagli[] = {{800, "3, 6, 9", "P3, P6, P9"}, {520, "2, 8", "P2, P8"}};
+    for (const auto& t : tagli) {
+        SCOPED_TRACE(t.X);
+        const std::vector<std::string> msg = CambiaPerimetro(p, {{2, {t.X, 1100}}, {3, {t.X, 0}}});
+        ASSERT_EQ(msg.size(), 1u);
+        EXPECT_NE(msg[0].find("\n- pilastri fuori dal perimetro: " + t.Pilastri +
+                              "\n- armature a punzonamento fuori dal perimetro (non disegnate n\xC3\xA9 computate): " +
+                              t.Punzonamenti),
+                  std::string::npos)
+            << msg[0];
+        EXPECT_EQ(msg[0].find("P5"), std::string::npos) << msg[0];
+    }
+}
