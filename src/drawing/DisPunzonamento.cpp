@@ -105,7 +105,9 @@ public:
 private:
     void Prepara();
     Scatola Blocco(float X, float Y, int oriz, const std::vector<Riga>& righe, bool largo = true) const;
-    bool PiuVicino(const Scatola& r, int pilastro) const;
+    // Whether r stands nearer column `pilastro` than any other; `altri`, the others, nearest to
+    // it first, so that a place beside a neighbour is turned down at once.
+    bool PiuVicino(const Scatola& r, int pilastro, const std::vector<int>& altri) const;
     Modello& m_;
     int scala50_;
     const std::vector<DisegnoRecord>& disegni_;
@@ -127,11 +129,11 @@ double Distanza(const Scatola& a, const Scatola& b) {
     return std::hypot(dx, dy);
 }
 
-bool Posatore::PiuVicino(const Scatola& r, int pilastro) const {
+bool Posatore::PiuVicino(const Scatola& r, int pilastro, const std::vector<int>& altri) const {
     if (pilastro < 0 || pilastro >= static_cast<int>(pilastri_.size())) return true;
     const double proprio = Distanza(r, pilastri_[static_cast<size_t>(pilastro)]);
-    for (size_t p = 0; p < pilastri_.size(); ++p)
-        if (static_cast<int>(p) != pilastro && Distanza(r, pilastri_[p]) <= proprio) return false;
+    for (const int p : altri)
+        if (Distanza(r, pilastri_[static_cast<size_t>(p)]) <= proprio) return false;
     return true;
 }
 
@@ -246,6 +248,15 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
     const Scatola b0 = Blocco(0, 0, 0, righe), b2 = Blocco(0, 0, 2, righe);
     // The texts themselves, without the room kept for wider fonts.
     const Scatola n0 = Blocco(0, 0, 0, righe, false), n2 = Blocco(0, 0, 2, righe, false);
+    std::vector<int> altri;
+    if (pilastro >= 0 && pilastro < static_cast<int>(pilastri_.size())) {
+        const Scatola& c = pilastri_[static_cast<size_t>(pilastro)];
+        std::vector<std::pair<double, int>> d;
+        for (int p = 0; p < static_cast<int>(pilastri_.size()); ++p)
+            if (p != pilastro) d.push_back({Distanza(c, pilastri_[static_cast<size_t>(p)]), p});
+        std::sort(d.begin(), d.end());
+        for (const auto& [x, p] : d) altri.push_back(p);
+    }
     // Each place: the block's point and alignment, the way it may slide and the way off the box.
     struct Base {
         float X, Y;
@@ -273,6 +284,9 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
     // The first clear place whose leader crosses only others' rails, studs or leaders, and the
     // first whose leader crosses a text or another column.
     Scelta scelta, riserva, ultima;
+    // A clear place met that stands nearer another column: the search for one nearer its own goes
+    // on as far as for a place whose leader crosses a text or a column, no further.
+    bool scostata = false;
     // 3 clear with its leader, 2 or 1 clear but its leader crosses something (a text or another
     // column for 1), 0 taken.
     auto prova = [&](int k, float dx, float dy) {
@@ -280,8 +294,11 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
         const Scatola r = (b.Oriz == 0 ? b0 : b2).Spostato(b.X + dx, b.Y + dy);
         if (!o.Libero(cresci(r, stacco))) return 0;
         if (pilastro >= 0 &&
-            (!PiuVicino(r, pilastro) || !PiuVicino((b.Oriz == 0 ? n0 : n2).Spostato(b.X + dx, b.Y + dy), pilastro)))
+            (!PiuVicino(r, pilastro, altri) ||
+             !PiuVicino((b.Oriz == 0 ? n0 : n2).Spostato(b.X + dx, b.Y + dy), pilastro, altri))) {
+            scostata = true;
             return 0;
+        }
         float x1, y1, x2, y2;
         if (!richiamo(r, x1, y1, x2, y2) || o.TrattoLibero(x1, y1, x2, y2, proprio)) return 3;
         return o.TrattoLibero(x1, y1, x2, y2, proprio, true) ? 2 : 1;
@@ -321,8 +338,9 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
             std::vector<std::pair<int, int>> anello;
             // A clear place whose leader crosses something stands; some rings on, nearer is
             // better than a leader clear of all.
-            int finoRiserva = fino, finoUltima = fino;
-            for (int a = gia + 1; a <= std::min({fino, finoRiserva, finoUltima}) && !trovato; ++a) {
+            int finoRiserva = fino, finoUltima = fino, finoScostata = fino;
+            for (int a = gia + 1; a <= std::min({fino, finoRiserva, finoUltima, finoScostata}) && !trovato; ++a) {
+                if (scostata && finoScostata == fino) finoScostata = a + PassiUltima;
                 if (riserva.Base >= 0 && finoRiserva == fino) finoRiserva = a + PassiRiserva;
                 if (ultima.Base >= 0 && finoUltima == fino) finoUltima = a + PassiUltima;
                 Anello(a, anello);
