@@ -9,7 +9,6 @@
 #include "base/NumeriAngoli.h"
 #include "design/PuntoInPoligono.h"
 #include "model/Impostazioni.h"
-#include "model/Poligoni.h"
 
 namespace vilmor {
 
