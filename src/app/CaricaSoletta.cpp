@@ -160,7 +160,7 @@ int Carica(const std::string& percorso, int domanda, Modello& dest, FinestraPrin
                                              contornoSoletta);
         controlli.PilastriSenzaSagoma = PilastriSenzaSagoma(nuovo);
         fuori = MsgControlliCaricamento(controlli, TrovaFileArmature(percorso));
-        carenti = MsgPunzonamentiCarenti(DescriviPunzonamentiCarenti(nuovo));
+        carenti = MsgPunzonamentiCaricamento(nuovo);
     }
 
     const bool unica = MagliaUnicaDa(nuovo);

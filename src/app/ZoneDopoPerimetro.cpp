@@ -216,18 +216,20 @@ void ElementiFuori(const Modello& m, const std::vector<Punto>& prima, const std:
     const GeometriaSoletta& g = m.Soletta;
     // Columns: a centre on the old slab and off the new one.
     const int np = std::min(g.NumPilastri, static_cast<int>(g.Pilastri.size()));
+    // One in an opening was off the slab before the change as after it.
     for (int p = 0; p < np; ++p) {
         const Pilastro& q = g.Pilastri[static_cast<size_t>(p)];
-        if (DentroOSul(aPrima, q.X, q.Y) && !DentroOSul(aDopo, q.X, q.Y)) c.Pilastri.push_back(q.Numero);
+        if (DentroOSul(aPrima, q.X, q.Y) && !DentroOSul(aDopo, q.X, q.Y) && !PuntoInUnForo(m, q.X, q.Y))
+            c.Pilastri.push_back(q.Numero);
     }
-    // Punching studs of a column or node that stood on the old slab and not on the new one.
+    // Punching studs asked of a column or node that stood on the old slab and not on the new one.
     const ModelloAnalisi& a = m.Analisi;
     const int nr = std::min(a.NumPunzonamenti, static_cast<int>(a.Punzonamenti.size()));
     for (int k = 0; k < nr; ++k) {
         const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];
         Punto q;
-        if (!PunzonamentoConPioli(r) || !PosizionePunzonamento(m, k, q)) continue;
-        if (!DentroOSul(aPrima, q.X, q.Y) || DentroOSul(aDopo, q.X, q.Y)) continue;
+        if (!PunzonamentoRichiesto(r) || !PosizionePunzonamento(m, k, q)) continue;
+        if (!DentroOSul(aPrima, q.X, q.Y) || DentroOSul(aDopo, q.X, q.Y) || PuntoInUnForo(m, q.X, q.Y)) continue;
         c.Punzonamenti.push_back(r.IndicePilastro == -1
                                      ? "N" + std::to_string(a.Nodi[static_cast<size_t>(r.IndiceNodo)].Numero)
                                      : "P" + std::to_string(g.Pilastri[static_cast<size_t>(r.IndicePilastro)].Numero));
@@ -259,6 +261,29 @@ std::vector<std::string> DescriviPunzonamentiCarenti(const Modello& m,
 std::string MsgPunzonamentiCarenti(const std::vector<std::string>& carenti) {
     if (carenti.empty()) return {};
     return "Armature a punzonamento non posate per intero sulla soletta: " + ElencoNomi(carenti);
+}
+
+std::vector<std::string> PunzonamentiNeiFori(const Modello& m) {
+    std::vector<std::string> v;
+    const ModelloAnalisi& a = m.Analisi;
+    const int nr = std::min(a.NumPunzonamenti, static_cast<int>(a.Punzonamenti.size()));
+    for (int k = 0; k < nr; ++k) {
+        const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];
+        if (!PunzonamentoRichiesto(r) || !PunzonamentoInUnForo(m, k)) continue;
+        v.push_back(r.IndicePilastro == -1
+                        ? "N" + std::to_string(a.Nodi[static_cast<size_t>(r.IndiceNodo)].Numero)
+                        : "P" + std::to_string(m.Soletta.Pilastri[static_cast<size_t>(r.IndicePilastro)].Numero));
+    }
+    return v;
+}
+
+std::string MsgPunzonamentiCaricamento(const Modello& m) {
+    std::string s = MsgPunzonamentiCarenti(DescriviPunzonamentiCarenti(m));
+    if (const std::vector<std::string> fori = PunzonamentiNeiFori(m); !fori.empty())
+        s += (s.empty() ? "" : "\n") + std::string("Armature a punzonamento fuori dalla soletta, in un foro (non "
+                                                   "disegnate n\xC3\xA9 computate): ") +
+             ElencoNomi(fori);
+    return s;
 }
 
 std::string MsgControlliPerimetro(const ControlliPerimetro& c) {

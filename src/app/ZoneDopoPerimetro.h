@@ -68,7 +68,8 @@ std::string MsgControlliPerimetro(const ControlliPerimetro& c);
 // The columns (centre), walls and beams (any stretch) of m that lay on the outline `prima` and
 // do not lie on `dopo` (vertices, the first repeated at the end or not), on its edge counting as
 // on it within TolleranzaBordo (design/PuntoInPoligono.h), into `c`; and the punching records
-// with studs whose column or node did and does not.
+// asking studs (PunzonamentoRichiesto) whose column or node did and does not. A centre in an
+// opening is off the slab before and after.
 void ElementiFuori(const Modello& m, const std::vector<Punto>& prima, const std::vector<Punto>& dopo,
                    ControlliPerimetro& c);
 
@@ -81,6 +82,12 @@ std::vector<std::string> DescriviPunzonamentiCarenti(const Modello& m,
 // After a load: "Armature a punzonamento non posate per intero sulla soletta: " and those; ""
 // when there is none.
 std::string MsgPunzonamentiCarenti(const std::vector<std::string>& carenti);
+// The punching records of m asking studs (PunzonamentoRichiesto) whose column or node stands in
+// an opening, off the slab: "P5", "N223".
+std::vector<std::string> PunzonamentiNeiFori(const Modello& m);
+// After a load of m: the line of MsgPunzonamentiCarenti, and one naming the records standing in
+// an opening, whose studs are neither drawn nor charged; "" when there is neither.
+std::string MsgPunzonamentiCaricamento(const Modello& m);
 
 // At a load: the zones whose steel lies wholly or partly off the slab, with what the file
 // `tralasciate` lists as left out, and the columns, walls and beams of the slab file's outline

@@ -9,7 +9,6 @@
 #include "base/NumeriAngoli.h"
 #include "design/PuntoInPoligono.h"
 #include "model/Impostazioni.h"
-#include "model/Poligoni.h"
 
 namespace vilmor {
 
@@ -28,6 +27,12 @@ Punto CentroListelli(const ModelloAnalisi& a, const Punzonamento& r) {
         return {n.X, n.Y};
     }
     return {r.X, r.Y};
+}
+
+// An area in hundredths of a cm2, rounded as it is written with two decimals.
+long long Centesimi(double area) {
+    const double v = area * 100;
+    return std::fabs(v) < 1e15 ? std::llround(v) : (v < 0 ? -1 : 1) * 1000000000000000LL;
 }
 
 // A stretch of a record's control perimeter as the rails see it from their centre.
@@ -72,8 +77,9 @@ void PosaListelli(const Punzonamento& r, float xn, float yn, float s, int n, con
             for (int i = 0; i < r.PioliListello; ++i) {
                 float x = 0, y = 0;
                 PuntoADistanza(xs, ys, xe, ye, x, y, static_cast<float>(i) * s);
-                // A rail does not cross an edge or an opening: it ends at its last stud on the slab.
-                if (!soletta.Contiene(x, y)) break;
+                // A rail is one strip cast in the slab: it spans no edge and no opening, however
+                // narrow, and ends at its last stud before the first place it would leave the slab.
+                if (i == 0 ? !soletta.Contiene(x, y) : !soletta.ContieneTratto(l.XF, l.YF, x, y)) break;
                 l.XF = x, l.YF = y;
                 l.Pioli.push_back({x, y});
             }
@@ -102,6 +108,10 @@ bool PunzonamentoConPioli(const Punzonamento& r) {
     return r.TipoPunz == 0 && r.StatoPunz >= 2 && r.PioliListello > 0 && r.NumListelli > 0;
 }
 
+bool PunzonamentoRichiesto(const Punzonamento& r) {
+    return PunzonamentoConPioli(r) || (r.TipoPunz == 0 && r.StatoPunz >= 2 && Centesimi(r.AreaTotPioli) > 0);
+}
+
 bool PosizionePunzonamento(const Modello& m, int k, Punto& q) {
     const ModelloAnalisi& a = m.Analisi;
     const GeometriaSoletta& g = m.Soletta;
@@ -127,15 +137,12 @@ bool PunzonamentoSullaSoletta(const Modello& m, int k) {
     if (n < 3) return true;
     if (!PuntoSulPoligono({g.Contorno.begin(), g.Contorno.begin() + n}, q.X, q.Y, TolleranzaBordo)) return false;
     // A column standing in an opening has no slab about it.
-    const int fori = std::min(g.NumFori, static_cast<int>(g.NumVertForo.size()));
-    for (int f = 0; f < fori; ++f) {
-        const int nf = g.NumVertForo[static_cast<size_t>(f)];
-        if (nf < 3) continue;
-        std::vector<Punto> foro;
-        for (int i = 0; i < nf; ++i) foro.push_back({PoliX(g, f, i), PoliY(g, f, i)});
-        if (PuntoSulPoligono(foro, q.X, q.Y, 0) && !PuntoSulBordo(foro, q.X, q.Y, TolleranzaBordo)) return false;
-    }
-    return true;
+    return !PuntoInUnForo(m, q.X, q.Y);
+}
+
+bool PunzonamentoInUnForo(const Modello& m, int k) {
+    Punto q;
+    return PosizionePunzonamento(m, k, q) && PuntoInUnForo(m, q.X, q.Y);
 }
 
 std::vector<GruppoListelli> ListelliPunzonamento(const Modello& m, int k) {
@@ -186,27 +193,17 @@ bool CarenzaPunzonamento(const Modello& m, int k, const std::vector<GruppoListel
     Punto q;
     if (!PosizionePunzonamento(m, k, q)) return false;
     const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];
-    if (!PunzonamentoConPioli(r)) return false;
-    // A record beyond the outline is named as off the slab, not as short of studs.
-    const int n = std::min(g.NumVertContorno, static_cast<int>(g.Contorno.size()));
-    if (n >= 3 && !PuntoSulPoligono({g.Contorno.begin(), g.Contorno.begin() + n}, q.X, q.Y, TolleranzaBordo))
-        return false;
-    // The studs the rule gives the record, stretch by stretch, even where it lays none.
-    long long regola = 0;
-    if (r.NumTratti > 0) {
-        for (const Tratto& t : TrattiRecord(r, CentroListelli(a, r)))
-            regola += static_cast<long long>(std::max(t.Listelli, 0)) * r.PioliListello;
-    } else {
-        regola = static_cast<long long>(r.NumListelli) * r.PioliListello;
-    }
-    long long posati = 0;
+    if (r.TipoPunz != 0 || r.StatoPunz < 2) return false;
+    // A record beyond the outline or in an opening is off the slab, named as such, not as short
+    // of studs.
+    if (!PunzonamentoSullaSoletta(m, k)) return false;
     double area = 0;
     for (const GruppoListelli& gr : gruppi)
-        for (const ListelloPosato& l : gr.Listelli) {
-            posati += static_cast<long long>(l.Pioli.size());
+        for (const ListelloPosato& l : gr.Listelli)
             area += static_cast<double>(AreaBarra(gr.Diametro)) * static_cast<double>(l.Pioli.size());
-        }
-    if (posati > 0 && posati >= regola) return false;
+    // Short by what it lacks, as the two areas are written: studs left off the slab that
+    // thicker bars make up for leave nothing missing.
+    if (Centesimi(static_cast<float>(area)) >= Centesimi(r.AreaTotPioli)) return false;
     c.Record = k;
     c.Nome = r.IndicePilastro == -1
                  ? "N" + std::to_string(a.Nodi[static_cast<size_t>(r.IndiceNodo)].Numero)

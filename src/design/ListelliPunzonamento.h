@@ -42,6 +42,9 @@ int ListelliTratto(int numListelli, double ampiezza);
 // Whether the record has radial rails of studs to lay: TipoPunz 0, StatoPunz 2 or more, rails
 // and studs on them.
 bool PunzonamentoConPioli(const Punzonamento& r);
+// Whether the record asks radial studs: it has rails to lay, or TipoPunz 0, StatoPunz 2 or more
+// and an area of at least 0.01 cm2, whatever its counts of rails and studs.
+bool PunzonamentoRichiesto(const Punzonamento& r);
 
 // Where punching record k stands: its column's centre, or its node for a record without column;
 // false when that column or node is not in the model.
@@ -50,6 +53,8 @@ bool PosizionePunzonamento(const Modello& m, int k, Punto& q);
 // TolleranzaBordo, design/PuntoInPoligono.h), and not inside an opening (its edge counts as the
 // slab's). A slab without outline holds every record.
 bool PunzonamentoSullaSoletta(const Modello& m, int k);
+// Whether record k stands inside an opening of the slab (not on its edge).
+bool PunzonamentoInUnForo(const Modello& m, int k);
 
 // The groups of rails of punching record k. None for a record without rails to lay
 // (PunzonamentoConPioli), for one whose column (or node, without column) is not in the model,
@@ -57,27 +62,29 @@ bool PunzonamentoSullaSoletta(const Modello& m, int k);
 // With stretches, one group for each stretch that takes two rails or more (ListelliTratto),
 // from the direction of its last vertex on, the studs of the area shared among them; else
 // NumListelli rails over the whole turn from direction 0, the studs of AreaPiolo. Only the studs
-// on the slab (design/PuntoInPoligono.h, SolettaPronta) are laid: the first one off it ends its
-// rail, and a rail whose first stud is off it is not laid.
+// on the slab (design/PuntoInPoligono.h, SolettaPronta) are laid, and a rail never leaves it:
+// it ends at its last stud before the first point where it would cross the outline or enter an
+// opening, however narrow; a rail whose first stud is off the slab is not laid.
 std::vector<GruppoListelli> ListelliPunzonamento(const Modello& m, int k);
 
 // The rails of a group by their studs: (studs a rail, rails) for each count met, the most studs
 // first.
 std::vector<std::pair<int, int>> ListelliPerPioli(const GruppoListelli& g);
 
-// A record whose studs the slab does not take in full.
+// A record that does not get the area of studs it asks.
 struct PunzonamentoCarente {
     int Record = 0;
     std::string Nome;         // "P3" for a column's record, "N19" for a node's (its number)
     float Richiesta = 0;      // AreaTotPioli, cm2
     float Posata = 0;         // the studs laid, cm2
 };
-// Whether record k, with the groups ListelliPunzonamento lays for it, has studs to lay
-// (PunzonamentoConPioli) and fewer of them laid than the rule gives over its whole perimeter
-// (NumListelli rails, or the rails ListelliTratto gives each stretch, each of PioliListello
-// studs), or none at all; `c` then describes it. A record whose column or node is not in the
-// model, or beyond the outline (off the slab, named as such), names nothing; one in an opening
-// is named with nothing laid.
+// Whether record k, radial (TipoPunz 0) with StatoPunz 2 or more and standing on the slab
+// (PunzonamentoSullaSoletta), gets from the groups ListelliPunzonamento lays for it less area
+// than it asks, the two rounded to 0.01 cm2 as they are written: none laid at all, whatever its
+// counts of rails and studs, or studs left off the slab that the bars laid do not make up for;
+// `c` then describes it. A record asking no area is never short; one whose column or node is
+// not in the model, beyond the outline or in an opening (off the slab, named as such) names
+// nothing.
 bool CarenzaPunzonamento(const Modello& m, int k, const std::vector<GruppoListelli>& gruppi,
                          PunzonamentoCarente& c);
 // Every such record, in record order.

@@ -310,6 +310,60 @@ bool SolettaPronta::Contiene(float Px, float Py) const {
     return true;
 }
 
+bool SolettaPronta::ContieneTratto(float X1, float Y1, float X2, float Y2) const {
+    if (anelli_.empty()) return true;
+    if (!Contiene(X1, Y1) || !Contiene(X2, Y2)) return false;
+    // Worked relative to the segment's start, so that a slab far from the origin cuts alike.
+    const double dx = static_cast<double>(X2) - X1, dy = static_cast<double>(Y2) - Y1;
+    const double L2 = dx * dx + dy * dy;
+    if (L2 == 0) return true;
+    const float xMin = std::min(X1, X2), xMax = std::max(X1, X2), yMin = std::min(Y1, Y2), yMax = std::max(Y1, Y2);
+    // Where the segment meets a side the slab may end there: each piece between two such points
+    // lies wholly on the slab or wholly off it, as its middle does.
+    std::vector<double> tagli = {0, 1};
+    constexpr double Gioco = 1e-9;
+    for (const Anello& a : anelli_) {
+        if (xMax < a.XMin || xMin > a.XMax || yMax < a.YMin || yMin > a.YMax) continue;
+        const size_t n = a.V.size();
+        for (size_t i = 0; i < n; ++i) {
+            const Punto &p = a.V[i], &q = a.V[(i + 1) % n];
+            const double ax = static_cast<double>(p.X) - X1, ay = static_cast<double>(p.Y) - Y1;
+            const double ex = static_cast<double>(q.X) - p.X, ey = static_cast<double>(q.Y) - p.Y;
+            const double den = dx * ey - dy * ex;
+            const double sa = ax * ey - ay * ex, ua = ax * dy - ay * dx;
+            if (std::fabs(den) > Gioco * std::sqrt(L2 * (ex * ex + ey * ey))) {
+                const double s = sa / den, u = ua / den;
+                if (s >= -Gioco && s <= 1 + Gioco && u >= -Gioco && u <= 1 + Gioco) tagli.push_back(s);
+            } else {
+                // Parallel: a side along the segment bounds the pieces at its ends.
+                for (const double s : {(ax * dx + ay * dy) / L2, ((ax + ex) * dx + (ay + ey) * dy) / L2})
+                    if (s > 0 && s < 1) tagli.push_back(s);
+            }
+        }
+    }
+    std::sort(tagli.begin(), tagli.end());
+    for (size_t i = 0; i + 1 < tagli.size(); ++i) {
+        const double s0 = std::clamp(tagli[i], 0.0, 1.0), s1 = std::clamp(tagli[i + 1], 0.0, 1.0);
+        if (s1 <= s0) continue;
+        const double m = (s0 + s1) / 2;
+        if (!Contiene(static_cast<float>(X1 + m * dx), static_cast<float>(Y1 + m * dy))) return false;
+    }
+    return true;
+}
+
+bool PuntoInUnForo(const Modello& m, float Px, float Py) {
+    const GeometriaSoletta& g = m.Soletta;
+    const int fori = std::min(g.NumFori, static_cast<int>(g.NumVertForo.size()));
+    for (int f = 0; f < fori; ++f) {
+        const int nf = g.NumVertForo[static_cast<size_t>(f)];
+        if (nf < 3) continue;
+        std::vector<Punto> foro;
+        for (int i = 0; i < nf; ++i) foro.push_back({PoliX(g, f, i), PoliY(g, f, i)});
+        if (PuntoSulPoligono(foro, Px, Py, 0) && !PuntoSulBordo(foro, Px, Py, TolleranzaBordo)) return true;
+    }
+    return false;
+}
+
 PoligonoPronto::PoligonoPronto(const std::vector<Vertice>& V) : V_(&V) {
     Scatola s;
     for (const Vertice& v : V) s.Aggiungi(v.X, v.Y);

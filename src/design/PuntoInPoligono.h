@@ -61,6 +61,9 @@ class SolettaPronta {
 public:
     explicit SolettaPronta(const Modello& m);
     bool Contiene(float Px, float Py) const;
+    // The whole segment from (X1, Y1) to (X2, Y2) on the slab: it neither crosses the outline
+    // nor enters an opening anywhere along it, however narrow; running along a side is on it.
+    bool ContieneTratto(float X1, float Y1, float X2, float Y2) const;
 
 private:
     struct Anello {
@@ -71,6 +74,8 @@ private:
     };
     std::vector<Anello> anelli_;  // the outline, then the openings
 };
+// Inside an opening of the slab of m, not on its edge (within TolleranzaBordo): no slab there.
+bool PuntoInUnForo(const Modello& m, float Px, float Py);
 // Inside the polygon V (zero-based, its last vertex not repeating the first).
 bool PuntoInPoligono(const std::vector<Vertice>& V, float Px, float Py);
 // What lies this close to a side of the slab's outline (cm) lies on the slab: analyses write

@@ -89,7 +89,9 @@ public:
     // dimension line and tick, side of the slab or of an opening, column outline, stud rail and
     // stud of the view. A block set apart
     // from its box takes a leader, which crosses no text, no other leader and no column, rail or
-    // stud but its own (`proprio`).
+    // stud but its own (`proprio`). With `pilastro` (a column's index) the block stands nearer
+    // that column than any other wherever there is such a clear place; else where it would
+    // stand without.
     // The block's point and alignment (0 left, 2 right), and its leader.
     struct Posto {
         float X = 0, Y = 0;
@@ -97,21 +99,48 @@ public:
         bool Richiamo = false;
         float RX1 = 0, RY1 = 0, RX2 = 0, RY2 = 0;
     };
-    Posto Posa(const Scatola& box, float distacco, float yRiga, const std::vector<Riga>& righe, int proprio);
+    Posto Posa(const Scatola& box, float distacco, float yRiga, const std::vector<Riga>& righe, int proprio,
+               int pilastro = -1);
 
 private:
     void Prepara();
-    Scatola Blocco(float X, float Y, int oriz, const std::vector<Riga>& righe) const;
+    Scatola Blocco(float X, float Y, int oriz, const std::vector<Riga>& righe, bool largo = true) const;
+    // Whether r stands nearer column `pilastro` than any other; `altri`, the others, nearest to
+    // it first, so that a place beside a neighbour is turned down at once.
+    bool PiuVicino(const Scatola& r, int pilastro, const std::vector<int>& altri) const;
     Modello& m_;
     int scala50_;
     const std::vector<DisegnoRecord>& disegni_;
     std::unique_ptr<OstacoliTesti> ostacoli_;
+    std::vector<Scatola> pilastri_;  // each column's box
     float h_ = 0;  // the texts' height at the scale of the pass
 };
 
-Scatola Posatore::Blocco(float X, float Y, int oriz, const std::vector<Riga>& righe) const {
+// The box of a column, or its centre where the box does not hold it (a box never set).
+Scatola ScatolaPilastro(const Pilastro& c) {
+    if (c.XMin <= c.X && c.X <= c.XMax && c.YMin <= c.Y && c.Y <= c.YMax) return {c.XMin, c.YMin, c.XMax, c.YMax};
+    return {c.X, c.Y, c.X, c.Y};
+}
+
+// How far apart two boxes are; 0 where they meet.
+double Distanza(const Scatola& a, const Scatola& b) {
+    const double dx = std::max({static_cast<double>(a.XMin) - b.XMax, 0.0, static_cast<double>(b.XMin) - a.XMax});
+    const double dy = std::max({static_cast<double>(a.YMin) - b.YMax, 0.0, static_cast<double>(b.YMin) - a.YMax});
+    return std::hypot(dx, dy);
+}
+
+bool Posatore::PiuVicino(const Scatola& r, int pilastro, const std::vector<int>& altri) const {
+    if (pilastro < 0 || pilastro >= static_cast<int>(pilastri_.size())) return true;
+    const double proprio = Distanza(r, pilastri_[static_cast<size_t>(pilastro)]);
+    for (const int p : altri)
+        if (Distanza(r, pilastri_[static_cast<size_t>(p)]) <= proprio) return false;
+    return true;
+}
+
+Scatola Posatore::Blocco(float X, float Y, int oriz, const std::vector<Riga>& righe, bool largo) const {
     Scatola r = RiquadroTestoPiano(X, Y + righe.front().DY, righe.front().Testo, h_, 0, oriz, 1);
     for (const Riga& g : righe) r.Unisci(RiquadroTestoPiano(X, Y + g.DY, g.Testo, h_, 0, oriz, 1));
+    if (!largo) return r;
     // Room for readers whose font runs wider than the drawings' (LibreCAD's by a tenth), on the
     // side the texts run to.
     const float gioco = MargineLarghezza * (r.XMax - r.XMin);
@@ -135,6 +164,8 @@ void Posatore::Prepara() {
     for (const SpazioTesti::Tratto& l : spazio.Linee()) o.AggiungiSegmento(l.X1, l.Y1, l.X2, l.Y2, G::Linea);
     // The slab's outline and its openings.
     const GeometriaSoletta& g = m_.Soletta;
+    for (int p = 0; p < std::min(g.NumPilastri, static_cast<int>(g.Pilastri.size())); ++p)
+        pilastri_.push_back(ScatolaPilastro(g.Pilastri[static_cast<size_t>(p)]));
     const int nc = std::min(g.NumVertContorno, static_cast<int>(g.Contorno.size()));
     for (int i = 0; i < nc; ++i) {
         const Punto& a = g.Contorno[static_cast<size_t>(i)];
@@ -211,10 +242,21 @@ void Anello(int k, std::vector<std::pair<int, int>>& mosse) {
 }
 
 Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, const std::vector<Riga>& righe,
-                               int proprio) {
+                               int proprio, int pilastro) {
     if (!ostacoli_) Prepara();
     OstacoliTesti& o = *ostacoli_;
     const Scatola b0 = Blocco(0, 0, 0, righe), b2 = Blocco(0, 0, 2, righe);
+    // The texts themselves, without the room kept for wider fonts.
+    const Scatola n0 = Blocco(0, 0, 0, righe, false), n2 = Blocco(0, 0, 2, righe, false);
+    std::vector<int> altri;
+    if (pilastro >= 0 && pilastro < static_cast<int>(pilastri_.size())) {
+        const Scatola& c = pilastri_[static_cast<size_t>(pilastro)];
+        std::vector<std::pair<double, int>> d;
+        for (int p = 0; p < static_cast<int>(pilastri_.size()); ++p)
+            if (p != pilastro) d.push_back({Distanza(c, pilastri_[static_cast<size_t>(p)]), p});
+        std::sort(d.begin(), d.end());
+        for (const auto& [x, p] : d) altri.push_back(p);
+    }
     // Each place: the block's point and alignment, the way it may slide and the way off the box.
     struct Base {
         float X, Y;
@@ -242,12 +284,21 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
     // The first clear place whose leader crosses only others' rails, studs or leaders, and the
     // first whose leader crosses a text or another column.
     Scelta scelta, riserva, ultima;
+    // A clear place met that stands nearer another column: the search for one nearer its own goes
+    // on as far as for a place whose leader crosses a text or a column, no further.
+    bool scostata = false;
     // 3 clear with its leader, 2 or 1 clear but its leader crosses something (a text or another
     // column for 1), 0 taken.
     auto prova = [&](int k, float dx, float dy) {
         const Base& b = basi[k];
         const Scatola r = (b.Oriz == 0 ? b0 : b2).Spostato(b.X + dx, b.Y + dy);
         if (!o.Libero(cresci(r, stacco))) return 0;
+        if (pilastro >= 0 &&
+            (!PiuVicino(r, pilastro, altri) ||
+             !PiuVicino((b.Oriz == 0 ? n0 : n2).Spostato(b.X + dx, b.Y + dy), pilastro, altri))) {
+            scostata = true;
+            return 0;
+        }
         float x1, y1, x2, y2;
         if (!richiamo(r, x1, y1, x2, y2) || o.TrattoLibero(x1, y1, x2, y2, proprio)) return 3;
         return o.TrattoLibero(x1, y1, x2, y2, proprio, true) ? 2 : 1;
@@ -287,8 +338,9 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
             std::vector<std::pair<int, int>> anello;
             // A clear place whose leader crosses something stands; some rings on, nearer is
             // better than a leader clear of all.
-            int finoRiserva = fino, finoUltima = fino;
-            for (int a = gia + 1; a <= std::min({fino, finoRiserva, finoUltima}) && !trovato; ++a) {
+            int finoRiserva = fino, finoUltima = fino, finoScostata = fino;
+            for (int a = gia + 1; a <= std::min({fino, finoRiserva, finoUltima, finoScostata}) && !trovato; ++a) {
+                if (scostata && finoScostata == fino) finoScostata = a + PassiUltima;
                 if (riserva.Base >= 0 && finoRiserva == fino) finoRiserva = a + PassiRiserva;
                 if (ultima.Base >= 0 && finoUltima == fino) finoUltima = a + PassiUltima;
                 Anello(a, anello);
@@ -297,6 +349,10 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
             }
         }
     }
+    // No clear place nearer the column than any other: where it would stand without, its text
+    // naming its column.
+    if (!trovato && riserva.Base < 0 && ultima.Base < 0 && pilastro >= 0)
+        return Posa(box, distacco, yRiga, righe, proprio);
     if (!trovato) scelta = riserva.Base >= 0 ? riserva : ultima;
     if (scelta.Base < 0) scelta = {0, 0, 0};
     const Base& b = basi[scelta.Base];
@@ -403,15 +459,16 @@ bool DisPunzonamento(Modello& m, float OffsetX, float OffsetY, SinkDisegno* sink
         const DisegnoRecord& d = disegni[static_cast<size_t>(k)];
         for (const GruppoListelli& gr : d.Gruppi)
             DisegnaGruppo(r, d.Nome, d.Proprio, gr, mis, d.Box, posatore, OffsetX, OffsetY, sink);
-        // What the slab does not take of the studs asked, beside the column, where a stud zone
-        // can make it up.
+        // What the slab does not give of the studs asked, by the column, where a stud zone can
+        // make it up: named as the report names it, so that it is read against no other.
         PunzonamentoCarente carenza;
         if (c && CarenzaPunzonamento(m, k, d.Gruppi, carenza)) {
-            const std::vector<Riga> segno = {{"Arm. punz. posata " + FormatNum(carenza.Posata, 2) + "/" +
-                                                  FormatNum(carenza.Richiesta, 2) + " cmq",
+            const std::vector<Riga> segno = {{carenza.Nome + " Arm. punz. posata " + FormatNum(carenza.Posata, 2) +
+                                                  "/" + FormatNum(carenza.Richiesta, 2) + " cmq",
                                               0, LayerTesti}};
-            Scrivi(posatore.Posa({c->XMin, c->YMin, c->XMax, c->YMax}, 10, c->YMax, segno, r.IndicePilastro), segno,
-                   OffsetX, OffsetY, sink);
+            Scrivi(posatore.Posa({c->XMin, c->YMin, c->XMax, c->YMax}, 10, c->YMax, segno, r.IndicePilastro,
+                                 r.IndicePilastro),
+                   segno, OffsetX, OffsetY, sink);
         }
     }
     return nonCalcolabili;

@@ -3,8 +3,10 @@
 // (design/ListelliPunzonamento.h), the studs, the record's name as the quantities report lists
 // it ("P1" for column 1, "N19" for node number 19), the rail description and the total stud area;
 // the columns whose reinforcement cannot be computed get a mark, and the view tells its caller,
-// which warns of them once per loaded project; a column whose studs the slab does not take in
-// full (design/ListelliPunzonamento.h, CarenzaPunzonamento) gets the area laid and the area asked.
+// which warns of them once per loaded project; a column whose studs laid give less than the area
+// asked (design/ListelliPunzonamento.h, CarenzaPunzonamento) gets its name, the area laid and the
+// area asked ("P8 Arm. punz. posata 49.26/54.24 cmq"), nearer it than any other column wherever
+// there is a clear place so.
 // A record off the slab as it now is draws nothing. The texts of a record stand right of its
 // perimeter unless they would cover another text of the view, a dimension figure, line or tick,
 // a side of the slab or of an opening, a column's outline, a stud rail or a stud: then to its

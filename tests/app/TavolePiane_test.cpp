@@ -19,6 +19,7 @@
 #include "app/RidisegnaVideo.h"
 #include "base/FileTesto.h"
 #include "base/LarghezzeFont.h"
+#include "design/ListelliPunzonamento.h"
 #include "drawing/Ridisegna.h"
 #include "model/Estensioni.h"
 #include "model/Impostazioni.h"
@@ -328,5 +329,57 @@ TEST_F(TavolePiane, IPioliComputatiSonoQuelliDisegnati) {
                       computati)
                 << scala50;
         }
+    }
+}
+
+// The flat slab of 3 x 3 bays whose edges stand 75 cm from the outer columns' centres: the edges
+// cut the rails of the edge columns short and some are named. On its sheet at 1:100 (texts twice
+// as large) and at 1:50, each text of the area laid starts with the name of a column named short,
+// one for each, and stands nearer that column than any other.
+TEST_F(TavolePiane, AreaPosataPressoIlSuoPilastro) {
+    SolettaPiana s;
+    s.CampateX = s.CampateY = 3;
+    s.Fascia = 75;
+    s.AreaPerPiolo = 1.12;
+    Modello m;
+    ASSERT_EQ(CaricaSolettaProgetto(ScriviSolettaPiana(t, "3x3-75", s), 0, m, nullptr), 0);
+    std::vector<std::string> carenti;
+    for (const PunzonamentoCarente& c : PunzonamentiCarenti(m)) carenti.push_back(c.Nome);
+    ASSERT_GE(carenti.size(), 2u);
+    std::sort(carenti.begin(), carenti.end());
+    for (const int scala50 : {0, 1}) {
+        SCOPED_TRACE(scala50);
+        Imp.ScalaDxf50 = scala50;
+        Imp.UnitaPerCm = 1;
+        Imp.FattoreDxf = scala50 ? 2.0f : 1.0f;
+        const std::string file = t / ("posata" + std::to_string(scala50) + ".dxf");
+        ASSERT_TRUE(EsportaModelloDxf(m, file));
+        const VistaPunzonamento v = LeggiVistaPunzonamento(file, m);
+        ASSERT_EQ(v.Pilastri.size(), static_cast<size_t>(m.Soletta.NumPilastri));
+        const double mezzo = s.LatoPilastro / 2 * Imp.FattoreDxf;
+        auto distanza = [&](const Riquadro& r, size_t p) {
+            const auto& c = v.Pilastri[p];
+            const double dx = std::max({r.x0 - (c.X + mezzo), 0.0, (c.X - mezzo) - r.x1});
+            const double dy = std::max({r.y0 - (c.Y + mezzo), 0.0, (c.Y - mezzo) - r.y1});
+            return std::hypot(dx, dy);
+        };
+        std::vector<std::string> nomi;
+        for (const EntitaLetta& x : LeggiEntitaDxf(file)) {
+            if (x.Tipo != "TEXT" || x.Testo.find("Arm. punz. posata") == std::string::npos) continue;
+            const std::string nome = x.Testo.substr(0, x.Testo.find(' '));
+            nomi.push_back(nome);
+            ASSERT_EQ(x.Testo.rfind(nome + " Arm. punz. posata ", 0), 0u) << x.Testo;
+            size_t proprio = v.Pilastri.size();
+            for (size_t i = 0; i < v.Pilastri.size(); ++i)
+                if ("P" + std::to_string(m.Soletta.Pilastri[i].Numero) == nome) proprio = i;
+            ASSERT_LT(proprio, v.Pilastri.size()) << x.Testo;
+            const Riquadro r = RiquadroDi(x);
+            for (size_t i = 0; i < v.Pilastri.size(); ++i) {
+                if (i == proprio) continue;
+                EXPECT_LT(distanza(r, proprio), distanza(r, i)) << x.Testo << " presso P" << m.Soletta.Pilastri[i].Numero;
+            }
+        }
+        std::sort(nomi.begin(), nomi.end());
+        EXPECT_EQ(nomi, carenti);
     }
 }

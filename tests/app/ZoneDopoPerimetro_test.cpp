@@ -670,9 +670,9 @@ TEST_F(EseguiProva, TrattiDelPunzonamentoDopoIlPerimetro) {
 // Each outline change names only what it leaves outside itself, on the flat slab with a face zone
 // across x = 1000 and column 3's record checked but without studs: the right side cut to 1000
 // names columns 3, 6 and 9, the studs of 6 and 9 alone and the zone; the top side cut to 1150
-// then leaves nothing more outside and names only the columns whose studs it cut (7 and 8, not 9,
-// off the slab); the right side cut to 500 names columns 2, 5 and 8 and their studs, not again
-// those already outside.
+// then leaves nothing more outside and names only the column whose studs it cut below the area
+// asked (8; not 7, whose bars laid still give it, nor 9, off the slab); the right side cut to 500
+// names columns 2, 5 and 8 and their studs, not again those already outside.
 TEST_F(EseguiProva, OgniModificaNominaSoloCioCheLasciaFuori) {
     std::string soletta;
     ASSERT_NO_FATAL_FAILURE(ApriSolettaPiana(dir, soletta));
@@ -700,8 +700,7 @@ TEST_F(EseguiProva, OgniModificaNominaSoloCioCheLasciaFuori) {
              "\n- armature a punzonamento fuori dal perimetro (non disegnate n\xC3\xA9 computate): P6, P9"},
         {{{1, {0, 1150}}, {2, {1000, 1150}}},
          "Dopo la modifica del perimetro controllare:\n"
-         "- armature a punzonamento non posate per intero sulla soletta: P7 (richiesti 30.10 cmq, posati 35.41 cmq), "
-         "P8 (richiesti 54.20 cmq, posati 49.76 cmq)"},
+         "- armature a punzonamento non posate per intero sulla soletta: P8 (richiesti 54.20 cmq, posati 49.76 cmq)"},
         {{{2, {500, 1150}}, {3, {500, 0}}},
          "Dopo la modifica del perimetro controllare:\n"
          "- armature integrative fuori dal perimetro (non disegnate n\xC3\xA9 computate): " + pos +
@@ -723,12 +722,13 @@ TEST_F(EseguiProva, OgniModificaNominaSoloCioCheLasciaFuori) {
 namespace {
 
 // The open flat slab of 2 x 2 bays of 500 cm, 40 x 40 columns, its edges `fascia` from the
-// outer columns' centres.
-void ApriSolettaFascia(const CartellaTemp& dir, float fascia, std::string& soletta) {
+// outer columns' centres, each stud asked `areaPerPiolo` cm2.
+void ApriSolettaFascia(const CartellaTemp& dir, float fascia, std::string& soletta, double areaPerPiolo = 0.75) {
     SolettaPiana s;
     s.CampateX = s.CampateY = 2;
     s.LatoPilastro = 40;
     s.Fascia = fascia;
+    s.AreaPerPiolo = areaPerPiolo;
     soletta = ScriviSolettaPiana(dir, "F" + std::to_string(static_cast<int>(fascia)), s);
     ASSERT_EQ(CaricaProgetto(soletta), 0);
 }
@@ -796,13 +796,13 @@ TEST_F(EseguiProva, PilastriDAngoloSenzaListelliNominati) {
     TavolaDxf(M, dir / "angoli.dxf");
     std::vector<std::string> segni;
     for (const EntitaLetta& e : LeggiEntitaDxf(dir / "angoli.dxf"))
-        if (e.Tipo == "TEXT" && e.Testo.rfind("Arm. punz. posata", 0) == 0) {
+        if (e.Tipo == "TEXT" && e.Testo.find("Arm. punz. posata") != std::string::npos) {
             EXPECT_EQ(e.Layer, "ARM_INTEGR2");
             segni.push_back(e.Testo);
         }
     std::sort(segni.begin(), segni.end());
     std::vector<std::string> attesi;
-    for (int c : {1, 3, 7, 9}) attesi.push_back("Arm. punz. posata 0.00/" + Richiesti(c) + " cmq");
+    for (int c : {1, 3, 7, 9}) attesi.push_back("P" + std::to_string(c) + " Arm. punz. posata 0.00/" + Richiesti(c) + " cmq");
     std::sort(attesi.begin(), attesi.end());
     EXPECT_EQ(segni, attesi);
 }
@@ -813,7 +813,7 @@ TEST_F(EseguiProva, PilastriDAngoloSenzaListelliNominati) {
 // right-hand ones off the slab (named as such, not twice).
 TEST_F(EseguiProva, PioliSoloDentroIlPerimetro) {
     std::string soletta;
-    ASSERT_NO_FATAL_FAILURE(ApriSolettaFascia(dir, 75, soletta));
+    ASSERT_NO_FATAL_FAILURE(ApriSolettaFascia(dir, 75, soletta, 1.12));
     auto sullaSoletta = [&](float xMax, const std::string& nome) {
         SCOPED_TRACE(nome);
         const std::vector<Punto> pioli = PioliSulloSchermo(p);
@@ -846,4 +846,46 @@ TEST_F(EseguiProva, PioliSoloDentroIlPerimetro) {
     for (const char* c : {"P1", "P3", "P4", "P6", "P7", "P9"}) EXPECT_EQ(carenti.find(c), std::string::npos) << c;
     // The report lists every column on the slab short of its studs, none of those off it.
     EXPECT_EQ(NumeriCarenti(), (std::vector<int>{1, 2, 4, 5, 7, 8}));
+}
+
+// The flat slab of 2 x 2 bays with an opening about the middle column's centre: column 5 is off
+// the slab everywhere. The load names its studs as off the slab, not as short; the report
+// neither charges nor lists it; an outline change never names it again, as the columns it leaves
+// outside are named.
+TEST_F(EseguiProva, PilastroNelForoFuoriDallaSoletta) {
+    SolettaPiana s;
+    s.CampateX = s.CampateY = 2;
+    s.LatoPilastro = 40;
+    s.Fascia = 50;
+    s.Foro = {{500, 500}, {500, 600}, {600, 600}, {600, 500}};
+    const std::string soletta = ScriviSolettaPiana(dir, "Foro", s);
+    ASSERT_EQ(CaricaProgetto(soletta), 0);
+    ASSERT_EQ(M.Soletta.NumFori, 1);
+    const std::string fuori =
+        "Armature a punzonamento fuori dalla soletta, in un foro (non disegnate n\xC3\xA9 computate): P5";
+    int detti = 0;
+    for (const auto& v : p.Msg.Visti) {
+        detti += v.Testo.find(fuori) != std::string::npos;
+        EXPECT_EQ(v.Testo.find("P5 ("), std::string::npos) << v.Testo;
+    }
+    EXPECT_EQ(detti, 1);
+    for (const RigaPunz& r : RighePunz(M)) EXPECT_NE(r.Numero, 5);
+    for (int n : NumeriCarenti()) EXPECT_NE(n, 5);
+    EXPECT_EQ(DocumentoComputo(M).find("\\intbl P5\\cell"), std::string::npos);
+
+    const struct {
+        float X;
+        std::string Pilastri, Punzonamenti;
+    } tagli[] = {{800, "3, 6, 9", "P3, P6, P9"}, {520, "2, 8", "P2, P8"}};
+    for (const auto& t : tagli) {
+        SCOPED_TRACE(t.X);
+        const std::vector<std::string> msg = CambiaPerimetro(p, {{2, {t.X, 1100}}, {3, {t.X, 0}}});
+        ASSERT_EQ(msg.size(), 1u);
+        EXPECT_NE(msg[0].find("\n- pilastri fuori dal perimetro: " + t.Pilastri +
+                              "\n- armature a punzonamento fuori dal perimetro (non disegnate n\xC3\xA9 computate): " +
+                              t.Punzonamenti),
+                  std::string::npos)
+            << msg[0];
+        EXPECT_EQ(msg[0].find("P5"), std::string::npos) << msg[0];
+    }
 }

@@ -68,12 +68,12 @@ namespace {
 
 // The slab 1000 x 600 with an opening x 550 .. 570, y 250 .. 350, 30 cm off the face of a round
 // column of radius 20 at (500, 300), whose 8 rails of 4 studs start 28 cm from its centre (the
-// record's outline) and run 15 cm apart.
+// record's outline) and run 15 cm apart; it asks the area of all of them.
 Modello ConForo(float x, float y) {
     Modello m = SolettaPunz();
     AggiungiForo(m, {{550, 250}, {550, 350}, {570, 350}, {570, 250}});
     AggiungiPilastro(m, 5, x, y, {20});
-    AggiungiRecord(m, x, y, 2, 12, 0);
+    AggiungiRecord(m, x, y, 2, AreaAnelloIntero, 0);
     Completa(m);
     return m;
 }
@@ -108,7 +108,7 @@ TEST(ListelliPunzonamento, PioliSoloSullaSoletta) {
     PunzonamentoCarente c;
     ASSERT_TRUE(CarenzaPunzonamento(m, 0, gruppi, c));
     EXPECT_EQ(c.Nome, "P5");
-    EXPECT_FLOAT_EQ(c.Richiesta, 12);
+    EXPECT_FLOAT_EQ(c.Richiesta, AreaAnelloIntero);
     EXPECT_NEAR(c.Posata, posati * AreaBarra(g.Diametro), 1e-3);
     ASSERT_EQ(PunzonamentiCarenti(m).size(), 1u);
 
@@ -118,8 +118,9 @@ TEST(ListelliPunzonamento, PioliSoloSullaSoletta) {
     EXPECT_TRUE(PunzonamentiCarenti(lontano).empty());
 }
 
-// A column standing in an opening is off the slab: no rail, and named with nothing laid; one on
-// the opening's side stands on the slab.
+// A column standing in an opening is off the slab: no rail, and not named as short of studs
+// (it is named as off the slab); one on the opening's side stands on the slab, short of the
+// studs its rails into the opening would carry.
 TEST(ListelliPunzonamento, PilastroNelForo) {
     struct Caso {
         const char* nome;
@@ -131,12 +132,9 @@ TEST(ListelliPunzonamento, PilastroNelForo) {
         GlobaliProva stato;
         const Modello m = ConForo(c.x, c.y);
         EXPECT_EQ(PunzonamentoSullaSoletta(m, 0), c.sulla);
+        EXPECT_EQ(PunzonamentoInUnForo(m, 0), !c.sulla);
         EXPECT_EQ(ListelliPunzonamento(m, 0).empty(), !c.sulla);
-        const auto carenti = PunzonamentiCarenti(m);
-        ASSERT_EQ(carenti.size(), 1u);  // on the side, its rails into the opening are not laid
-        if (!c.sulla) {
-            EXPECT_EQ(carenti[0].Posata, 0);
-        }
+        EXPECT_EQ(PunzonamentiCarenti(m).size(), c.sulla ? 1u : 0u);
     }
 }
 

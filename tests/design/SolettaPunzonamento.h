@@ -87,6 +87,10 @@ inline int PioliPosati(const Modello& m, int k) {
     return n;
 }
 
+// The area of the 32 studs of a whole ring of AggiungiRecord's (8 rails of 4) at the settings'
+// smallest stud diameter, 12 mm: a record asking it is short by any stud left off the slab.
+inline constexpr float AreaAnelloIntero = 36.19f;
+
 // A radial record at its own node; the column is -1 for none.
 inline Punzonamento& AggiungiRecord(Modello& m, float x, float y, int stato, float area, int pilastro = -1) {
     Nodo n;

@@ -287,7 +287,7 @@ TEST(DisPunzonamento, TestiDoveNonCopronoNulla) {
         Modello m = SolettaPunz();
         for (const auto& [n, x] : {std::pair{1, 200.0f}, std::pair{2, 500.0f}}) {
             AggiungiPilastro(m, n, x, 300, {20});
-            AggiungiRecord(m, x, 300, 2, 40, n - 1);
+            AggiungiRecord(m, x, 300, 2, AreaAnelloIntero, n - 1);
         }
         Completa(m);
         Quota q;
@@ -540,14 +540,14 @@ TEST(DisPunzonamento, SegniSoloSullaSoletta) {
 }
 
 // A column whose studs the slab takes only in part (an opening beside it) or not at all (a
-// stretch too short for a rail): its studs stand on the slab only, and beside it the area laid
-// and the area asked, on the layer of the descriptions.
+// stretch too short for a rail): its studs stand on the slab only, and beside it its name, the
+// area laid and the area asked, on the layer of the descriptions.
 TEST(DisPunzonamento, AreaPosataSeNonPerIntero) {
     Banco b;
     Modello m = SolettaPunz();
     AggiungiForo(m, {{550, 250}, {550, 350}, {570, 350}, {570, 250}});
     AggiungiPilastro(m, 5, 500, 300, {20});
-    AggiungiRecord(m, 500, 300, 2, 12, 0);
+    AggiungiRecord(m, 500, 300, 2, AreaAnelloIntero, 0);
     AggiungiPilastro(m, 6, 200, 300, {20});
     AggiungiRecord(m, 200, 300, 2, 54.24f, 1);
     Completa(m);
@@ -563,11 +563,11 @@ TEST(DisPunzonamento, AreaPosataSeNonPerIntero) {
 
     std::vector<std::string> segni;
     for (const Entita& e : b.Di("Testo", 1))
-        if (e.Testo.rfind("Arm. punz. posata ", 0) == 0) segni.push_back(e.Testo);
+        if (e.Testo.find("Arm. punz. posata ") != std::string::npos) segni.push_back(e.Testo);
     const auto carenti = PunzonamentiCarenti(m);
     ASSERT_EQ(carenti.size(), 2u);
-    EXPECT_EQ(segni, (std::vector<std::string>{"Arm. punz. posata " + FormatNum(carenti[0].Posata, 2) + "/12.00 cmq",
-                                               "Arm. punz. posata 0.00/54.24 cmq"}));
+    EXPECT_EQ(segni, (std::vector<std::string>{"P5 Arm. punz. posata " + FormatNum(carenti[0].Posata, 2) + "/36.19 cmq",
+                                               "P6 Arm. punz. posata 0.00/54.24 cmq"}));
     // The rails cut short are described apart, with their own count of studs.
     std::vector<std::string> descrizioni;
     for (const Entita& e : b.Di("Testo", 1))

@@ -318,7 +318,7 @@ TEST(ComputoPunz, PioliNonPosatiPerIntero) {
     Modello m = SolettaPunz();
     AggiungiForo(m, {{550, 250}, {550, 350}, {570, 350}, {570, 250}});
     AggiungiPilastro(m, 5, 500, 300, {20});
-    AggiungiRecord(m, 500, 300, 2, 12, 0);
+    AggiungiRecord(m, 500, 300, 2, AreaAnelloIntero, 0);
     Completa(m);
 
     const int posati = PioliPosati(m, 0);
@@ -335,7 +335,7 @@ TEST(ComputoPunz, PioliNonPosatiPerIntero) {
     const std::string t = TestoComputo(c);
     ContieneInOrdine(t, {IntestPunz, "\\par Armature a punzonamento non posate per intero:\\par ",
                          "Pilastro\\cell Area richiesta (cmq)\\cell Area posata (cmq)\\cell\\row ",
-                         "\\intbl P5\\cell 12.00\\cell " + FormatNum(c.Carenti[0].Posata, 2) + "\\cell\\row ",
+                         "\\intbl P5\\cell 36.19\\cell " + FormatNum(c.Carenti[0].Posata, 2) + "\\cell\\row ",
                          "\\par Armature non computate:\\par ", "Peso totale dei ferri"});
 
     // Far from the opening: every stud laid, and no such list.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Punto.h"
 #include "tools/StampaModello.h"
 
 namespace vilmor::prova {
@@ -81,6 +82,9 @@ struct SolettaPiana {
     float LatoPilastro = 30;
     float Spessore = 28, Copriferro = 3;
     float OrigineX = 1000, OrigineY = 500;
+    std::vector<Punto> Foro;  // an opening, from the outline's lower left corner; none if empty
+    // The punching area asked for each stud, cm2 (the studs laid are of 12 mm, 1.131 cm2).
+    double AreaPerPiolo = 0.75;
 };
 
 // The slab file (version 3, results in the design-data file it names) of a flat slab: outline,
@@ -100,6 +104,10 @@ inline std::string FileSolettaPiana(const SolettaPiana& s, const std::string& no
     punto(0, H);
     punto(L, H);
     punto(L, 0);
+    if (!s.Foro.empty()) {
+        riga(std::to_string(s.Foro.size()));
+        for (const Punto& q : s.Foro) punto(q.X, q.Y);
+    }
     riga("-1");
     const double r = s.LatoPilastro / 2.0;
     int numero = 0;
@@ -167,7 +175,7 @@ inline std::string FileDatiSolettaPiana(const SolettaPiana& s) {
                 if (c >= 0) {
                     // Studs of 5 to 7 a rail, 12 or 8 rails, a total area that grows with them.
                     const int pioli = 5 + c % 3, listelli = c % 2 ? 12 : 8;
-                    r += "1.5," + dump::Num(0.75 * pioli * listelli + 0.1 * (c % 5)) + ",1.13," +
+                    r += "1.5," + dump::Num(s.AreaPerPiolo * pioli * listelli + 0.1 * (c % 5)) + ",1.13," +
                          std::to_string(pioli) + "," + std::to_string(listelli) + ",0,2 ;";
                 } else {
                     r += "0,0,0,0,0,0,0 ;";

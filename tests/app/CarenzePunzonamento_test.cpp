@@ -1,0 +1,379 @@
+// Punching steel on small slabs: a rail never crosses an edge or an opening, and every record
+// that asks studs either gets the area it asks or is named, at its own column, alike on the
+// screen, on the sheet, in the report and in the message after the load.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/ProgettoProva.h"
+#include "app/ZoneDopoPerimetro.h"
+#include "base/Formati.h"
+#include "base/Geometria.h"
+#include "design/ListelliPunzonamento.h"
+#include "design/SolettaPunzonamento.h"
+#include "drawing/DisPunzonamento.h"
+#include "drawing/SpazioTesti.h"
+#include "report/Computo.h"
+#include "support/LetturaDxf.h"
+
+using namespace vilmor;
+using namespace vilmor::prova;
+
+namespace {
+
+constexpr float DX = 1000, DY = -50;  // where the sheet puts the view
+
+// The outline of m made `v`, clockwise.
+void Contorno(Modello& m, std::vector<Punto> v) {
+    m.Soletta.NumVertContorno = static_cast<int>(v.size());
+    v.push_back(v.front());
+    m.Soletta.Contorno = std::move(v);
+    ContornoCambiato(m.Soletta);
+    CalcolaPerimetroEsterno(m);
+}
+
+// The control perimeter of record k, centred at (x, y), cut to stretches 50 cm out, each from
+// the turn's fraction `da` counter-clockwise to `a`.
+void Tratti(Modello& m, int k, float x, float y, const std::vector<std::pair<double, double>>& tratti) {
+    Punzonamento& r = m.Analisi.Punzonamenti[static_cast<size_t>(k)];
+    const double giro = 6.28318530717959;
+    r.NumTratti = static_cast<int>(tratti.size());
+    for (size_t t = 0; t < tratti.size(); ++t) {
+        const double aF = tratti[t].first * giro, aI = tratti[t].second * giro;
+        r.TrattoIniz[t] = {x + 50 * static_cast<float>(std::cos(aI)), y + 50 * static_cast<float>(std::sin(aI))};
+        r.TrattoFine[t] = {x + 50 * static_cast<float>(std::cos(aF)), y + 50 * static_cast<float>(std::sin(aF))};
+    }
+}
+
+// Whether the segment passes through the inside of the box (along its side or touching it is not).
+bool AttraversaRiquadro(double x1, double y1, double x2, double y2, const Scatola& r) {
+    const double e = 1e-3;
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    for (const auto& [p, q] : {std::pair{-dx, x1 - (r.XMin + e)}, {dx, (r.XMax - e) - x1}, {-dy, y1 - (r.YMin + e)},
+                               {dy, (r.YMax - e) - y1}}) {
+        if (p == 0) {
+            if (q < 0) return false;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+    }
+    return t0 < t1;
+}
+
+double Distanza(const Scatola& a, const Scatola& b) {
+    const double dx = std::max({static_cast<double>(a.XMin) - b.XMax, 0.0, static_cast<double>(b.XMin) - a.XMax});
+    const double dy = std::max({static_cast<double>(a.YMin) - b.YMax, 0.0, static_cast<double>(b.YMin) - a.YMax});
+    return std::hypot(dx, dy);
+}
+
+struct Caso {
+    const char* nome;
+    std::function<void(Modello&)> soletta;  // on SolettaPunz(), columns 5 (and 6) with their records
+    std::vector<Scatola> vuoti;              // openings and notches no rail may run into
+    int pioli, listelli;                     // studs and rails laid
+    std::vector<std::string> carenti;        // the records named short of studs
+    std::vector<std::string> neiFori;        // those named as standing in an opening
+};
+
+// Column 5 at the middle, round of radius 20, its record of 8 rails of 4 studs asking `area`.
+void Pilastro5(Modello& m, float area) {
+    AggiungiPilastro(m, 5, 500, 300, {20});
+    AggiungiRecord(m, 500, 300, 2, area, 0);
+}
+
+// Each output of the slab that `c` builds, its sheet at 1:50 or 1:100, against the others and
+// against what `c` expects.
+void Verifica(const Caso& c, int scala50) {
+    BancoPunz b;
+    b.p.SinkVideo.Quadro.Scala50 = b.p.SinkDxf.Quadro.Scala50 = scala50;
+    Modello m = SolettaPunz();
+    c.soletta(m);
+    DisPunzonamento(m, 0, 0, &b.p.SinkVideo);
+    DisPunzonamento(m, DX, DY, &b.p.SinkDxf);
+
+    // The studs and rails of the screen and of the sheet, the sheet's brought back.
+    std::vector<Punto> video, tavola;
+    std::vector<std::array<double, 4>> listelli;
+    std::vector<Entita> testiVideo, testiTavola;
+    for (const Entita& e : b.p.SinkVideo.Entita_) {
+        if (e.Tipo == "Cerchio" && e.Num[3] == 6)
+            video.push_back({static_cast<float>(e.Num[0]), static_cast<float>(e.Num[1])});
+        if (e.Tipo == "Testo") testiVideo.push_back(e);
+    }
+    for (const Entita& e : b.p.SinkDxf.Entita_) {
+        if (e.Tipo == "Cerchio" && e.Num[3] == 6)
+            tavola.push_back({static_cast<float>(e.Num[0] - DX), static_cast<float>(e.Num[1] - DY)});
+        if (e.Tipo == "Linea" && e.Num[4] == 8)
+            listelli.push_back({e.Num[0] - DX, e.Num[1] - DY, e.Num[2] - DX, e.Num[3] - DY});
+        if (e.Tipo == "Testo") testiTavola.push_back(e);
+    }
+    ASSERT_EQ(video.size(), tavola.size());
+    for (size_t i = 0; i < video.size(); ++i) {
+        EXPECT_NEAR(video[i].X, tavola[i].X, 1e-3);
+        EXPECT_NEAR(video[i].Y, tavola[i].Y, 1e-3);
+    }
+    EXPECT_EQ(static_cast<int>(tavola.size()), c.pioli);
+    EXPECT_EQ(static_cast<int>(listelli.size()), c.listelli);
+    for (const Punto& q : tavola)
+        for (const Scatola& v : c.vuoti)
+            EXPECT_FALSE(q.X > v.XMin && q.X < v.XMax && q.Y > v.YMin && q.Y < v.YMax) << q.X << ", " << q.Y;
+    for (const auto& l : listelli) {
+        if (m.Soletta.NumVertContorno >= 3) {
+            for (double x : {l[0], l[2]}) EXPECT_TRUE(x >= -0.1 && x <= 1000.1) << x;
+        }
+        for (const Scatola& v : c.vuoti)
+            EXPECT_FALSE(AttraversaRiquadro(l[0], l[1], l[2], l[3], v))
+                << l[0] << ", " << l[1] << " - " << l[2] << ", " << l[3];
+    }
+
+    // The report charges the studs drawn, row for row.
+    int computati = 0, listelliComputati = 0;
+    std::vector<double> areaComputata(static_cast<size_t>(m.Analisi.NumPunzonamenti));
+    for (const RigaPunz& r : RighePunz(m)) {
+        EXPECT_GT(r.PioliListello, 0);
+        EXPECT_GT(r.Listelli, 0);
+        computati += r.Listelli * r.PioliListello;
+        listelliComputati += r.Listelli;
+        areaComputata[static_cast<size_t>(r.Record)] +=
+            static_cast<double>(AreaBarra(r.Diametro)) * r.Listelli * r.PioliListello;
+    }
+    EXPECT_EQ(computati, c.pioli);
+    EXPECT_EQ(listelliComputati, c.listelli);
+
+    // Named short: the report's table, the message and the sheet, with the area charged.
+    const std::vector<PunzonamentoCarente> carenti = PunzonamentiCarenti(m);
+    std::vector<std::string> nomi;
+    for (const PunzonamentoCarente& p : carenti) nomi.push_back(p.Nome);
+    EXPECT_EQ(nomi, c.carenti);
+    for (const PunzonamentoCarente& p : carenti) {
+        EXPECT_NEAR(p.Posata, areaComputata[static_cast<size_t>(p.Record)], 1e-3) << p.Nome;
+        EXPECT_LT(p.Posata + 0.005, p.Richiesta) << p.Nome;
+    }
+
+    const std::string computo = TestoComputo(CalcolaComputo(m));
+    EXPECT_EQ(computo.find("non posate per intero") != std::string::npos, !carenti.empty());
+    std::string messaggio;
+    for (const PunzonamentoCarente& p : carenti) {
+        const std::string richiesta = FormatNum(p.Richiesta, 2), area = FormatNum(p.Posata, 2);
+        EXPECT_NE(computo.find("\\intbl " + p.Nome + "\\cell " + richiesta + "\\cell " + area + "\\cell\\row "),
+                  std::string::npos)
+            << p.Nome;
+        messaggio += (messaggio.empty() ? "Armature a punzonamento non posate per intero sulla soletta: " : ", ") +
+                     p.Nome + " (richiesti " + richiesta + " cmq, posati " + area + " cmq)";
+        // The sheet's text names its column and stands nearer it than any other.
+        for (const auto* testi : {&testiVideo, &testiTavola}) {
+            const std::string atteso = p.Nome + " Arm. punz. posata " + area + "/" + richiesta + " cmq";
+            const auto t = std::find_if(testi->begin(), testi->end(),
+                                        [&](const Entita& e) { return e.Testo == atteso; });
+            ASSERT_NE(t, testi->end()) << atteso;
+            EXPECT_EQ(t->Num[3], 1);
+            const double ox = testi == &testiTavola ? DX : 0, oy = testi == &testiTavola ? DY : 0;
+            const Scatola r = RiquadroTestoPiano(static_cast<float>(t->Num[0] - ox),
+                                                 static_cast<float>(t->Num[1] - oy), t->Testo,
+                                                 scala50 ? 12.5f : 25, 0, static_cast<int>(t->Num[4]),
+                                                 static_cast<int>(t->Num[5]));
+            const Punzonamento& k = m.Analisi.Punzonamenti[static_cast<size_t>(p.Record)];
+            for (int q = 0; q < m.Soletta.NumPilastri; ++q) {
+                if (q == k.IndicePilastro) continue;
+                const Pilastro& a = m.Soletta.Pilastri[static_cast<size_t>(k.IndicePilastro)];
+                const Pilastro& o = m.Soletta.Pilastri[static_cast<size_t>(q)];
+                EXPECT_LT(Distanza(r, {a.XMin, a.YMin, a.XMax, a.YMax}),
+                          Distanza(r, {o.XMin, o.YMin, o.XMax, o.YMax}))
+                    << atteso;
+            }
+        }
+    }
+    for (const auto* testi : {&testiVideo, &testiTavola})
+        EXPECT_EQ(std::count_if(testi->begin(), testi->end(),
+                                [](const Entita& e) {
+                                    return e.Testo.find("Arm. punz. posata") != std::string::npos;
+                                }),
+                  static_cast<long>(carenti.size()));
+    if (!c.neiFori.empty()) {
+        std::string fori;
+        for (const std::string& n : c.neiFori) fori += (fori.empty() ? "" : ", ") + n;
+        messaggio += (messaggio.empty() ? "" : "\n") +
+                     std::string("Armature a punzonamento fuori dalla soletta, in un foro (non disegnate "
+                                 "n\xC3\xA9 computate): ") +
+                     fori;
+    }
+    EXPECT_EQ(PunzonamentiNeiFori(m), c.neiFori);
+    EXPECT_EQ(MsgPunzonamentiCaricamento(m), messaggio);
+}
+
+}  // namespace
+
+// Each slab: the studs of the screen are those of the sheet and of the report's rows, none in an
+// opening or a notch nor on a rail that crosses one; the records named short are the report's
+// table, the message's and the sheet's, each sheet text starting with its column's name and
+// standing nearer it than the other column; the area laid is that of the studs charged.
+TEST(CarenzePunzonamento, OgniUscitaDiceLoStesso) {
+    const Caso casi[] = {
+        // The rail towards x crosses an opening 8 cm wide between its third and fourth studs.
+        {"foro piu stretto del passo",
+         [](Modello& m) {
+             AggiungiForo(m, {{562, 295}, {562, 305}, {570, 305}, {570, 295}});
+             Pilastro5(m, AreaAnelloIntero);
+             Completa(m);
+         },
+         {{562, 295, 570, 305}},
+         31,
+         8,
+         {"P5"},
+         {}},
+        // A slot 5 cm wide cut in from the left edge, 67 cm above two columns, beyond their
+        // control perimeters: their rails upwards cross it between their third and fourth studs.
+        {"fessura dal bordo",
+         [](Modello& m) {
+             Contorno(m, {{0, 0}, {0, 367}, {450, 367}, {450, 372}, {0, 372}, {0, 600}, {1000, 600}, {1000, 0}});
+             AggiungiPilastro(m, 5, 200, 300, {20});
+             AggiungiRecord(m, 200, 300, 2, AreaAnelloIntero, 0);
+             AggiungiPilastro(m, 6, 400, 300, {20});
+             AggiungiRecord(m, 400, 300, 2, AreaAnelloIntero, 1);
+             Completa(m);
+         },
+         {{0, 367, 450, 372}},
+         62,
+         16,
+         {"P5", "P6"},
+         {}},
+        {"nessun piolo per listello",
+         [](Modello& m) {
+             Pilastro5(m, 54.24f);
+             m.Analisi.Punzonamenti[0].PioliListello = 0;
+             Completa(m);
+         },
+         {},
+         0,
+         0,
+         {"P5"},
+         {}},
+        {"nessun listello",
+         [](Modello& m) {
+             Pilastro5(m, 54.24f);
+             m.Analisi.Punzonamenti[0].NumListelli = 0;
+             Completa(m);
+         },
+         {},
+         0,
+         0,
+         {"P5"},
+         {}},
+        {"nessuna area richiesta",
+         [](Modello& m) {
+             Pilastro5(m, 0);
+             Completa(m);
+         },
+         {},
+         32,
+         8,
+         {},
+         {}},
+        {"pilastro nel foro",
+         [](Modello& m) {
+             AggiungiForo(m, {{450, 250}, {450, 350}, {550, 350}, {550, 250}});
+             Pilastro5(m, 54.24f);
+             Completa(m);
+         },
+         {{450, 250, 550, 350}},
+         0,
+         0,
+         {},
+         {"P5"}},
+        // The first stud of the rail towards x stands in an opening: the rail is not laid.
+        {"primo piolo nel foro",
+         [](Modello& m) {
+             AggiungiForo(m, {{520, 290}, {520, 310}, {535, 310}, {535, 290}});
+             Pilastro5(m, AreaAnelloIntero);
+             Completa(m);
+         },
+         {{520, 290, 535, 310}},
+         28,
+         7,
+         {"P5"},
+         {}},
+        // Every stretch of the perimeter too short for a rail: 8 x 0.05 rounds to none.
+        {"ogni tratto senza listelli",
+         [](Modello& m) {
+             Pilastro5(m, 12);
+             Completa(m);
+             Tratti(m, 0, 500, 300, {{0, 0.05}, {0.5, 0.55}});
+         },
+         {},
+         0,
+         0,
+         {"P5"},
+         {}},
+        // Half the turn takes 4 rails, 0.18 of it beside takes one, which lays nothing: the 4
+        // carry the whole area asked.
+        {"tratto di un listello accanto a uno intero",
+         [](Modello& m) {
+             Pilastro5(m, 16);
+             Completa(m);
+             Tratti(m, 0, 500, 300, {{0, 0.5}, {0.7, 0.88}});
+         },
+         {},
+         16,
+         4,
+         {},
+         {}},
+        // The same with an opening across the first stud of the rail towards x: 3 rails left
+        // of the 4 that carry the area.
+        {"tratto di un listello accanto a uno tagliato",
+         [](Modello& m) {
+             AggiungiForo(m, {{520, 290}, {520, 310}, {535, 310}, {535, 290}});
+             Pilastro5(m, 16);
+             Completa(m);
+             Tratti(m, 0, 500, 300, {{0, 0.5}, {0.7, 0.88}});
+         },
+         {{520, 290, 535, 310}},
+         12,
+         3,
+         {"P5"},
+         {}},
+        // An edge column whose stretch lays 5 rails of studs thicker than its own (14 mm for
+        // 12): a strip of opening 4 cm wide across three of them leaves 15 studs of 20, and the
+        // bars laid still give the area asked.
+        {"barra del tratto piu grossa",
+         [](Modello& m) {
+             AggiungiForo(m, {{430, 74}, {430, 78}, {570, 78}, {570, 74}});
+             AggiungiPilastro(m, 5, 500, 40, {20});
+             Punzonamento& r = AggiungiRecord(m, 500, 40, 2, 22.8f, 0);
+             r.AreaPiolo = 22.8f / 32;
+             Completa(m);
+         },
+         {{430, 74, 570, 78}},
+         15,
+         5,
+         {},
+         {}},
+        // A slab without an outline holds every record: the whole ring laid, and a short
+        // stretch named.
+        {"soletta senza contorno",
+         [](Modello& m) {
+             m.Soletta.NumVertContorno = 2;
+             Pilastro5(m, AreaAnelloIntero);
+             AggiungiPilastro(m, 6, 200, 300, {20});
+             AggiungiRecord(m, 200, 300, 2, 12, 1);
+             Completa(m);
+             TrattoCorto(m.Analisi.Punzonamenti[1], 200, 300);
+         },
+         {},
+         32,
+         8,
+         {"P6"},
+         {}},
+    };
+    for (const Caso& c : casi)
+        for (const int scala50 : {1, 0}) {
+            SCOPED_TRACE(std::string(c.nome) + (scala50 ? " 1:50" : " 1:100"));
+            Verifica(c, scala50);
+        }
+}
