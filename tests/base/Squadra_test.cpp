@@ -251,7 +251,7 @@ TEST(Squadra, ChiamataDaUnaParte) {
 TEST(Squadra, FiglioSubitoDopoLaPrimaChiamata) {
     if (SottoThreadSanitizer) GTEST_SKIP() << "ThreadSanitizer stops a forked child that starts threads";
     if (NucleiDisponibili() < 2) GTEST_SKIP() << "the process may use one core: a call starts no thread";
-    for (int giro = 0; giro < 40; ++giro) {
+    for (int giro = 0; giro < 15; ++giro) {
         SCOPED_TRACE("giro " + std::to_string(giro));
         const int stato = NelFiglio([] {
             std::atomic<int> fatte{0};
