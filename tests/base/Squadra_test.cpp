@@ -266,6 +266,7 @@ TEST(Squadra, FiglioSubitoDopoLaPrimaChiamata) {
 // A child forked after a call has none of its parent's threads: it exits cleanly, makes a pool
 // of its own, and counts the cores it is held to.
 TEST(Squadra, FiglioDopoUnaChiamata) {
+    if (SottoThreadSanitizer) GTEST_SKIP() << "ThreadSanitizer stops a forked child that starts threads";
     struct Caso {
         const char* nome;
         int (*corpo)();
