@@ -18,6 +18,7 @@
 #include "app/QuotaturaAutomatica.h"
 #include "app/RidisegnaVideo.h"
 #include "base/Piattaforma.h"
+#include "drawing/SinkVideo.h"
 #include "drawing/Zoom.h"
 #include "model/FileArmature.h"
 #include "model/LetturaSoletta.h"
@@ -33,22 +34,30 @@ namespace {
 
 const std::string Campione = std::string(VILMOR_ESEMPI) + "/solaio1";
 
-// The platform of a program with its window: a picture that draws nothing, messages answered at
-// once, the drawing, the view's fit and the automatic dimensions of the program. Every global is
-// put back afterwards.
+// The platform of a program with its window: a picture that draws nothing with the window's
+// screen sink on it, the program's colours and layers, messages answered at once, the drawing,
+// the view's fit and the automatic dimensions of the program. Every global is put back
+// afterwards.
 struct Programma {
     prova::GlobaliProva globali;
     bench::VideoMuto video;
+    SinkVideo sink{&video};
     bench::MessaggiMuti messaggi;
+    long long trattiPianta = 0;  // what the plan's redraws drew
     Programma() {
         Piatt.Ctrl_Vid = &video;
         Piatt.Msg = &messaggi;
         Piatt.PauseAttive = false;
-        Disegno.Ridisegna = [] { RidisegnaVideo(M); };
+        Disegno.Ridisegna = [this] {
+            const long long prima = video.Tratti;
+            RidisegnaVideo(M, sink);
+            trattiPianta += video.Tratti - prima;
+        };
         Disegno.ZoomEstensione = [] { ZoomEstensione(Piatt.Ctrl_Vid); };
         Disegno.QuotaturaAutomatica = QuotaturaAutomatica;
         Vista.AltezzaVideo = video.Altezza();
         ImpostaDefault();
+        ImpostaColori();  // the layers the screen draws, as the program starts with
     }
 };
 
@@ -75,9 +84,16 @@ private:
     bool pronto_ = false;
 };
 
-void Apri(benchmark::State& stato, const ProgettoDanneggiato& p) {
+void Apri(benchmark::State& stato, Programma& programma, const ProgettoDanneggiato& p) {
     if (!p.Pronto()) {
         stato.SkipWithError("progetto non preparato");
+        return;
+    }
+    // The plan drawn once: a load that draws nothing times less than the program does.
+    const long long prima = programma.trattiPianta;
+    CaricaProgetto(p.Soletta());
+    if (programma.trattiPianta == prima) {
+        stato.SkipWithError("the plan drew nothing on its picture");
         return;
     }
     for (auto _ : stato)
@@ -105,7 +121,7 @@ static void QuotaRipetuta(benchmark::State& stato) {
         m.SezQuote.Quote.assign(10000, q);
         m.SezQuote.UltimaQuota = 9999;
     });
-    Apri(stato, p);
+    Apri(stato, programma, p);
 }
 BENCHMARK(QuotaRipetuta)->Unit(benchmark::kMillisecond);
 
@@ -126,7 +142,7 @@ static void QuoteAffollate(benchmark::State& stato) {
         }
         m.SezQuote.UltimaQuota = 9999;
     });
-    Apri(stato, p);
+    Apri(stato, programma, p);
 }
 BENCHMARK(QuoteAffollate)->Unit(benchmark::kMillisecond);
 
@@ -141,6 +157,6 @@ static void ContornoAZigzag(benchmark::State& stato) {
         m.Soletta.Contorno.push_back(m.Soletta.Contorno.front());
         m.Soletta.NumVertContorno = n;
     });
-    Apri(stato, p);
+    Apri(stato, programma, p);
 }
 BENCHMARK(ContornoAZigzag)->Unit(benchmark::kMillisecond);

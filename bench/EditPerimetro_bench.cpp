@@ -74,7 +74,8 @@ BENCHMARK(ScansioneCompleta)->Unit(benchmark::kMillisecond);
 void DisegnoEdit(benchmark::State& s) {
     Banco b(static_cast<int>(s.range(0)));
     const Modello m;
-    for (auto _ : s) DisegnaPoligEdit(m, &b.sink);
+    if (!bench::Disegna(s, b.video, [&] { DisegnaPoligEdit(m, &b.sink, nullptr); })) return;
+    for (auto _ : s) DisegnaPoligEdit(m, &b.sink, nullptr);
 }
 BENCHMARK(DisegnoEdit)->Arg(1)->Arg(500);
 

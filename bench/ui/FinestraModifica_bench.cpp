@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Condivisi.h"
+#include "Dipinto.h"
 #include "SolettaGrande.h"
 #include "app/BarreComandi.h"
 #include "app/PannelloDiffusa.h"
@@ -99,12 +100,14 @@ static void FinestraModificaEAnnulla(benchmark::State& s) {
         s.SkipWithError("comando Annulla assente");
         return;
     }
-    for (auto _ : s) {
+    auto modificaEAnnulla = [&] {
         w.f->Pannello()->DopoModifica(IdPassoDiffSup1, "11");
         Mostra();
         w.annulla->trigger();
         Mostra();
-    }
+    };
+    if (!bench::Dipinge(s, *w.f->PianoVideo(), modificaEAnnulla)) return;
+    for (auto _ : s) modificaEAnnulla();
     s.counters["passo"] = M.Diffusa.PassoDiffSup1;
 }
 BENCHMARK(FinestraModificaEAnnulla)->Unit(benchmark::kMillisecond);

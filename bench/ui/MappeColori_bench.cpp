@@ -1,6 +1,7 @@
-// The colour maps of a 100,000-element mesh on the Qt plan picture, beside a plain QPainter
-// filling the same triangles once each in one colour into an image of the same size: on a
-// smooth field, on one ten times finer and on one whose neighbouring nodes alternate between
+// The colour maps of a 100,000-element mesh painted through a screen sink on the Qt plan
+// picture, with their legend on the legend panel, as the window paints them; beside them a plain
+// QPainter filling the same triangles once each in one colour into an image of the same size. On
+// a smooth field, on one ten times finer and on one whose neighbouring nodes alternate between
 // the ends of the scale; the slab fitted to the picture (argument 1) and zoomed 4, 16 and 64
 // times about its centre; beside them one sort of the 100,000 nodes' values of the editing
 // benchmarks in the same process. Goal: a map, on any of them, takes no more than 1.5 times the
@@ -21,14 +22,18 @@
 #include <vector>
 
 #include "Condivisi.h"
+#include "Dipinto.h"
 #include "Memoria.h"
 #include "SolettaGrande.h"
 #include "base/Piattaforma.h"
 #include "design/AccessoriNodi.h"
 #include "drawing/DisMappeColori.h"
+#include "drawing/PrimitiveDisegno.h"
+#include "drawing/SinkVideo.h"
 #include "model/Resource.h"
 #include "model/Vista.h"
 #include "ui/CtrlVid.h"
+#include "ui/LegendaQt.h"
 
 // Every allocation of the process is counted, so a map can report how many it makes.
 namespace {
@@ -84,6 +89,8 @@ Modello Maglia(Campo campo) {
 
 struct Ambiente {
     CtrlVid vid;
+    SinkVideo sink{&vid};
+    LegendaQt legenda;
     Modello m = Maglia(Campo::Liscio);
     Modello fine = Maglia(Campo::Fine);
     Modello alternato = Maglia(Campo::Alternato);
@@ -91,8 +98,11 @@ struct Ambiente {
         ImpostaDefault();
         vid.resize(1600, 1000);
         vid.show();
+        legenda.resize(260, 201);
+        legenda.show();
         Piatt.Ctrl_Vid = &vid;
         if (const char* fili = std::getenv("VILMOR_FILI"); fili && *fili) FiliMappeColori = std::max(std::atoi(fili), 1);
+        sink.Quadro = QuadroVideo();  // the window's frame
         Ingrandisci(1);
         Vista.AltezzaVideo = 1000;
         Mappa.ScalaMin = 0;
@@ -118,12 +128,13 @@ void Mappa(benchmark::State& state, int tipo, Campo campo = Campo::Liscio) {
     Modello& m = campo == Campo::Liscio ? a.m : campo == Campo::Fine ? a.fine : a.alternato;
     Ambiente::Ingrandisci(static_cast<int>(state.range(0)));
     Vista.TipoMappa = tipo;
+    if (!bench::Dipinge(state, a.vid, [&] { DisegnaMappaColori(m, &a.sink, &a.legenda); })) return;
     long long prima = 0, dopo = 0;
     bench::ContaPagine pagine(state);
     for (auto _ : state) {
         a.vid.Pulisci();
         prima = allocazioni.load();
-        DisegnaMappaColori(m, nullptr);
+        DisegnaMappaColori(m, &a.sink, &a.legenda);
         dopo = allocazioni.load();
         benchmark::DoNotOptimize(a.vid.Immagine().constBits());
     }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "Dipinto.h"
 #include "app/RidisegnaVideo.h"
 #include "base/Primitive.h"
 #include "drawing/Ridisegna.h"
@@ -75,6 +76,7 @@ BENCHMARK(PanMossa)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void RidisegnoCompleto(benchmark::State& s) {
     Scena sc(static_cast<int>(s.range(0)));
+    if (!bench::Dipinge(s, sc.v, [&] { RidisegnaVideo(M, sc.sink); })) return;
     for (auto _ : s) {
         RidisegnaVideo(M, sc.sink);
         benchmark::DoNotOptimize(sc.v.Immagine().constBits());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Condivisi.h"
+#include "Dipinto.h"
 #include "Memoria.h"
 #include "SolettaGrande.h"
 #include "app/MouseVideo.h"
@@ -154,6 +155,7 @@ BENCHMARK(BM_OrdinaNodi100000)->Unit(benchmark::kMillisecond);
 // What follows every confirmed zone: residuals, bars, plan.
 static void DopoZona(benchmark::State& s) {
     Banco& b = B();
+    if (!bench::Dipinge(s, b.video, [] { AggiornaDopoZona(); })) return;
     for (auto _ : s) {
         AggiornaDopoZona();
         benchmark::DoNotOptimize(b.video.Immagine().constBits());
@@ -201,6 +203,7 @@ BENCHMARK(StadioAnnullamento)->Unit(benchmark::kMillisecond);
 
 static void StadioPianta(benchmark::State& s) {
     Banco& b = B();
+    if (!bench::Dipinge(s, b.video, [] { RidisegnaVideo(M); })) return;
     for (auto _ : s) {
         RidisegnaVideo(M);
         benchmark::DoNotOptimize(b.video.Immagine().constBits());

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "Dipinto.h"
 #include "app/RidisegnaVideo.h"
 #include "base/Piattaforma.h"
 #include "design/ContorniArmatura.h"
@@ -61,6 +62,7 @@ Ambiente& Amb() {
 
 void BM_Ridisegna100000Ferri(benchmark::State& state) {
     Ambiente& a = Amb();
+    if (!bench::Dipinge(state, a.vid, [&] { RidisegnaVideo(a.m, a.sink); })) return;
     for (auto _ : state) {
         RidisegnaVideo(a.m, a.sink);
         benchmark::DoNotOptimize(a.vid.Immagine().constBits());

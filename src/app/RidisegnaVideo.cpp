@@ -11,7 +11,8 @@ SinkDisegno* SinkDelloSchermo() { return Piatt.Finestra ? Piatt.Finestra->SinkSc
 
 void RidisegnaVideo(Modello& m, SinkDisegno& sink) {
     sink.Quadro = QuadroVideo();
-    const EsitoRidisegno esito = Ridisegna(m, &sink);
+    const EsitoRidisegno esito = Ridisegna(m, &sink, {Piatt.Picture2, Piatt.FrmPolig});
+    if (esito.Frame1 && Piatt.Finestra) Piatt.Finestra->MostraFrame1(*esito.Frame1);
     if (esito.Maniglie) Vista.MostraManiglie = 0;
     if (esito.PunzNonCalcolabili && Vista.AvvisoPunzMostrato == 0) {
         Avviso("Esistono armature a punzonamento non calcolabili per mancata verifica 6.52 NTC.");

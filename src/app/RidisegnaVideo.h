@@ -11,9 +11,10 @@ namespace vilmor {
 // The screen sink of the main window; none without one.
 SinkDisegno* SinkDelloSchermo();
 
-// m redrawn into `sink` in the frame of the screen's switches (QuadroVideo); the grips' one-time
-// switch cleared once they are drawn; the warning of punching reinforcement that could not be
-// computed shown once per loaded project.
+// m redrawn into `sink` in the frame of the screen's switches (QuadroVideo), on the window's
+// legend panel and with its outline editor, its range box shown or hidden as the pass says; the
+// grips' one-time switch cleared once they are drawn; the warning of punching reinforcement that
+// could not be computed shown once per loaded project.
 void RidisegnaVideo(Modello& m, SinkDisegno& sink);
 // The same into the main window's screen sink; nothing without one.
 void RidisegnaVideo(Modello& m);

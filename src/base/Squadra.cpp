@@ -45,7 +45,7 @@ public:
             std::lock_guard<std::mutex> l(m_);
             fine_ = true;
         }
-        chiamata_.notify_all();
+        for (const auto& f : fili_) f->chiamata.notify_one();
         fili_.clear();  // each joined
     }
 
@@ -65,7 +65,8 @@ public:
             prossimo_.store(0, std::memory_order_relaxed);
             ++giro_;
         }
-        if (aiuti > 0) chiamata_.notify_all();
+        // Only those the call asks for: the others sleep through it.
+        for (int i = 0; i < aiuti; ++i) fili_[static_cast<size_t>(i)]->chiamata.notify_one();
         Prendi(f, n);
         // No one joins once the work is withdrawn; those at it finish what they took, as f
         // lives on the caller's stack.
@@ -73,10 +74,18 @@ public:
         {
             std::unique_lock<std::mutex> l(m_);
             lavoro_ = nullptr;
+            aiuti_ = 0;  // one woken late stays asleep
             finito_.wait(l, [this] { return attivi_ == 0; });
             errore = std::exchange(errore_, nullptr);
         }
         if (errore) std::rethrow_exception(errore);
+    }
+
+    std::vector<long long> Sveglie() {
+        std::lock_guard<std::mutex> l(m_);
+        std::vector<long long> r;
+        for (const auto& f : fili_) r.push_back(f->sveglie);
+        return r;
     }
 
     // A forked child's pools its parent left: their threads are not in the child, so they are
@@ -84,13 +93,34 @@ public:
     Squadra* abbandonataPrima = nullptr;
 
 private:
+    // A kept thread and what wakes it.
+    struct Filo {
+        std::condition_variable chiamata;
+        long long sveglie = 0;  // the calls it woke for
+        std::jthread filo;      // last, so it is joined before the rest goes
+    };
+
     // The kept threads a call may have, started as first needed; fewer where no more start.
     int Aiuti(int chiesti) {
         chiesti = std::clamp(chiesti, 0, massimo_);
         while (fili_.size() < static_cast<size_t>(chiesti)) {
             const int indice = static_cast<int>(fili_.size());
             try {
-                fili_.emplace_back([this, indice] { Aspetta(indice); });
+                auto nuovo = std::make_unique<Filo>();
+                Filo& f = *nuovo;
+                fili_.reserve(static_cast<size_t>(massimo_));
+                {
+                    // Threads at their wait read the list as a call ends.
+                    std::lock_guard<std::mutex> l(m_);
+                    fili_.push_back(std::move(nuovo));
+                }
+                try {
+                    f.filo = std::jthread([this, indice, &f] { Aspetta(indice, f); });
+                } catch (...) {
+                    std::lock_guard<std::mutex> l(m_);
+                    fili_.pop_back();
+                    throw;
+                }
             } catch (...) {
                 break;
             }
@@ -117,16 +147,17 @@ private:
     }
 
     // Kept thread `indice` (from 0): at each call that asks for it, at work.
-    void Aspetta(int indice) {
-        uint64_t visto = 0;
+    void Aspetta(int indice, Filo& io) {
         std::unique_lock<std::mutex> l(m_);
+        uint64_t visto = giro_;
         ++pronti_;
         pronto_.notify_all();
         for (;;) {
-            chiamata_.wait(l, [&] { return fine_ || giro_ != visto; });
+            io.chiamata.wait(l, [&] { return fine_ || (giro_ != visto && indice < aiuti_); });
             if (fine_) return;
             visto = giro_;
-            if (!lavoro_ || indice >= aiuti_) continue;
+            ++io.sveglie;
+            if (!lavoro_) continue;
             const std::function<void(int)>* f = lavoro_;
             const int n = n_;
             ++attivi_;
@@ -140,10 +171,10 @@ private:
     const int massimo_;
     std::mutex turno_;  // one call at a time
     std::mutex m_;
-    std::condition_variable chiamata_, finito_, pronto_;
+    std::condition_variable finito_, pronto_;
     const std::function<void(int)>* lavoro_ = nullptr;
     int n_ = 0;
-    int aiuti_ = 0;  // kept threads the call asks for
+    int aiuti_ = 0;  // kept threads the call under way asks for
     std::atomic<int> prossimo_{0};
     std::atomic<bool> fermo_{false};  // a part threw: take no more
     std::exception_ptr errore_;
@@ -151,7 +182,7 @@ private:
     int attivi_ = 0;
     int pronti_ = 0;  // kept threads started and at their wait
     bool fine_ = false;
-    std::vector<std::jthread> fili_;  // last, so they are joined before the rest goes
+    std::vector<std::unique_ptr<Filo>> fili_;  // last, so they are joined before the rest goes
 };
 
 // The process's pool, made at the first call that needs it and joined at exit.
@@ -193,6 +224,11 @@ void InParallelo(int n, int fili, const std::function<void(int)>& f) {
         return;
     }
     LaSquadra().Esegui(n, fili, f);
+}
+
+std::vector<long long> SveglieFiliTenuti() {
+    Squadra* s = attuale.load(std::memory_order_acquire);
+    return s ? s->Sveglie() : std::vector<long long>{};
 }
 
 int NucleiDisponibili() {

@@ -3,13 +3,15 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 namespace vilmor {
 
 // f(0) .. f(n - 1), each once, taken in turn by this thread and up to `fili` - 1 kept ones,
-// never more than the cores this process may use less one; back when all are done. Where
-// threads cannot be started, this one does what is left; calls from several threads take their
-// turn, and a call made from inside a part does its own parts on the spot.
+// never more than the cores this process may use less one; the other kept threads sleep through
+// the call. Back when all are done. Where threads cannot be started, this one does what is left;
+// calls from several threads take their turn, and a call made from inside a part does its own
+// parts on the spot.
 //
 // A part that throws stops the parts not yet taken; once those under way are done, the first
 // exception is thrown here, and the threads are kept for the next call.
@@ -17,5 +19,9 @@ void InParallelo(int n, int fili, const std::function<void(int)>& f);
 
 // The cores this process may run on (at least 1).
 int NucleiDisponibili();
+
+// How many times each kept thread of the process's pool has woken for a call, by its index
+// (from 0); none before a call has started one. For the tests.
+std::vector<long long> SveglieFiliTenuti();
 
 }  // namespace vilmor

@@ -597,7 +597,8 @@ bool MappaInStrisce(SuperficieVideo* video, const FasceMappa& f, const std::arra
 //
 // Only the nodes that can count on the picture are looked at: those whose marker falls on it
 // and those near enough to change which of them is marked.
-void Marcatori(SuperficieVideo* video, const Modello& m, const FasceMappa& f, GenereMappa genere, int strato) {
+void Marcatori(SuperficieVideo* video, PannelloLegenda* legenda, const Modello& m, const FasceMappa& f, GenereMappa genere,
+               int strato) {
     if (!video) return;
     const bool carenza = genere == GenereMappa::Carenza;
     const int64_t larghezza = carenza ? 4 : 2;
@@ -649,7 +650,7 @@ void Marcatori(SuperficieVideo* video, const Modello& m, const FasceMappa& f, Ge
         else
             video->Rettangolo(x, y, x + 1, y + 1, 0);
     }
-    if (diradati && carenza) LegendaNodiDiradati();
+    if (diradati && carenza) LegendaNodiDiradati(legenda);
 }
 
 }  // namespace
@@ -718,12 +719,12 @@ std::vector<uint8_t> NodiAffollati(const std::vector<PixelNodo>& px, int64_t pas
     return affollato;
 }
 
-void DisegnaMappaColori(Modello& m, SinkDisegno* sink) {
+void DisegnaMappaColori(Modello& m, SinkDisegno* sink, PannelloLegenda* legenda) {
     const VoceMappa* voce = VoceMappaDi(Vista.TipoMappa);
     if (!voce) return;
     const GenereMappa genere = GenereMappaDi(Vista.TipoMappa);
     if (genere == GenereMappa::Punzonamento) {
-        if (DisegnaMappaPunz) DisegnaMappaPunz(m, Mappa.ScalaMin, Mappa.ScalaMax, voce->Titolo, sink);
+        if (DisegnaMappaPunz) DisegnaMappaPunz(m, Mappa.ScalaMin, Mappa.ScalaMax, voce->Titolo, sink, legenda);
         return;
     }
 
@@ -744,11 +745,11 @@ void DisegnaMappaColori(Modello& m, SinkDisegno* sink) {
     Pittura p(video);
     if (std::fabs(L) <= 0.009f && std::fabs(U) <= 0.009f) {
         // Nothing to tell apart: the whole mesh in the colour of band 0.
-        LegendaMappa(m, U, L, voce->Titolo, voce->Direzione, voce->Lato);
+        LegendaMappa(legenda, m, U, L, voce->Titolo, voce->Direzione, voce->Lato);
         f.Maglia(true, Mappa.LivelliMappa, p);
     } else {
         CalcolaLivelli(L, U, Mappa.LivelliMappa);
-        LegendaMappa(m, U, L, voce->Titolo, voce->Direzione, voce->Lato);
+        LegendaMappa(legenda, m, U, L, voce->Titolo, voce->Direzione, voce->Lato);
         // A range that falls has no bands to paint; legend and markers still show.
         if (!(U < L)) {
             PixelDeiNodi pixelNodi(m, f.Nodi());
@@ -758,7 +759,7 @@ void DisegnaMappaColori(Modello& m, SinkDisegno* sink) {
             }
         }
     }
-    Marcatori(video, m, f, genere, voce->Strato);
+    Marcatori(video, legenda, m, f, genere, voce->Strato);
 }
 
 }  // namespace vilmor

@@ -13,11 +13,12 @@
 
 namespace vilmor {
 
-// Paints the map of `Vista.TipoMappa` (0 .. 14) on the plan picture and its legend on the
-// legend panel; the active direction and face are the view selection's. Types 0 .. 3 and
-// 10 .. 14 take their range from `Mappa.ScalaMin` .. `Mappa.ScalaMax`, the missing-steel types
-// 5 .. 9 from the nodes; type 4 hands the whole picture to `DisegnaMappaPunz` with `sink`.
-void DisegnaMappaColori(Modello& m, SinkDisegno* sink);
+// Paints the map of `Vista.TipoMappa` (0 .. 14) on the picture of `sink` and its legend on the
+// panel `legenda` (either may be none); the active direction and face are the view selection's.
+// Types 0 .. 3 and 10 .. 14 take their range from `Mappa.ScalaMin` .. `Mappa.ScalaMax`, the
+// missing-steel types 5 .. 9 from the nodes; type 4 hands the whole picture to `DisegnaMappaPunz`
+// with `sink` and `legenda`.
+void DisegnaMappaColori(Modello& m, SinkDisegno* sink, PannelloLegenda* legenda);
 
 // The threads a map is painted on at once: 0, one for each core of the machine, up to 8; fewer
 // than 2, the map is painted in one pass; more than FiliMappeMassimi, that many. The pool never
@@ -38,8 +39,9 @@ struct PixelNodo {
 // compared only with those of its square of the node grid and of the eight about it.
 std::vector<uint8_t> NodiAffollati(const std::vector<PixelNodo>& px, int64_t passo);
 
-// The punching map: range, title, the sink its texts go to. Nothing is drawn for type 4 while it is null.
+// The punching map: range, title, the sink its texts go to, the legend panel. Nothing is drawn
+// for type 4 while it is null.
 inline void (*DisegnaMappaPunz)(Modello& m, float inferiore, float superiore, const std::string& titolo,
-                                SinkDisegno* sink) = DisegnaMappaPunzonamento;
+                                SinkDisegno* sink, PannelloLegenda* legenda) = DisegnaMappaPunzonamento;
 
 }  // namespace vilmor

@@ -33,8 +33,7 @@ std::string Barre(int diametro, float passo) {
 
 }  // namespace
 
-void DisLegenda(const Modello& m) {
-    PannelloLegenda* p = Piatt.Picture2;
+void DisLegenda(PannelloLegenda* p, const Modello& m) {
     if (!p) return;
     p->DisegnoPersistente(true);
     p->Pulisci();

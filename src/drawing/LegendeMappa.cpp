@@ -54,9 +54,8 @@ void ScostaSegmento(float X1, float Y1, float X2, float Y2, float& OX1, float& O
     }
 }
 
-void LegendaMappa(const Modello& m, float superiore, float inferiore, const std::string& titolo, int direzione,
-                  int lato) {
-    PannelloLegenda* p = Piatt.Picture2;
+void LegendaMappa(PannelloLegenda* p, const Modello& m, float superiore, float inferiore, const std::string& titolo,
+                  int direzione, int lato) {
     if (!p) return;
     Apri(*p);
     p->ColoreTesto(0);
@@ -106,8 +105,7 @@ void LegendaMappa(const Modello& m, float superiore, float inferiore, const std:
     p->DisegnoPersistente(false);
 }
 
-void LegendaNodiDiradati() {
-    PannelloLegenda* p = Piatt.Picture2;
+void LegendaNodiDiradati(PannelloLegenda* p) {
     if (!p) return;
     p->DisegnoPersistente(true);
     p->ColoreTesto(0);
@@ -115,8 +113,7 @@ void LegendaNodiDiradati() {
     p->DisegnoPersistente(false);
 }
 
-void LegendaPunz(float inferiore, float superiore, const std::string& titolo) {
-    PannelloLegenda* p = Piatt.Picture2;
+void LegendaPunz(PannelloLegenda* p, float inferiore, float superiore, const std::string& titolo) {
     if (!p) return;
     Apri(*p);
     p->Testo(Px(7), Px(2), titolo);

@@ -45,8 +45,9 @@ std::string Sigla(const Pilastro& c) { return "P" + std::to_string(c.Numero); }
 
 }  // namespace
 
-void DisegnaMappaPunzonamento(Modello& m, float inferiore, float superiore, const std::string& titolo, SinkDisegno* sink) {
-    LegendaPunz(inferiore, superiore, titolo);
+void DisegnaMappaPunzonamento(Modello& m, float inferiore, float superiore, const std::string& titolo, SinkDisegno* sink,
+                              PannelloLegenda* legenda) {
+    LegendaPunz(legenda, inferiore, superiore, titolo);
     SuperficieVideo* v = sink ? sink->Schermo() : nullptr;
     const bool bianco = Imp.SfondoBianco != 0;
     const int32_t neutro = bianco ? Rgb(235, 235, 235) : Rgb(75, 75, 75);

@@ -6,13 +6,15 @@
 
 #include <string>
 
+#include "base/Piattaforma.h"
 #include "base/Primitive.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
 
-// Draws the legend, the columns and the perimeters on the plan picture; the texts go through
-// the primitives into `sink`.
-void DisegnaMappaPunzonamento(Modello& m, float inferiore, float superiore, const std::string& titolo, SinkDisegno* sink);
+// Draws the legend on `legenda`, the columns and the perimeters on the plan picture; the texts
+// go through the primitives into `sink`.
+void DisegnaMappaPunzonamento(Modello& m, float inferiore, float superiore, const std::string& titolo, SinkDisegno* sink,
+                              PannelloLegenda* legenda);
 
 }  // namespace vilmor

@@ -68,7 +68,7 @@ void DisegnaGriglia(SinkDisegno* sink) {
         }
 }
 
-void DisegnaPoligEdit(const Modello&, SinkDisegno* sink) {
+void DisegnaPoligEdit(const Modello&, SinkDisegno* sink, const EditorContorno* ed) {
     SuperficieVideo* v = sink ? sink->Schermo() : nullptr;
     if (!v) return;
     const StatoEditSez& e = EditSez;
@@ -88,7 +88,6 @@ void DisegnaPoligEdit(const Modello&, SinkDisegno* sink) {
     }
 
     // The point typed in the editor, and its lines to the selected vertex's neighbours.
-    EditorContorno* ed = Piatt.FrmPolig;
     const float tx = ValNumero(ed ? ed->Coordinata(0) : std::string()), ty = ValNumero(ed ? ed->Coordinata(1) : std::string());
     const Pixel t = Posizione({tx, ty});
     v->RettangoloPienoRgb(t.X - 2, t.Y - 2, t.X + 2, t.Y + 2, giallo);

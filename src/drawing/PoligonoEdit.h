@@ -2,6 +2,7 @@
 // squares, dotted sides, the dot grid and the point typed in the editor.
 #pragma once
 
+#include "base/Piattaforma.h"
 #include "model/definizioni.h"
 
 namespace vilmor {
@@ -22,8 +23,9 @@ bool ContornoEditCoerente();
 // The dot grid in dark grey on the picture of the screen sink `sink`, drawn only when its dots
 // lie at least 4 pixels apart.
 void DisegnaGriglia(SinkDisegno* sink);
-// The outline of `EditSez` with the grid when it is on, and the typed point with its lines to
-// the selected vertex's neighbours, on the picture of `sink`.
-void DisegnaPoligEdit(const Modello& m, SinkDisegno* sink);
+// The outline of `EditSez` with the grid when it is on, and the point typed in the editor `ed`
+// with its lines to the selected vertex's neighbours, on the picture of `sink`. Without an
+// editor the typed point is (0, 0).
+void DisegnaPoligEdit(const Modello& m, SinkDisegno* sink, const EditorContorno* ed);
 
 }  // namespace vilmor

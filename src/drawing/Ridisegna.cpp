@@ -274,7 +274,7 @@ bool DisPiano(Modello& m, SinkDisegno* sink) {
     return nonCalcolabili;
 }
 
-EsitoRidisegno Ridisegna(Modello& m, SinkDisegno* sink) {
+EsitoRidisegno Ridisegna(Modello& m, SinkDisegno* sink, const PannelliVideo& pannelli) {
     EsitoRidisegno esito;
     SuperficieVideo* v = sink ? sink->Schermo() : nullptr;
     const bool video = PerVideo(sink);
@@ -284,20 +284,19 @@ EsitoRidisegno Ridisegna(Modello& m, SinkDisegno* sink) {
         v->DisegnoPersistente(true);
         v->Pulisci();
         v->ColorePrimoPiano(ColorePalette(0));
-        if (Piatt.Finestra)
-            Piatt.Finestra->MostraFrame1(Vista.PiantaCorrente == 9999 && (Vista.TipoMappa < 4 || Vista.TipoMappa > 9));
+        esito.Frame1 = Vista.PiantaCorrente == 9999 && (Vista.TipoMappa < 4 || Vista.TipoMappa > 9);
     }
 
     if (m.Soletta.NumVertContorno > 0 && Vista.EditPerimetro == 0) {
-        if (video && MappaInVista()) DisegnaMappaColori(m, sink);
-        else if (video) DisLegenda(m);
+        if (video && MappaInVista()) DisegnaMappaColori(m, sink, pannelli.Legenda);
+        else if (video) DisLegenda(pannelli.Legenda, m);
         esito.PunzNonCalcolabili |= DisPiano(m, sink);
     }
 
     if (!video) return esito;
     if (Vista.EditPerimetro != 0) {
         DisGeometria(m, 0, 0, -1, sink);
-        DisegnaPoligEdit(m, sink);
+        DisegnaPoligEdit(m, sink, pannelli.Editor);
     } else if (Vista.ModoComando == 200 || Vista.MostraManiglie != 0) {
         Maniglie(m, sink);
         esito.Maniglie = true;

@@ -2,7 +2,10 @@
 // plan picture or a DXF output, through the same primitives.
 #pragma once
 
+#include <optional>
+
 #include "base/Geometria.h"
+#include "base/Piattaforma.h"
 #include "base/Primitive.h"
 #include "drawing/SpazioTesti.h"
 #include "model/definizioni.h"
@@ -13,14 +16,23 @@ namespace vilmor {
 struct EsitoRidisegno {
     bool PunzNonCalcolabili = false;  // a column's punching reinforcement could not be computed
     bool Maniglie = false;            // the grips of the zone under edit were drawn
+    // On a screen pass: whether the window's range box of the colour maps is to show.
+    std::optional<bool> Frame1;
+};
+
+// What a screen pass draws on besides its sink's picture: the legend panel and the outline
+// editor whose typed point it shows (each may be none).
+struct PannelliVideo {
+    PannelloLegenda* Legenda = nullptr;
+    const EditorContorno* Editor = nullptr;
 };
 
 // The picture of model m by the view codes of `Vista` (PiantaCorrente, CodiceVista, TipoMappa).
 // Every layer is drawn only while the frame of the sink draws it: on the screen the frame of its
 // switches (VisLayerVideo) at 1:50, which its caller makes at each pass (QuadroVideo); in DXF the
-// frame the export set up on its sink. The outputs leave out the rest. Writes nothing a command
-// reads.
-EsitoRidisegno Ridisegna(Modello& m, SinkDisegno* sink);
+// frame the export set up on its sink. The outputs leave out the rest. On the screen the legend
+// and the outline editor's point are drawn on `pannelli`. Writes nothing a command reads.
+EsitoRidisegno Ridisegna(Modello& m, SinkDisegno* sink, const PannelliVideo& pannelli = {});
 
 // What the plan shows of m by the view codes, drawn into `sink`: the views and
 // the sections of the current entry, or on the screen the outline under a colour map. Not what

@@ -242,26 +242,23 @@ void FrmMain::CreaColonna(QWidget* client) {
 
 void FrmMain::MisuraColonna() {
     // Every legend of the panel, drawn into a measure: the colour maps' with wide figures, the
-    // plan views' of both faces. The view and map state and the drawing surfaces come back.
+    // plan views' of both faces. The view and map state come back.
     MisuraLegendaQt misura(picture2_->font());
     {
         const StatoVista vista = Vista;
         const ScalaMappe mappa = Mappa;
-        PannelloLegenda* legenda = Piatt.Picture2;
-        Piatt.Picture2 = &misura;
         Modello campione;
         Mappa.ScalaMin = -8888.88f;
         Mappa.ScalaMax = 8888.88f;
         for (int tipo = 0; tipo <= 14; ++tipo) {
             Vista.TipoMappa = tipo;
-            DisegnaMappaColori(campione, nullptr);
+            DisegnaMappaColori(campione, nullptr, &misura);
         }
-        LegendaNodiDiradati();  // over a missing-steel map of crowded nodes
+        LegendaNodiDiradati(&misura);  // over a missing-steel map of crowded nodes
         for (int codice : {0, 1}) {
             Vista.CodiceVista = codice;
-            DisLegenda(campione);
+            DisLegenda(&misura, campione);
         }
-        Piatt.Picture2 = legenda;
         Vista = vista;
         Mappa = mappa;
     }

@@ -74,9 +74,18 @@ TEST(MemoriaEsaurita, OgniScrittoreFallisceConUnMessaggio) {
 
 // A project of 100,000 nodes saved with little more memory than its load took: its verification
 // file does not fit, and the save says so and writes nothing; so does a report larger than the
-// memory left. With the memory back the same save goes through.
+// memory left. With the memory back the same save goes through. In a process that ran nothing
+// else: the memory the tests before it freed would take what the save needs.
 TEST(MemoriaEsaurita, SalvataggioDiUnProgettoGrande) {
     if (!SpazioLimitabile) GTEST_SKIP() << "the address sanitizer reserves more address space than any limit";
+    if (!InProcessoNuovo()) {
+        const int stato = ProvaInUnProcessoNuovo(600, "il salvataggio con la memoria limitata");
+        ASSERT_GE(stato, 0);
+        ASSERT_TRUE(WIFEXITED(stato)) << "the save ended the program (signal " << WTERMSIG(stato) << ")";
+        EXPECT_EQ(WEXITSTATUS(stato), 0) << "its checks failed (above)";
+        return;
+    }
+    BlocchiGrandiAParte();
     GlobaliProva globali;
     CartellaTemp dir;
     AmbienteProva xdg("XDG_CONFIG_HOME", dir / "config");
@@ -84,39 +93,33 @@ TEST(MemoriaEsaurita, SalvataggioDiUnProgettoGrande) {
     ScriviTutto(slab, SolettaInGriglia(100000, 400));
     fs::copy_file(std::string(VILMOR_ESEMPI) + "/solaio1/ARCHIMPA.AI0", dir / "ARCHIMPA.AI0");
     ScriviTutto(rtf, "{\\rtf1 vecchio}");
-    const int stato = ProvaInUnFiglio(600, "il salvataggio con la memoria limitata", [&] {
-        BlocchiGrandiAParte();
-        PiattaformaProva p;
-        ImpostaCartelle();
-        ImpostaDefault();
-        Piatt.PauseAttive = false;
-        ASSERT_EQ(CaricaProgetto(slab), 0);
-        ASSERT_EQ(M.Analisi.NumNodi, 100000);
-        ASSERT_EQ(Salva(), 0);
-        M.Diffusa.PassoDiffSup1 = 33;
-        p.Msg.Visti.clear();
-        // Every character a Windows-1252 one the report escapes in four bytes.
-        std::string documento;
-        for (int i = 0; i < 8 << 20; ++i) documento += "\xC3\xA8";
-        const auto prima = Impronte(dir.Percorso());
-        {
-            LimiteMemoria limite(4 << 20);
-            ASSERT_TRUE(limite.Attivo());
-            int salvato = 0;
-            bool computo = true;
-            EXPECT_NO_THROW(salvato = Salva());
-            EXPECT_NO_THROW(computo = SalvaRTF(rtf, documento));
-            EXPECT_EQ(salvato, -1);
-            EXPECT_FALSE(computo);
-        }
-        ASSERT_EQ(p.Msg.Visti.size(), 2u);
-        EXPECT_EQ(p.Msg.Visti[0].Testo, MessaggioMemoriaCoppia(dir / "SOL.QV0", set));
-        EXPECT_EQ(p.Msg.Visti[1].Testo, MessaggioMemoria(rtf));
-        EXPECT_TRUE(Impronte(dir.Percorso()) == prima) << "every file as it was, no temporary or lock file";
-        EXPECT_EQ(Salva(), 0);
-        EXPECT_TRUE(LeggiTutto(set) == TestoVerifica(M));
-    });
-    ASSERT_GE(stato, 0);
-    ASSERT_TRUE(WIFEXITED(stato)) << "the save ended the program (signal " << WTERMSIG(stato) << ")";
-    EXPECT_EQ(WEXITSTATUS(stato), 0) << "its checks failed (above)";
+    PiattaformaProva p;
+    ImpostaCartelle();
+    ImpostaDefault();
+    Piatt.PauseAttive = false;
+    ASSERT_EQ(CaricaProgetto(slab), 0);
+    ASSERT_EQ(M.Analisi.NumNodi, 100000);
+    ASSERT_EQ(Salva(), 0);
+    M.Diffusa.PassoDiffSup1 = 33;
+    p.Msg.Visti.clear();
+    // Every character a Windows-1252 one the report escapes in four bytes.
+    std::string documento;
+    for (int i = 0; i < 8 << 20; ++i) documento += "\xC3\xA8";
+    const auto prima = Impronte(dir.Percorso());
+    {
+        LimiteMemoria limite(4 << 20);
+        ASSERT_TRUE(limite.Attivo());
+        int salvato = 0;
+        bool computo = true;
+        EXPECT_NO_THROW(salvato = Salva());
+        EXPECT_NO_THROW(computo = SalvaRTF(rtf, documento));
+        EXPECT_EQ(salvato, -1);
+        EXPECT_FALSE(computo);
+    }
+    ASSERT_EQ(p.Msg.Visti.size(), 2u);
+    EXPECT_EQ(p.Msg.Visti[0].Testo, MessaggioMemoriaCoppia(dir / "SOL.QV0", set));
+    EXPECT_EQ(p.Msg.Visti[1].Testo, MessaggioMemoria(rtf));
+    EXPECT_TRUE(Impronte(dir.Percorso()) == prima) << "every file as it was, no temporary or lock file";
+    EXPECT_EQ(Salva(), 0);
+    EXPECT_TRUE(LeggiTutto(set) == TestoVerifica(M));
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "design/SolettaPunzonamento.h"
 #include "drawing/PrimitiveDisegno.h"
 #include "drawing/Ridisegna.h"
@@ -79,4 +83,33 @@ TEST(RidisegnaVideo, ManiglieETelaio) {
     RidisegnaVideo(m, b.p.SinkVideo);
     EXPECT_EQ(b.p.SinkVideo.Quadro, QuadroVideo());
     EXPECT_FALSE(b.p.SinkVideo.Quadro.Visibile(5));
+}
+
+// The window's redraw draws on the window's own legend panel, with the point typed in its
+// outline editor, and shows or hides its range box as the pass says.
+TEST(RidisegnaVideo, PannelliDellaFinestra) {
+    Banco b;
+    Modello m = SolettaPunz();
+    Vista.PiantaCorrente = 0;
+    RidisegnaVideo(m, b.p.SinkVideo);
+    EXPECT_FALSE(b.p.Legenda.Di("Testo").empty());
+    EXPECT_EQ(b.p.Finestra.Chiamate, std::vector<std::string>{"MostraFrame1"});
+    EXPECT_FALSE(b.p.Finestra.Frame1Visibile);
+    Vista.PiantaCorrente = 9999;
+    Vista.TipoMappa = 2;
+    RidisegnaVideo(m, b.p.SinkVideo);
+    EXPECT_TRUE(b.p.Finestra.Frame1Visibile);
+
+    Vista.EditPerimetro = 1;
+    EditSez.PoolVertici = {{100, 100}, {100, 400}, {600, 400}, {600, 100}};
+    EditSez.NumVerticiPool = 4;
+    EditSez.OrdineVertici = {0, 1, 2, 3};
+    EditSez.UbOrdineVertici = 3;
+    b.p.Polig.Testi = {"300", "250"};
+    b.p.Video.Chiamate.clear();
+    RidisegnaVideo(m, b.p.SinkVideo);
+    const auto quadrati = b.p.Video.Di("RettangoloPienoRgb");
+    ASSERT_FALSE(quadrati.empty());
+    const double x = std::nearbyint(XSchermo(300)), y = std::nearbyint(YSchermo(250));
+    EXPECT_EQ(quadrati.back().Num, (std::vector<double>{x - 2, y - 2, x + 2, y + 2, double(ColorePalette(14))}));
 }

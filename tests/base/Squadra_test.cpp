@@ -1,6 +1,7 @@
 // Work parted among kept threads: every part done once, whatever the threads asked for, call
 // after call, and from callers on several threads at once; as many threads as asked and the
-// cores allow; a part that throws, a call from a part and a forked child that exits.
+// cores allow, and no more woken; a part that throws, a call from a part and a forked child
+// that exits, also one forked right after the first call.
 #include <gtest/gtest.h>
 
 #include <sched.h>
@@ -13,6 +14,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <future>
 #include <latch>
 #include <mutex>
 #include <set>
@@ -61,13 +64,13 @@ int FiliDiUnaChiamata(int fili) {
 }
 
 // `corpo` in a forked child, which ends with std::exit as a program ends: its exit status,
-// 128 + the signal that ended it, or -1 when it has not ended within a minute.
-int NelFiglio(int (*corpo)()) {
+// 128 + the signal that ended it, or -1 when it has not ended within `limite`.
+int NelFiglio(int (*corpo)(), std::chrono::seconds limite = 60s) {
     std::fflush(nullptr);
     const pid_t figlio = fork();
     if (figlio == 0) std::exit(corpo());
     if (figlio < 0) return -2;
-    const auto fine = std::chrono::steady_clock::now() + 60s;
+    const auto fine = std::chrono::steady_clock::now() + limite;
     int stato = 0;
     for (;;) {
         const pid_t r = waitpid(figlio, &stato, WNOHANG);
@@ -80,6 +83,37 @@ int NelFiglio(int (*corpo)()) {
         std::this_thread::sleep_for(10ms);
     }
     return WIFEXITED(stato) ? WEXITSTATUS(stato) : 128 + WTERMSIG(stato);
+}
+
+// ThreadSanitizer stops a forked child that starts threads of its own.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool SottoThreadSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+constexpr bool SottoThreadSanitizer = true;
+#else
+constexpr bool SottoThreadSanitizer = false;
+#endif
+#else
+constexpr bool SottoThreadSanitizer = false;
+#endif
+
+// `corpo` on a thread of its own, waited for at most `limite`: a call that never returns ends
+// this test binary naming the test, rather than holding it until the test runner gives up.
+void EntroIlLimite(std::chrono::seconds limite, std::function<void()> corpo) {
+    std::packaged_task<void()> compito(std::move(corpo));
+    std::future<void> fatto = compito.get_future();
+    std::thread filo(std::move(compito));
+    if (fatto.wait_for(limite) == std::future_status::ready) {
+        filo.join();
+        fatto.get();
+        return;
+    }
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::fprintf(stderr, "%s.%s: FAILED: still running after %lld s\n", t->test_suite_name(), t->name(),
+                 static_cast<long long>(limite.count()));
+    std::fflush(nullptr);
+    std::_Exit(1);
 }
 
 }  // namespace
@@ -125,6 +159,7 @@ TEST(Squadra, ChiamateDaPiuFili) {
 // As many threads as the call asks for, no more, even when more are kept from an earlier call.
 TEST(Squadra, FiliQuantiChiesti) {
     const int nuclei = NucleiDisponibili();
+    if (nuclei < 2) GTEST_SKIP() << "the process may use one core: no call is given a kept thread";
     // All the cores first, so that the kept threads outnumber what the later calls ask for.
     for (const int fili : {nuclei, 2, 3, nuclei - 1}) {
         if (fili < 2 || fili > nuclei) continue;
@@ -171,19 +206,67 @@ TEST(Squadra, UnaParteCheLancia) {
     }
 }
 
-// A part that parts its own work: every inner part done once, and no deadlock.
+// A call wakes only the kept threads it asks for: after a call that started them all, each call
+// that asks for fewer leaves the others asleep, whatever it asked before.
+TEST(Squadra, SvegliaSoloIFiliChiesti) {
+    const int nuclei = NucleiDisponibili();
+    if (nuclei < 3) GTEST_SKIP() << "fewer than three cores: no kept thread a call could leave asleep";
+    ASSERT_EQ(FiliDiUnaChiamata(nuclei), nuclei);
+    ASSERT_EQ(static_cast<int>(SveglieFiliTenuti().size()), nuclei - 1);
+    for (const int fili : {2, nuclei - 1, 3, 2, nuclei, 2}) {
+        if (fili < 2 || fili > nuclei) continue;
+        SCOPED_TRACE(std::to_string(fili) + " fili");
+        for (int volta = 0; volta < 20; ++volta) {
+            const std::vector<long long> prima = SveglieFiliTenuti();
+            InParallelo(4 * fili, fili, [](int) { std::this_thread::sleep_for(50us); });
+            const std::vector<long long> dopo = SveglieFiliTenuti();
+            ASSERT_EQ(dopo.size(), prima.size());
+            int svegliati = 0;
+            for (size_t i = 0; i < dopo.size(); ++i) {
+                if (dopo[i] == prima[i]) continue;
+                ++svegliati;
+                EXPECT_LT(static_cast<int>(i), fili - 1) << "kept thread " << i << " woken";
+            }
+            EXPECT_LE(svegliati, fili - 1);
+        }
+    }
+}
+
+// A part that parts its own work: every inner part done once, and no deadlock: a call that
+// never ends fails the test within a bound.
 TEST(Squadra, ChiamataDaUnaParte) {
     constexpr int Fuori = 8, Dentro = 50;
     std::vector<std::atomic<int>> fatte(Fuori * Dentro);
-    InParallelo(Fuori, 4, [&](int i) {
-        InParallelo(Dentro, 4, [&](int j) { fatte[static_cast<size_t>(i * Dentro + j)].fetch_add(1); });
+    EntroIlLimite(30s, [&] {
+        InParallelo(Fuori, 4, [&](int i) {
+            InParallelo(Dentro, 4, [&](int j) { fatte[static_cast<size_t>(i * Dentro + j)].fetch_add(1); });
+        });
     });
     for (const auto& n : fatte) EXPECT_EQ(n.load(), 1);
+}
+
+// A child forked right after the first call of a pool, while its threads have only just
+// started: it holds no lock one of them held, and exits. Each round in a process of its own,
+// so that its call is the first of its pool.
+TEST(Squadra, FiglioSubitoDopoLaPrimaChiamata) {
+    if (SottoThreadSanitizer) GTEST_SKIP() << "ThreadSanitizer stops a forked child that starts threads";
+    if (NucleiDisponibili() < 2) GTEST_SKIP() << "the process may use one core: a call starts no thread";
+    for (int giro = 0; giro < 15; ++giro) {
+        SCOPED_TRACE("giro " + std::to_string(giro));
+        const int stato = NelFiglio([] {
+            std::atomic<int> fatte{0};
+            InParallelo(64, 8, [&](int) { fatte.fetch_add(1); });
+            if (fatte.load() != 64) return 2;
+            return NelFiglio([] { return 0; }, 10s) == 0 ? 0 : 3;
+        });
+        ASSERT_EQ(stato, 0) << (stato == 3 ? "the child forked after the call did not exit" : "");
+    }
 }
 
 // A child forked after a call has none of its parent's threads: it exits cleanly, makes a pool
 // of its own, and counts the cores it is held to.
 TEST(Squadra, FiglioDopoUnaChiamata) {
+    if (SottoThreadSanitizer) GTEST_SKIP() << "ThreadSanitizer stops a forked child that starts threads";
     struct Caso {
         const char* nome;
         int (*corpo)();

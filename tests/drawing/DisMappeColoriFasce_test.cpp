@@ -53,7 +53,7 @@ TEST(MappeColori, PitturaPerFasce) {
         Mappa.ScalaMin = 0;
         Mappa.ScalaMax = 10;
         Modello m = Maglia(liscio);
-        DisegnaMappaColori(m, &p.SinkVideo);
+        DisegnaMappaColori(m, &p.SinkVideo, &p.Legenda);
 
         // Each colour's pieces come one after another, after one change of the foreground to it.
         std::vector<int32_t> serie, primi;

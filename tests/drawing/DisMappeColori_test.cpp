@@ -75,10 +75,11 @@ struct ChiamataPunz {
     float inferiore, superiore;
     std::string titolo;
     const SinkDisegno* sink;
+    const PannelloLegenda* legenda;
 };
 std::vector<ChiamataPunz> chiamatePunz;
-void PunzRegistrata(Modello&, float a, float b, const std::string& t, SinkDisegno* s) {
-    chiamatePunz.push_back({a, b, t, s});
+void PunzRegistrata(Modello&, float a, float b, const std::string& t, SinkDisegno* s, PannelloLegenda* l) {
+    chiamatePunz.push_back({a, b, t, s, l});
 }
 
 // The picture maps plan (x, y) to pixel (x, Alto - y) times the scale: what the tests draw lies
@@ -108,7 +109,7 @@ struct Banco {
         Mappa.ScalaMin = 0;
         Mappa.ScalaMax = 10;
         Modello m = Maglia(nodi, {{0, 1, 2, 3}}, 0);
-        DisegnaMappaColori(m, &p.SinkVideo);
+        DisegnaMappaColori(m, &p.SinkVideo, &p.Legenda);
         return Poligoni();
     }
     std::vector<Poligono> Poligoni() const {
@@ -184,7 +185,7 @@ TEST(MappeColori, TipiDiMappa) {
         // Only the map's own layer carries values: read from another layer the map is flat.
         const float s = c.tipo >= 10 ? -1.0f : 1.0f;
         Modello m = Maglia({{0, 0, 2 * s}, {100, 0, 5 * s}, {0, 100, 9 * s}}, {{0, 1, 2}}, c.strato);
-        DisegnaMappaColori(m, &b.p.SinkVideo);
+        DisegnaMappaColori(m, &b.p.SinkVideo, &b.p.Legenda);
         // The direction and face a map implies are the view selection's to set; drawing the map
         // leaves them as they were.
         EXPECT_EQ(VoceMappaDi(c.tipo)->Direzione, c.direzione);
@@ -197,6 +198,7 @@ TEST(MappeColori, TipiDiMappa) {
             EXPECT_EQ(chiamatePunz[0].superiore, 10.0f);
             EXPECT_EQ(chiamatePunz[0].titolo, c.titolo);
             EXPECT_EQ(chiamatePunz[0].sink, &b.p.SinkVideo);
+            EXPECT_EQ(chiamatePunz[0].legenda, &b.p.Legenda);
             EXPECT_TRUE(b.p.Video.Chiamate.empty());
             EXPECT_TRUE(b.p.Legenda.Chiamate.empty());
             continue;
@@ -213,7 +215,7 @@ TEST(MappeColori, TipiDiMappa) {
     DisegnaMappaPunz = nullptr;
     Vista.TipoMappa = 4;
     Modello m = Maglia({{0, 0, 1}, {100, 0, 5}, {0, 100, 9}}, {{0, 1, 2}}, 0);
-    DisegnaMappaColori(m, &b.p.SinkVideo);
+    DisegnaMappaColori(m, &b.p.SinkVideo, &b.p.Legenda);
     EXPECT_TRUE(b.p.Video.Chiamate.empty());
     EXPECT_TRUE(b.p.Legenda.Chiamate.empty());
 }
@@ -225,7 +227,7 @@ TEST(MappeColori, MappaPiatta) {
     Vista.TipoMappa = 5;
     Modello m = Maglia({{0, 0, -1}, {100, 0, 0}, {0, 100, -3}, {200, 0, -2}, {300, 0, -0.5f}, {300, 100, 0}, {200, 100, -7}},
                        {{0, 1, 2}, {3, 4, 5, 6}}, 0);
-    DisegnaMappaColori(m, &b.p.SinkVideo);
+    DisegnaMappaColori(m, &b.p.SinkVideo, &b.p.Legenda);
     const auto poli = b.Poligoni();
     ASSERT_EQ(poli.size(), 3u);
     const std::vector<std::vector<std::pair<double, double>>> attesi = {
@@ -256,7 +258,7 @@ TEST(MappeColori, MappaPiatta) {
         Mappa.LivelliMappa.fill(-1);
         const float d = U - L;
         Modello q = Maglia({{0, 0, L}, {100, 0, L + 0.3f * d}, {100, 100, U}, {0, 100, L + 0.1f * d}}, {{0, 1, 2, 3}}, 0);
-        DisegnaMappaColori(q, &c.p.SinkVideo);
+        DisegnaMappaColori(q, &c.p.SinkVideo, &c.p.Legenda);
         if (piatta) {
             EXPECT_EQ(Mappa.LivelliMappa[0], -1);
             EXPECT_EQ(Mappa.LivelliMappa[10], -1);
@@ -293,7 +295,7 @@ TEST(MappeColori, TaglioAlCampo) {
         Mappa.ScalaMin = 2;
         Mappa.ScalaMax = 10;
         Modello m = Maglia({{0, 0, v[0]}, {100, 0, v[1]}, {0, 100, v[2]}}, {{0, 1, 2}}, 0);
-        DisegnaMappaColori(m, &b.p.SinkVideo);
+        DisegnaMappaColori(m, &b.p.SinkVideo, &b.p.Legenda);
         const auto poli = b.Poligoni();
         const double atteso = 5000 * quota(v);
         if (atteso == 0) {
@@ -330,7 +332,7 @@ TEST(MappeColori, Quadrilateri) {
         Mappa.ScalaMin = 0;
         Mappa.ScalaMax = 4;
         Modello m = Maglia({{0, 0, -4}, {100, 0, -4}, {100, 100, 8}, {0, 100, 8}}, {{0, 1, 2, 3}}, 0);
-        DisegnaMappaColori(m, &b.p.SinkVideo);
+        DisegnaMappaColori(m, &b.p.SinkVideo, &b.p.Legenda);
         const auto poli = b.Poligoni();
         auto colori = [&](double x, double y) {
             std::set<int32_t> s;
@@ -405,7 +407,7 @@ TEST(MappeColori, MarcatoriDeiNodi) {
         Modello m = Maglia({{30, 40, 0}}, {}, -1);
         m.Analisi.Nodi[0].RichSup1 = 10;
         m.Analisi.Nodi[0].ResSup1 = c.b;
-        DisegnaMappaColori(m, &b.p.SinkVideo);
+        DisegnaMappaColori(m, &b.p.SinkVideo, &b.p.Legenda);
         const auto r = b.p.Video.Di("RettangoloPienoRgb");
         ASSERT_EQ(r.size(), 1u);
         EXPECT_EQ(Letto(r[0].Num), (std::vector<double>{29, -41, 32, -38, double(c.colore)}));
@@ -417,7 +419,7 @@ TEST(MappeColori, MarcatoriDeiNodi) {
         Mappa.ScalaMin = 0;
         Mappa.ScalaMax = 1;
         Modello m = Maglia({{30, 40, 0.5f}}, {}, 0);
-        DisegnaMappaColori(m, &b.p.SinkVideo);
+        DisegnaMappaColori(m, &b.p.SinkVideo, &b.p.Legenda);
         const auto r = b.p.Video.Di("Rettangolo");
         ASSERT_EQ(r.size(), 1u) << tipo;
         EXPECT_EQ(Letto(r[0].Num), (std::vector<double>{30, -40, 31, -39, 0})) << tipo;
@@ -427,7 +429,7 @@ TEST(MappeColori, MarcatoriDeiNodi) {
     Banco b;
     Vista.TipoMappa = 0;
     Modello m = Maglia({{30.5f, 41.5f, 0}, {41.5f, 30.5f, 0}}, {}, 0);
-    DisegnaMappaColori(m, &b.p.SinkVideo);
+    DisegnaMappaColori(m, &b.p.SinkVideo, &b.p.Legenda);
     const auto r = b.p.Video.Di("Rettangolo");
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].Num[0], 30);
@@ -470,7 +472,7 @@ TEST(MappeColori, MarcatoriFittiDiradati) {
             if (c.tipo == 9) n.RichTaglio1 = 5;
             else n.RichSup1 = 5;
         }
-        DisegnaMappaColori(m, &b.p.SinkVideo);
+        DisegnaMappaColori(m, &b.p.SinkVideo, &b.p.Legenda);
         const bool carenza = c.tipo >= 5 && c.tipo <= 9;
         std::vector<double> segnati;
         for (const auto& r : b.p.Video.Di(carenza ? "RettangoloPienoRgb" : "Rettangolo"))
@@ -525,7 +527,7 @@ TEST(MappeColori, SenzaNodiEConCampoRovesciato) {
         Banco b;
         Vista.TipoMappa = tipo;
         Modello m;
-        DisegnaMappaColori(m, &b.p.SinkVideo);
+        DisegnaMappaColori(m, &b.p.SinkVideo, &b.p.Legenda);
         EXPECT_TRUE(b.p.Video.Di("PoligonoPieno").empty()) << tipo;
         EXPECT_TRUE(b.p.Video.Di("Rettangolo").empty()) << tipo;
         EXPECT_TRUE(b.p.Video.Di("RettangoloPienoRgb").empty()) << tipo;
@@ -537,7 +539,7 @@ TEST(MappeColori, SenzaNodiEConCampoRovesciato) {
     Mappa.ScalaMin = 10;
     Mappa.ScalaMax = 2;
     Modello m = Maglia({{0, 0, 5}, {100, 0, 5}, {100, 100, 5}, {0, 100, 5}}, {{0, 1, 2, 3}}, 0);
-    DisegnaMappaColori(m, &b.p.SinkVideo);
+    DisegnaMappaColori(m, &b.p.SinkVideo, &b.p.Legenda);
     EXPECT_TRUE(b.p.Video.Di("PoligonoPieno").empty());
     EXPECT_EQ(b.p.Video.Di("Rettangolo").size(), 4u);
     EXPECT_EQ(b.p.Legenda.Di("RettangoloPieno").size(), 10u);
@@ -546,7 +548,7 @@ TEST(MappeColori, SenzaNodiEConCampoRovesciato) {
     Mappa.ScalaMin = 0;
     Mappa.ScalaMax = 10;
     Modello fuori = Maglia({{0, 0, 5}, {100, 0, 5}, {0, 100, 5}}, {{0, 1, 2}, {0, 1, 7}}, 0);
-    DisegnaMappaColori(fuori, &c.p.SinkVideo);
+    DisegnaMappaColori(fuori, &c.p.SinkVideo, &c.p.Legenda);
     EXPECT_EQ(c.Poligoni().size(), 1u);
 }
 

@@ -266,7 +266,7 @@ TEST(DisPunzonamento, ContornoZonaIntatto) {
     Edit.UltVertZonaCorr = 2;
     const auto prima = Edit.ContornoZonaCorr;
     DisPunzonamento(m, 0, 0, &b.p.SinkVideo);
-    DisegnaMappaPunzonamento(m, 2, 20, "T", &b.p.SinkVideo);
+    DisegnaMappaPunzonamento(m, 2, 20, "T", &b.p.SinkVideo, &b.p.Legenda);
     ASSERT_EQ(Edit.ContornoZonaCorr.size(), prima.size());
     for (size_t i = 0; i < prima.size(); ++i) {
         EXPECT_EQ(Edit.ContornoZonaCorr[i].X, prima[i].X);

@@ -42,7 +42,7 @@ const std::string D = "\xC3\x98";
 }  // namespace
 
 TEST_F(LegendaDiffusa, DirezioniEMagliaSuperiore) {
-    DisLegenda(m);
+    DisLegenda(&pp.Legenda, m);
     const auto& ch = pp.Legenda.Chiamate;
     ASSERT_GE(ch.size(), 3u);
     EXPECT_EQ(ch[0].Op, "DisegnoPersistente");
@@ -112,7 +112,7 @@ TEST_F(LegendaDiffusa, FacciaInferioreEMagliaUnica) {
         pp.Legenda.Chiamate.clear();
         Vista.CodiceVista = c.codice;
         m.Progetto.MagliaUnica = c.unica;
-        DisLegenda(m);
+        DisLegenda(&pp.Legenda, m);
         const auto t = Testi();
         EXPECT_EQ(t.count(c.titolo), 1u);
         EXPECT_EQ(t.at(c.titolo), (std::pair<double, double>{675, 1800}));
@@ -124,7 +124,7 @@ TEST_F(LegendaDiffusa, FacciaInferioreEMagliaUnica) {
 }
 
 TEST_F(LegendaDiffusa, SenzaPannello) {
-    Piatt.Picture2 = nullptr;
-    DisLegenda(m);
+    // The window's panel is there, but not handed over.
+    DisLegenda(nullptr, m);
     EXPECT_TRUE(pp.Legenda.Chiamate.empty());
 }

@@ -44,7 +44,7 @@ std::vector<double> Punto2(double x, double y) { return {x, y}; }
 TEST(LegendaMappa, ScalaDiColori) {
     auto disegna = [] {
         Banco b;
-        LegendaMappa(b.m, 10, 0, "Area richiesta [cmq/m]", 0, 0);
+        LegendaMappa(&b.p.Legenda, b.m, 10, 0, "Area richiesta [cmq/m]", 0, 0);
         return b.p.Legenda.Chiamate;
     };
     const auto c = disegna();
@@ -102,7 +102,7 @@ TEST(LegendaMappa, MappaSoddisfattaEMarcatori) {
     {
         Banco b;
         Vista.TipoMappa = 5;
-        LegendaMappa(b.m, 0.00005f, -0.00005f, "Carenza di armatura [cmq/m]", 1, 1);
+        LegendaMappa(&b.p.Legenda, b.m, 0.00005f, -0.00005f, "Carenza di armatura [cmq/m]", 1, 1);
         const auto box = b.p.Legenda.Di("RettangoloPieno");
         ASSERT_EQ(box.size(), 1u);
         EXPECT_EQ(box[0].Num, (std::vector<double>{150, 450, 975, 675, double(ColoreFascia(0))}));
@@ -120,7 +120,7 @@ TEST(LegendaMappa, MappaSoddisfattaEMarcatori) {
     for (int tipo : {5, 9}) {
         Banco b;
         Vista.TipoMappa = tipo;
-        LegendaMappa(b.m, 3, 0, "Carenza", 0, tipo == 9 ? 2 : 0);
+        LegendaMappa(&b.p.Legenda, b.m, 3, 0, "Carenza", 0, tipo == 9 ? 2 : 0);
         const auto box = b.p.Legenda.Di("RettangoloPieno");
         ASSERT_EQ(box.size(), 13u);
         // Not verified in magenta, a colour no band has.
@@ -158,7 +158,7 @@ TEST(LegendaMappa, DirezioneELato) {
         b.m.Progetto.MagliaUnica = c.magliaUnica;
         b.m.Progetto.CosDir1 = b.m.Progetto.CosDir2 = c.cos;
         b.m.Progetto.SinDir1 = b.m.Progetto.SinDir2 = c.sin;
-        LegendaMappa(b.m, 10, 0, "T", c.direzione, c.lato);
+        LegendaMappa(&b.p.Legenda, b.m, 10, 0, "T", c.direzione, c.lato);
         const auto linee = b.Linee();
         if (!c.nome) {
             EXPECT_TRUE(linee.empty());
@@ -200,9 +200,10 @@ TEST(LegendaMappa, DirezioneELato) {
 
 TEST(LegendaMappa, NessunPannello) {
     Banco b;
-    Piatt.Picture2 = nullptr;
-    LegendaMappa(b.m, 10, 0, "T", 0, 0);
-    LegendaPunz(0, 10, "T");
+    // The window's panel is there, but not handed over.
+    LegendaMappa(nullptr, b.m, 10, 0, "T", 0, 0);
+    LegendaPunz(nullptr, 0, 10, "T");
+    LegendaNodiDiradati(nullptr);
     EXPECT_TRUE(b.p.Legenda.Chiamate.empty());
 }
 
@@ -210,7 +211,7 @@ TEST(LegendaPunz, CampioniEScala) {
     for (int sfondo : {0, 1}) {
         Banco b;
         Imp.SfondoBianco = sfondo;
-        LegendaPunz(9999999, -9999999, "Area armatura punzonamento [cmq]");
+        LegendaPunz(&b.p.Legenda, 9999999, -9999999, "Area armatura punzonamento [cmq]");
         const auto box = b.p.Legenda.Di("RettangoloPieno");
         ASSERT_EQ(box.size(), 2u);
         EXPECT_EQ(box[0].Num, (std::vector<double>{2100, 420, 2925, 645, double(sfondo ? Rgb(225, 225, 225) : Rgb(95, 95, 95))}));
@@ -230,7 +231,7 @@ TEST(LegendaPunz, CampioniEScala) {
     }
     // With a range: values rising downward, lower end at the top.
     Banco b;
-    LegendaPunz(2, 12, "P");
+    LegendaPunz(&b.p.Legenda, 2, 12, "P");
     const auto box = b.p.Legenda.Di("RettangoloPieno");
     ASSERT_EQ(box.size(), 12u);
     EXPECT_EQ(box[0].Num[4], ColoreFascia(9));

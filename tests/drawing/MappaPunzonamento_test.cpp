@@ -61,7 +61,7 @@ TEST(MappaPunzonamento, FasceDellArea) {
         Modello m = SolettaPunz();
         AggiungiRecord(m, 500, 300, 2, c.area);
         Completa(m);
-        DisegnaMappaPunzonamento(m, c.inferiore, c.superiore, "T", &b.p.SinkVideo);
+        DisegnaMappaPunzonamento(m, c.inferiore, c.superiore, "T", &b.p.SinkVideo, &b.p.Legenda);
         auto f = b.Riempimenti();
         ASSERT_EQ(f.size(), 1u);
         EXPECT_EQ(f[0].Op, "PoligonoBordato");
@@ -87,7 +87,7 @@ TEST(MappaPunzonamento, RecordEPilastri) {
         AggiungiRecord(m, 600, 500, -1, 0);  // no column: nothing
         AggiungiRecord(m, 500, 300, 2, 11);  // no column: perimeter and area
         Completa(m);
-        DisegnaMappaPunzonamento(m, 2, 20, "Area armatura punzonamento [cmq]", &b.p.SinkVideo);
+        DisegnaMappaPunzonamento(m, 2, 20, "Area armatura punzonamento [cmq]", &b.p.SinkVideo, &b.p.Legenda);
 
         auto f = b.Riempimenti();
         ASSERT_EQ(f.size(), 6u);
@@ -137,7 +137,7 @@ TEST(MappaPunzonamento, PilastroCalcolatoEPerimetroFuoriSoletta) {
     // Its node and perimeter lie wholly off the slab: its studs are neither drawn nor charged.
     AggiungiRecord(m, 1400, 300, 2, 11);
     Completa(m);
-    DisegnaMappaPunzonamento(m, 2, 20, "T", &b.p.SinkVideo);
+    DisegnaMappaPunzonamento(m, 2, 20, "T", &b.p.SinkVideo, &b.p.Legenda);
     auto f = b.Riempimenti();
     ASSERT_EQ(f.size(), 2u);  // the column, its perimeter; nothing filled for the other
     auto t = b.Testi();
@@ -161,7 +161,7 @@ TEST(MappaPunzonamento, VoceDelleMappe) {
     Vista.TipoMappa = 4;
     Mappa.ScalaMin = 2;
     Mappa.ScalaMax = 20;
-    DisegnaMappaColori(m, &b.p.SinkVideo);
+    DisegnaMappaColori(m, &b.p.SinkVideo, &b.p.Legenda);
     auto f = b.Riempimenti();
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(Riempimento(f[0]), Rgb(0, 255, 0));
@@ -176,7 +176,7 @@ TEST(MappaPunzonamento, NonVerificatiSoloSullaSoletta) {
     AggiungiPilastro(m, 3, 300, 300, {20});
     AggiungiRecord(m, 300, 300, -1, 0, 2);
     Completa(m);
-    DisegnaMappaPunzonamento(m, 2, 20, "T", &b.p.SinkVideo);
+    DisegnaMappaPunzonamento(m, 2, 20, "T", &b.p.SinkVideo, &b.p.Legenda);
     std::vector<std::string> segni;
     for (const Entita& t : b.Testi())
         if (t.Testo == "N.V.") segni.push_back(t.Testo + " " + std::to_string(static_cast<int>(t.Num[0])));

@@ -45,7 +45,7 @@ const int32_t Giallo = Rgb(255, 255, 0), Rosso = Rgb(255, 0, 0), GrigioChiaro = 
 TEST_F(PoligonoProva, QuadratiNumeriELati) {
     EditSez.VerticeSelez = 2;
     p.Polig.Testi = {"600", "100"};  // the typed point on vertex 3: no lines
-    DisegnaPoligEdit(m, &p.SinkVideo);
+    DisegnaPoligEdit(m, &p.SinkVideo, &p.Polig);
     const auto quadrati = p.Video.Di("RettangoloPienoRgb");
     ASSERT_EQ(quadrati.size(), 5u);
     EXPECT_EQ(quadrati[0].Num, (std::vector<double>{98, 498, 102, 502, double(Rosso)}));
@@ -75,7 +75,7 @@ TEST_F(PoligonoProva, LineeDalPuntoDigitato) {
         p.Video.Chiamate.clear();
         EditSez.VerticeSelez = c.sel;
         p.Polig.Testi = {"300", "250"};
-        DisegnaPoligEdit(m, &p.SinkVideo);
+        DisegnaPoligEdit(m, &p.SinkVideo, &p.Polig);
         const auto l = Linee(Giallo, true);
         EXPECT_EQ(std::set<std::vector<double>>(l.begin(), l.end()), c.attese) << c.sel;
     }
@@ -83,11 +83,24 @@ TEST_F(PoligonoProva, LineeDalPuntoDigitato) {
     p.Video.Chiamate.clear();
     EditSez.VerticeSelez = 1;
     p.Polig.Testi = {"350", "400"};
-    DisegnaPoligEdit(m, &p.SinkVideo);
+    DisegnaPoligEdit(m, &p.SinkVideo, &p.Polig);
     EXPECT_TRUE(Linee(Giallo, true).empty());
     p.Video.Chiamate.clear();
     p.Polig.Testi = {"abc", ""};
-    DisegnaPoligEdit(m, &p.SinkVideo);
+    DisegnaPoligEdit(m, &p.SinkVideo, &p.Polig);
+    EXPECT_EQ(p.Video.Di("RettangoloPienoRgb").back().Num, (std::vector<double>{-2, 598, 2, 602, double(Giallo)}));
+}
+
+// The point is the one of the editor handed over, whatever the window's editor holds; with none
+// it is (0, 0).
+TEST_F(PoligonoProva, PuntoDellEditorDato) {
+    EditorRegistrato altro;
+    altro.Testi = {"300", "250"};
+    p.Polig.Testi = {"600", "100"};
+    DisegnaPoligEdit(m, &p.SinkVideo, &altro);
+    EXPECT_EQ(p.Video.Di("RettangoloPienoRgb").back().Num, (std::vector<double>{298, 348, 302, 352, double(Giallo)}));
+    p.Video.Chiamate.clear();
+    DisegnaPoligEdit(m, &p.SinkVideo, nullptr);
     EXPECT_EQ(p.Video.Di("RettangoloPienoRgb").back().Num, (std::vector<double>{-2, 598, 2, 602, double(Giallo)}));
 }
 
@@ -96,7 +109,7 @@ TEST_F(PoligonoProva, Griglia) {
     Vista.Scala = 10;
     Imp.PassoGrigliaX = Imp.PassoGrigliaY = 10;
     EditSez.GrigliaAttiva = 1;
-    DisegnaPoligEdit(m, &p.SinkVideo);
+    DisegnaPoligEdit(m, &p.SinkVideo, &p.Polig);
     std::set<double> colonne, righe;
     for (const auto& l : Linee(Rgb(128, 128, 128), false)) {
         colonne.insert(std::round(XDaSchermo(static_cast<float>(l[0]))));

@@ -163,12 +163,15 @@ TEST(Ridisegna, LoSchermoRiprendeLeSueImpostazioni) {
         int pianta, mappa;
         bool frame1;
     } casi[] = {{9999, 2, true}, {9999, 10, true}, {9999, 4, false}, {9999, 9, false}, {0, 2, false}};
+    // The range box is the caller's to show: the pass tells it, and only on the screen.
     for (const auto& c : casi) {
         Vista.PiantaCorrente = c.pianta;
         Vista.TipoMappa = c.mappa;
-        RidisegnaSchermo(m, b.p.SinkVideo);
-        EXPECT_EQ(b.p.Finestra.Frame1Visibile, c.frame1) << c.pianta << " " << c.mappa;
+        EXPECT_EQ(RidisegnaSchermo(m, b.p.SinkVideo).Frame1, c.frame1) << c.pianta << " " << c.mappa;
+        EXPECT_FALSE(Ridisegna(m, &b.p.SinkDxf).Frame1.has_value());
     }
+    const auto& chiamate = b.p.Finestra.Chiamate;
+    EXPECT_EQ(std::count(chiamate.begin(), chiamate.end(), "MostraFrame1"), 0);
 }
 
 TEST(Ridisegna, QuoteETracceDelleSezioni) {

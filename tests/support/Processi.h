@@ -10,9 +10,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,44 @@ inline int ProvaInUnFiglio(int secondi, const std::string& passo, const std::fun
         for (int i = prima; i < esito.total_part_count(); ++i) fallito = fallito || esito.GetTestPartResult(i).failed();
         std::fflush(nullptr);
         ::_exit(fallito ? 1 : 0);
+    }
+    return AttendiFiglio(figlio, secondi, passo);
+}
+
+// The variable that tells a test binary it was started again for one test alone.
+inline constexpr const char* VariabileProcessoNuovo = "VILMOR_PROVA_IN_PROCESSO_NUOVO";
+
+// The full name of the test running ("Suite.Nome").
+inline std::string NomeProva() {
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    return t ? std::string(t->test_suite_name()) + "." + t->name() : std::string();
+}
+
+// Whether this process is the one ProvaInUnProcessoNuovo started for the running test.
+inline bool InProcessoNuovo() {
+    const char* v = std::getenv(VariabileProcessoNuovo);
+    return v && v == NomeProva();
+}
+
+// Runs the running test again, alone, in a new process of this test binary, where it finds
+// InProcessoNuovo() true: nothing the tests before it did in this process is there. Waited for at
+// most `secondi` (killed past them, the test failing naming `passo`): its wait status; the new
+// process reports its own failures and ends with 0 when the test passed.
+inline int ProvaInUnProcessoNuovo(int secondi, const std::string& passo) {
+    const std::string nome = NomeProva();
+    const std::string filtro = "--gtest_filter=" + nome, variabile = std::string(VariabileProcessoNuovo) + "=" + nome;
+    // Made before the fork: the child only execs.
+    std::vector<char*> ambiente;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, VariabileProcessoNuovo, std::strlen(VariabileProcessoNuovo)) != 0) ambiente.push_back(*e);
+    ambiente.push_back(const_cast<char*>(variabile.c_str()));
+    ambiente.push_back(nullptr);
+    char* argomenti[] = {const_cast<char*>("/proc/self/exe"), const_cast<char*>(filtro.c_str()), nullptr};
+    std::fflush(nullptr);
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        ::execve("/proc/self/exe", argomenti, ambiente.data());
+        ::_exit(127);
     }
     return AttendiFiglio(figlio, secondi, passo);
 }

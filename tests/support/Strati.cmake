@@ -4,7 +4,9 @@
 # platform, `Edit`, `Vista`), when a file outside the design layer (src/design and its
 # tests) names the frame the bar lay-outs are made in: those hand out plan coordinates, and
 # when src/drawing reaches the window's plan picture `Ctrl_Vid`: a drawer draws on the picture
-# of the sink it is handed.
+# of the sink it is handed; or the window's legend panel `Picture2`, outline editor `FrmPolig`
+# or the window itself `Finestra`: a drawer works on the panels it is handed and leaves the
+# window to its caller.
 #   -DRADICE=<source tree>
 # The layers, lowest first; a file may include its own layer and those below it.
 set(STRATI base model design drawing "report dxf" app ui)
@@ -27,6 +29,7 @@ set(PIATTAFORMA "${prima}Piatt${dopo}")
 set(FINESTRA "${prima}(Edit|Vista)${dopo}")
 set(POSA "${prima}(PuntoDiPosa|RuotaDirArmatura|RuotaDirArmaturaInv)${dopo}")
 set(SCHERMO "${prima}Ctrl_Vid${dopo}")
+set(PANNELLI "${prima}(Picture2|FrmPolig|Finestra)${dopo}")
 
 # Appends to `errori` "<nome>: <motivo>: <line>" for each line of `file` that holds `regex`
 # outside a comment (`filtro` picks the lines worth a look).
@@ -67,6 +70,8 @@ foreach(albero src tests bench)
     if(albero STREQUAL "src" AND cartella STREQUAL "drawing")
       righe_di_codice(${RADICE}/${albero}/${F} ${albero}/${F} "Ctrl_Vid" "${SCHERMO}"
                       "schermo della finestra nel disegno")
+      righe_di_codice(${RADICE}/${albero}/${F} ${albero}/${F} "Picture2|FrmPolig|Finestra" "${PANNELLI}"
+                      "pannello della finestra nel disegno")
     endif()
 
     if(albero STREQUAL "bench" OR NOT DEFINED LIVELLO_${cartella})

@@ -48,7 +48,7 @@ const QColor Rosso(255, 0, 0), Verde(0, 128, 0), Magenta(255, 0, 255);
 
 TEST(AnteprimaZonaQt, LegendaDirezioni) {
     Schermo s;
-    DisLegenda(s.m);
+    DisLegenda(&s.legenda, s.m);
     auto controlla = [](const QImage& img) {
         // Direction 1: five horizontal strokes about (75, 80) px, 110 twips (7.3 px) apart.
         for (float y : {65.3f, 72.7f, 80.0f, 87.3f, 94.7f})

@@ -90,7 +90,7 @@ QImage Dipinta(CtrlVid& vid, Modello& m) {
     vid.Pulisci();
     SinkVideo sink(&vid);
     sink.Quadro = SinkDelloSchermo()->Quadro;
-    DisegnaMappaColori(m, &sink);
+    DisegnaMappaColori(m, &sink, nullptr);
     return vid.Immagine().copy();
 }
 

@@ -112,7 +112,7 @@ TEST(MappeQt, MagliaIrregolareSenzaFessure) {
         Mappa.ScalaMin = 0;
         Mappa.ScalaMax = 6;  // the requirement map shows x up to 180 cm only
         s.vid.Pulisci();
-        DisegnaMappaColori(m, SinkDelloSchermo());
+        DisegnaMappaColori(m, SinkDelloSchermo(), &s.legenda);
 
         const QImage img = s.vid.Immagine();
         std::set<QRgb> bande;
@@ -174,7 +174,7 @@ TEST(MappeQt, QuadrilateroInUnaFascia) {
             Mappa.ScalaMax = 10;
             s.vid.Pulisci();
             const QImage sfondo = s.vid.Immagine().copy();
-            DisegnaMappaColori(m, SinkDelloSchermo());
+            DisegnaMappaColori(m, SinkDelloSchermo(), &s.legenda);
             const QImage mappa = s.vid.Immagine();
 
             // The four triangles about the crossing of the diagonals, one by one.
@@ -222,7 +222,7 @@ TEST(MappeQt, PannelloDellaLegenda) {
     Schermo s;
     Modello m;
     Vista.TipoMappa = 5;
-    LegendaMappa(m, 10, 0, "Carenza di armatura [cmq/m]", 0, 0);
+    LegendaMappa(&s.legenda, m, 10, 0, "Carenza di armatura [cmq/m]", 0, 0);
     // Each box's middle pixel, from the top, and the node markers.
     auto controlla = [](const QImage& img) {
         for (int i = 0; i < 10; ++i) EXPECT_EQ(img.pixelColor(37, 31 + 15 * i), Colore(ColoreFascia(9 - i))) << i;

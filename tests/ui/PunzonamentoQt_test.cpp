@@ -52,7 +52,7 @@ TEST(PunzonamentoQt, MappaSulPianoELegenda) {
     Vista.TipoMappa = 4;
     Mappa.ScalaMin = 2;
     Mappa.ScalaMax = 20;
-    DisegnaMappaColori(m, SinkDelloSchermo());
+    DisegnaMappaColori(m, SinkDelloSchermo(), &s.legenda);
 
     const QImage img = s.vid.Immagine();
     EXPECT_EQ(img.pixelColor(500, 600 - 40), QColor(0, 255, 0));
