@@ -19,6 +19,7 @@
 #include "drawing/SpazioTesti.h"
 #include "report/Computo.h"
 #include "support/LetturaDxf.h"
+#include "support/Segmenti.h"
 
 using namespace vilmor;
 using namespace vilmor::prova;
@@ -51,20 +52,7 @@ void Tratti(Modello& m, int k, float x, float y, const std::vector<std::pair<dou
 
 // Whether the segment passes through the inside of the box (along its side or touching it is not).
 bool AttraversaRiquadro(double x1, double y1, double x2, double y2, const Scatola& r) {
-    const double e = 1e-3;
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    for (const auto& [p, q] : {std::pair{-dx, x1 - (r.XMin + e)}, {dx, (r.XMax - e) - x1}, {-dy, y1 - (r.YMin + e)},
-                               {dy, (r.YMax - e) - y1}}) {
-        if (p == 0) {
-            if (q < 0) return false;
-            continue;
-        }
-        const double t = q / p;
-        if (p < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-    }
-    return t0 < t1;
+    return SegmentoNelRiquadro(x1, y1, x2, y2, r.XMin, r.YMin, r.XMax, r.YMax, 1e-3);
 }
 
 double Distanza(const Scatola& a, const Scatola& b) {

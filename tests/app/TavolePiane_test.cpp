@@ -28,6 +28,7 @@
 #include "support/GlobaliProva.h"
 #include "support/LetturaDxf.h"
 #include "support/Registrazioni.h"
+#include "support/Segmenti.h"
 #include "support/SolettaGenerata.h"
 
 using namespace vilmor;
@@ -128,20 +129,7 @@ Riquadro RiquadroDi(const EntitaLetta& t) {
 
 // Whether the segment passes through the inside of the box (touching it is not).
 bool SegmentoDentro(double x1, double y1, double x2, double y2, const Riquadro& r) {
-    const double e = 1e-6;
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    for (const auto& [p, q] : {std::pair{-dx, x1 - (r.x0 + e)}, {dx, (r.x1 - e) - x1}, {-dy, y1 - (r.y0 + e)},
-                               {dy, (r.y1 - e) - y1}}) {
-        if (p == 0) {
-            if (q < 0) return false;
-            continue;
-        }
-        const double t = q / p;
-        if (p < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-    }
-    return t0 < t1;
+    return SegmentoNelRiquadro(x1, y1, x2, y2, r.x0, r.y0, r.x1, r.y1, 1e-6);
 }
 
 bool DiscoDentro(double x, double y, double raggio, const Riquadro& r) {
