@@ -230,9 +230,7 @@ void ElementiFuori(const Modello& m, const std::vector<Punto>& prima, const std:
         Punto q;
         if (!PunzonamentoRichiesto(r) || !PosizionePunzonamento(m, k, q)) continue;
         if (!DentroOSul(aPrima, q.X, q.Y) || DentroOSul(aDopo, q.X, q.Y) || PuntoInUnForo(m, q.X, q.Y)) continue;
-        c.Punzonamenti.push_back(r.IndicePilastro == -1
-                                     ? "N" + std::to_string(a.Nodi[static_cast<size_t>(r.IndiceNodo)].Numero)
-                                     : "P" + std::to_string(g.Pilastri[static_cast<size_t>(r.IndicePilastro)].Numero));
+        c.Punzonamenti.push_back(NomePunzonamento(m, k));
     }
     // Walls and beams: wholly on the old slab, not wholly on the new one.
     auto segmenti = [&](const std::vector<Segmento>& s, int n, std::vector<int>& fuori) {
@@ -270,9 +268,7 @@ std::vector<std::string> PunzonamentiNeiFori(const Modello& m) {
     for (int k = 0; k < nr; ++k) {
         const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];
         if (!PunzonamentoRichiesto(r) || !PunzonamentoInUnForo(m, k)) continue;
-        v.push_back(r.IndicePilastro == -1
-                        ? "N" + std::to_string(a.Nodi[static_cast<size_t>(r.IndiceNodo)].Numero)
-                        : "P" + std::to_string(m.Soletta.Pilastri[static_cast<size_t>(r.IndicePilastro)].Numero));
+        v.push_back(NomePunzonamento(m, k));
     }
     return v;
 }

@@ -145,6 +145,16 @@ bool PunzonamentoInUnForo(const Modello& m, int k) {
     return PosizionePunzonamento(m, k, q) && PuntoInUnForo(m, q.X, q.Y);
 }
 
+std::string NomePunzonamento(const Modello& m, int k) {
+    Punto q;
+    if (!PosizionePunzonamento(m, k, q)) return {};
+    const ModelloAnalisi& a = m.Analisi;
+    const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];
+    return r.IndicePilastro == -1
+               ? "N" + std::to_string(a.Nodi[static_cast<size_t>(r.IndiceNodo)].Numero)
+               : "P" + std::to_string(m.Soletta.Pilastri[static_cast<size_t>(r.IndicePilastro)].Numero);
+}
+
 std::vector<GruppoListelli> ListelliPunzonamento(const Modello& m, int k) {
     std::vector<GruppoListelli> gruppi;
     const ModelloAnalisi& a = m.Analisi;
@@ -188,15 +198,11 @@ std::vector<std::pair<int, int>> ListelliPerPioli(const GruppoListelli& g) {
 
 bool CarenzaPunzonamento(const Modello& m, int k, const std::vector<GruppoListelli>& gruppi,
                          PunzonamentoCarente& c) {
-    const ModelloAnalisi& a = m.Analisi;
-    const GeometriaSoletta& g = m.Soletta;
-    Punto q;
-    if (!PosizionePunzonamento(m, k, q)) return false;
-    const Punzonamento& r = a.Punzonamenti[static_cast<size_t>(k)];
-    if (r.TipoPunz != 0 || r.StatoPunz < 2) return false;
     // A record beyond the outline or in an opening is off the slab, named as such, not as short
-    // of studs.
+    // of studs; one whose column or node is not in the model is neither.
     if (!PunzonamentoSullaSoletta(m, k)) return false;
+    const Punzonamento& r = m.Analisi.Punzonamenti[static_cast<size_t>(k)];
+    if (r.TipoPunz != 0 || r.StatoPunz < 2) return false;
     double area = 0;
     for (const GruppoListelli& gr : gruppi)
         for (const ListelloPosato& l : gr.Listelli)
@@ -205,9 +211,7 @@ bool CarenzaPunzonamento(const Modello& m, int k, const std::vector<GruppoListel
     // thicker bars make up for leave nothing missing.
     if (Centesimi(static_cast<float>(area)) >= Centesimi(r.AreaTotPioli)) return false;
     c.Record = k;
-    c.Nome = r.IndicePilastro == -1
-                 ? "N" + std::to_string(a.Nodi[static_cast<size_t>(r.IndiceNodo)].Numero)
-                 : "P" + std::to_string(g.Pilastri[static_cast<size_t>(r.IndicePilastro)].Numero);
+    c.Nome = NomePunzonamento(m, k);
     c.Richiesta = r.AreaTotPioli;
     c.Posata = static_cast<float>(area);
     return true;

@@ -55,6 +55,9 @@ bool PosizionePunzonamento(const Modello& m, int k, Punto& q);
 bool PunzonamentoSullaSoletta(const Modello& m, int k);
 // Whether record k stands inside an opening of the slab (not on its edge).
 bool PunzonamentoInUnForo(const Modello& m, int k);
+// The name of record k as every output gives it: "P3" for a column's record, "N19" for a node's
+// (its number); "" when its column or node is not in the model.
+std::string NomePunzonamento(const Modello& m, int k);
 
 // The groups of rails of punching record k. None for a record without rails to lay
 // (PunzonamentoConPioli), for one whose column (or node, without column) is not in the model,

@@ -428,14 +428,10 @@ bool DisPunzonamento(Modello& m, float OffsetX, float OffsetY, SinkDisegno* sink
             const Punto& q = ridotto[static_cast<size_t>(i)];
             d.Box.Unisci({q.X, q.Y, q.X, q.Y});
         }
-        const Nodo* nodo = r.IndiceNodo >= 0 && r.IndiceNodo < std::min(a.NumNodi, static_cast<int>(a.Nodi.size()))
-                               ? &a.Nodi[static_cast<size_t>(r.IndiceNodo)]
-                               : nullptr;
         // A column's record by the column, a node's by the node's number ("N19"), as the
         // schedule of the quantities report lists them.
         d.Proprio = pilastro(r) ? r.IndicePilastro : numPilastri + k;
-        if (const Pilastro* c = pilastro(r)) d.Nome = "P" + std::to_string(c->Numero);
-        else if (r.IndicePilastro == -1 && nodo) d.Nome = "N" + std::to_string(nodo->Numero);
+        d.Nome = NomePunzonamento(m, k);
 
         d.Gruppi = ListelliPunzonamento(m, k);
     }
