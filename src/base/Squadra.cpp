@@ -108,9 +108,9 @@ private:
             try {
                 auto nuovo = std::make_unique<Filo>();
                 Filo& f = *nuovo;
-                fili_.reserve(static_cast<size_t>(massimo_));
+                fili_.reserve(static_cast<size_t>(massimo_));  // room for all: the push below cannot throw
                 {
-                    // Threads at their wait read the list as a call ends.
+                    // The list is read under the lock by another thread (SveglieFiliTenuti).
                     std::lock_guard<std::mutex> l(m_);
                     fili_.push_back(std::move(nuovo));
                 }
