@@ -230,6 +230,7 @@ void DialogoPolig::AssegnaPerimetro() {
     SalvaStatoUndo();
     // The records already short of studs, named before: the change names those it cuts.
     const std::vector<PunzonamentoCarente> carentiPrima = PunzonamentiCarenti(M);
+    const std::vector<Punto> lavoroPrima = ContornoDiLavoro(M.Contorni);
     GeometriaSoletta& g = M.Soletta;
     const std::vector<Punto> vecchio(g.Contorno.begin(),
                                      g.Contorno.begin() + std::min<size_t>(g.Contorno.size(), g.NumVertContorno + 1));
@@ -241,8 +242,9 @@ void DialogoPolig::AssegnaPerimetro() {
     CalcolaContornoArmatura(M);
     PerimetriSullaSoletta(M);
     RicalcolaSezioni(M);
-    // The zones follow the new outline as after an edit of each; the bars with them.
-    const ControlliPerimetro controlli = RidisponiZone(M, vecchio, carentiPrima);
+    // The zones the change reaches follow the new outline as after an edit of each; the bars
+    // with them.
+    const ControlliPerimetro controlli = RidisponiZone(M, vecchio, lavoroPrima, carentiPrima);
     Esci();
     if (const std::string testo = MsgControlliPerimetro(controlli); !testo.empty()) Avviso(testo);
 }

@@ -29,6 +29,15 @@ std::vector<Punto> Anello(std::vector<Punto> v) {
     return v;
 }
 
+}  // namespace
+
+std::vector<Punto> ContornoDiLavoro(const ContorniLavoro& c) {
+    const int n = std::clamp(c.UltVertContornoArm, 0, static_cast<int>(c.ContornoArmatura.size()));
+    return std::vector<Punto>(c.ContornoArmatura.begin(), c.ContornoArmatura.begin() + n);
+}
+
+namespace {
+
 std::vector<Punto> Selezione(const Zona& z) { return {z.Angoli.begin(), z.Angoli.end()}; }
 
 std::vector<Punto> Striscia(const ZoneArmatura& za, int i) {
@@ -118,6 +127,7 @@ std::string Righe(const ControlliPerimetro& c, const std::string& dove) {
     };
     const std::string nonComputate = " (non disegnate n\xC3\xA9 computate)";
     const std::string soloSoletta = " (computate solo sulla soletta)";
+    riga(c.Ridisegnate, "zone ridisegnate sul nuovo perimetro", "pos. ", 1);
     riga(c.Integrative, "armature integrative in parte fuori " + dove + soloSoletta, "pos. ", 1);
     riga(c.IntegrativeFuori, "armature integrative fuori " + dove + nonComputate, "pos. ", 1);
     riga(c.Cordoli, "cordoli in parte fuori " + dove + " (computati solo sulla soletta)", "pos. ", 1);
@@ -152,7 +162,7 @@ std::string Righe(const ControlliPerimetro& c, const std::string& dove) {
 
 }  // namespace
 
-ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio,
+ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio, const std::vector<Punto>& lavoroPrima,
                                  const std::vector<PunzonamentoCarente>& carentiPrima) {
     ControlliPerimetro c;
     const std::vector<Punto> prima = Anello(vecchio);
@@ -160,6 +170,10 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio,
     const std::vector<Punto> dopo =
         Anello(std::vector<Punto>(g.Contorno.begin(), g.Contorno.begin() + std::min<size_t>(g.Contorno.size(),
                                                                                            g.NumVertContorno + 1)));
+    // Where the slab changed, and where the outline the bars are clipped to did.
+    ParteCambiata cambiata;
+    cambiata.Aggiungi(prima, dopo);
+    cambiata.Aggiungi(lavoroPrima, ContornoDiLavoro(m.Contorni));
     ZoneArmatura& za = m.Zone;
     const int ultima = std::min(za.UltimaZona, static_cast<int>(za.Zone.size()) - 1);
     std::vector<bool> piuFuori(static_cast<size_t>(std::max(ultima + 1, 0)));
@@ -172,17 +186,34 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio,
 
         // A curb keeps its strip as stored, whatever the edits: laid where it lies on the slab
         // while it runs along a side, nowhere while it does not, so that the same outline gives
-        // the same curb and the same file.
-        if (!cordolo) {
+        // the same curb and the same file. Any other zone is drawn anew from its corners only
+        // where the change reaches it (its stored outline or the new one); elsewhere it stays as
+        // it was stored, whatever the settings now, and is laid on the slab as it is.
+        if (!cordolo && !cambiata.Vuota()) {
             EditZone e;
             e.ZonaCorrente = zona;
             e.ZonaSelezionata = i;
             e.MantieniRiferimento = 0;
-            if (ContornoZona(m, e) != 0) {
+            std::vector<Punto> memorizzato = Striscia(za, i);
+            if (memorizzato.size() < 3) memorizzato = Selezione(zona);
+            if (ContornoZona(m, e) != 0 &&
+                (cambiata.Tocca(memorizzato) ||
+                 cambiata.Tocca(Anello(std::vector<Punto>(
+                     e.ContornoZonaCorr.begin(),
+                     e.ContornoZonaCorr.begin() +
+                         std::clamp(e.UltVertZonaCorr + 1, 0, static_cast<int>(e.ContornoZonaCorr.size()))))))) {
+                const std::vector<Punto> riga = za.VerticiZone[static_cast<size_t>(i)];
                 RiponiZona(m, e, i);
                 // A label stays where it stood, both its coordinates, however the zone was cut.
                 Zona& z = za.Zone[static_cast<size_t>(i)];
                 z.XRif = zona.XRif, z.YRif = zona.YRif;
+                if (z == zona && za.VerticiZone[static_cast<size_t>(i)] == riga) {
+                    // Drawn anew as it was: the stored record stays, to the last bit.
+                    z = zona;
+                    za.VerticiZone[static_cast<size_t>(i)] = riga;
+                } else {
+                    c.Ridisegnate.push_back(i);
+                }
                 ZoneCambiate(za);
             }
         }

@@ -1,5 +1,5 @@
-// After the slab outline has changed: every zone laid out again against the new slab by the pass
-// that follows a zone edit, and what the engineer must then look at.
+// After the slab outline has changed: the zones the change reaches laid out again against the
+// new slab by the pass that follows a zone edit, and what the engineer must then look at.
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@ namespace vilmor {
 // What the slab leaves to be checked after a change: zone indices (position numbers less one),
 // dimension and section indices (numbers less one) and column numbers, in table order.
 struct ControlliPerimetro {
+    std::vector<int> Ridisegnate;     // zones an outline change reached, drawn anew on it
     std::vector<int> Integrative;     // face zones that now lie partly outside it
     std::vector<int> IntegrativeFuori; // face zones with nothing left on it
     std::vector<int> Cordoli;         // curbs that now lie partly outside it
@@ -40,7 +41,7 @@ struct ControlliPerimetro {
     // At a load: columns (their `Numero`) without vertices whose type the archive gives no shape.
     std::vector<int> PilastriSenzaSagoma;
     bool VuotoArmature() const {
-        return Integrative.empty() && IntegrativeFuori.empty() && Cordoli.empty() && LatiPersi.empty() &&
+        return Ridisegnate.empty() && Integrative.empty() && IntegrativeFuori.empty() && Cordoli.empty() && LatiPersi.empty() &&
                Pioli.empty() && PioliFuori.empty() && Quote.empty() && Pilastri.empty() && Punzonamenti.empty() &&
                PunzonamentiCarenti.empty() && Setti.empty() && Travi.empty() && Larghezze.empty() &&
                SezioniTralasciate.empty() && QuoteTralasciate.empty() && !ContornoTralasciato;
@@ -48,18 +49,24 @@ struct ControlliPerimetro {
     bool Vuoto() const { return VuotoArmature() && PilastriSenzaSagoma.empty(); }
 };
 
-// With the new outline already in m (`Contorno`, the working outlines) and the one before in
-// `vecchio` (its vertices, the first repeated at the end or not): each face and stud zone gets
-// its outline again from its selection, every derived value with it, in place; a label keeps
-// where it stood. A curb keeps its strip as stored: it lies along the side of the new outline
-// that its strip runs along (StrisciaCordolo.h), on the part of it on the slab, or nowhere while
-// no side runs along it, so that its record is the same whatever the order of the edits. A zone
-// that no longer has an outline keeps the one it had, and its steel lies on the slab only where
-// the slab is (design/PosaZone.h). The residuals and the bar layout follow. "Partly outside"
-// counts only what lies outside the new outline beyond what already lay outside the old one.
-// `carentiPrima`: the records short of studs on the old outline (PunzonamentiCarenti).
-ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio,
+// With the new outline already in m (`Contorno`, the working outlines), the one before in
+// `vecchio` (its vertices, the first repeated at the end or not) and the working outline before
+// in `lavoroPrima` (ContornoDiLavoro): each face and stud zone whose stored outline, or whose
+// outline drawn anew from its selection on the changed slab, reaches the part of the plan where
+// the slabs or their working outlines differ (ParteCambiata, design/ContornoZona.h) gets that new
+// outline and every derived value with it, in place, a label keeping where it stood; it is
+// named in `Ridisegnate` when its record changed. Every other zone keeps each stored field,
+// whatever the settings now. A curb keeps its strip as stored: it lies along the side of the new
+// outline that its strip runs along (StrisciaCordolo.h), on the part of it on the slab, or nowhere
+// while no side runs along it, so that its record is the same whatever the order of the edits. A
+// zone that no longer has an outline keeps the one it had. Every zone's steel lies on the slab
+// only where the slab is (design/PosaZone.h). The residuals and the bar layout follow. "Partly
+// outside" counts only what lies outside the new outline beyond what already lay outside the old
+// one. `carentiPrima`: the records short of studs on the old outline (PunzonamentiCarenti).
+ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio, const std::vector<Punto>& lavoroPrima,
                                  const std::vector<PunzonamentoCarente>& carentiPrima);
+// The working outline the bars are clipped to (`ContornoArmatura`), its distinct vertices.
+std::vector<Punto> ContornoDiLavoro(const ContorniLavoro& c);
 
 // "Dopo la modifica del perimetro controllare:" and a line for each kind of thing to check;
 // "" when there is none.

@@ -6,6 +6,7 @@ namespace vilmor {
 struct Punto {
     float X = 0;
     float Y = 0;
+    bool operator==(const Punto&) const = default;
 };
 
 }  // namespace vilmor

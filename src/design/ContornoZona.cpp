@@ -385,4 +385,76 @@ double AreaFuoriContorno(const std::vector<Punto>& regione, const std::vector<Pu
     return std::fabs(area) / (Unita * Unita);
 }
 
+namespace {
+
+cl::Path Percorso(const std::vector<Punto>& v) {
+    cl::Path p;
+    for (const Punto& q : v)
+        if (Rappresentabile(q.X) && Rappresentabile(q.Y)) p.emplace_back(Intero(q.X), Intero(q.Y));
+    if (p.size() > 1 && p.front() == p.back()) p.pop_back();
+    return p;
+}
+
+}  // namespace
+
+void ParteCambiata::Aggiungi(const std::vector<Punto>& prima, const std::vector<Punto>& dopo) {
+    const cl::Path a = Percorso(prima), b = Percorso(dopo);
+    cl::Paths diversa, finora, unione;
+    for (const auto& anello : Anelli_) {
+        cl::Path p;
+        for (const auto& [x, y] : anello) p.emplace_back(x, y);
+        finora.push_back(std::move(p));
+    }
+    try {
+        cl::Clipper c;
+        if (a.size() >= 3) c.AddPath(a, cl::ptSubject, true);
+        if (b.size() >= 3) c.AddPath(b, cl::ptClip, true);
+        c.Execute(cl::ctXor, diversa, cl::pftEvenOdd, cl::pftEvenOdd);
+        // Crumbs of the arithmetic left out; a small hole dropped only makes the part larger.
+        diversa.erase(std::remove_if(diversa.begin(), diversa.end(),
+                                     [](const cl::Path& p) { return std::fabs(Area2(p)) < AreaMinima; }),
+                      diversa.end());
+        if (diversa.empty()) return;
+        cl::ClipperOffset crescita;
+        crescita.AddPaths(diversa, cl::jtMiter, cl::etClosedPolygon);
+        cl::Paths cresciuta;
+        crescita.Execute(cresciuta, TolParteCambiata * Unita);
+        cl::Clipper u;
+        u.AddPaths(finora, cl::ptSubject, true);
+        u.AddPaths(cresciuta, cl::ptClip, true);
+        u.Execute(cl::ctUnion, unione, cl::pftNonZero, cl::pftNonZero);
+    } catch (const cl::clipperException&) {
+        return;
+    }
+    Anelli_.clear();
+    for (const cl::Path& p : unione) {
+        std::vector<std::pair<long long, long long>> anello;
+        for (const cl::IntPoint& q : p) anello.emplace_back(q.X, q.Y);
+        Anelli_.push_back(std::move(anello));
+    }
+}
+
+bool ParteCambiata::Tocca(const std::vector<Punto>& regione) const {
+    const cl::Path r = Percorso(regione);
+    if (r.size() < 3 || Anelli_.empty()) return false;
+    cl::Paths parte, comune;
+    for (const auto& anello : Anelli_) {
+        cl::Path p;
+        for (const auto& [x, y] : anello) p.emplace_back(x, y);
+        parte.push_back(std::move(p));
+    }
+    try {
+        cl::Clipper c;
+        c.AddPath(r, cl::ptSubject, true);
+        c.AddPaths(parte, cl::ptClip, true);
+        c.Execute(cl::ctIntersection, comune, cl::pftEvenOdd, cl::pftNonZero);
+    } catch (const cl::clipperException&) {
+        // What cannot be told apart counts as reached: it is drawn anew, as before.
+        return true;
+    }
+    double area = 0;
+    for (const cl::Path& p : comune) area += Area2(p);
+    return std::fabs(area) > 0;
+}
+
 }  // namespace vilmor

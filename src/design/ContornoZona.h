@@ -3,6 +3,7 @@
 // outlines of the openings cut out.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "model/definizioni.h"
@@ -39,5 +40,24 @@ int ContornoZona(const Modello& m, EditZone& e, EsitoContorno* esito = nullptr);
 // of plan points, either way round, a last point repeating the first or not); 0 for a ring
 // of fewer than three points.
 double AreaFuoriContorno(const std::vector<Punto>& regione, const std::vector<Punto>& contorno);
+
+// The part of the plan where outlines before and after a change differ: what lies in one of a
+// pair and not in the other, for each pair added, grown by TolParteCambiata so that a zone that
+// only touches it counts as reaching it. Pieces under 1 cm2 are the arithmetic's (a vertex added
+// on a side, say) and are left out.
+class ParteCambiata {
+public:
+    // Rings of plan points, either way round, a last point repeating the first or not.
+    void Aggiungi(const std::vector<Punto>& prima, const std::vector<Punto>& dopo);
+    bool Vuota() const { return Anelli_.empty(); }
+    // True when the ring `regione` (even-odd: slits to its holes allowed) has area within it.
+    bool Tocca(const std::vector<Punto>& regione) const;
+
+private:
+    // Thousandths of a centimetre, as the clipping works.
+    std::vector<std::vector<std::pair<long long, long long>>> Anelli_;
+};
+// Within this (cm) of the part that changed, a zone is reached by the change.
+inline constexpr double TolParteCambiata = 0.1;
 
 }  // namespace vilmor

@@ -67,6 +67,7 @@ struct Zona {
     float XMin2 = 0, YMin2 = 0, XMax2 = 0, YMax2 = 0;
     float XMarca = 0, YMarca = 0;
     float Copriferro = 0;
+    bool operator==(const Zona&) const = default;
 };
 
 struct Quota {

@@ -1,7 +1,7 @@
-// An outline change on a slab with a curb on every side, face zones and a stud zone: every face
-// and stud zone laid out again as if drawn anew on the changed slab, every curb kept as stored and
-// laid where it lies on it, one message naming what lies outside it now, and one undo step for
-// the whole change.
+// An outline change on a slab with a curb on every side, face zones and a stud zone: the face and
+// stud zones it reaches laid out again as if drawn anew on the changed slab, every other zone and
+// every curb kept as stored and laid where it lies on it, one message naming what was drawn anew
+// and what lies outside it now, and one undo step for the whole change.
 #include "app/RidisegnaVideo.h"
 #include "app/ZoneDopoPerimetro.h"
 
@@ -121,8 +121,9 @@ TEST_F(EseguiProva, ModificaDelPerimetro) {
     ASSERT_FALSE(quote.empty());
     ASSERT_EQ(p.Msg.Visti.size(), 1u);
     EXPECT_EQ(p.Msg.Visti[0].Testo,
-              "Dopo la modifica del perimetro controllare:\n"
-              "- armature integrative in parte fuori dal perimetro (computate solo sulla soletta): pos. " +
+              "Dopo la modifica del perimetro controllare:\n- zone ridisegnate sul nuovo perimetro: pos. " +
+                  std::to_string(attraverso + 1) +
+                  "\n- armature integrative in parte fuori dal perimetro (computate solo sulla soletta): pos. " +
                   std::to_string(attraverso + 1) +
                   "\n- cordoli in parte fuori dal perimetro (computati solo sulla soletta): pos. " +
                   std::to_string(std::min(basso, ala) + 1) + ", " + std::to_string(std::max(basso, ala) + 1) +
@@ -694,8 +695,8 @@ TEST_F(EseguiProva, OgniModificaNominaSoloCioCheLasciaFuori) {
         std::string Messaggio;
     } casi[] = {
         {{{2, {1000, 1200}}, {3, {1000, 0}}},
-         "Dopo la modifica del perimetro controllare:\n"
-         "- armature integrative in parte fuori dal perimetro (computate solo sulla soletta): " + pos +
+         "Dopo la modifica del perimetro controllare:\n- zone ridisegnate sul nuovo perimetro: " + pos +
+             "\n- armature integrative in parte fuori dal perimetro (computate solo sulla soletta): " + pos +
              "\n- pilastri fuori dal perimetro: 3, 6, 9"
              "\n- armature a punzonamento fuori dal perimetro (non disegnate n\xC3\xA9 computate): P6, P9"},
         {{{1, {0, 1150}}, {2, {1000, 1150}}},
@@ -887,5 +888,92 @@ TEST_F(EseguiProva, PilastroNelForoFuoriDallaSoletta) {
                   std::string::npos)
             << msg[0];
         EXPECT_EQ(msg[0].find("P5"), std::string::npos) << msg[0];
+    }
+}
+
+// A flat slab of 12 x 12 m with a face zone in its middle, a face zone near its right side and a
+// stud zone, stored (a) as the program stores them and (b) with outlines that are their bare
+// selections, not grown by the anchorage (as another program may store them); the settings as
+// they were stored and with "L Min." raised from 20 to 60 diameters. The same outline applied
+// changes no zone; the right side moved in across the second zone changes that zone alone and
+// names it; undo gives back the project as it was, redo the change; the save and the next load
+// keep every record.
+TEST_F(EseguiProva, SoloLeZoneRaggiunteDalCambioSonoRidisegnate) {
+    struct Caso {
+        const char* Nome;
+        bool Selezioni;  // (b): each zone's outline stored as its selection
+        int AncoraggioMin;
+    };
+    const Caso casi[] = {{"come le memorizza il programma", false, 20},
+                         {"come le memorizza il programma, L Min. 60", false, 60},
+                         {"contorni non allargati", true, 20},
+                         {"contorni non allargati, L Min. 60", true, 60}};
+    int cartella = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        Imp.AncoraggioMin = 20;
+        SolettaPiana piana;
+        piana.CampateX = piana.CampateY = 2;
+        piana.Fascia = 100;
+        const std::string soletta = ScriviSolettaPiana(dir, "P" + std::to_string(++cartella), piana);
+        ASSERT_EQ(CaricaProgetto(soletta), 0);
+        NuovaZona(M, 0, 0, 400, 400, 800, 800, 16, 20);
+        NuovaZona(M, 1, 1, 950, 300, 1150, 900, 14, 15);
+        NuovaZona(M, 3, 0, 540, 540, 660, 660, 12, 20, 20);
+        ASSERT_EQ(M.Zone.UltimaZona, 2);
+        ASSERT_EQ(M.Zone.Zone[1].Tipo, 1);
+        if (c.Selezioni) {
+            for (int i = 0; i <= 2; ++i) {
+                Zona& z = M.Zone.Zone[static_cast<size_t>(i)];
+                M.Zone.VerticiZone[static_cast<size_t>(i)] = {z.Angoli.begin(), z.Angoli.end()};
+                z.UltVertice = 3;
+            }
+            ZoneCambiate(M.Zone);
+        }
+        CalcolaArmature(M);
+        ASSERT_TRUE(ScriviArmature(NomeFileArmature(soletta), M));
+        // Opened with the settings of the case: the zones as stored, their bars laid by those.
+        Imp.AncoraggioMin = c.AncoraggioMin;
+        ASSERT_EQ(CaricaProgetto(soletta), 0);
+        const ZoneArmatura memorizzate = M.Zone;
+        const std::string prima = dump::StampaModello(M);
+        auto uguale = [&](int i) {
+            const size_t k = static_cast<size_t>(i);
+            return M.Zone.Zone[k] == memorizzate.Zone[k] && M.Zone.VerticiZone[k] == memorizzate.VerticiZone[k];
+        };
+
+        // The same outline applied: nothing changes, nothing is named.
+        for (const std::string& t : CambiaPerimetro(p, {})) EXPECT_EQ(t.find("ridisegnate"), std::string::npos) << t;
+        for (int i = 0; i <= 2; ++i) EXPECT_TRUE(uguale(i)) << "zone " << i;
+        EXPECT_EQ(PrimaDifferenza(dump::StampaModello(M), prima), "");
+
+        // The right side moved in across the second zone: that zone alone is drawn anew, and named.
+        const std::vector<std::string> msg = CambiaPerimetro(p, {{2, {1050, 1200}}, {3, {1050, 0}}});
+        ASSERT_EQ(msg.size(), 1u);
+        EXPECT_NE(msg[0].find("\n- zone ridisegnate sul nuovo perimetro: pos. 2\n"), std::string::npos) << msg[0];
+        EXPECT_TRUE(uguale(0));
+        EXPECT_FALSE(uguale(1));
+        EXPECT_TRUE(uguale(2));
+        for (const Punto& q : M.Zone.VerticiZone[1]) EXPECT_LE(q.X, 1050);
+
+        // Undo gives back the project as it was loaded; redo the change.
+        const ZoneArmatura dopo = M.Zone;
+        const std::string dumpDopo = dump::StampaModello(M);
+        AnnullaOperazione();
+        EXPECT_EQ(PrimaDifferenza(dump::StampaModello(M), prima), "");
+        for (int i = 0; i <= 2; ++i) EXPECT_TRUE(uguale(i)) << "zone " << i;
+        RipristinaOperazione();
+        EXPECT_EQ(PrimaDifferenza(dump::StampaModello(M), dumpDopo), "");
+
+        // The save and the next load keep every record exactly.
+        ASSERT_TRUE(ScriviArmature(NomeFileArmature(soletta), M));
+        ASSERT_EQ(CaricaProgetto(soletta), 0);
+        ASSERT_EQ(M.Zone.UltimaZona, 2);
+        for (int i = 0; i <= 2; ++i) {
+            const size_t k = static_cast<size_t>(i);
+            EXPECT_TRUE(M.Zone.Zone[k] == dopo.Zone[k] && M.Zone.VerticiZone[k] == dopo.VerticiZone[k]) << "zone " << i;
+        }
+        EXPECT_TRUE(uguale(0));
+        EXPECT_TRUE(uguale(2));
     }
 }
