@@ -911,3 +911,27 @@ TEST(ContornoZona, ProprietaControRiferimento) {
     std::cout << "accepted " << accettati << " (with holes " << conBuchi << "), several pieces " << divisi
               << ", nothing shared " << nulli << ", skipped " << saltati << "\n";
 }
+
+// The part an outline change reaches: a zone touching it, even along a side only, is reached; one
+// 1 cm clear of it is not; a vertex added on a side, or the same outline, changes nothing.
+TEST(ParteCambiata, ZoneRaggiunte) {
+    const std::vector<Punto> prima = {{0, 0}, {0, 600}, {1200, 600}, {1200, 0}};
+    const std::vector<Punto> dopo = {{0, 0}, {0, 600}, {1000, 600}, {1000, 0}};
+    auto rettangolo = [](float x0, float x1) { return std::vector<Punto>{{x0, 100}, {x0, 300}, {x1, 300}, {x1, 100}}; };
+
+    ParteCambiata stesso;
+    stesso.Aggiungi(prima, prima);
+    EXPECT_TRUE(stesso.Vuota());
+    ParteCambiata aggiunto;
+    aggiunto.Aggiungi(prima, {{0, 0}, {0, 600}, {1200, 600}, {1200, 300.0001f}, {1200, 0}});
+    EXPECT_TRUE(aggiunto.Vuota()) << "a vertex on a side";
+
+    ParteCambiata c;
+    c.Aggiungi(prima, dopo);
+    ASSERT_FALSE(c.Vuota());
+    const struct {
+        float X0, X1;
+        bool Raggiunta;
+    } casi[] = {{1100, 1150, true}, {900, 1100, true}, {900, 1000, true}, {800, 999, false}, {200, 500, false}};
+    for (const auto& k : casi) EXPECT_EQ(c.Tocca(rettangolo(k.X0, k.X1)), k.Raggiunta) << k.X0 << " - " << k.X1;
+}
