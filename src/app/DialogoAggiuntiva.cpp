@@ -11,6 +11,7 @@
 #include "base/Testo1252.h"
 #include "design/Ancoraggio.h"
 #include "design/ArchivioZone.h"
+#include "design/BarreZone.h"
 #include "design/ContornoZona.h"
 #include "design/DirezioniZona.h"
 #include "design/FigureZona.h"
@@ -26,6 +27,10 @@ namespace vilmor {
 namespace {
 
 constexpr int Dim = 16;  // every run of the information box, half-points
+
+// Every field the dialog may show, in one order.
+constexpr int32_t Campi[] = {IdAggDiametro, IdAggPasso,     IdAggPasso2,   IdAggXCentro,
+                             IdAggYCentro,  IdAggLunghezza, IdAggLarghezza};
 
 bool ZonaFaccia(const Zona& z) { return z.Tipo < 2; }
 
@@ -66,15 +71,32 @@ void DialogoAggiuntiva::Apri() {
         const FigureStriscia f = FigureDiStriscia(m_.Progetto, z);
         Ancoraggio = f.Ancoraggio;
         L = f.L;
-        W = f.W;
+        W = LarghezzaBase_ = f.W;
         XC = (z.Angoli[0].X + z.Angoli[2].X) / 2;
         YC = (z.Angoli[0].Y + z.Angoli[2].Y) / 2;
     }
+    // The double click's own zone: Ok with nothing changed gives it back as stored.
+    const int sel = Edit.ZonaSelezionata;
+    memorizzata_ = Vista.ModoComando == 34 && sel >= 0 && sel <= m_.Zone.UltimaZona &&
+                           sel < static_cast<int>(m_.Zone.Zone.size())
+                       ? sel
+                       : -1;
+    aperti_.clear();
+    for (int32_t id : Campi) aperti_.push_back(ValoreAttuale(id));
     PanelAgg();
     infoAA();
     // From here until "Ok" the dialog counts as cancelled, whatever closes it.
     ErroreOperazione = -1;
 }
+
+bool DialogoAggiuntiva::Invariata() const {
+    if (Edit.EntrambiLati != 0 || aperti_.size() != std::size(Campi)) return false;
+    for (size_t k = 0; k < aperti_.size(); ++k)
+        if (ValoreAttuale(Campi[k]) != aperti_[k]) return false;
+    return true;
+}
+
+bool DialogoAggiuntiva::ComeMemorizzata() const { return memorizzata_ >= 0 && Invariata(); }
 
 void DialogoAggiuntiva::PanelAgg() {
     const Zona& z = Edit.ZonaCorrente;
@@ -121,7 +143,18 @@ void DialogoAggiuntiva::infoAA() {
         const float A = z.Passo > 0 ? AreaBarra(z.Diametro) * 100 / z.Passo : 0;
         t += diam + "/" + FormatNumVar(z.Passo, 1) + "   (" + FormatNum(A, 2) + " cmq/m)  ";
         NumFerri = ContaFerri(W, z.Passo);
-        if (NumFerri < 2)
+        if (ComeMemorizzata()) {
+            // The zone as stored: its bars as the plan draws them and the report charges them,
+            // not those its rounded figures would give.
+            const EsitoZona posa = FerriZona(m_, memorizzata_, 0);
+            if (posa.NumBarre <= 0)
+                t += "nessuna barra sulla soletta\\par ";
+            else if (posa.LungMax - posa.LungMin > 0.1f)
+                t += Str(posa.NumBarre) + " barre L var. min." + Str(posa.LungMin) + ", max." + Str(posa.LungMax) +
+                     " cm\\par ";
+            else
+                t += Str(posa.NumBarre) + " barre L = " + Str(posa.LungMax) + " cm\\par ";
+        } else if (NumFerri < 2)
             t += TestoRosso("Errore: passo > larghezza!", Dim, 0, 0) + TestoNero("\\par ", Dim, 0, 0);
         else
             t += Str(NumFerri) + " barre L = " + Str(L) + " cm\\par ";
@@ -177,9 +210,10 @@ std::string DialogoAggiuntiva::DopoModifica(int32_t id, const std::string& testo
         case IdAggPasso:
             if (auto v = ValoreVoce(griglia_, id, testo, 4, 200)) {
                 z.Passo = *v;
-                // The width "Ok" will store, shown now: whole spacings of the new spacing.
+                // The width "Ok" will store, shown now: whole spacings of the new spacing, from
+                // the width opened or typed, so that the spacing typed back gives it back.
                 if (ZonaFaccia(z)) {
-                    W = ArrotondaLarghezza(W, z.Passo);
+                    W = ArrotondaLarghezza(LarghezzaBase_, z.Passo);
                     griglia_.ImpostaValore(IdAggLarghezza, ValoreAttuale(IdAggLarghezza));
                 }
             }
@@ -201,7 +235,7 @@ std::string DialogoAggiuntiva::DopoModifica(int32_t id, const std::string& testo
             }
             break;
         case IdAggLarghezza:
-            if (auto v = ValoreVoce(griglia_, id, testo, z.Passo)) W = ArrotondaLarghezza(*v, z.Passo);
+            if (auto v = ValoreVoce(griglia_, id, testo, z.Passo)) W = LarghezzaBase_ = ArrotondaLarghezza(*v, z.Passo);
             break;
         default: break;
     }
@@ -220,7 +254,7 @@ void DialogoAggiuntiva::RicalcolaPasso() {
         z.Passo2 = z.Passo;
     } else {
         z.Passo = PassoFerri(z.Diametro, Edit.RichiestaMaxSel);
-        if (ZonaFaccia(z)) W = ArrotondaLarghezza(W, z.Passo);
+        if (ZonaFaccia(z)) W = ArrotondaLarghezza(LarghezzaBase_, z.Passo);
     }
     PanelAgg();
     infoAA();
@@ -243,6 +277,14 @@ bool DialogoAggiuntiva::Ok() {
     // takes the undo snapshot. A refusal leaves the dialog as the user left it.
     VoceRifiutata = -1;
     Zona& z = Edit.ZonaCorrente;
+    if (ComeMemorizzata()) {
+        // Nothing changed: the zone stays as stored, whatever the settings now give its figures.
+        z = m_.Zone.Zone[static_cast<size_t>(memorizzata_)];
+        Edit.ZonaConfermata = -1;
+        Vista.ModoComando = 0;
+        ErroreOperazione = 0;
+        return true;
+    }
     auto rifiuta = [&](int32_t voce) {
         VoceRifiutata = voce;
         Edit.ZonaConfermata = 0;

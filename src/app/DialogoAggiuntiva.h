@@ -8,12 +8,15 @@
 // be stored only when `Edit.ZonaConfermata` is -1; a cancel, the close box or "Modifica
 // perimetro" leave `ErroreOperazione` -1 and the zone unconfirmed. A bar strip's width is kept
 // rounded to whole spacings as it is entered, and "Ok" stores exactly the centre, length and
-// width shown.
+// width shown. A stored zone opened by its double click and confirmed with every field showing
+// what it showed at the opening is not drawn anew: "Ok" gives back its record as stored, and the
+// information box counts its bars as they are laid and charged.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/Piattaforma.h"
 #include "design/ContornoZona.h"
@@ -75,6 +78,10 @@ public:
     bool Ok();
     int32_t VoceRifiutata = -1;
 
+    // True when every field shows what it showed at the opening and no copy on the other face
+    // is asked: a value typed back counts as unchanged.
+    bool Invariata() const;
+
     // Working values of a face zone (cm): bar length, strip width across the bars, anchorage,
     // centre; the bar count as the information box last computed it.
     float L = 0, W = 0, XC = 0, YC = 0;
@@ -84,11 +91,19 @@ public:
 private:
     std::string ValoreAttuale(int32_t id) const;
     void Maniglie();
+    // A stored zone opened by its double click, nothing changed since: its laid figures stand.
+    bool ComeMemorizzata() const;
 
     PannelloProprieta& griglia_;
     Modello& m_;
     std::string titolo_;
     std::string info_;
+    // The stored zone the double click opened, -1 for any other opening; what each field
+    // showed at the opening.
+    int memorizzata_ = -1;
+    std::vector<std::string> aperti_;
+    // The width as opened or last typed, which a new spacing rounds.
+    float LarghezzaBase_ = 0;
 };
 
 // Shows the dialog through the main window; with no window it counts as cancelled.

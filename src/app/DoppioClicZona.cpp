@@ -55,7 +55,10 @@ void Picture1_DblClick() {
     e.UltVertZonaCorr = e.ZonaCorrente.UltVertice;
     e.ContornoZonaCorr.assign(static_cast<size_t>(std::max(0, e.UltVertZonaCorr + 1)), Punto{});
     const Zona& z = e.ZonaCorrente;
-    ImpostaSelezioneDir(M.Progetto, e.ZonaCorrente, z.Angoli[0].X, z.Angoli[0].Y, z.Angoli[2].X, z.Angoli[2].Y);
+    // The corners where they stand, as the dialog's Ok writes them: not moved to whole
+    // centimetres, so that a zone confirmed again keeps its place.
+    ImpostaSelezioneDir(M.Progetto, e.ZonaCorrente, z.Angoli[0].X, z.Angoli[0].Y, z.Angoli[2].X, z.Angoli[2].Y,
+                        false);
     // The dialog's demand is that of this selection now, not one left by an earlier command.
     RichiestaSelezione(M, e, v);
     RidisegnaVideo(M);
@@ -68,8 +71,11 @@ void Picture1_DblClick() {
     if (rif) v.TipoZonaAttivo = tipo, v.DirezioneAttiva = direzione;
     InfoArm();
     // A curb is stored by its own dialog with the outline it built; storing it again here could
-    // only put back an outline that was not rebuilt.
-    if (!cordolo && ErroreOperazione == 0 && ContornoZona(M, e) != 0 && e.ZonaConfermata == -1) MemorizzaZonaConUndo();
+    // only put back an outline that was not rebuilt. A zone confirmed as it was stored stays as
+    // it is: drawn anew it would take the anchorage of the settings now.
+    const bool invariata = i < static_cast<int>(M.Zone.Zone.size()) && e.ZonaCorrente == M.Zone.Zone[static_cast<size_t>(i)];
+    if (!cordolo && !invariata && ErroreOperazione == 0 && ContornoZona(M, e) != 0 && e.ZonaConfermata == -1)
+        MemorizzaZonaConUndo();
     // Mode 34 only marks the zone while its dialog is up.
     if (v.ModoComando == 34) v.ModoComando = 0;
     AggiornaDopoZona();
