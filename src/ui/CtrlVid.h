@@ -38,6 +38,7 @@ public:
     void ColorePrimoPiano(int32_t rgb) override { primo_ = rgb; }
     int32_t PrimoPiano() const override { return primo_; }
     void DisegnoPersistente(bool attivo) override { persistente_ = attivo; }
+    bool Persistente() const { return persistente_; }
     int Larghezza() const override { return width(); }
     int Altezza() const override { return height(); }
     void LineaPalette(int x1, int y1, int x2, int y2, int colore) override;
