@@ -1,10 +1,10 @@
 // The main of every Qt benchmark program: an application, offscreen unless a platform is asked
 // for. A benchmark keeps its widgets alive to the end (never destroyed after the application).
-// Memory freed is reused across iterations (Memoria.h).
-#include <benchmark/benchmark.h>
-
+// Memory freed is reused across iterations (Memoria.h). A benchmark that stops with an error
+// fails the program (Esito.h).
 #include <QApplication>
 
+#include "Esito.h"
 #include "Memoria.h"
 
 int main(int argc, char** argv) {
@@ -16,9 +16,5 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vilmor::bench::EseguiBenchmark(argc, argv);
 }
