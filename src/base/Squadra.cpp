@@ -38,7 +38,9 @@ class Squadra {
 public:
     // One kept thread for each core the process may use, but the caller's: more would only
     // take turns on the same cores.
-    Squadra() : massimo_(NucleiDisponibili() - 1) {}
+    // Room for every kept thread from the start: the list never moves under a reader of the
+    // counters (Sveglie), and a push cannot throw.
+    Squadra() : massimo_(NucleiDisponibili() - 1) { fili_.reserve(static_cast<size_t>(massimo_)); }
 
     ~Squadra() {
         {
@@ -108,9 +110,9 @@ private:
             try {
                 auto nuovo = std::make_unique<Filo>();
                 Filo& f = *nuovo;
-                fili_.reserve(static_cast<size_t>(massimo_));  // room for all: the push below cannot throw
                 {
-                    // The list is read under the lock by another thread (SveglieFiliTenuti).
+                    // The list is read under the lock by another thread (SveglieFiliTenuti); its
+                    // room was made before any thread could read it.
                     std::lock_guard<std::mutex> l(m_);
                     fili_.push_back(std::move(nuovo));
                 }

@@ -21,7 +21,8 @@ void InParallelo(int n, int fili, const std::function<void(int)>& f);
 int NucleiDisponibili();
 
 // How many times each kept thread of the process's pool has woken for a call, by its index
-// (from 0); none before a call has started one. For the tests.
+// (from 0); none before a call has started one. May be read from any thread, also while a call
+// starts the threads. For the tests.
 std::vector<long long> SveglieFiliTenuti();
 
 }  // namespace vilmor

@@ -1,7 +1,8 @@
 // Work parted among kept threads: every part done once, whatever the threads asked for, call
 // after call, and from callers on several threads at once; as many threads as asked and the
 // cores allow, and no more woken; a part that throws, a call from a part and a forked child
-// that exits, also one forked right after the first call.
+// that exits, also one forked right after the first call; the counters read while the threads
+// start.
 #include <gtest/gtest.h>
 
 #include <sched.h>
@@ -230,6 +231,23 @@ TEST(Squadra, SvegliaSoloIFiliChiesti) {
             EXPECT_LE(svegliati, fili - 1);
         }
     }
+}
+
+// The counters read from another thread all through the first call of the process, while it
+// starts the kept threads: each read a list of the threads started so far, none lost.
+TEST(Squadra, SveglieLetteMentreSiAvvianoIFili) {
+    const int nuclei = NucleiDisponibili();
+    if (nuclei < 2) GTEST_SKIP() << "the process may use one core: a call starts no thread";
+    std::atomic<bool> fine{false};
+    size_t massimo = 0;
+    std::thread lettore([&] {
+        while (!fine.load()) massimo = std::max(massimo, SveglieFiliTenuti().size());
+    });
+    EXPECT_EQ(FiliDiUnaChiamata(nuclei), nuclei);
+    fine = true;
+    lettore.join();
+    EXPECT_LE(massimo, static_cast<size_t>(nuclei - 1));
+    EXPECT_EQ(SveglieFiliTenuti().size(), static_cast<size_t>(nuclei - 1));
 }
 
 // A part that parts its own work: every inner part done once, and no deadlock: a call that
