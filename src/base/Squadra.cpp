@@ -98,7 +98,7 @@ private:
     // A kept thread and what wakes it.
     struct Filo {
         std::condition_variable chiamata;
-        long long sveglie = 0;  // the calls it woke for
+        long long sveglie = 0;  // its returns from the wait, whatever woke it
         std::jthread filo;      // last, so it is joined before the rest goes
     };
 
@@ -155,10 +155,14 @@ private:
         ++pronti_;
         pronto_.notify_all();
         for (;;) {
-            io.chiamata.wait(l, [&] { return fine_ || (giro_ != visto && indice < aiuti_); });
+            // Every return from the wait counts, also one that finds nothing asked of it: a
+            // wake sent to a thread the call does not want is seen.
+            while (!fine_ && !(giro_ != visto && indice < aiuti_)) {
+                io.chiamata.wait(l);
+                ++io.sveglie;
+            }
             if (fine_) return;
             visto = giro_;
-            ++io.sveglie;
             if (!lavoro_) continue;
             const std::function<void(int)>* f = lavoro_;
             const int n = n_;

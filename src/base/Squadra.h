@@ -20,9 +20,9 @@ void InParallelo(int n, int fili, const std::function<void(int)>& f);
 // The cores this process may run on (at least 1).
 int NucleiDisponibili();
 
-// How many times each kept thread of the process's pool has woken for a call, by its index
-// (from 0); none before a call has started one. May be read from any thread, also while a call
-// starts the threads. For the tests.
+// How many times each kept thread of the process's pool has returned from its wait, whatever
+// woke it, by its index (from 0); none before a call has started one. May be read from any
+// thread, also while a call starts the threads. For the tests.
 std::vector<long long> SveglieFiliTenuti();
 
 }  // namespace vilmor
