@@ -14,8 +14,6 @@ namespace {
 
 // The octagon of a round column takes this factor, not the square root of one half.
 constexpr double FattoreOttagono = 0.707;
-// Half-side of the square about a node without column, before the growth.
-constexpr float SemiLatoNodo = 20;
 
 void Imposta(Punzonamento& r, std::initializer_list<Punto> v) {
     r.NumVertici = static_cast<int>(v.size());
@@ -50,6 +48,38 @@ void SemiLatiPilastro(const Modello& m, const Pilastro& c, float& a, float& b) {
     }
     float A = c.Angolo;
     if ((A > 45 && A < 135) || (A > 225 && A < 315)) std::swap(a, b);
+}
+
+ImprontaPunz ImprontaRecord(const Modello& m, int p) {
+    ImprontaPunz f;
+    const ModelloAnalisi& an = m.Analisi;
+    if (p < 0 || p >= std::min(an.NumPunzonamenti, static_cast<int>(an.Punzonamenti.size()))) return f;
+    const Punzonamento& r = an.Punzonamenti[static_cast<size_t>(p)];
+    auto rettangolo = [&](float X, float Y, float a, float b) {
+        f.Vertici = {{X + a, Y + b}, {X + a, Y - b}, {X - a, Y - b}, {X - a, Y + b}};
+    };
+    if (r.IndicePilastro < 0) {
+        if (r.IndiceNodo >= 0 && r.IndiceNodo < std::min(an.NumNodi, static_cast<int>(an.Nodi.size()))) {
+            const Nodo& n = an.Nodi[static_cast<size_t>(r.IndiceNodo)];
+            rettangolo(n.X, n.Y, SemiLatoNodo, SemiLatoNodo);
+        }
+        return f;
+    }
+    const GeometriaSoletta& g = m.Soletta;
+    if (r.IndicePilastro >= std::min(g.NumPilastri, static_cast<int>(g.Pilastri.size()))) return f;
+    const Pilastro& c = g.Pilastri[static_cast<size_t>(r.IndicePilastro)];
+    if (c.NumVertici >= 3) {
+        const int nv = std::min({c.NumVertici, static_cast<int>(c.VX.size()), static_cast<int>(c.VY.size())});
+        for (int j = 0; j < nv; ++j) f.Vertici.push_back({c.VX[static_cast<size_t>(j)], c.VY[static_cast<size_t>(j)]});
+    } else if (c.NumVertici == 0) {
+        float a, b;
+        SemiLatiPilastro(m, c, a, b);
+        rettangolo(c.X, c.Y, a, b);
+    } else if (c.NumVertici > 0) {
+        f.Centro = {c.X, c.Y};
+        f.Raggio = c.VX.empty() ? 0.0f : c.VX[0];
+    }
+    return f;
 }
 
 void CalcContorniPunz(Modello& m) {

@@ -7,6 +7,7 @@
 
 #include "base/Geometria.h"
 #include "base/NumeriAngoli.h"
+#include "design/ContorniPunzonamento.h"
 #include "design/PuntoInPoligono.h"
 #include "model/Impostazioni.h"
 
@@ -57,10 +58,38 @@ std::vector<Tratto> TrattiRecord(const Punzonamento& r, const Punto& c) {
     return tratti;
 }
 
+// Where the ray from (xn, yn) along the unit direction (ux, uy) last leaves footprint f within
+// `fino` cm of its start: false when it meets no side of it there.
+bool UscitaImpronta(const ImprontaPunz& f, double xn, double yn, double ux, double uy, double fino, Punto& q) {
+    double t = -1;
+    if (f.Raggio > 0) {
+        // |n + t u - c| = R, the larger root.
+        const double ox = xn - f.Centro.X, oy = yn - f.Centro.Y;
+        const double b = ox * ux + oy * uy, c = ox * ox + oy * oy - static_cast<double>(f.Raggio) * f.Raggio;
+        const double disc = b * b - c;
+        if (disc >= 0) t = -b + std::sqrt(disc);
+    } else {
+        const size_t nv = f.Vertici.size();
+        for (size_t j = 0; nv >= 3 && j < nv; ++j) {
+            const Punto &a = f.Vertici[j], &e = f.Vertici[(j + 1) % nv];
+            const double ex = static_cast<double>(e.X) - a.X, ey = static_cast<double>(e.Y) - a.Y;
+            const double den = ux * ey - uy * ex;
+            if (std::fabs(den) < 1e-12) continue;
+            const double ax = a.X - xn, ay = a.Y - yn;
+            const double tt = (ax * ey - ay * ex) / den, v = (ax * uy - ay * ux) / den;
+            if (v >= -1e-9 && v <= 1 + 1e-9 && tt >= 0 && tt <= fino + 1e-6) t = std::max(t, tt);
+        }
+    }
+    if (!(t >= 0) || t > fino + 1e-6) return false;
+    q = {static_cast<float>(xn + t * ux), static_cast<float>(yn + t * uy)};
+    return true;
+}
+
 // The rails of group g from the record's outline, the studs at spacing s from its start as far
-// as they stand on the slab.
+// as they stand on the slab, and the stretch from the column's footprint `impronta` to the first
+// stud with them.
 void PosaListelli(const Punzonamento& r, float xn, float yn, float s, int n, const SolettaPronta& soletta,
-                  GruppoListelli& g) {
+                  const ImprontaPunz& impronta, GruppoListelli& g) {
     const int nv = std::min({r.NumVertici, static_cast<int>(r.VertX.size()), static_cast<int>(r.VertY.size())});
     for (int k = 0; k < n; ++k) {
         const double a = g.Inizio + k * g.Passo;
@@ -74,12 +103,21 @@ void PosaListelli(const Punzonamento& r, float xn, float yn, float s, int n, con
                                  xj, yj);
             if (codice != IntIncrocio && codice != IntEstremoSuSegmento) continue;
             ListelloPosato l{xs, ys, xs, ys, {}};
+            // Studs cut off from their column by an opening carry nothing to it: the rail starts
+            // at the column's face, and the stretch from there to its first stud is on the slab.
+            Punto faccia{xs, ys};
+            const double ux = std::cos(a), uy = std::sin(a);
+            const bool daFaccia =
+                UscitaImpronta(impronta, xn, yn, ux, uy, std::hypot(static_cast<double>(xs) - xn, static_cast<double>(ys) - yn), faccia);
             for (int i = 0; i < r.PioliListello; ++i) {
                 float x = 0, y = 0;
                 PuntoADistanza(xs, ys, xe, ye, x, y, static_cast<float>(i) * s);
                 // A rail is one strip cast in the slab: it spans no edge and no opening, however
                 // narrow, and ends at its last stud before the first place it would leave the slab.
-                if (i == 0 ? !soletta.Contiene(x, y) : !soletta.ContieneTratto(l.XF, l.YF, x, y)) break;
+                const bool posato = i > 0   ? soletta.ContieneTratto(l.XF, l.YF, x, y)
+                                    : daFaccia ? soletta.ContieneTratto(faccia.X, faccia.Y, x, y)
+                                               : soletta.Contiene(x, y);
+                if (!posato) break;
                 l.XF = x, l.YF = y;
                 l.Pioli.push_back({x, y});
             }
@@ -183,8 +221,9 @@ std::vector<GruppoListelli> ListelliPunzonamento(const Modello& m, int k) {
     }
     const float s = PassoPioliPunzonamento(m.Progetto);
     const SolettaPronta soletta(m);
+    const ImprontaPunz impronta = ImprontaRecord(m, k);
     for (auto& [gr, n] : posti) {
-        PosaListelli(r, centro.X, centro.Y, s, n, soletta, gr);
+        PosaListelli(r, centro.X, centro.Y, s, n, soletta, impronta, gr);
         gruppi.push_back(std::move(gr));
     }
     return gruppi;

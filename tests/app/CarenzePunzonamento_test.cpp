@@ -342,6 +342,45 @@ TEST(CarenzePunzonamento, OgniUscitaDiceLoStesso) {
          5,
          {},
          {}},
+        // A sleeve 4 cm wide between the column's face (x = 520) and the first stud of its rail
+        // towards x (528): the studs beyond it carry nothing to the column, the rail is not laid.
+        {"manicotto tra la faccia e il primo piolo",
+         [](Modello& m) {
+             AggiungiForo(m, {{522, 290}, {522, 310}, {526, 310}, {526, 290}});
+             Pilastro5(m, AreaAnelloIntero);
+             Completa(m);
+         },
+         {{522, 290, 526, 310}},
+         28,
+         7,
+         {"P5"},
+         {}},
+        // The same on the 45 degree rail of a square column, between its corner (520, 320) and
+        // its first stud (528, 328).
+        {"manicotto tra lo spigolo e il primo piolo",
+         [](Modello& m) {
+             AggiungiForo(m, {{522, 322}, {522, 326}, {526, 326}, {526, 322}});
+             AggiungiPilastro(m, 5, 500, 300, {480, 480, 520, 520}, {280, 320, 320, 280});
+             AggiungiRecord(m, 500, 300, 2, AreaAnelloIntero, 0);
+             Completa(m);
+         },
+         {{522, 322, 526, 326}},
+         28,
+         7,
+         {"P5"},
+         {}},
+        // A sleeve beside the column that no rail enters changes nothing.
+        {"manicotto accanto al pilastro",
+         [](Modello& m) {
+             AggiungiForo(m, {{522, 303}, {522, 312}, {526, 312}, {526, 303}});
+             Pilastro5(m, AreaAnelloIntero);
+             Completa(m);
+         },
+         {{522, 303, 526, 312}},
+         32,
+         8,
+         {},
+         {}},
         // A slab without an outline holds every record: the whole ring laid, and a short
         // stretch named.
         {"soletta senza contorno",
@@ -365,3 +404,4 @@ TEST(CarenzePunzonamento, OgniUscitaDiceLoStesso) {
             Verifica(c, scala50);
         }
 }
+
