@@ -142,7 +142,8 @@ void Verifica(const Caso& c, int scala50) {
     EXPECT_EQ(nomi, c.carenti);
     for (const PunzonamentoCarente& p : carenti) {
         EXPECT_NEAR(p.Posata, areaComputata[static_cast<size_t>(p.Record)], 1e-3) << p.Nome;
-        EXPECT_LT(p.Posata + 0.005, p.Richiesta) << p.Nome;
+        // Short by a hundredth at least, as the two areas are written.
+        EXPECT_LT(std::llround(p.Posata * 100.0), std::llround(p.Richiesta * 100.0)) << p.Nome;
     }
 
     const std::string computo = TestoComputo(CalcolaComputo(m));
@@ -381,6 +382,65 @@ TEST(CarenzePunzonamento, OgniUscitaDiceLoStesso) {
          8,
          {},
          {}},
+        // The whole ring (36.19115 cm2) against an area asked that is written as the same
+        // hundredth: not short; one written a hundredth more is.
+        {"area richiesta scritta come la posata",
+         [](Modello& m) {
+             Pilastro5(m, 36.194f);
+             Completa(m);
+         },
+         {},
+         32,
+         8,
+         {},
+         {}},
+        {"area richiesta di un centesimo oltre la posata",
+         [](Modello& m) {
+             Pilastro5(m, 36.1951f);
+             Completa(m);
+         },
+         {},
+         32,
+         8,
+         {"P5"},
+         {}},
+        // An area asked of a record that asks no studs, or not on radial rails: none laid, none
+        // missing.
+        {"stato senza pioli",
+         [](Modello& m) {
+             Pilastro5(m, 54.24f);
+             m.Analisi.Punzonamenti[0].StatoPunz = 1;
+             Completa(m);
+         },
+         {},
+         0,
+         0,
+         {},
+         {}},
+        {"listelli non radiali",
+         [](Modello& m) {
+             Pilastro5(m, 54.24f);
+             m.Analisi.Punzonamenti[0].TipoPunz = 1;
+             Completa(m);
+         },
+         {},
+         0,
+         0,
+         {},
+         {}},
+        // A record asking an area with no rails, its column in an opening: named as there.
+        {"pilastro nel foro senza listelli",
+         [](Modello& m) {
+             AggiungiForo(m, {{450, 250}, {450, 350}, {550, 350}, {550, 250}});
+             Pilastro5(m, 54.24f);
+             m.Analisi.Punzonamenti[0].NumListelli = 0;
+             Completa(m);
+         },
+         {{450, 250, 550, 350}},
+         0,
+         0,
+         {},
+         {"P5"}},
         // A slab without an outline holds every record: the whole ring laid, and a short
         // stretch named.
         {"soletta senza contorno",
@@ -405,3 +465,45 @@ TEST(CarenzePunzonamento, OgniUscitaDiceLoStesso) {
         }
 }
 
+// A record asking an area without rails, its column cut off by an outline change: named with
+// what the change leaves outside.
+TEST(CarenzePunzonamento, RecordSenzaListelliFuoriDalPerimetro) {
+    Modello m = SolettaPunz();
+    Pilastro5(m, 54.24f);
+    m.Analisi.Punzonamenti[0].NumListelli = 0;
+    Completa(m);
+    ControlliPerimetro c;
+    ElementiFuori(m, {{0, 0}, {0, 600}, {1000, 600}, {1000, 0}}, {{0, 0}, {0, 600}, {400, 600}, {400, 0}}, c);
+    EXPECT_EQ(c.Punzonamenti, std::vector<std::string>{"P5"});
+}
+
+// Where no clear place stands nearer its column than another (a column about it), the shortfall
+// text stands where it would without: clear of every stud and rail.
+TEST(CarenzePunzonamento, TestoSenzaPostoPiuVicino) {
+    for (const int scala50 : {1, 0}) {
+        SCOPED_TRACE(scala50 ? "1:50" : "1:100");
+        BancoPunz b;
+        b.p.SinkDxf.Quadro.Scala50 = scala50;
+        Modello m = SolettaPunz();
+        Pilastro5(m, 54.24f);
+        AggiungiPilastro(m, 6, 500, 300, {25});
+        Completa(m);
+        DisPunzonamento(m, 0, 0, &b.p.SinkDxf);
+        std::vector<Punto> pioli;
+        std::vector<std::array<double, 4>> listelli;
+        const Entita* testo = nullptr;
+        for (const Entita& e : b.p.SinkDxf.Entita_) {
+            if (e.Tipo == "Cerchio" && e.Num[3] == 6) pioli.push_back({static_cast<float>(e.Num[0]), static_cast<float>(e.Num[1])});
+            if (e.Tipo == "Linea" && e.Num[4] == 8) listelli.push_back({e.Num[0], e.Num[1], e.Num[2], e.Num[3]});
+            if (e.Tipo == "Testo" && e.Testo.rfind("P5 Arm. punz. posata", 0) == 0) testo = &e;
+        }
+        ASSERT_NE(testo, nullptr);
+        ASSERT_EQ(pioli.size(), 32u);
+        const Scatola r = RiquadroTestoPiano(static_cast<float>(testo->Num[0]), static_cast<float>(testo->Num[1]),
+                                             testo->Testo, scala50 ? 12.5f : 25, 0, static_cast<int>(testo->Num[4]),
+                                             static_cast<int>(testo->Num[5]));
+        for (const Punto& q : pioli)
+            EXPECT_FALSE(q.X > r.XMin - 2 && q.X < r.XMax + 2 && q.Y > r.YMin - 2 && q.Y < r.YMax + 2) << q.X << ", " << q.Y;
+        for (const auto& l : listelli) EXPECT_FALSE(AttraversaRiquadro(l[0], l[1], l[2], l[3], r));
+    }
+}

@@ -231,6 +231,33 @@ TEST(PuntoInPoligono, SullaSoletta) {
     for (const auto& c : casi) EXPECT_EQ(s.Contiene(c.X, c.Y), c.Sulla) << c.X << ", " << c.Y;
 }
 
+// A stretch on the slab crosses no side and enters no opening anywhere along it: a slot 2 cm wide
+// with slanted ends, a quarter of the way along, cuts it though both ends and its middle stand on
+// the slab; beside the stretch, or with the stretch running along an opening's side, it is whole.
+TEST(PuntoInPoligono, TrattoSullaSoletta) {
+    Modello m;
+    // The slot's sides lean 1 in 25: they meet the line y = 300 at x = 126 and 128.
+    const std::vector<Punto> fessura = {{124, 250}, {126, 250}, {130, 350}, {128, 350}};
+    ImpostaSoletta(m, {{0, 0}, {0, 600}, {1000, 600}, {1000, 0}}, {fessura, {{600, 100}, {600, 300}, {800, 300}, {800, 100}}});
+    const SolettaPronta s(m);
+    const struct {
+        float X1, Y1, X2, Y2;
+        bool Sulla;
+    } casi[] = {
+        {100, 300, 200, 300, false},   // through the slot at a quarter of its length
+        {200, 300, 100, 300, false},   // the other way
+        {100, 245, 200, 245, true},    // below the slot
+        {127.5f, 150, 127.5f, 240, true},  // ends short of it
+        {129, 300, 200, 300, true},    // starts beyond it
+        {600, 300, 800, 300, true},    // along the opening's side
+        {500, 200, 700, 200, false},   // into the opening
+        {900, 300, 1100, 300, false},  // across the outline
+        {0, 100, 0, 500, true},        // along the outline
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(s.ContieneTratto(c.X1, c.Y1, c.X2, c.Y2), c.Sulla) << c.X1 << ", " << c.Y1 << " - " << c.X2 << ", " << c.Y2;
+}
+
 TEST(VerticiTaggati, RimuoviEInserisci) {
     auto lista = [](int n) {
         std::vector<Vertice> v;
