@@ -18,6 +18,7 @@
 #include "design/PerimetriPunzonamento.h"
 #include "design/PioliZona.h"
 #include "drawing/DisGeometria.h"
+#include "drawing/GrigliaScatole.h"
 #include "drawing/OstacoliTesti.h"
 #include "drawing/PrimitiveDisegno.h"
 #include "drawing/Ridisegna.h"
@@ -105,14 +106,16 @@ public:
 private:
     void Prepara();
     Scatola Blocco(float X, float Y, int oriz, const std::vector<Riga>& righe, bool largo = true) const;
-    // Whether r stands nearer column `pilastro` than any other; `altri`, the others, nearest to
-    // it first, so that a place beside a neighbour is turned down at once.
-    bool PiuVicino(const Scatola& r, int pilastro, const std::vector<int>& altri) const;
+    // Whether r, `proprio2` from column `pilastro` (squared), stands nearer it than any other:
+    // only the columns that reach as near r are looked at. The one that turns r down goes to
+    // `indizio`.
+    bool PiuVicino(const Scatola& r, int pilastro, double proprio2, int& indizio) const;
     Modello& m_;
     int scala50_;
     const std::vector<DisegnoRecord>& disegni_;
     std::unique_ptr<OstacoliTesti> ostacoli_;
     std::vector<Scatola> pilastri_;  // each column's box
+    std::unique_ptr<GrigliaScatole> grigliaPilastri_;  // the same, by the cells they reach
     float h_ = 0;  // the texts' height at the scale of the pass
 };
 
@@ -122,19 +125,30 @@ Scatola ScatolaPilastro(const Pilastro& c) {
     return {c.X, c.Y, c.X, c.Y};
 }
 
-// How far apart two boxes are; 0 where they meet.
-double Distanza(const Scatola& a, const Scatola& b) {
-    const double dx = std::max({static_cast<double>(a.XMin) - b.XMax, 0.0, static_cast<double>(b.XMin) - a.XMax});
-    const double dy = std::max({static_cast<double>(a.YMin) - b.YMax, 0.0, static_cast<double>(b.YMin) - a.YMax});
-    return std::hypot(dx, dy);
+// How far apart two boxes are, squared; 0 where they meet.
+inline double Distanza2(const Scatola& a, const Scatola& b) {
+    auto scarto = [](float a0, float a1, float b0, float b1) {
+        const double d = static_cast<double>(a0) - b1, e = static_cast<double>(b0) - a1;
+        return d > e ? (d > 0 ? d : 0.0) : (e > 0 ? e : 0.0);
+    };
+    const double dx = scarto(a.XMin, a.XMax, b.XMin, b.XMax), dy = scarto(a.YMin, a.YMax, b.YMin, b.YMax);
+    return dx * dx + dy * dy;
 }
 
-bool Posatore::PiuVicino(const Scatola& r, int pilastro, const std::vector<int>& altri) const {
-    if (pilastro < 0 || pilastro >= static_cast<int>(pilastri_.size())) return true;
-    const double proprio = Distanza(r, pilastri_[static_cast<size_t>(pilastro)]);
-    for (const int p : altri)
-        if (Distanza(r, pilastri_[static_cast<size_t>(p)]) <= proprio) return false;
-    return true;
+bool Posatore::PiuVicino(const Scatola& r, int pilastro, double proprio2, int& indizio) const {
+    // A column as near r reaches r grown by that distance (and by the rounding of the grid's
+    // single precision, however far the slab lies).
+    const float lontano = std::max({std::fabs(r.XMin), std::fabs(r.XMax), std::fabs(r.YMin), std::fabs(r.YMax)});
+    const float d = static_cast<float>(std::sqrt(proprio2) * 1.001 + 1 + 1e-6 * lontano);
+    int vicino = -1;
+    grigliaPilastri_->Ognuna(r.XMin - d, r.YMin - d, r.XMax + d, r.YMax + d, [&](int p) {
+        if (p == pilastro || Distanza2(r, pilastri_[static_cast<size_t>(p)]) > proprio2) return false;
+        vicino = p;
+        return true;
+    });
+    if (vicino < 0) return true;
+    indizio = vicino;
+    return false;
 }
 
 Scatola Posatore::Blocco(float X, float Y, int oriz, const std::vector<Riga>& righe, bool largo) const {
@@ -166,6 +180,16 @@ void Posatore::Prepara() {
     const GeometriaSoletta& g = m_.Soletta;
     for (int p = 0; p < std::min(g.NumPilastri, static_cast<int>(g.Pilastri.size())); ++p)
         pilastri_.push_back(ScatolaPilastro(g.Pilastri[static_cast<size_t>(p)]));
+    {
+        // Cells of about one column each.
+        Scatola tutti = pilastri_.empty() ? Scatola{0, 0, 0, 0} : pilastri_.front();
+        for (const Scatola& c : pilastri_) tutti.Unisci(c);
+        const double area = (static_cast<double>(tutti.XMax) - tutti.XMin) * (static_cast<double>(tutti.YMax) - tutti.YMin);
+        const double cella = std::sqrt(area / std::max<size_t>(pilastri_.size(), 1));
+        grigliaPilastri_ = std::make_unique<GrigliaScatole>(
+            static_cast<float>(std::isfinite(cella) ? std::clamp(cella, 50.0, 1e6) : 1000.0));
+        for (const Scatola& c : pilastri_) grigliaPilastri_->Aggiungi(c.XMin, c.YMin, c.XMax, c.YMax);
+    }
     const int nc = std::min(g.NumVertContorno, static_cast<int>(g.Contorno.size()));
     for (int i = 0; i < nc; ++i) {
         const Punto& a = g.Contorno[static_cast<size_t>(i)];
@@ -231,7 +255,7 @@ void Vicini(const Scatola& a, const Scatola& b, float& x1, float& y1, float& x2,
 }
 
 // The moves whose larger part is exactly `k` steps, nearest first.
-void Anello(int k, std::vector<std::pair<int, int>>& mosse) {
+void AnelloNuovo(int k, std::vector<std::pair<int, int>>& mosse) {
     mosse.clear();
     for (int i = -k; i <= k; ++i) mosse.push_back({i, k});
     for (int j = 0; j < k; ++j) mosse.push_back({-k, j}), mosse.push_back({k, j});
@@ -241,6 +265,19 @@ void Anello(int k, std::vector<std::pair<int, int>>& mosse) {
     });
 }
 
+// The rings most searches reach, made once and never changed; a farther one into `proprio`.
+constexpr int AnelliComuni = 64;
+const std::vector<std::pair<int, int>>& Anello(int k, std::vector<std::pair<int, int>>& proprio) {
+    static const std::vector<std::vector<std::pair<int, int>>> comuni = [] {
+        std::vector<std::vector<std::pair<int, int>>> v(AnelliComuni + 1);
+        for (int a = 0; a <= AnelliComuni; ++a) AnelloNuovo(a, v[static_cast<size_t>(a)]);
+        return v;
+    }();
+    if (k >= 0 && k <= AnelliComuni) return comuni[static_cast<size_t>(k)];
+    AnelloNuovo(k, proprio);
+    return proprio;
+}
+
 Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, const std::vector<Riga>& righe,
                                int proprio, int pilastro) {
     if (!ostacoli_) Prepara();
@@ -248,15 +285,18 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
     const Scatola b0 = Blocco(0, 0, 0, righe), b2 = Blocco(0, 0, 2, righe);
     // The texts themselves, without the room kept for wider fonts.
     const Scatola n0 = Blocco(0, 0, 0, righe, false), n2 = Blocco(0, 0, 2, righe, false);
-    std::vector<int> altri;
-    if (pilastro >= 0 && pilastro < static_cast<int>(pilastri_.size())) {
-        const Scatola& c = pilastri_[static_cast<size_t>(pilastro)];
-        std::vector<std::pair<double, int>> d;
-        for (int p = 0; p < static_cast<int>(pilastri_.size()); ++p)
-            if (p != pilastro) d.push_back({Distanza(c, pilastri_[static_cast<size_t>(p)]), p});
-        std::sort(d.begin(), d.end());
-        for (const auto& [x, p] : d) altri.push_back(p);
-    }
+    // Whether a place stands nearer column `pilastro` than any other. Squared distances are
+    // compared as the distances are, at no root each; the neighbour that last turned down a
+    // place of each way is looked at first for the next (places are tried side by side, and
+    // the same neighbour mostly turns them down).
+    const bool conPilastro = pilastro >= 0 && pilastro < static_cast<int>(pilastri_.size());
+    const Scatola suo = conPilastro ? pilastri_[static_cast<size_t>(pilastro)] : Scatola{};
+    int indizi[4] = {-1, -1, -1, -1};
+    auto piuVicino = [&](const Scatola& r, int& indizio) {
+        const double proprio2 = Distanza2(r, suo);
+        if (indizio >= 0 && Distanza2(r, pilastri_[static_cast<size_t>(indizio)]) <= proprio2) return false;
+        return PiuVicino(r, pilastro, proprio2, indizio);
+    };
     // Each place: the block's point and alignment, the way it may slide and the way off the box.
     struct Base {
         float X, Y;
@@ -285,20 +325,29 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
     // first whose leader crosses a text or another column.
     Scelta scelta, riserva, ultima;
     // A clear place met that stands nearer another column: the search for one nearer its own goes
-    // on as far as for a place whose leader crosses a text or a column, no further.
+    // on as far as for a place whose leader crosses a text or a column, no further. Whether one
+    // was met is asked only as each ring of the far search starts, so the places nearer another
+    // column wait until then, and any clear one among them will do: the last tried, the
+    // farthest, are looked at first.
     bool scostata = false;
+    std::vector<Scatola> scostate;
+    auto risolviScostate = [&] {
+        for (auto r = scostate.rbegin(); r != scostate.rend() && !scostata; ++r) scostata = o.Libero(*r);
+        scostate.clear();
+    };
     // 3 clear with its leader, 2 or 1 clear but its leader crosses something (a text or another
     // column for 1), 0 taken.
     auto prova = [&](int k, float dx, float dy) {
         const Base& b = basi[k];
         const Scatola r = (b.Oriz == 0 ? b0 : b2).Spostato(b.X + dx, b.Y + dy);
-        if (!o.Libero(cresci(r, stacco))) return 0;
-        if (pilastro >= 0 &&
-            (!PiuVicino(r, pilastro, altri) ||
-             !PiuVicino((b.Oriz == 0 ? n0 : n2).Spostato(b.X + dx, b.Y + dy), pilastro, altri))) {
-            scostata = true;
+        // Nearer its column first, the cheaper test: a place that is not is looked at for room
+        // only to tell whether such a clear place has been met.
+        if (conPilastro && (!piuVicino(r, indizi[k]) ||
+                            !piuVicino((b.Oriz == 0 ? n0 : n2).Spostato(b.X + dx, b.Y + dy), indizi[k]))) {
+            if (!scostata) scostate.push_back(cresci(r, stacco));
             return 0;
         }
+        if (!o.Libero(cresci(r, stacco))) return 0;
         float x1, y1, x2, y2;
         if (!richiamo(r, x1, y1, x2, y2) || o.TrattoLibero(x1, y1, x2, y2, proprio)) return 3;
         return o.TrattoLibero(x1, y1, x2, y2, proprio, true) ? 2 : 1;
@@ -340,11 +389,11 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
             // better than a leader clear of all.
             int finoRiserva = fino, finoUltima = fino, finoScostata = fino;
             for (int a = gia + 1; a <= std::min({fino, finoRiserva, finoUltima, finoScostata}) && !trovato; ++a) {
+                risolviScostate();
                 if (scostata && finoScostata == fino) finoScostata = a + PassiUltima;
                 if (riserva.Base >= 0 && finoRiserva == fino) finoRiserva = a + PassiRiserva;
                 if (ultima.Base >= 0 && finoUltima == fino) finoUltima = a + PassiUltima;
-                Anello(a, anello);
-                for (const auto& [i, j] : anello)
+                for (const auto& [i, j] : Anello(a, anello))
                     if ((trovato = mossa(i, j, lontano))) break;
             }
         }
