@@ -397,14 +397,23 @@ cl::Path Percorso(const std::vector<Punto>& v) {
 
 }  // namespace
 
-void ParteCambiata::Aggiungi(const std::vector<Punto>& prima, const std::vector<Punto>& dopo) {
-    const cl::Path a = Percorso(prima), b = Percorso(dopo);
-    cl::Paths diversa, finora, unione;
-    for (const auto& anello : Anelli_) {
+namespace {
+
+cl::Paths Percorsi(const std::vector<std::vector<std::pair<long long, long long>>>& anelli) {
+    cl::Paths parte;
+    for (const auto& anello : anelli) {
         cl::Path p;
         for (const auto& [x, y] : anello) p.emplace_back(x, y);
-        finora.push_back(std::move(p));
+        parte.push_back(std::move(p));
     }
+    return parte;
+}
+
+}  // namespace
+
+void ParteCambiata::Aggiungi(const std::vector<Punto>& prima, const std::vector<Punto>& dopo) {
+    const cl::Path a = Percorso(prima), b = Percorso(dopo);
+    cl::Paths diversa, unione;
     try {
         cl::Clipper c;
         if (a.size() >= 3) c.AddPath(a, cl::ptSubject, true);
@@ -420,10 +429,12 @@ void ParteCambiata::Aggiungi(const std::vector<Punto>& prima, const std::vector<
         cl::Paths cresciuta;
         crescita.Execute(cresciuta, TolParteCambiata * Unita);
         cl::Clipper u;
-        u.AddPaths(finora, cl::ptSubject, true);
+        u.AddPaths(Percorsi(Anelli_), cl::ptSubject, true);
         u.AddPaths(cresciuta, cl::ptClip, true);
         u.Execute(cl::ctUnion, unione, cl::pftNonZero, cl::pftNonZero);
     } catch (const cl::clipperException&) {
+        // What cannot be worked out counts as changed everywhere.
+        Ovunque_ = true;
         return;
     }
     Anelli_.clear();
@@ -435,14 +446,11 @@ void ParteCambiata::Aggiungi(const std::vector<Punto>& prima, const std::vector<
 }
 
 bool ParteCambiata::Tocca(const std::vector<Punto>& regione) const {
+    if (Ovunque_) return true;
     const cl::Path r = Percorso(regione);
     if (r.size() < 3 || Anelli_.empty()) return false;
-    cl::Paths parte, comune;
-    for (const auto& anello : Anelli_) {
-        cl::Path p;
-        for (const auto& [x, y] : anello) p.emplace_back(x, y);
-        parte.push_back(std::move(p));
-    }
+    const cl::Paths parte = Percorsi(Anelli_);
+    cl::Paths comune;
     try {
         cl::Clipper c;
         c.AddPath(r, cl::ptSubject, true);

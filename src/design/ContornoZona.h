@@ -49,13 +49,15 @@ class ParteCambiata {
 public:
     // Rings of plan points, either way round, a last point repeating the first or not.
     void Aggiungi(const std::vector<Punto>& prima, const std::vector<Punto>& dopo);
-    bool Vuota() const { return Anelli_.empty(); }
+    bool Vuota() const { return Anelli_.empty() && !Ovunque_; }
     // True when the ring `regione` (even-odd: slits to its holes allowed) has area within it.
     bool Tocca(const std::vector<Punto>& regione) const;
 
 private:
     // Thousandths of a centimetre, as the clipping works.
     std::vector<std::vector<std::pair<long long, long long>>> Anelli_;
+    // Outlines the clipping could not compare: every zone counts as reached.
+    bool Ovunque_ = false;
 };
 // Within this (cm) of the part that changed, a zone is reached by the change.
 inline constexpr double TolParteCambiata = 0.1;
