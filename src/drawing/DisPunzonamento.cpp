@@ -1,7 +1,9 @@
 #include "drawing/DisPunzonamento.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -265,6 +267,16 @@ void AnelloNuovo(int k, std::vector<std::pair<int, int>>& mosse) {
     });
 }
 
+// The moves of the near search, in their order, made once and never changed.
+const std::vector<std::pair<int, int>>& MosseVicineTutte() {
+    static const std::vector<std::pair<int, int>> mosse = [] {
+        std::vector<std::pair<int, int>> v;
+        for (const auto& m : MosseVicine(PassiVicini)) v.push_back(m);
+        return v;
+    }();
+    return mosse;
+}
+
 // The rings most searches reach, made once and never changed; a farther one into `proprio`.
 constexpr int AnelliComuni = 64;
 const std::vector<std::pair<int, int>>& Anello(int k, std::vector<std::pair<int, int>>& proprio) {
@@ -327,36 +339,82 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
     // A clear place met that stands nearer another column: the search for one nearer its own goes
     // on as far as for a place whose leader crosses a text or a column, no further. Whether one
     // was met is asked only as each ring of the far search starts, so the places nearer another
-    // column wait until then, and any clear one among them will do: the last tried, the
-    // farthest, are looked at first.
+    // column wait until then (those of the near search are tried again then, rather than kept),
+    // and any clear one among them will do: the last tried, the farthest, are looked at first.
     bool scostata = false;
     std::vector<Scatola> scostate;
     auto risolviScostate = [&] {
         for (auto r = scostate.rbegin(); r != scostate.rend() && !scostata; ++r) scostata = o.Libero(*r);
         scostate.clear();
     };
-    // 3 clear with its leader, 2 or 1 clear but its leader crosses something (a text or another
-    // column for 1), 0 taken.
-    auto prova = [&](int k, float dx, float dy) {
+    // In the near search the places of each way lie on a grid of whole steps along the axes: a
+    // place's squared distance from a column is a part along x, which one of its two steps
+    // gives, and a part along y, which the other gives. Those parts are worked out once a
+    // column and step, by the very arithmetic that places the block, so that the sum is the
+    // distance the place itself would give, to the last bit.
+    struct Assi {
+        int Colonna = -1;
+        std::array<double, 2 * PassiVicini + 1> X{}, Y{};
+    };
+    std::deque<Assi> assi[4];
+    const float passoVicino = h_ / 2;
+    auto assiDi = [&](int k, int colonna) -> const Assi& {
+        for (const Assi& a : assi[k])
+            if (a.Colonna == colonna) return a;
         const Base& b = basi[k];
-        const Scatola r = (b.Oriz == 0 ? b0 : b2).Spostato(b.X + dx, b.Y + dy);
+        const Scatola& forma = b.Oriz == 0 ? b0 : b2;
+        const Scatola& q = pilastri_[static_cast<size_t>(colonna)];
+        Assi& a = assi[k].emplace_back();
+        a.Colonna = colonna;
+        for (int t = -PassiVicini; t <= PassiVicini; ++t) {
+            // The step that moves the block along each axis, the other one at 0.
+            const int ix = b.LX != 0 ? t : 0, jx = b.LX != 0 ? 0 : t;
+            const int iy = b.LY != 0 ? t : 0, jy = b.LY != 0 ? 0 : t;
+            const Scatola r = forma.Spostato(b.X + (ix * b.LX + jx * b.FX) * passoVicino,
+                                             b.Y + (iy * b.LY + jy * b.FY) * passoVicino);
+            const Scatola solaX{r.XMin, q.YMin, r.XMax, q.YMax}, solaY{q.XMin, r.YMin, q.XMax, r.YMax};
+            a.X[static_cast<size_t>(t + PassiVicini)] = Distanza2(solaX, q);
+            a.Y[static_cast<size_t>(t + PassiVicini)] = Distanza2(solaY, q);
+        }
+        return a;
+    };
+    // Whether the place of the near search at steps (i, j) of way k is turned down by the
+    // neighbour that last turned one down; false when that cannot be told so.
+    const Assi* suoi[4] = {};
+    const Assi* vicini[4] = {};
+    auto scartataSubito = [&](int k, int i, int j) {
+        if (indizi[k] < 0) return false;
+        if (!vicini[k] || vicini[k]->Colonna != indizi[k]) vicini[k] = &assiDi(k, indizi[k]);
+        if (!suoi[k]) suoi[k] = &assiDi(k, pilastro);
+        const Base& b = basi[k];
+        const size_t u = static_cast<size_t>((b.LX != 0 ? i : j) + PassiVicini);
+        const size_t v = static_cast<size_t>((b.LY != 0 ? i : j) + PassiVicini);
+        return vicini[k]->X[u] + vicini[k]->Y[v] <= suoi[k]->X[u] + suoi[k]->Y[v];
+    };
+    // 3 clear with its leader, 2 or 1 clear but its leader crosses something (a text or another
+    // column for 1), 0 taken; -1 a place of the near search (`vicina`, at steps i, j) nearer
+    // another column.
+    auto prova = [&](int k, float dx, float dy, bool vicina, int i, int j) {
         // Nearer its column first, the cheaper test: a place that is not is looked at for room
         // only to tell whether such a clear place has been met.
+        if (conPilastro && vicina && scartataSubito(k, i, j)) return -1;
+        const Base& b = basi[k];
+        const Scatola r = (b.Oriz == 0 ? b0 : b2).Spostato(b.X + dx, b.Y + dy);
         if (conPilastro && (!piuVicino(r, indizi[k]) ||
                             !piuVicino((b.Oriz == 0 ? n0 : n2).Spostato(b.X + dx, b.Y + dy), indizi[k]))) {
-            if (!scostata) scostate.push_back(cresci(r, stacco));
-            return 0;
+            if (!scostata && !vicina) scostate.push_back(cresci(r, stacco));
+            return vicina ? -1 : 0;
         }
         if (!o.Libero(cresci(r, stacco))) return 0;
         float x1, y1, x2, y2;
         if (!richiamo(r, x1, y1, x2, y2) || o.TrattoLibero(x1, y1, x2, y2, proprio)) return 3;
         return o.TrattoLibero(x1, y1, x2, y2, proprio, true) ? 2 : 1;
     };
-    auto mossa = [&](int i, int j, float passo) {
+    auto mossa = [&](int i, int j, float passo, bool vicina) {
         for (int k = 0; k < 4; ++k) {
             const Base& b = basi[k];
             const float dx = (i * b.LX + j * b.FX) * passo, dy = (i * b.LY + j * b.FY) * passo;
-            const int esito = prova(k, dx, dy);
+            const int esito = prova(k, dx, dy, vicina, i, j);
             if (esito == 3) {
                 scelta = {k, dx, dy};
                 return true;
@@ -367,11 +425,25 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
         return false;
     };
     // Near the box, in half a text's height.
-    const float passo = h_ / 2;
+    const float passo = passoVicino;
     bool trovato = false;
+    // The places of the near search nearer another column, tried again from the farthest: a
+    // clear one among them.
+    auto risolviVicine = [&] {
+        const std::vector<std::pair<int, int>>& vicine = MosseVicineTutte();
+        for (auto m = vicine.rbegin(); m != vicine.rend() && !scostata; ++m)
+            for (int k = 0; k < 4 && !scostata; ++k) {
+                const Base& b = basi[k];
+                const float dx = (m->first * b.LX + m->second * b.FX) * passo;
+                const float dy = (m->first * b.LY + m->second * b.FY) * passo;
+                if (prova(k, dx, dy, true, m->first, m->second) < 0)
+                    scostata = o.Libero(cresci((b.Oriz == 0 ? b0 : b2).Spostato(b.X + dx, b.Y + dy), stacco));
+            }
+    };
     if (passo > 0 && std::isfinite(passo)) {
-        for (const auto& [i, j] : MosseVicine(PassiVicini))
-            if ((trovato = mossa(i, j, passo))) break;
+        for (const auto& [i, j] : MosseVicineTutte())
+            if ((trovato = mossa(i, j, passo, true))) break;
+        if (!trovato && conPilastro) risolviVicine();
         // Nothing clear near it: further off, by whole heights, as far as it takes to leave
         // everything on the view behind.
         if (!trovato) {
@@ -394,7 +466,7 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
                 if (riserva.Base >= 0 && finoRiserva == fino) finoRiserva = a + PassiRiserva;
                 if (ultima.Base >= 0 && finoUltima == fino) finoUltima = a + PassiUltima;
                 for (const auto& [i, j] : Anello(a, anello))
-                    if ((trovato = mossa(i, j, lontano))) break;
+                    if ((trovato = mossa(i, j, lontano, false))) break;
             }
         }
     }
