@@ -180,26 +180,54 @@ constexpr size_t MaxCifre = 63;
 constexpr std::array<double, 16> PotenzeDieci = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+// from_chars over the whole of [inizio, fine), less a leading plus sign, which it does not take.
+std::optional<double> NumeroIntero(const char* inizio, const char* fine) {
+    if (inizio != fine && *inizio == '+') ++inizio;
+    double v = 0;
+    auto [p, ec] = std::from_chars(inizio, fine, v, std::chars_format::general);
+    if (ec != std::errc() || p != fine || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
 // The careful reading of a token that the quick one refused: the exponent may be written with
 // a D, as in Fortran output; anything but digits, signs, points and exponent letters is refused.
-double NumeroLento(std::string_view g, int riga) {
+std::optional<double> NumeroLento(std::string_view g) {
     char buf[MaxCifre + 1];
     size_t n = 0;
     for (char c : g) {
         if (c == 'D' || c == 'd') c = 'E';
         bool ok = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e';
-        if (!ok) throw ErroreLettura(CausaLettura::NumeroNonValido, riga);
+        if (!ok) return std::nullopt;
         buf[n++] = c;
     }
-    const char* inizio = buf;
-    if (*inizio == '+') ++inizio;  // from_chars takes no plus sign
-    double v = 0;
-    auto [p, ec] = std::from_chars(inizio, buf + n, v, std::chars_format::general);
-    if (ec != std::errc() || p != buf + n || !std::isfinite(v))
-        throw ErroreLettura(CausaLettura::NumeroNonValido, riga);
-    return v;
+    return NumeroIntero(buf, buf + n);
 }
+
+// What separates the values of a line: blanks and commas.
+inline bool Separatore(char c) { return Spazio(c) || c == ','; }
 }  // namespace
+
+std::optional<double> ValoreNumerico(std::string_view g) {
+    // Only plain decimal numbers: no "nan", "inf", hexadecimal or empty values.
+    if (g.empty() || g.size() > MaxCifre) return std::nullopt;
+    if (const auto v = NumeroIntero(g.data(), g.data() + g.size())) return v;
+    return NumeroLento(g);
+}
+
+int NumeriIniziali(std::string_view testo, int massimo) {
+    int n = 0;
+    size_t i = 0;
+    while (n < massimo) {
+        while (i < testo.size() && Separatore(testo[i])) ++i;
+        size_t j = i;
+        while (j < testo.size() && !Separatore(testo[j]) && !FineRigaCar(testo[j]) && testo[j] != ';') ++j;
+        if (!ValoreNumerico(testo.substr(i, j - i))) break;
+        ++n;
+        i = j;
+        if (i < testo.size() && testo[i] == ';') ++i;
+    }
+    return n;
+}
 
 bool LettoreTesto::ConsumaFineRiga() {
     if (pos_ >= dati_.size() || !FineRigaCar(dati_[pos_])) return false;
@@ -242,8 +270,8 @@ double LettoreTesto::Numero() {
     const size_t inizio = pos_;
     // Most values are plain decimals (a sign, up to 15 digits, a point): their digits make a
     // whole number below 2^53 and the point a power of ten up to 10^15, both exact doubles, so
-    // one division gives the nearest double, as from_chars does, in the same pass that finds
-    // the token's end.
+    // one division gives the nearest double, as ValoreNumerico does, in the same pass that
+    // finds the token's end.
     size_t i = inizio;
     const bool negativo = d[i] == '-';
     if (negativo || d[i] == '+') ++i;
@@ -269,20 +297,13 @@ double LettoreTesto::Numero() {
         DopoValore();
         return negativo ? -v : v;
     }
-    // Any other token: from_chars where it lies, or the careful reading.
+    // Any other token: the rule every check of a file's text shares.
     while (i < n && !FineGettone[static_cast<unsigned char>(d[i])]) ++i;
     pos_ = i;
-    const std::string_view g = dati_.substr(inizio, i - inizio);
-    // Only plain decimal numbers: no "nan", "inf", hexadecimal or empty values.
-    if (g.empty() || g.size() > MaxCifre) throw ErroreLettura(CausaLettura::NumeroNonValido, rigaValore_);
-    const char* primo = g.data();
-    const char* fine = primo + g.size();
-    if (*primo == '+') ++primo;  // from_chars takes no plus sign
-    double v = 0;
-    auto [p, ec] = std::from_chars(primo, fine, v, std::chars_format::general);
-    if (ec != std::errc() || p != fine || !std::isfinite(v)) v = NumeroLento(g, rigaValore_);
+    const std::optional<double> v = ValoreNumerico(dati_.substr(inizio, i - inizio));
+    if (!v) throw ErroreLettura(CausaLettura::NumeroNonValido, rigaValore_);
     DopoValore();
-    return v;
+    return *v;
 }
 
 int LettoreTesto::LeggiI() {

@@ -63,6 +63,17 @@ struct TestoNonLetto {
 // files: the path and " (riga " n ")".
 std::string MessaggioTestoNonLetto(const std::vector<TestoNonLetto>& nonLetti);
 
+// The number a value of a file holds, read as every reader takes one: an optional sign, digits
+// with or without a point (".8", "5."), an exponent written with E or D, as Fortran output
+// writes it ("0.0D+00"). No value for anything else: a word, "2a", "nan", "inf", a hexadecimal
+// number, one no double holds, one longer than any number of the files.
+std::optional<double> ValoreNumerico(std::string_view valore);
+
+// How many of the values `testo` starts with, up to `massimo`, read as numbers (ValoreNumerico),
+// one after another. Values are separated by blanks and commas, as the readers separate them;
+// a ";" also ends one, as the analysis program closes a record with it ("350;").
+int NumeriIniziali(std::string_view testo, int massimo);
+
 // The bytes of a file less one 0x1A at their very end, the end-of-file mark of old DOS
 // programs, which is no part of the text.
 std::string_view SenzaFineDos(std::string_view byte);

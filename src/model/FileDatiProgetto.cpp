@@ -177,30 +177,15 @@ void RestituisciSpazio(ModelloAnalisi& an) {
     if (an.Nodi.capacity() - an.Nodi.size() > an.Nodi.size() / 4 + 64) an.Nodi.shrink_to_fit();
 }
 
-// Whether the discarded rest of a corner's line starts with a value that reads as a number, as
-// the corner's true last value does when a value too many stands before it. The words the
-// analysis program ends a corner with (";", "/c", a comment) start otherwise.
-bool IniziaConNumero(std::string_view t) {
-    size_t i = 0;
-    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == ',')) ++i;
-    size_t j = i;
-    while (j < t.size() && t[j] != ' ' && t[j] != '\t' && t[j] != ',' && t[j] != ';') ++j;
-    std::string_view g = t.substr(i, j - i);
-    if (!g.empty() && g.front() == '+') g.remove_prefix(1);
-    if (g.empty()) return false;
-    double v = 0;
-    const auto [p, ec] = std::from_chars(g.data(), g.data() + g.size(), v, std::chars_format::general);
-    return ec == std::errc() && p == g.data() + g.size() && std::isfinite(v);
-}
-
 // The corners, four to an element, to the end of the file (blank space aside): the values of a
 // corner one after another, wherever the lines break, then the rest of the line of the last is
 // left, or the whole next line when the last value ended its line; at the end of the file that
 // line may be missing. Text where a value stands is refused at its line, so a damaged element
-// never ends the mesh early. The first line whose left rest starts with a number goes to `rigaOltre`
-// (0: none): a value too many there has shifted the corner's values. A position that lies, less
-// the slab's origin (ox, oy), beyond LimitePianta either way is refused at its line, as is a node
-// number with no predecessor (the verification file writes it less one).
+// never ends the mesh early. The first line whose left rest starts with a number, as the reader
+// takes one, goes to `rigaOltre` (0: none): a value too many there has shifted the corner's
+// values. A position that lies, less the slab's origin (ox, oy), beyond LimitePianta either way
+// is refused at its line, as is a node number with no predecessor (the verification file writes
+// it less one).
 void LeggiElementi(LettoreTesto& l, int versione, float ox, float oy, ModelloAnalisi& an, bool& nonRadiale,
                    int& rigaOltre) {
     auto inPianta = [](float v, float origine) { return CoordinataValida(v - origine); };
@@ -240,7 +225,7 @@ void LeggiElementi(LettoreTesto& l, int versione, float ox, float oy, ModelloAna
                 const bool restoProprio = !l.UltimoValoreChiudeRiga();
                 const int riga = l.Riga();
                 const std::string resto = l.LeggiRiga();
-                if (restoProprio && rigaOltre == 0 && IniziaConNumero(resto)) rigaOltre = riga;
+                if (restoProprio && rigaOltre == 0 && NumeriIniziali(resto, 1) > 0) rigaOltre = riga;
             }
             if (w.TipoPunz > 0) nonRadiale = true;
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CaricaSoletta.h"
@@ -243,9 +244,11 @@ TEST(DisposizioneValori, TestoDopoLUltimaSezione) {
 // header one line short leaves among the corners) refuses the project at its line and keeps the
 // open one; blank lines and a final 0x1A are nothing. A number in the rest of a corner's line,
 // which the format discards, loads as the format reads it, the values after the stray one
-// shifted, and is named in the notice; words there, or on the line a corner leaves after it, are
-// not. Both for the file as written (a record of 18 values a line, ";" after it) and for a
-// version 2 of it whose corners end their line, each followed by a line of its own.
+// shifted, and is named in the notice, at the first such line: a number as the reader takes one
+// (the D form, a sign), or with the ";" the analysis program closes a record with. Words there,
+// or on the line a corner leaves after it, are not named. Both for the file as written (a record
+// of 18 values a line, ";" after it) and for a version 2 of it whose corners end their line, each
+// followed by a line of its own.
 TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
     const Progetto& pr = Progetti[std::size(Progetti) - 1];
     CartellaTemp dir;
@@ -291,29 +294,60 @@ TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
             r.erase(r.begin() + (riga - 1));
             return r;
         };
+        // A corner's line ended with its last value: the " ;" removed, or the line after it.
+        auto chiudiRiga = [&](std::vector<std::string>& r, int vertice) {
+            std::string& t = r[static_cast<size_t>(rigaVertice(vertice) - 1)];
+            t = Unisci(Valori(t.substr(0, t.find(';'))), ",");
+            if (f.RighePerVertice == 2) r.erase(r.begin() + rigaVertice(vertice));
+        };
+        // `resto` after a corner's last value, on its line; from the last corner back, so that the
+        // lines of those before stay where they are.
+        auto conResto = [&](std::vector<std::pair<int, std::string>> resti) {
+            std::vector<std::string> r = f.Righe;
+            std::sort(resti.rbegin(), resti.rend());
+            for (const auto& [vertice, resto] : resti) {
+                chiudiRiga(r, vertice);
+                r[static_cast<size_t>(rigaVertice(vertice) - 1)] += " " + resto;
+            }
+            return r;
+        };
         const std::string base = Carica(cartella, pr, soletta, testo(f.Righe));
         ASSERT_EQ(base.rfind("stato 0\n", 0), 0u) << base.substr(0, 400);
         const std::string modelloBase = base.substr(base.find('\n') + 1);
         const int ultima = static_cast<int>(f.Righe.size());
 
         struct Caso {
-            const char* Nome;
+            std::string Nome;
             std::string Dati;
             std::string Rifiuto;  // the refusal's cause and line, "": loaded
             std::string Come;     // when loaded: a file that loads into the same model with no word
             int Oltre;            // line named in the notice, 0: none
         };
+        auto rifiutato = [](const std::string& nome, const std::string& dati, const std::string& rifiuto) {
+            return Caso{nome, dati, rifiuto, "", 0};
+        };
+        auto letto = [](const std::string& nome, const std::string& dati, const std::string& come, int oltre = 0) {
+            return Caso{nome, dati, "", come, oltre};
+        };
         auto numero = [](int riga) { return "Valore numerico non valido (riga " + std::to_string(riga) + ")."; };
         // Node 2 with its x written twice: the last value of the corner falls into the discarded
         // rest, and the corner reads as this line of exactly its values says.
+        const size_t valoriRecord = f.RighePerVertice == 1 ? 18 : 17;
         std::vector<std::string> spostato = Valori(f.Righe[static_cast<size_t>(rigaVertice(1) - 1)]);
         spostato.insert(spostato.begin() + 2, "500");
-        const std::string valoreInPiu = Unisci(spostato, ",");
-        spostato.resize(f.RighePerVertice == 1 ? 18 : 17);
+        std::vector<std::string> conValoreInPiu = f.Righe, conValoreInPiuD = f.Righe;
+        conValoreInPiu[static_cast<size_t>(rigaVertice(1) - 1)] = Unisci(spostato, ",");
+        // The same with the value pushed out written as the analysis program may write it.
+        spostato[valoriRecord] = "0.0D+00";
+        conValoreInPiuD[static_cast<size_t>(rigaVertice(1) - 1)] = Unisci(spostato, ",");
+        spostato.resize(valoriRecord);
         std::vector<std::string> comeLetto = f.Righe;
         comeLetto[static_cast<size_t>(rigaVertice(1) - 1)] = Unisci(spostato, ",") + (f.RighePerVertice == 1 ? " ;" : "");
-        std::vector<std::string> conValoreInPiu = f.Righe;
-        conValoreInPiu[static_cast<size_t>(rigaVertice(1) - 1)] = valoreInPiu;
+        // Where a line follows each corner, that line is then read as the next corner.
+        auto valoreInPiu = [&](const std::string& nome, const std::vector<std::string>& righe) {
+            return f.RighePerVertice == 1 ? letto(nome, testo(righe), testo(comeLetto), rigaVertice(1))
+                                          : rifiutato(nome, testo(righe), numero(rigaVertice(1) + 1));
+        };
         // Words after the last value of every corner, or on the line after it.
         std::vector<std::string> parole = f.Righe;
         for (int v = 0; v < 16; ++v) {
@@ -321,21 +355,29 @@ TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
             t = f.RighePerVertice == 1 ? Unisci(Valori(t.substr(0, t.find(';'))), ",") + " /c nodo " + std::to_string(v + 1)
                                        : "Vertice " + std::to_string(v + 1) + ", 4 per elemento";
         }
+
         const Caso casi[] = {
-            {"lettera al posto della prima cifra di un elemento", testo(cambia(rigaVertice(8), "3,9", "O3,9")),
-             numero(rigaVertice(8))},
-            {"riga di testo tra due elementi", testo(inserisci(rigaVertice(8), "Elementi successivi")),
-             numero(rigaVertice(8))},
+            rifiutato("lettera al posto della prima cifra di un elemento", testo(cambia(rigaVertice(8), "3,9", "O3,9")),
+                      numero(rigaVertice(8))),
+            rifiutato("riga di testo tra due elementi", testo(inserisci(rigaVertice(8), "Elementi successivi")),
+                      numero(rigaVertice(8))),
             // Its caption takes the first corner's place: an element is left short, or the line a
             // corner leaves after it is read as a value.
-            {"testata di una riga piu corta", testo(togli(16)),
-             f.RighePerVertice == 1 ? "Fine del file inattesa (riga " + std::to_string(ultima) + ")." : numero(18)},
-            {"lettera nell'ultimo elemento", testo(cambia(rigaVertice(15), "630", "63O")), numero(rigaVertice(15))},
-            {"righe vuote e 0x1A dopo l'ultimo elemento", testo(f.Righe) + "\r\n  \r\n\r\n\x1A", "", testo(f.Righe), 0},
-            // Where a line follows each corner, that line is then read as the next corner.
-            {"un valore in piu in una riga di vertice", testo(conValoreInPiu),
-             f.RighePerVertice == 1 ? "" : numero(rigaVertice(1) + 1), testo(comeLetto), rigaVertice(1)},
-            {"parole dopo l'ultimo valore", testo(parole), "", testo(f.Righe), 0},
+            rifiutato("testata di una riga piu corta", testo(togli(16)),
+                      f.RighePerVertice == 1 ? "Fine del file inattesa (riga " + std::to_string(ultima) + ")."
+                                             : numero(18)),
+            rifiutato("lettera nell'ultimo elemento", testo(cambia(rigaVertice(15), "630", "63O")),
+                      numero(rigaVertice(15))),
+            letto("righe vuote e 0x1A dopo l'ultimo elemento", testo(f.Righe) + "\r\n  \r\n\r\n\x1A", testo(f.Righe)),
+            valoreInPiu("un valore in piu in una riga di vertice", conValoreInPiu),
+            valoreInPiu("un valore in piu che spinge fuori un valore in forma D", conValoreInPiuD),
+            letto("parole dopo l'ultimo valore", testo(parole), testo(f.Righe)),
+            letto("resto con il segno", testo(conResto({{1, "+350"}})), testo(f.Righe), rigaVertice(1)),
+            letto("resto chiuso da un punto e virgola", testo(conResto({{1, "350;"}})), testo(f.Righe),
+                  rigaVertice(1)),
+            letto("resto che non e un numero", testo(conResto({{1, "2a"}})), testo(f.Righe)),
+            letto("due righe con un valore oltre il record", testo(conResto({{1, "+350"}, {5, "350;"}})),
+                  testo(f.Righe), rigaVertice(1)),
         };
         for (const Caso& c : casi) {
             SCOPED_TRACE(c.Nome);
@@ -350,13 +392,15 @@ TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
             }
             const std::string come = Carica(cartella, pr, soletta, c.Come);
             ASSERT_EQ(come.rfind("stato 0\n", 0), 0u) << come.substr(0, 400);
+            ASSERT_NE(come[8], '[') << come.substr(0, 400);
             const std::string avviso = c.Oltre == 0 ? ""
                                                     : "[Attenzione!] Valori oltre il record del vertice non letti:\n" +
                                                           nomeDati + " (riga " + std::to_string(c.Oltre) + ")\n";
             EXPECT_EQ(caricato, "stato 0\n" + avviso + come.substr(come.find('\n') + 1));
         }
         // The stray value moved node 2 and shuffled its requirements.
-        const std::string come = Carica(cartella, pr, soletta, testo(comeLetto));
-        if (f.RighePerVertice == 1) EXPECT_NE(come, base);
+        if (f.RighePerVertice == 1) {
+            EXPECT_NE(Carica(cartella, pr, soletta, testo(comeLetto)), base);
+        }
     }
 }

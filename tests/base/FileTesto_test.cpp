@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <locale>
 #include <map>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -575,9 +576,30 @@ TEST(LettoreTesto, NumeriComeFromChars) {
         std::from_chars(p, c.data() + c.size(), atteso);
         const double letto = l.LeggiD();
         ASSERT_EQ(std::memcmp(&letto, &atteso, sizeof letto), 0) << t << " " << letto << " " << atteso;
+        // The checks of text a reader leaves take a number as the reader does.
+        const std::optional<double> valore = ValoreNumerico(t);
+        ASSERT_TRUE(valore) << t;
+        ASSERT_EQ(std::memcmp(&*valore, &letto, sizeof letto), 0) << t;
     }
     for (const char* t : {"1.2.3", ".", "-", "+", "1e", "0x10", "1.5e", "--1", "++1", "1-", "5.5.", "e5"}) {
         LettoreTesto r(t);
         EXPECT_THROW(r.LeggiD(), ErroreLettura) << t;
+        EXPECT_FALSE(ValoreNumerico(t)) << t;
     }
+}
+
+// The values a text starts with that read as numbers: what follows a record tells whether a
+// value too many pushed the record's own out. A ";" closes a value as the analysis program
+// writes it; a word, or a number with letters, is none.
+TEST(LettoreTesto, NumeriIniziali) {
+    const struct {
+        const char* testo;
+        int massimo, atteso;
+    } casi[] = {
+        {" 0.0D+00", 1, 1}, {"+350", 1, 1},      {" 350;", 1, 1}, {".8 ;", 1, 1},
+        {" ;", 1, 0},       {"2a", 1, 0},        {"nan", 1, 0},   {"", 1, 0},
+        {"/c nodo 1", 1, 0}, {"0 0 0", 17, 3},   {"1 2 3", 2, 2}, {"1,2\t3;4 ;", 5, 4},
+        {"1,,2 x 3", 5, 2},
+    };
+    for (const auto& c : casi) EXPECT_EQ(NumeriIniziali(c.testo, c.massimo), c.atteso) << '"' << c.testo << '"';
 }
