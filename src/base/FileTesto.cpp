@@ -66,6 +66,7 @@ std::string MessaggioTestoNonLetto(const std::vector<TestoNonLetto>& nonLetti) {
         t += (t.empty() ? "" : "\n\n") + std::string(intestazione) + g;
     };
     gruppo(TipoNonLetto::DopoLaFine, "Il testo che segue la fine dei dati non \xC3\xA8 stato letto:");
+    gruppo(TipoNonLetto::OltreTestata, "Valori oltre il record dell'intestazione non letti:");
     gruppo(TipoNonLetto::OltreVertice, "Valori oltre il record del vertice non letti:");
     return t;
 }

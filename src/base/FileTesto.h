@@ -51,6 +51,7 @@ void SegnalaErroreLettura(const std::string& percorso, const ErroreLettura& e);
 // project, but named after the load, so that a file read out of step (a stray value) still shows.
 enum class TipoNonLetto {
     DopoLaFine,    // text after the file's last section
+    OltreTestata,  // a number after the values of a design-data header line of values alone
     OltreVertice,  // a number in the rest of a design-data corner's line, which is discarded
 };
 struct TestoNonLetto {
@@ -58,9 +59,9 @@ struct TestoNonLetto {
     int Riga = 0;  // where it starts
     TipoNonLetto Tipo = TipoNonLetto::DopoLaFine;
 };
-// One message for them all: "Il testo che segue la fine dei dati non è stato letto:" and
-// "Valori oltre il record del vertice non letti:", each followed by a line for each of its
-// files: the path and " (riga " n ")".
+// One message for them all: "Il testo che segue la fine dei dati non è stato letto:",
+// "Valori oltre il record dell'intestazione non letti:" and "Valori oltre il record del vertice
+// non letti:", each followed by a line for each of its files: the path and " (riga " n ")".
 std::string MessaggioTestoNonLetto(const std::vector<TestoNonLetto>& nonLetti);
 
 // The number a value of a file holds, read as every reader takes one: an optional sign, digits

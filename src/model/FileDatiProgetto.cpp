@@ -78,6 +78,10 @@ public:
             throw ErroreLettura(e.Causa, riga_);
         }
     }
+    // Whether, on a line of values alone, a number follows those read: one of them written twice
+    // has pushed it out, and shifted those read after it.
+    bool NumeroOltre() const { return NumeriIniziali(l_.Resto(), 1) > 0; }
+    int Riga() const { return riga_; }
 
 private:
     int riga_;
@@ -119,7 +123,8 @@ int LeggiVersione(LettoreTesto& l) {
     return v > 1e9 ? 1000000000 : static_cast<int>(v);
 }
 
-void LeggiTestata(LettoreTesto& l, Testata& t) {
+// `rigaOltre` gets the first of lines 14 and 15 that holds a number after its values (0: none).
+void LeggiTestata(LettoreTesto& l, Testata& t, int& rigaOltre) {
     // Lines 2 to 13: one value and its comment.
     for (int i = 0; i < 3; ++i) RigaTestata(l).I();  // lines 2 to 4: not used
     t.Copriferro = RigaTestata(l).S(CopriferroValido);
@@ -142,6 +147,7 @@ void LeggiTestata(LettoreTesto& l, Testata& t) {
         t.DiamDiffInf1 = r.Diametro();
         t.DiamDiffInf2 = r.Diametro();
         t.Integrativa2 = r.Diametro();
+        if (rigaOltre == 0 && r.NumeroOltre()) rigaOltre = r.Riga();
     }
     {
         RigaTestata r(l);
@@ -149,6 +155,7 @@ void LeggiTestata(LettoreTesto& l, Testata& t) {
         t.PassoDiffSup2 = r.S(PassoDiffusoValido);
         t.PassoDiffInf1 = r.S(PassoDiffusoValido);
         t.PassoDiffInf2 = r.S(PassoDiffusoValido);
+        if (rigaOltre == 0 && r.NumeroOltre()) rigaOltre = r.Riga();
     }
     for (float* p : {&t.PassoDiffSup1, &t.PassoDiffSup2, &t.PassoDiffInf1, &t.PassoDiffInf2}) *p = PassoDiffuso(*p);
     l.LeggiRiga();  // lines 16 and 17: captions
@@ -311,7 +318,7 @@ bool LeggiDatiProgettoDaByte(std::string_view byte, const std::string& percorso,
     an.MinRichiesta[5] = MinimoIniziale;
     an.MaxRichiesta[5] = MassimoIniziale;
     bool nonRadiale = false;
-    int rigaOltre = 0;
+    int rigaOltreTestata = 0, rigaOltre = 0;
     LettoreTesto l(byte, RigheFile::Libere);
     try {
         int versione = LeggiVersione(l);
@@ -319,7 +326,7 @@ bool LeggiDatiProgettoDaByte(std::string_view byte, const std::string& percorso,
             Avviso(std::string("Versione del file non compatibile.\nAggiornare il modulo: ") + SitoProduttore);
             return Rifiuta();
         }
-        LeggiTestata(l, t);
+        LeggiTestata(l, t, rigaOltreTestata);
         LeggiElementi(l, versione, m.Progetto.OrigineX, m.Progetto.OrigineY, an, nonRadiale, rigaOltre);
     } catch (const ErroreLettura& e) {
         SegnalaErroreLettura(percorso, e);
@@ -351,6 +358,8 @@ bool LeggiDatiProgettoDaByte(std::string_view byte, const std::string& percorso,
     int i2 = t.Integrativa2 == 0 ? DiamIntegrativaDefault : t.Integrativa2;
     m.Zone.DiamIntegrativa = std::max(i1, i2);
     if (nonRadiale) Avviso("Attualmente l'armatura a punzonamento viene disegnata solo se di tipo radiale.");
+    if (nonLetti && rigaOltreTestata != 0)
+        nonLetti->push_back({percorso, rigaOltreTestata, TipoNonLetto::OltreTestata});
     if (nonLetti && rigaOltre != 0) nonLetti->push_back({percorso, rigaOltre, TipoNonLetto::OltreVertice});
     return true;
 }

@@ -242,12 +242,12 @@ TEST(DisposizioneValori, TestoDopoLUltimaSezione) {
 // The design data has no last section: its elements run to the end of the file. Text where a
 // value stands (a letter for a digit, a line of words between two elements, the caption a
 // header one line short leaves among the corners) refuses the project at its line and keeps the
-// open one; blank lines and a final 0x1A are nothing. A number in the rest of a corner's line,
-// which the format discards, loads as the format reads it, the values after the stray one
-// shifted, and is named in the notice, at the first such line: a number as the reader takes one
-// (the D form, a sign), or with the ";" the analysis program closes a record with. Words there,
-// or on the line a corner leaves after it, are not named. Both for the file as written (a record
-// of 18 values a line, ";" after it) and for a version 2 of it whose corners end their line, each
+// open one; blank lines and a final 0x1A are nothing. A stray value that the format then reads
+// past loads as the format reads it and is named in the notice, at the first line where it
+// shows: a number after the values of header line 14 or 15, a number (D form, sign or ";" after
+// it as the analysis program writes them) in the rest of a corner's line. Words there, or on the
+// line a corner leaves after it, are not named. Both for the file as written (a record of 18
+// values a line, ";" after it) and for a version 2 of it whose corners end their line, each
 // followed by a line of its own.
 TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
     const Progetto& pr = Progetti[std::size(Progetti) - 1];
@@ -257,6 +257,8 @@ TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
     const std::string nomeDati = (cartella / "SOLDP.DAT").string();
     const std::vector<std::string> scritto = Righe(LeggiTutto(pr.Dati));
     ASSERT_EQ(scritto.size(), 33u);
+    ASSERT_EQ(scritto[13], "10,10,14,12,10,0");
+    ASSERT_EQ(scritto[14], "20,25,25,20");
 
     struct Formato {
         const char* Nome;
@@ -321,14 +323,14 @@ TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
             std::string Dati;
             std::string Rifiuto;  // the refusal's cause and line, "": loaded
             std::string Come;     // when loaded: a file that loads into the same model with no word
-            int Oltre;            // line named in the notice, 0: none
+            int OltreVertice;     // corner line named in the notice, 0: none
+            int OltreTestata;     // header line named in the notice, 0: none
         };
         auto rifiutato = [](const std::string& nome, const std::string& dati, const std::string& rifiuto) {
-            return Caso{nome, dati, rifiuto, "", 0};
+            return Caso{nome, dati, rifiuto, "", 0, 0};
         };
-        auto letto = [](const std::string& nome, const std::string& dati, const std::string& come, int oltre = 0) {
-            return Caso{nome, dati, "", come, oltre};
-        };
+        auto letto = [](const std::string& nome, const std::string& dati, const std::string& come, int vertice = 0,
+                        int testata = 0) { return Caso{nome, dati, "", come, vertice, testata}; };
         auto numero = [](int riga) { return "Valore numerico non valido (riga " + std::to_string(riga) + ")."; };
         // Node 2 with its x written twice: the last value of the corner falls into the discarded
         // rest, and the corner reads as this line of exactly its values says.
@@ -372,6 +374,11 @@ TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
             valoreInPiu("un valore in piu in una riga di vertice", conValoreInPiu),
             valoreInPiu("un valore in piu che spinge fuori un valore in forma D", conValoreInPiuD),
             letto("parole dopo l'ultimo valore", testo(parole), testo(f.Righe)),
+            // The diameters and the spacings after the one written twice are shifted.
+            letto("un valore scritto due volte sulla riga 14", testo(cambia(14, "10,10", "10,10,10")),
+                  testo(cambia(14, "10,10,14,12,10,0", "10,10,10,14,12,10")), 0, 14),
+            letto("un valore scritto due volte sulla riga 15", testo(cambia(15, "20,25", "20,20,25")),
+                  testo(cambia(15, "20,25,25,20", "20,20,25,25")), 0, 15),
             letto("resto con il segno", testo(conResto({{1, "+350"}})), testo(f.Righe), rigaVertice(1)),
             letto("resto chiuso da un punto e virgola", testo(conResto({{1, "350;"}})), testo(f.Righe),
                   rigaVertice(1)),
@@ -393,14 +400,22 @@ TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
             const std::string come = Carica(cartella, pr, soletta, c.Come);
             ASSERT_EQ(come.rfind("stato 0\n", 0), 0u) << come.substr(0, 400);
             ASSERT_NE(come[8], '[') << come.substr(0, 400);
-            const std::string avviso = c.Oltre == 0 ? ""
-                                                    : "[Attenzione!] Valori oltre il record del vertice non letti:\n" +
-                                                          nomeDati + " (riga " + std::to_string(c.Oltre) + ")\n";
+            std::string avviso;
+            auto gruppo = [&](int riga, const std::string& intestazione) {
+                if (riga == 0) return;
+                avviso += (avviso.empty() ? "" : "\n\n") + intestazione + "\n" + nomeDati + " (riga " +
+                          std::to_string(riga) + ")";
+            };
+            gruppo(c.OltreTestata, "Valori oltre il record dell'intestazione non letti:");
+            gruppo(c.OltreVertice, "Valori oltre il record del vertice non letti:");
+            if (!avviso.empty()) avviso = "[Attenzione!] " + avviso + "\n";
             EXPECT_EQ(caricato, "stato 0\n" + avviso + come.substr(come.find('\n') + 1));
         }
-        // The stray value moved node 2 and shuffled its requirements.
+        // The stray values moved node 2 and shuffled its requirements; the one on line 14 gave the
+        // lower mesh other diameters.
         if (f.RighePerVertice == 1) {
             EXPECT_NE(Carica(cartella, pr, soletta, testo(comeLetto)), base);
         }
+        EXPECT_NE(Carica(cartella, pr, soletta, testo(cambia(14, "10,10,14,12,10,0", "10,10,10,14,12,10"))), base);
     }
 }

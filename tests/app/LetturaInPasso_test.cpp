@@ -172,8 +172,9 @@ TEST_F(LetturaInPasso, ImpostazioniPredefinite) {
 
 // What the analysis program's format allows is no fault of its files: a design-data file with a
 // seventh value on its line of six diameters, or a corner whose values run on to the next line,
-// loads as the file without them; an archive with a table after its last loads, that table
-// named in a notice after the load.
+// loads as the file without them, the seventh diameter named in a notice after the load (a value
+// written twice there would have shifted those after it); an archive with a table after its last
+// loads, that table named in a notice after the load.
 TEST_F(LetturaInPasso, FileDellAnalisiLettiComeIlFormatoLiDescrive) {
     const std::string datiProgetto = Dati + "/datiprogetto";
     const fs::path cartella = fs::path(dir.Percorso()) / "progetto";
@@ -187,10 +188,10 @@ TEST_F(LetturaInPasso, FileDellAnalisiLettiComeIlFormatoLiDescrive) {
     };
     const std::string atteso = apri(datiProgetto + "/SOLDP.DAT", datiProgetto + "/ARCHIMPA.AI0");
     ASSERT_EQ(atteso.rfind("0\n", 0), 0u) << atteso.substr(0, 300);
-    for (const char* dati : {"DIAMETRI.DAT", "ANGOLO.DAT"}) {
-        SCOPED_TRACE(dati);
-        EXPECT_TRUE(apri(Passo + "/" + dati, datiProgetto + "/ARCHIMPA.AI0") == atteso);
-    }
+    EXPECT_TRUE(apri(Passo + "/DIAMETRI.DAT", datiProgetto + "/ARCHIMPA.AI0") ==
+                "0\nValori oltre il record dell'intestazione non letti:\n" + (cartella / "SOLDP.DAT").string() +
+                    " (riga 14)\n" + atteso.substr(2));
+    EXPECT_TRUE(apri(Passo + "/ANGOLO.DAT", datiProgetto + "/ARCHIMPA.AI0") == atteso);
     EXPECT_TRUE(apri(datiProgetto + "/SOLDP.DAT", Passo + "/CODA.AI0") ==
                 "0\nIl testo che segue la fine dei dati non \xC3\xA8 stato letto:\n" +
                     (cartella / "ARCHIMPA.AI0").string() + " (riga 27)\n" + atteso.substr(2));

@@ -190,6 +190,10 @@ TEST(LettoreTesto, TestoRestante) {
     EXPECT_EQ(MessaggioTestoNonLetto({{"/d/SOL1.DAT", 19, TipoNonLetto::OltreVertice}, {"/d/ARCHIMPA.AI0", 27}}),
               "Il testo che segue la fine dei dati non \xC3\xA8 stato letto:\n/d/ARCHIMPA.AI0 (riga 27)\n\n"
               "Valori oltre il record del vertice non letti:\n/d/SOL1.DAT (riga 19)");
+    EXPECT_EQ(MessaggioTestoNonLetto({{"/d/SOL1.DAT", 21, TipoNonLetto::OltreVertice},
+                                      {"/d/SOL1.DAT", 15, TipoNonLetto::OltreTestata}}),
+              "Valori oltre il record dell'intestazione non letti:\n/d/SOL1.DAT (riga 15)\n\n"
+              "Valori oltre il record del vertice non letti:\n/d/SOL1.DAT (riga 21)");
 }
 
 TEST(LettoreTesto, ConteggioControllato) {
