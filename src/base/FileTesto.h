@@ -52,7 +52,8 @@ void SegnalaErroreLettura(const std::string& percorso, const ErroreLettura& e);
 enum class TipoNonLetto {
     DopoLaFine,    // text after the file's last section
     OltreTestata,  // a number after the values of a design-data header line of values alone
-    OltreVertice,  // a number in the rest of a design-data corner's line, which is discarded
+    OltreVertice,  // a number in the rest of a design-data corner's line, or a whole corner
+                   // record on the line discarded after it
 };
 struct TestoNonLetto {
     std::string Percorso;

@@ -188,15 +188,18 @@ void RestituisciSpazio(ModelloAnalisi& an) {
 // corner one after another, wherever the lines break, then the rest of the line of the last is
 // left, or the whole next line when the last value ended its line; at the end of the file that
 // line may be missing. Text where a value stands is refused at its line, so a damaged element
-// never ends the mesh early. The first line whose left rest starts with a number, as the reader
-// takes one, goes to `rigaOltre` (0: none): a value too many there has shifted the corner's
-// values. A position that lies, less the slab's origin (ox, oy), beyond LimitePianta either way
-// is refused at its line, as is a node number with no predecessor (the verification file writes
-// it less one).
+// never ends the mesh early. The first line left that tells of a corner read out of step goes to
+// `rigaOltre` (0: none): a rest that starts with a number (the corner's true last value, pushed
+// out by a value too many), or a whole line discarded after a corner that ended its own line and
+// starting with as many numbers as a record holds: the next corner, not what the analysis
+// program writes after one (words, or a few numbers on a line of their own). A position that
+// lies, less the slab's origin (ox, oy), beyond LimitePianta either way is refused at its line,
+// as is a node number with no predecessor (the verification file writes it less one).
 void LeggiElementi(LettoreTesto& l, int versione, float ox, float oy, ModelloAnalisi& an, bool& nonRadiale,
                    int& rigaOltre) {
     auto inPianta = [](float v, float origine) { return CoordinataValida(v - origine); };
     Punzonamento w;  // the working punching record, refilled at every corner
+    const int valoriRecord = versione >= 3 ? 18 : versione == 2 ? 17 : 15;
     RiservaTabelle(l, an);
     while (!l.SoloSpaziFinali()) {
         Elemento& e = an.Elementi.emplace_back();
@@ -232,7 +235,8 @@ void LeggiElementi(LettoreTesto& l, int versione, float ox, float oy, ModelloAna
                 const bool restoProprio = !l.UltimoValoreChiudeRiga();
                 const int riga = l.Riga();
                 const std::string resto = l.LeggiRiga();
-                if (restoProprio && rigaOltre == 0 && NumeriIniziali(resto, 1) > 0) rigaOltre = riga;
+                const int numeri = restoProprio ? 1 : valoriRecord;
+                if (rigaOltre == 0 && NumeriIniziali(resto, numeri) == numeri) rigaOltre = riga;
             }
             if (w.TipoPunz > 0) nonRadiale = true;
 

@@ -245,7 +245,8 @@ TEST(DisposizioneValori, TestoDopoLUltimaSezione) {
 // open one; blank lines and a final 0x1A are nothing. A stray value that the format then reads
 // past loads as the format reads it and is named in the notice, at the first line where it
 // shows: a number after the values of header line 14 or 15, a number (D form, sign or ";" after
-// it as the analysis program writes them) in the rest of a corner's line. Words there, or on the
+// it as the analysis program writes them) in the rest of a corner's line, a whole corner record
+// on the line discarded after a corner that ended its line. Words there, or a few numbers on the
 // line a corner leaves after it, are not named. Both for the file as written (a record of 18
 // values a line, ";" after it) and for a version 2 of it whose corners end their line, each
 // followed by a line of its own.
@@ -357,6 +358,18 @@ TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
             t = f.RighePerVertice == 1 ? Unisci(Valori(t.substr(0, t.find(';'))), ",") + " /c nodo " + std::to_string(v + 1)
                                        : "Vertice " + std::to_string(v + 1) + ", 4 per elemento";
         }
+        // Every corner ends its line, so the line after each is discarded: the next corner. Read
+        // as the format reads it, every other corner.
+        std::vector<std::string> chiuse = f.Righe, alterni = f.Righe;
+        for (int v = 15; v >= 0; --v) {
+            chiudiRiga(chiuse, v);
+            if (v % 2 == 1)
+                alterni.erase(alterni.begin() + (rigaVertice(v) - 1), alterni.begin() + (rigaVertice(v + 1) - 1));
+        }
+        // A line of its own after a corner, as version 2 writes one.
+        std::vector<std::string> rigaPropria = f.Righe;
+        chiudiRiga(rigaPropria, 1);
+        rigaPropria.insert(rigaPropria.begin() + rigaVertice(1), "0 0 0");
 
         const Caso casi[] = {
             rifiutato("lettera al posto della prima cifra di un elemento", testo(cambia(rigaVertice(8), "3,9", "O3,9")),
@@ -379,6 +392,8 @@ TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
                   testo(cambia(14, "10,10,14,12,10,0", "10,10,10,14,12,10")), 0, 14),
             letto("un valore scritto due volte sulla riga 15", testo(cambia(15, "20,25", "20,20,25")),
                   testo(cambia(15, "20,25,25,20", "20,20,25,25")), 0, 15),
+            letto("ogni vertice chiude la sua riga", testo(chiuse), testo(alterni), rigaVertice(0) + 1),
+            letto("tre valori su una riga propria dopo un vertice", testo(rigaPropria), testo(f.Righe)),
             letto("resto con il segno", testo(conResto({{1, "+350"}})), testo(f.Righe), rigaVertice(1)),
             letto("resto chiuso da un punto e virgola", testo(conResto({{1, "350;"}})), testo(f.Righe),
                   rigaVertice(1)),
@@ -412,10 +427,11 @@ TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
             EXPECT_EQ(caricato, "stato 0\n" + avviso + come.substr(come.find('\n') + 1));
         }
         // The stray values moved node 2 and shuffled its requirements; the one on line 14 gave the
-        // lower mesh other diameters.
+        // lower mesh other diameters; of the corners that end their lines half were read.
         if (f.RighePerVertice == 1) {
             EXPECT_NE(Carica(cartella, pr, soletta, testo(comeLetto)), base);
         }
+        EXPECT_NE(Carica(cartella, pr, soletta, testo(alterni)), base);
         EXPECT_NE(Carica(cartella, pr, soletta, testo(cambia(14, "10,10,14,12,10,0", "10,10,10,14,12,10"))), base);
     }
 }
