@@ -366,15 +366,19 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
         const Scatola& q = pilastri_[static_cast<size_t>(colonna)];
         Assi& a = assi[k].emplace_back();
         a.Colonna = colonna;
-        for (int t = -PassiVicini; t <= PassiVicini; ++t) {
-            // The step that moves the block along each axis, the other one at 0.
+        // The step that moves the block along each axis, the other one at 0: i runs both ways,
+        // j only forwards.
+        for (int t = b.LX != 0 ? -PassiVicini : 0; t <= PassiVicini; ++t) {
             const int ix = b.LX != 0 ? t : 0, jx = b.LX != 0 ? 0 : t;
+            const float x = b.X + (ix * b.LX + jx * b.FX) * passoVicino;
+            a.X[static_cast<size_t>(t + PassiVicini)] =
+                Distanza2({forma.XMin + x, q.YMin, forma.XMax + x, q.YMax}, q);
+        }
+        for (int t = b.LY != 0 ? -PassiVicini : 0; t <= PassiVicini; ++t) {
             const int iy = b.LY != 0 ? t : 0, jy = b.LY != 0 ? 0 : t;
-            const Scatola r = forma.Spostato(b.X + (ix * b.LX + jx * b.FX) * passoVicino,
-                                             b.Y + (iy * b.LY + jy * b.FY) * passoVicino);
-            const Scatola solaX{r.XMin, q.YMin, r.XMax, q.YMax}, solaY{q.XMin, r.YMin, q.XMax, r.YMax};
-            a.X[static_cast<size_t>(t + PassiVicini)] = Distanza2(solaX, q);
-            a.Y[static_cast<size_t>(t + PassiVicini)] = Distanza2(solaY, q);
+            const float y = b.Y + (iy * b.LY + jy * b.FY) * passoVicino;
+            a.Y[static_cast<size_t>(t + PassiVicini)] =
+                Distanza2({q.XMin, forma.YMin + y, q.XMax, forma.YMax + y}, q);
         }
         return a;
     };
@@ -382,13 +386,14 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
     // neighbour that last turned one down; false when that cannot be told so.
     const Assi* suoi[4] = {};
     const Assi* vicini[4] = {};
+    bool xDaI[4], yDaI[4];  // which step moves the places of each way along x, along y
+    for (int k = 0; k < 4; ++k) xDaI[k] = basi[k].LX != 0, yDaI[k] = basi[k].LY != 0;
     auto scartataSubito = [&](int k, int i, int j) {
         if (indizi[k] < 0) return false;
         if (!vicini[k] || vicini[k]->Colonna != indizi[k]) vicini[k] = &assiDi(k, indizi[k]);
         if (!suoi[k]) suoi[k] = &assiDi(k, pilastro);
-        const Base& b = basi[k];
-        const size_t u = static_cast<size_t>((b.LX != 0 ? i : j) + PassiVicini);
-        const size_t v = static_cast<size_t>((b.LY != 0 ? i : j) + PassiVicini);
+        const size_t u = static_cast<size_t>((xDaI[k] ? i : j) + PassiVicini);
+        const size_t v = static_cast<size_t>((yDaI[k] ? i : j) + PassiVicini);
         return vicini[k]->X[u] + vicini[k]->Y[v] <= suoi[k]->X[u] + suoi[k]->Y[v];
     };
     // 3 clear with its leader, 2 or 1 clear but its leader crosses something (a text or another
@@ -412,6 +417,7 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
     };
     auto mossa = [&](int i, int j, float passo, bool vicina) {
         for (int k = 0; k < 4; ++k) {
+            if (vicina && conPilastro && scartataSubito(k, i, j)) continue;
             const Base& b = basi[k];
             const float dx = (i * b.LX + j * b.FX) * passo, dy = (i * b.LY + j * b.FY) * passo;
             const int esito = prova(k, dx, dy, vicina, i, j);
