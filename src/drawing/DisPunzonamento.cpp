@@ -383,31 +383,37 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
         return a;
     };
     // Whether the place of the near search at steps (i, j) of way k is turned down by the
-    // neighbour that last turned one down; false when that cannot be told so.
+    // neighbour that last turned one down (`vicini`, set as `indizi` changes); false when that
+    // cannot be told so.
     const Assi* suoi[4] = {};
     const Assi* vicini[4] = {};
     bool xDaI[4], yDaI[4];  // which step moves the places of each way along x, along y
     for (int k = 0; k < 4; ++k) xDaI[k] = basi[k].LX != 0, yDaI[k] = basi[k].LY != 0;
     auto scartataSubito = [&](int k, int i, int j) {
-        if (indizi[k] < 0) return false;
-        if (!vicini[k] || vicini[k]->Colonna != indizi[k]) vicini[k] = &assiDi(k, indizi[k]);
-        if (!suoi[k]) suoi[k] = &assiDi(k, pilastro);
+        const Assi* n = vicini[k];
+        if (!n) return false;
+        const Assi* c = suoi[k];
         const size_t u = static_cast<size_t>((xDaI[k] ? i : j) + PassiVicini);
         const size_t v = static_cast<size_t>((yDaI[k] ? i : j) + PassiVicini);
-        return vicini[k]->X[u] + vicini[k]->Y[v] <= suoi[k]->X[u] + suoi[k]->Y[v];
+        return n->X[u] + n->Y[v] <= c->X[u] + c->Y[v];
+    };
+    auto nuovoIndizio = [&](int k) {
+        if (indizi[k] < 0 || (vicini[k] && vicini[k]->Colonna == indizi[k])) return;
+        vicini[k] = &assiDi(k, indizi[k]);
+        if (!suoi[k]) suoi[k] = &assiDi(k, pilastro);
     };
     // 3 clear with its leader, 2 or 1 clear but its leader crosses something (a text or another
-    // column for 1), 0 taken; -1 a place of the near search (`vicina`, at steps i, j) nearer
-    // another column.
-    auto prova = [&](int k, float dx, float dy, bool vicina, int i, int j) {
-        // Nearer its column first, the cheaper test: a place that is not is looked at for room
-        // only to tell whether such a clear place has been met.
-        if (conPilastro && vicina && scartataSubito(k, i, j)) return -1;
+    // column for 1), 0 taken; -1 a place of the near search (`vicina`) nearer another column.
+    auto prova = [&](int k, float dx, float dy, bool vicina) {
+        // Nearer its column first, the cheaper test (in the near search the caller has asked
+        // scartataSubito first): a place that is not is looked at for room only to tell whether
+        // such a clear place has been met.
         const Base& b = basi[k];
         const Scatola r = (b.Oriz == 0 ? b0 : b2).Spostato(b.X + dx, b.Y + dy);
         if (conPilastro && (!piuVicino(r, indizi[k]) ||
                             !piuVicino((b.Oriz == 0 ? n0 : n2).Spostato(b.X + dx, b.Y + dy), indizi[k]))) {
-            if (!scostata && !vicina) scostate.push_back(cresci(r, stacco));
+            if (vicina) nuovoIndizio(k);
+            else if (!scostata) scostate.push_back(cresci(r, stacco));
             return vicina ? -1 : 0;
         }
         if (!o.Libero(cresci(r, stacco))) return 0;
@@ -420,7 +426,7 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
             if (vicina && conPilastro && scartataSubito(k, i, j)) continue;
             const Base& b = basi[k];
             const float dx = (i * b.LX + j * b.FX) * passo, dy = (i * b.LY + j * b.FY) * passo;
-            const int esito = prova(k, dx, dy, vicina, i, j);
+            const int esito = prova(k, dx, dy, vicina);
             if (esito == 3) {
                 scelta = {k, dx, dy};
                 return true;
@@ -442,7 +448,7 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
                 const Base& b = basi[k];
                 const float dx = (m->first * b.LX + m->second * b.FX) * passo;
                 const float dy = (m->first * b.LY + m->second * b.FY) * passo;
-                if (prova(k, dx, dy, true, m->first, m->second) < 0)
+                if (scartataSubito(k, m->first, m->second) || prova(k, dx, dy, true) < 0)
                     scostata = o.Libero(cresci((b.Oriz == 0 ? b0 : b2).Spostato(b.X + dx, b.Y + dy), stacco));
             }
     };
