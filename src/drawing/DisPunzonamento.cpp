@@ -20,7 +20,6 @@
 #include "design/PerimetriPunzonamento.h"
 #include "design/PioliZona.h"
 #include "drawing/DisGeometria.h"
-#include "drawing/GrigliaScatole.h"
 #include "drawing/OstacoliTesti.h"
 #include "drawing/PrimitiveDisegno.h"
 #include "drawing/Ridisegna.h"
@@ -117,7 +116,13 @@ private:
     const std::vector<DisegnoRecord>& disegni_;
     std::unique_ptr<OstacoliTesti> ostacoli_;
     std::vector<Scatola> pilastri_;  // each column's box
-    std::unique_ptr<GrigliaScatole> grigliaPilastri_;  // the same, by the cells they reach
+    // The same by the square cells of a grid over them all that their boxes reach (in double,
+    // so that a slab far from the origin is cut alike).
+    struct CellePilastri {
+        double X0 = 0, Y0 = 0, Lato = 1;
+        int NX = 0, NY = 0;
+        std::vector<std::vector<int>> Celle;
+    } cellePilastri_;
     float h_ = 0;  // the texts' height at the scale of the pass
 };
 
@@ -138,19 +143,24 @@ inline double Distanza2(const Scatola& a, const Scatola& b) {
 }
 
 bool Posatore::PiuVicino(const Scatola& r, int pilastro, double proprio2, int& indizio) const {
-    // A column as near r reaches r grown by that distance (and by the rounding of the grid's
-    // single precision, however far the slab lies).
-    const float lontano = std::max({std::fabs(r.XMin), std::fabs(r.XMax), std::fabs(r.YMin), std::fabs(r.YMax)});
-    const float d = static_cast<float>(std::sqrt(proprio2) * 1.001 + 1 + 1e-6 * lontano);
-    int vicino = -1;
-    grigliaPilastri_->Ognuna(r.XMin - d, r.YMin - d, r.XMax + d, r.YMax + d, [&](int p) {
-        if (p == pilastro || Distanza2(r, pilastri_[static_cast<size_t>(p)]) > proprio2) return false;
-        vicino = p;
-        return true;
-    });
-    if (vicino < 0) return true;
-    indizio = vicino;
-    return false;
+    // A column as near r reaches r grown by that distance.
+    const CellePilastri& g = cellePilastri_;
+    if (g.NX == 0) return true;
+    const double d = std::sqrt(proprio2) * 1.001 + 1e-3;
+    auto cella = [&](double v, double v0, int n) {
+        const double c = std::floor((v - v0) / g.Lato);
+        return static_cast<int>(std::clamp(c, 0.0, static_cast<double>(n - 1)));
+    };
+    const int x0 = cella(r.XMin - d, g.X0, g.NX), x1 = cella(r.XMax + d, g.X0, g.NX);
+    const int y0 = cella(r.YMin - d, g.Y0, g.NY), y1 = cella(r.YMax + d, g.Y0, g.NY);
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y)
+            for (const int p : g.Celle[static_cast<size_t>(x) * static_cast<size_t>(g.NY) + static_cast<size_t>(y)]) {
+                if (p == pilastro || Distanza2(r, pilastri_[static_cast<size_t>(p)]) > proprio2) continue;
+                indizio = p;
+                return false;
+            }
+    return true;
 }
 
 Scatola Posatore::Blocco(float X, float Y, int oriz, const std::vector<Riga>& righe, bool largo) const {
@@ -182,15 +192,27 @@ void Posatore::Prepara() {
     const GeometriaSoletta& g = m_.Soletta;
     for (int p = 0; p < std::min(g.NumPilastri, static_cast<int>(g.Pilastri.size())); ++p)
         pilastri_.push_back(ScatolaPilastro(g.Pilastri[static_cast<size_t>(p)]));
-    {
-        // Cells of about one column each.
-        Scatola tutti = pilastri_.empty() ? Scatola{0, 0, 0, 0} : pilastri_.front();
+    if (!pilastri_.empty()) {
+        // Cells of about one column each, not more than this many a side.
+        constexpr int MaxLato = 1024;
+        Scatola tutti = pilastri_.front();
         for (const Scatola& c : pilastri_) tutti.Unisci(c);
-        const double area = (static_cast<double>(tutti.XMax) - tutti.XMin) * (static_cast<double>(tutti.YMax) - tutti.YMin);
-        const double cella = std::sqrt(area / std::max<size_t>(pilastri_.size(), 1));
-        grigliaPilastri_ = std::make_unique<GrigliaScatole>(
-            static_cast<float>(std::isfinite(cella) ? std::clamp(cella, 50.0, 1e6) : 1000.0));
-        for (const Scatola& c : pilastri_) grigliaPilastri_->Aggiungi(c.XMin, c.YMin, c.XMax, c.YMax);
+        CellePilastri& cp = cellePilastri_;
+        const double largo = static_cast<double>(tutti.XMax) - tutti.XMin, alto = static_cast<double>(tutti.YMax) - tutti.YMin;
+        cp.Lato = std::max({std::sqrt(largo * alto / static_cast<double>(pilastri_.size())), largo / MaxLato,
+                            alto / MaxLato, 1.0});
+        cp.X0 = tutti.XMin, cp.Y0 = tutti.YMin;
+        cp.NX = static_cast<int>(largo / cp.Lato) + 1, cp.NY = static_cast<int>(alto / cp.Lato) + 1;
+        cp.Celle.assign(static_cast<size_t>(cp.NX) * static_cast<size_t>(cp.NY), {});
+        auto cella = [&](double v, double v0, int n) {
+            return static_cast<int>(std::clamp(std::floor((v - v0) / cp.Lato), 0.0, static_cast<double>(n - 1)));
+        };
+        for (int p = 0; p < static_cast<int>(pilastri_.size()); ++p) {
+            const Scatola& c = pilastri_[static_cast<size_t>(p)];
+            for (int x = cella(c.XMin, cp.X0, cp.NX); x <= cella(c.XMax, cp.X0, cp.NX); ++x)
+                for (int y = cella(c.YMin, cp.Y0, cp.NY); y <= cella(c.YMax, cp.Y0, cp.NY); ++y)
+                    cp.Celle[static_cast<size_t>(x) * static_cast<size_t>(cp.NY) + static_cast<size_t>(y)].push_back(p);
+        }
     }
     const int nc = std::min(g.NumVertContorno, static_cast<int>(g.Contorno.size()));
     for (int i = 0; i < nc; ++i) {
