@@ -443,9 +443,10 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
         if (!richiamo(r, x1, y1, x2, y2) || o.TrattoLibero(x1, y1, x2, y2, proprio)) return 3;
         return o.TrattoLibero(x1, y1, x2, y2, proprio, true) ? 2 : 1;
     };
-    auto mossa = [&](int i, int j, float passo, bool vicina) {
+    // `scartate`: the ways already turned down by the quick check, one bit each.
+    auto mossa = [&](int i, int j, float passo, bool vicina, unsigned scartate = 0) {
         for (int k = 0; k < 4; ++k) {
-            if (vicina && conPilastro && scartataSubito(k, i, j)) continue;
+            if (scartate & (1u << k)) continue;
             const Base& b = basi[k];
             const float dx = (i * b.LX + j * b.FX) * passo, dy = (i * b.LY + j * b.FY) * passo;
             const int esito = prova(k, dx, dy, vicina);
@@ -475,8 +476,24 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
             }
     };
     if (passo > 0 && std::isfinite(passo)) {
-        for (const auto& [i, j] : MosseVicineTutte())
-            if ((trovato = mossa(i, j, passo, true))) break;
+        if (conPilastro) {
+            // The quick check of every way of a move, before anything else of it is worked out.
+            for (const auto& [i, j] : MosseVicineTutte()) {
+                const size_t iu = static_cast<size_t>(i + PassiVicini), ju = static_cast<size_t>(j + PassiVicini);
+                unsigned scartate = 0;
+                for (int k = 0; k < 4; ++k) {
+                    const Assi* n = vicini[k];
+                    if (!n) continue;
+                    const Assi* c = suoi[k];
+                    const size_t u = xDaI[k] ? iu : ju, v = yDaI[k] ? iu : ju;
+                    if (n->X[u] + n->Y[v] <= c->X[u] + c->Y[v]) scartate |= 1u << k;
+                }
+                if (scartate != 0xFu && (trovato = mossa(i, j, passo, true, scartate))) break;
+            }
+        } else {
+            for (const auto& [i, j] : MosseVicineTutte())
+                if ((trovato = mossa(i, j, passo, true))) break;
+        }
         if (!trovato && conPilastro) risolviVicine();
         // Nothing clear near it: further off, by whole heights, as far as it takes to leave
         // everything on the view behind.
