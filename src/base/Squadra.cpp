@@ -66,6 +66,7 @@ public:
             fermo_.store(false, std::memory_order_relaxed);
             prossimo_.store(0, std::memory_order_relaxed);
             ++giro_;
+            for (int i = 0; i < aiuti; ++i) fili_[static_cast<size_t>(i)]->chiesto = giro_;
         }
         // Only those the call asks for: the others sleep through it.
         for (int i = 0; i < aiuti; ++i) fili_[static_cast<size_t>(i)]->chiamata.notify_one();
@@ -86,7 +87,7 @@ public:
     std::vector<long long> Sveglie() {
         std::lock_guard<std::mutex> l(m_);
         std::vector<long long> r;
-        for (const auto& f : fili_) r.push_back(f->sveglie);
+        for (const auto& f : fili_) r.push_back(f->vane);
         return r;
     }
 
@@ -98,7 +99,9 @@ private:
     // A kept thread and what wakes it.
     struct Filo {
         std::condition_variable chiamata;
-        long long sveglie = 0;  // its returns from the wait, whatever woke it
+        uint64_t chiesto = 0;    // the last call that asked for it
+        uint64_t consumato = 0;  // the last call whose wake it has had
+        long long vane = 0;      // its returns from the wait with no call's wake owed to it
         std::jthread filo;      // last, so it is joined before the rest goes
     };
 
@@ -111,7 +114,7 @@ private:
                 auto nuovo = std::make_unique<Filo>();
                 Filo& f = *nuovo;
                 {
-                    // The list is read under the lock by another thread (SveglieFiliTenuti); its
+                    // The list is read under the lock by another thread (SveglieVaneFiliTenuti); its
                     // room was made before any thread could read it.
                     std::lock_guard<std::mutex> l(m_);
                     fili_.push_back(std::move(nuovo));
@@ -155,11 +158,13 @@ private:
         ++pronti_;
         pronto_.notify_all();
         for (;;) {
-            // Every return from the wait counts, also one that finds nothing asked of it: a
-            // wake sent to a thread the call does not want is seen.
+            // Every return from the wait is looked at: the wake of a call that asked for this
+            // thread (it may come after that call has ended, its work done by others), or a wake
+            // for nothing, which a call sent to a thread it does not want.
             while (!fine_ && !(giro_ != visto && indice < aiuti_)) {
                 io.chiamata.wait(l);
-                ++io.sveglie;
+                if (io.chiesto > io.consumato) io.consumato = io.chiesto;
+                else ++io.vane;
             }
             if (fine_) return;
             visto = giro_;
@@ -232,7 +237,7 @@ void InParallelo(int n, int fili, const std::function<void(int)>& f) {
     LaSquadra().Esegui(n, fili, f);
 }
 
-std::vector<long long> SveglieFiliTenuti() {
+std::vector<long long> SveglieVaneFiliTenuti() {
     Squadra* s = attuale.load(std::memory_order_acquire);
     return s ? s->Sveglie() : std::vector<long long>{};
 }

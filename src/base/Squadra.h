@@ -20,9 +20,10 @@ void InParallelo(int n, int fili, const std::function<void(int)>& f);
 // The cores this process may run on (at least 1).
 int NucleiDisponibili();
 
-// How many times each kept thread of the process's pool has returned from its wait, whatever
-// woke it, by its index (from 0); none before a call has started one. May be read from any
-// thread, also while a call starts the threads. For the tests.
-std::vector<long long> SveglieFiliTenuti();
+// How many times each kept thread of the process's pool has returned from its wait with no
+// call's wake owed to it (woken for nothing), by its index (from 0); none before a call has
+// started one. A call that asked for a thread owes it one wake, however late it comes. May be
+// read from any thread, also while a call starts the threads. For the tests.
+std::vector<long long> SveglieVaneFiliTenuti();
 
 }  // namespace vilmor

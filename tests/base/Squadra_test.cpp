@@ -207,28 +207,22 @@ TEST(Squadra, UnaParteCheLancia) {
     }
 }
 
-// A call wakes only the kept threads it asks for: after a call that started them all, each call
-// that asks for fewer leaves the others asleep, whatever it asked before.
+// A call wakes only the kept threads it asks for: after a call that started them all, no call,
+// whatever it asks and asked before, wakes a kept thread for nothing.
 TEST(Squadra, SvegliaSoloIFiliChiesti) {
     const int nuclei = NucleiDisponibili();
     if (nuclei < 3) GTEST_SKIP() << "fewer than three cores: no kept thread a call could leave asleep";
     ASSERT_EQ(FiliDiUnaChiamata(nuclei), nuclei);
-    ASSERT_EQ(static_cast<int>(SveglieFiliTenuti().size()), nuclei - 1);
+    ASSERT_EQ(static_cast<int>(SveglieVaneFiliTenuti().size()), nuclei - 1);
     for (const int fili : {2, nuclei - 1, 3, 2, nuclei, 2}) {
         if (fili < 2 || fili > nuclei) continue;
         SCOPED_TRACE(std::to_string(fili) + " fili");
         for (int volta = 0; volta < 20; ++volta) {
-            const std::vector<long long> prima = SveglieFiliTenuti();
+            const std::vector<long long> prima = SveglieVaneFiliTenuti();
             InParallelo(4 * fili, fili, [](int) { std::this_thread::sleep_for(50us); });
-            const std::vector<long long> dopo = SveglieFiliTenuti();
+            const std::vector<long long> dopo = SveglieVaneFiliTenuti();
             ASSERT_EQ(dopo.size(), prima.size());
-            int svegliati = 0;
-            for (size_t i = 0; i < dopo.size(); ++i) {
-                if (dopo[i] == prima[i]) continue;
-                ++svegliati;
-                EXPECT_LT(static_cast<int>(i), fili - 1) << "kept thread " << i << " woken";
-            }
-            EXPECT_LE(svegliati, fili - 1);
+            for (size_t i = 0; i < dopo.size(); ++i) EXPECT_EQ(dopo[i], prima[i]) << "kept thread " << i << " woken for nothing";
         }
     }
 }
@@ -241,13 +235,13 @@ TEST(Squadra, SveglieLetteMentreSiAvvianoIFili) {
     std::atomic<bool> fine{false};
     size_t massimo = 0;
     std::thread lettore([&] {
-        while (!fine.load()) massimo = std::max(massimo, SveglieFiliTenuti().size());
+        while (!fine.load()) massimo = std::max(massimo, SveglieVaneFiliTenuti().size());
     });
     EXPECT_EQ(FiliDiUnaChiamata(nuclei), nuclei);
     fine = true;
     lettore.join();
     EXPECT_LE(massimo, static_cast<size_t>(nuclei - 1));
-    EXPECT_EQ(SveglieFiliTenuti().size(), static_cast<size_t>(nuclei - 1));
+    EXPECT_EQ(SveglieVaneFiliTenuti().size(), static_cast<size_t>(nuclei - 1));
 }
 
 // A part that parts its own work: every inner part done once, and no deadlock: a call that
