@@ -362,14 +362,32 @@ int ContornoZona(const Modello& m, EditZone& e, EsitoContorno* esito) {
     return -1;
 }
 
-double AreaFuoriContorno(const std::vector<Punto>& regione, const std::vector<Punto>& contorno) {
-    auto percorso = [](const std::vector<Punto>& v) {
+namespace {
+
+// A ring as the clipping takes it: its representable points in units, a last point that
+// repeats the first dropped.
+cl::Path Percorso(const std::vector<Punto>& v) {
+    cl::Path p;
+    for (const Punto& q : v)
+        if (Rappresentabile(q.X) && Rappresentabile(q.Y)) p.emplace_back(Intero(q.X), Intero(q.Y));
+    if (p.size() > 1 && p.front() == p.back()) p.pop_back();
+    return p;
+}
+
+cl::Paths Percorsi(const std::vector<std::vector<std::pair<long long, long long>>>& anelli) {
+    cl::Paths parte;
+    for (const auto& anello : anelli) {
         cl::Path p;
-        for (const Punto& q : v)
-            if (Rappresentabile(q.X) && Rappresentabile(q.Y)) p.emplace_back(Intero(q.X), Intero(q.Y));
-        return p;
-    };
-    const cl::Path a = percorso(regione), b = percorso(contorno);
+        for (const auto& [x, y] : anello) p.emplace_back(x, y);
+        parte.push_back(std::move(p));
+    }
+    return parte;
+}
+
+}  // namespace
+
+double AreaFuoriContorno(const std::vector<Punto>& regione, const std::vector<Punto>& contorno) {
+    const cl::Path a = Percorso(regione), b = Percorso(contorno);
     if (a.size() < 3) return 0;
     cl::Paths fuori;
     try {
@@ -384,32 +402,6 @@ double AreaFuoriContorno(const std::vector<Punto>& regione, const std::vector<Pu
     for (const cl::Path& p : fuori) area += cl::Area(p);
     return std::fabs(area) / (Unita * Unita);
 }
-
-namespace {
-
-cl::Path Percorso(const std::vector<Punto>& v) {
-    cl::Path p;
-    for (const Punto& q : v)
-        if (Rappresentabile(q.X) && Rappresentabile(q.Y)) p.emplace_back(Intero(q.X), Intero(q.Y));
-    if (p.size() > 1 && p.front() == p.back()) p.pop_back();
-    return p;
-}
-
-}  // namespace
-
-namespace {
-
-cl::Paths Percorsi(const std::vector<std::vector<std::pair<long long, long long>>>& anelli) {
-    cl::Paths parte;
-    for (const auto& anello : anelli) {
-        cl::Path p;
-        for (const auto& [x, y] : anello) p.emplace_back(x, y);
-        parte.push_back(std::move(p));
-    }
-    return parte;
-}
-
-}  // namespace
 
 void ParteCambiata::Aggiungi(const std::vector<Punto>& prima, const std::vector<Punto>& dopo) {
     const cl::Path a = Percorso(prima), b = Percorso(dopo);
