@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <utility>
 
 #include "base/NumeriAngoli.h"
@@ -15,7 +14,7 @@ namespace {
 // The octagon of a round column takes this factor, not the square root of one half.
 constexpr double FattoreOttagono = 0.707;
 
-void Imposta(Punzonamento& r, std::initializer_list<Punto> v) {
+void Imposta(Punzonamento& r, const std::vector<Punto>& v) {
     r.NumVertici = static_cast<int>(v.size());
     r.VertX.clear();
     r.VertY.clear();
@@ -25,10 +24,12 @@ void Imposta(Punzonamento& r, std::initializer_list<Punto> v) {
     }
 }
 
-// Vertices clockwise from the upper right corner.
-void Rettangolo(Punzonamento& r, float X, float Y, float a, float b) {
-    Imposta(r, {{X + a, Y + b}, {X + a, Y - b}, {X - a, Y - b}, {X - a, Y + b}});
+// The rectangle of half-sizes a, b about (X, Y), clockwise from the upper right corner.
+std::vector<Punto> VerticiRettangolo(float X, float Y, float a, float b) {
+    return {{X + a, Y + b}, {X + a, Y - b}, {X - a, Y - b}, {X - a, Y + b}};
 }
+
+void Rettangolo(Punzonamento& r, float X, float Y, float a, float b) { Imposta(r, VerticiRettangolo(X, Y, a, b)); }
 
 }  // namespace
 
@@ -55,13 +56,10 @@ ImprontaPunz ImprontaRecord(const Modello& m, int p) {
     const ModelloAnalisi& an = m.Analisi;
     if (p < 0 || p >= std::min(an.NumPunzonamenti, static_cast<int>(an.Punzonamenti.size()))) return f;
     const Punzonamento& r = an.Punzonamenti[static_cast<size_t>(p)];
-    auto rettangolo = [&](float X, float Y, float a, float b) {
-        f.Vertici = {{X + a, Y + b}, {X + a, Y - b}, {X - a, Y - b}, {X - a, Y + b}};
-    };
     if (r.IndicePilastro < 0) {
         if (r.IndiceNodo >= 0 && r.IndiceNodo < std::min(an.NumNodi, static_cast<int>(an.Nodi.size()))) {
             const Nodo& n = an.Nodi[static_cast<size_t>(r.IndiceNodo)];
-            rettangolo(n.X, n.Y, SemiLatoNodo, SemiLatoNodo);
+            f.Vertici = VerticiRettangolo(n.X, n.Y, SemiLatoNodo, SemiLatoNodo);
         }
         return f;
     }
@@ -74,7 +72,7 @@ ImprontaPunz ImprontaRecord(const Modello& m, int p) {
     } else if (c.NumVertici == 0) {
         float a, b;
         SemiLatiPilastro(m, c, a, b);
-        rettangolo(c.X, c.Y, a, b);
+        f.Vertici = VerticiRettangolo(c.X, c.Y, a, b);
     } else if (c.NumVertici > 0) {
         f.Centro = {c.X, c.Y};
         f.Raggio = c.VX.empty() ? 0.0f : c.VX[0];
