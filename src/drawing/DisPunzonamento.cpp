@@ -122,6 +122,18 @@ private:
         double X0 = 0, Y0 = 0, Lato = 1;
         int NX = 0, NY = 0;
         std::vector<std::vector<int>> Celle;
+        // The column of cells holding x, the row holding y; the first or last for those beyond.
+        int Colonna(double x) const { return Indice(x, X0, NX); }
+        int Riga(double y) const { return Indice(y, Y0, NY); }
+        std::vector<int>& Cella(int x, int y) { return Celle[static_cast<size_t>(x) * static_cast<size_t>(NY) + static_cast<size_t>(y)]; }
+        const std::vector<int>& Cella(int x, int y) const {
+            return Celle[static_cast<size_t>(x) * static_cast<size_t>(NY) + static_cast<size_t>(y)];
+        }
+
+    private:
+        int Indice(double v, double v0, int n) const {
+            return static_cast<int>(std::clamp(std::floor((v - v0) / Lato), 0.0, static_cast<double>(n - 1)));
+        }
     } cellePilastri_;
     float h_ = 0;  // the texts' height at the scale of the pass
 };
@@ -147,15 +159,11 @@ bool Posatore::PiuVicino(const Scatola& r, int pilastro, double proprio2, int& i
     const CellePilastri& g = cellePilastri_;
     if (g.NX == 0) return true;
     const double d = std::sqrt(proprio2) * 1.001 + 1e-3;
-    auto cella = [&](double v, double v0, int n) {
-        const double c = std::floor((v - v0) / g.Lato);
-        return static_cast<int>(std::clamp(c, 0.0, static_cast<double>(n - 1)));
-    };
-    const int x0 = cella(r.XMin - d, g.X0, g.NX), x1 = cella(r.XMax + d, g.X0, g.NX);
-    const int y0 = cella(r.YMin - d, g.Y0, g.NY), y1 = cella(r.YMax + d, g.Y0, g.NY);
+    const int x0 = g.Colonna(r.XMin - d), x1 = g.Colonna(r.XMax + d);
+    const int y0 = g.Riga(r.YMin - d), y1 = g.Riga(r.YMax + d);
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y)
-            for (const int p : g.Celle[static_cast<size_t>(x) * static_cast<size_t>(g.NY) + static_cast<size_t>(y)]) {
+            for (const int p : g.Cella(x, y)) {
                 if (p == pilastro || Distanza2(r, pilastri_[static_cast<size_t>(p)]) > proprio2) continue;
                 indizio = p;
                 return false;
@@ -204,14 +212,10 @@ void Posatore::Prepara() {
         cp.X0 = tutti.XMin, cp.Y0 = tutti.YMin;
         cp.NX = static_cast<int>(largo / cp.Lato) + 1, cp.NY = static_cast<int>(alto / cp.Lato) + 1;
         cp.Celle.assign(static_cast<size_t>(cp.NX) * static_cast<size_t>(cp.NY), {});
-        auto cella = [&](double v, double v0, int n) {
-            return static_cast<int>(std::clamp(std::floor((v - v0) / cp.Lato), 0.0, static_cast<double>(n - 1)));
-        };
         for (int p = 0; p < static_cast<int>(pilastri_.size()); ++p) {
             const Scatola& c = pilastri_[static_cast<size_t>(p)];
-            for (int x = cella(c.XMin, cp.X0, cp.NX); x <= cella(c.XMax, cp.X0, cp.NX); ++x)
-                for (int y = cella(c.YMin, cp.Y0, cp.NY); y <= cella(c.YMax, cp.Y0, cp.NY); ++y)
-                    cp.Celle[static_cast<size_t>(x) * static_cast<size_t>(cp.NY) + static_cast<size_t>(y)].push_back(p);
+            for (int x = cp.Colonna(c.XMin); x <= cp.Colonna(c.XMax); ++x)
+                for (int y = cp.Riga(c.YMin); y <= cp.Riga(c.YMax); ++y) cp.Cella(x, y).push_back(p);
         }
     }
     const int nc = std::min(g.NumVertContorno, static_cast<int>(g.Contorno.size()));
@@ -279,7 +283,7 @@ void Vicini(const Scatola& a, const Scatola& b, float& x1, float& y1, float& x2,
 }
 
 // The moves whose larger part is exactly `k` steps, nearest first.
-void AnelloNuovo(int k, std::vector<std::pair<int, int>>& mosse) {
+void CalcolaAnello(int k, std::vector<std::pair<int, int>>& mosse) {
     mosse.clear();
     for (int i = -k; i <= k; ++i) mosse.push_back({i, k});
     for (int j = 0; j < k; ++j) mosse.push_back({-k, j}), mosse.push_back({k, j});
@@ -304,11 +308,11 @@ constexpr int AnelliComuni = 64;
 const std::vector<std::pair<int, int>>& Anello(int k, std::vector<std::pair<int, int>>& proprio) {
     static const std::vector<std::vector<std::pair<int, int>>> comuni = [] {
         std::vector<std::vector<std::pair<int, int>>> v(AnelliComuni + 1);
-        for (int a = 0; a <= AnelliComuni; ++a) AnelloNuovo(a, v[static_cast<size_t>(a)]);
+        for (int a = 0; a <= AnelliComuni; ++a) CalcolaAnello(a, v[static_cast<size_t>(a)]);
         return v;
     }();
     if (k >= 0 && k <= AnelliComuni) return comuni[static_cast<size_t>(k)];
-    AnelloNuovo(k, proprio);
+    CalcolaAnello(k, proprio);
     return proprio;
 }
 
@@ -380,6 +384,12 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
     };
     std::deque<Assi> assi[4];
     const float passoVicino = h_ / 2;
+    // How far a place of way k lies from its base at steps (i, j) of `passo`: the one arithmetic
+    // of every place of the search.
+    auto scostamento = [&](int k, int i, int j, float passo) {
+        const Base& b = basi[k];
+        return std::pair<float, float>{(i * b.LX + j * b.FX) * passo, (i * b.LY + j * b.FY) * passo};
+    };
     auto assiDi = [&](int k, int colonna) -> const Assi& {
         for (const Assi& a : assi[k])
             if (a.Colonna == colonna) return a;
@@ -391,14 +401,12 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
         // The step that moves the block along each axis, the other one at 0: i runs both ways,
         // j only forwards.
         for (int t = b.LX != 0 ? -PassiVicini : 0; t <= PassiVicini; ++t) {
-            const int ix = b.LX != 0 ? t : 0, jx = b.LX != 0 ? 0 : t;
-            const float x = b.X + (ix * b.LX + jx * b.FX) * passoVicino;
+            const float x = b.X + (b.LX != 0 ? scostamento(k, t, 0, passoVicino) : scostamento(k, 0, t, passoVicino)).first;
             a.X[static_cast<size_t>(t + PassiVicini)] =
                 Distanza2({forma.XMin + x, q.YMin, forma.XMax + x, q.YMax}, q);
         }
         for (int t = b.LY != 0 ? -PassiVicini : 0; t <= PassiVicini; ++t) {
-            const int iy = b.LY != 0 ? t : 0, jy = b.LY != 0 ? 0 : t;
-            const float y = b.Y + (iy * b.LY + jy * b.FY) * passoVicino;
+            const float y = b.Y + (b.LY != 0 ? scostamento(k, t, 0, passoVicino) : scostamento(k, 0, t, passoVicino)).second;
             a.Y[static_cast<size_t>(t + PassiVicini)] =
                 Distanza2({q.XMin, forma.YMin + y, q.XMax, forma.YMax + y}, q);
         }
@@ -447,8 +455,7 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
     auto mossa = [&](int i, int j, float passo, bool vicina, unsigned scartate = 0) {
         for (int k = 0; k < 4; ++k) {
             if (scartate & (1u << k)) continue;
-            const Base& b = basi[k];
-            const float dx = (i * b.LX + j * b.FX) * passo, dy = (i * b.LY + j * b.FY) * passo;
+            const auto [dx, dy] = scostamento(k, i, j, passo);
             const int esito = prova(k, dx, dy, vicina);
             if (esito == 3) {
                 scelta = {k, dx, dy};
@@ -469,8 +476,7 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
         for (auto m = vicine.rbegin(); m != vicine.rend() && !scostata; ++m)
             for (int k = 0; k < 4 && !scostata; ++k) {
                 const Base& b = basi[k];
-                const float dx = (m->first * b.LX + m->second * b.FX) * passo;
-                const float dy = (m->first * b.LY + m->second * b.FY) * passo;
+                const auto [dx, dy] = scostamento(k, m->first, m->second, passo);
                 if (scartataSubito(k, m->first, m->second) || prova(k, dx, dy, true) < 0)
                     scostata = o.Libero(cresci((b.Oriz == 0 ? b0 : b2).Spostato(b.X + dx, b.Y + dy), stacco));
             }
@@ -479,15 +485,9 @@ Posatore::Posto Posatore::Posa(const Scatola& box, float distacco, float yRiga, 
         if (conPilastro) {
             // The quick check of every way of a move, before anything else of it is worked out.
             for (const auto& [i, j] : MosseVicineTutte()) {
-                const size_t iu = static_cast<size_t>(i + PassiVicini), ju = static_cast<size_t>(j + PassiVicini);
                 unsigned scartate = 0;
-                for (int k = 0; k < 4; ++k) {
-                    const Assi* n = vicini[k];
-                    if (!n) continue;
-                    const Assi* c = suoi[k];
-                    const size_t u = xDaI[k] ? iu : ju, v = yDaI[k] ? iu : ju;
-                    if (n->X[u] + n->Y[v] <= c->X[u] + c->Y[v]) scartate |= 1u << k;
-                }
+                for (int k = 0; k < 4; ++k)
+                    if (scartataSubito(k, i, j)) scartate |= 1u << k;
                 if (scartate != 0xFu && (trovato = mossa(i, j, passo, true, scartate))) break;
             }
         } else {
