@@ -78,10 +78,6 @@ public:
     bool Ok();
     int32_t VoceRifiutata = -1;
 
-    // True when every field shows what it showed at the opening and no copy on the other face
-    // is asked: a value typed back counts as unchanged.
-    bool Invariata() const;
-
     // Working values of a face zone (cm): bar length, strip width across the bars, anchorage,
     // centre; the bar count as the information box last computed it.
     float L = 0, W = 0, XC = 0, YC = 0;
@@ -91,6 +87,9 @@ public:
 private:
     std::string ValoreAttuale(int32_t id) const;
     void Maniglie();
+    // True when every field shows what it showed at the opening and no copy on the other face
+    // is asked: a value typed back counts as unchanged.
+    bool Invariata() const;
     // A stored zone opened by its double click, nothing changed since: its laid figures stand.
     bool ComeMemorizzata() const;
 

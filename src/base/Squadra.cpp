@@ -39,7 +39,7 @@ public:
     // One kept thread for each core the process may use, but the caller's: more would only
     // take turns on the same cores.
     // Room for every kept thread from the start: the list never moves under a reader of the
-    // counters (Sveglie), and a push cannot throw.
+    // counters (SveglieVane), and a push cannot throw.
     Squadra() : massimo_(NucleiDisponibili() - 1) { fili_.reserve(static_cast<size_t>(massimo_)); }
 
     ~Squadra() {
@@ -84,7 +84,7 @@ public:
         if (errore) std::rethrow_exception(errore);
     }
 
-    std::vector<long long> Sveglie() {
+    std::vector<long long> SveglieVane() {
         std::lock_guard<std::mutex> l(m_);
         std::vector<long long> r;
         for (const auto& f : fili_) r.push_back(f->vane);
@@ -239,7 +239,7 @@ void InParallelo(int n, int fili, const std::function<void(int)>& f) {
 
 std::vector<long long> SveglieVaneFiliTenuti() {
     Squadra* s = attuale.load(std::memory_order_acquire);
-    return s ? s->Sveglie() : std::vector<long long>{};
+    return s ? s->SveglieVane() : std::vector<long long>{};
 }
 
 int NucleiDisponibili() {
