@@ -4,6 +4,8 @@
 // Goal: the texts cost no more than a fifth of the export without them.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,13 +37,13 @@ const Modello& SolettaPilastri() {
         SolettaPiana s;
         s.CampateX = 25, s.CampateY = 18;
         s.Fascia = 100;
-        const fs::path cartella = fs::temp_directory_path() / "vilmor-bench-punzonamento";
-        fs::create_directories(cartella);
+        std::string nome = (fs::temp_directory_path() / "vilmor-bench-XXXXXX").string();
+        auto* x = new Modello;
+        if (!::mkdtemp(nome.data())) return x;
+        const fs::path cartella = nome;
         std::ofstream(cartella / "SOLP.QVR", std::ios::binary) << FileSolettaPiana(s, "SOLP.DAT");
         std::ofstream(cartella / "SOLP.DAT", std::ios::binary) << FileDatiSolettaPiana(s);
-        fs::copy_file(std::string(VILMOR_DATI_PROVA) + "/datiprogetto/ARCHIMPA.AI0", cartella / "ARCHIMPA.AI0",
-                      fs::copy_options::overwrite_existing);
-        auto* x = new Modello;
+        fs::copy_file(std::string(VILMOR_DATI_PROVA) + "/datiprogetto/ARCHIMPA.AI0", cartella / "ARCHIMPA.AI0");
         if (CaricaProgetto((cartella / "SOLP.QVR").string()) == 0) *x = M;
         fs::remove_all(cartella);
         return x;
