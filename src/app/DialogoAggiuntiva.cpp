@@ -34,9 +34,10 @@ constexpr int32_t Campi[] = {IdAggDiametro, IdAggPasso,     IdAggPasso2,   IdAgg
 
 bool ZonaFaccia(const Zona& z) { return z.Tipo < 2; }
 
-// Int(W / passo) + 1 as a count that stays an int whatever the width.
+// Int(W / passo) + 1 as a count that stays an int whatever the width: the bar lines the lay-out
+// puts from one edge of the strip at every spacing, up to its tolerance beyond the other.
 int ContaFerri(float W, float passo) {
-    const double q = static_cast<double>(W / passo);
+    const double q = (static_cast<double>(W) + TolUltimaRiga) / passo;
     if (!(passo > 0) || !std::isfinite(q)) return 0;
     return static_cast<int>(std::clamp(std::floor(q) + 1, -2.0e9, 2.0e9));
 }

@@ -162,10 +162,16 @@ bool Posa::Esegui(const std::vector<Posizione>& lista, int kind, bool prova, con
 
             const int A = CalcAncoraggio(d.Diametro);
             const float mezzaLung = (d.Lunghezza - static_cast<float>(2 * A)) / 2;
-            const float mezzaLarg = static_cast<float>(d.NumFerri - 1) * d.Passo / 2;
+            // The bars' spacing is square to them; the zone's side runs along the other
+            // direction, longer by 1 / sin of the angle between the two (parallel directions
+            // give no figure, which the outline then refuses).
+            const double seno = std::fabs(std::sin(static_cast<double>(M.Progetto.AngoloDir2)));
+            const double largo = static_cast<double>(d.NumFerri - 1) * d.Passo / 2;
+            const float mezzaLarg = static_cast<float>(seno > 1e-6 ? largo / seno : largo);
             float c1x, c1y, c2x, c2y;
             RettangoloRuotato(dir, mezzaLung, mezzaLarg, p.X, p.Y, c1x, c1y, c2x, c2y);
-            ImpostaSelezioneDir(M.Progetto, Edit.ZonaCorrente, c1x, c1y, c2x, c2y);
+            // Whole centimetres only where they keep the figure square to the bars.
+            ImpostaSelezioneDir(M.Progetto, Edit.ZonaCorrente, c1x, c1y, c2x, c2y, DirezioniSugliAssi(M.Progetto));
             OrdinaZonaOraria(Edit.ZonaCorrente);
             auto rifiuta = [&](const std::string& motivo) {
                 rimetti();

@@ -135,7 +135,7 @@ EsitoZona FerriZona(const Modello& m, int z, int descrizioneCompleta, TracciaZon
     if (!std::isfinite(ymin) || !std::isfinite(ymax)) {
         e.Motivo = "estensione della zona non valida: armatura non computata";
     } else if (!(passo > 0) || !std::isfinite(passo) ||
-               (righe = NumeroRighe(ymin, passo, static_cast<double>(ymax) + 0.01, false)) < 0) {
+               (righe = NumeroRighe(ymin, passo, static_cast<double>(ymax) + TolUltimaRiga, false)) < 0) {
         e.Motivo = "passo non valido (" + TestoValore(passo) + "): armatura non computata";
     }
     if (righe < 0) {

@@ -22,6 +22,10 @@ int NumeroSovrapposizioni(float L, float lungMax, int A);
 // "600+600+90". A bar that cannot be divided is written whole.
 std::string TestoLunghezzaBarra(float L, float lungMax, int A);
 
+// A zone's last bar line stands up to this (cm) beyond its far edge: the arithmetic of its corners
+// must not cost it a bar.
+inline constexpr double TolUltimaRiga = 0.01;
+
 // What the layout of one zone gave.
 struct EsitoZona {
     int NumBarre = 0;

@@ -124,6 +124,21 @@ struct Buco {
 
 }  // namespace
 
+namespace {
+
+// The sine of the angle between a side along (dx, dy) and the bars of direction `Direzione`: a
+// side moved out by L times it lengthens each bar that crosses it by L, whatever the angle.
+double SenoSulleBarre(const DatiProgetto& pr, int Direzione, float dx, float dy) {
+    const double cb = Direzione == 0 ? pr.CosDir1 : pr.CosDir2, sb = Direzione == 0 ? pr.SinDir1 : pr.SinDir2;
+    const double l = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
+    if (!(l > 0)) return 1;
+    const double s = std::fabs(dx * sb - dy * cb) / l;
+    // Square to the bars, as every side is with the bar directions on the plan axes: L itself.
+    return std::fabs(s - 1) < 1e-9 ? 1 : s;
+}
+
+}  // namespace
+
 bool EstendiSelAncoraggio(const DatiProgetto& pr, int Direzione, std::vector<Vertice>& V, float L) {
     if (V.size() < 4) return false;
     const float b = RiduciAngolo180(Direzione == 0 ? static_cast<double>(pr.AngoloDir1Gradi)
@@ -145,7 +160,8 @@ bool EstendiSelAncoraggio(const DatiProgetto& pr, int Direzione, std::vector<Ver
         scarto = std::min(scarto, 180.0f - scarto);
         Lato& l = lati[i];
         l = {s.X, s.Y, e.X, e.Y};
-        if (scarto > 1) ParallelaSegmento(s.X, s.Y, e.X, e.Y, l.x1, l.y1, l.x2, l.y2, L);
+        if (scarto > 1) ParallelaSegmento(s.X, s.Y, e.X, e.Y, l.x1, l.y1, l.x2, l.y2,
+                                           static_cast<float>(L * SenoSulleBarre(pr, Direzione, dx, dy)));
     }
 
     bool tutti = true;

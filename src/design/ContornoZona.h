@@ -25,7 +25,8 @@ inline constexpr char MsgZonaDivisa[] =
 
 // Grows the quadrilateral V (four vertices, clockwise) by L where the bars cross its sides: the
 // bars run along direction 1 of pr for Direzione 0, along direction 2 otherwise. A side more than
-// 1 degree from the bars moves outwards by L; each corner becomes the meeting point of its two
+// 1 degree from the bars moves outwards so that each bar crossing it grows by L along itself (by
+// L where the side is square to the bars); each corner becomes the meeting point of its two
 // sides. Only X and Y change. False when two consecutive sides have no meeting point (that corner
 // is then left at the end of the side before it).
 bool EstendiSelAncoraggio(const DatiProgetto& pr, int Direzione, std::vector<Vertice>& V, float L);

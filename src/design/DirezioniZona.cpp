@@ -82,8 +82,29 @@ void OrdinaZonaOraria(Zona& z) {
     }
 }
 
+bool DirezioniSugliAssi(const DatiProgetto& pr) {
+    // The cosines and sines of a direction on an axis are snapped to exactly 0 and 1 when read.
+    return (pr.CosDir1 == 0 || pr.SinDir1 == 0) && (pr.CosDir2 == 0 || pr.SinDir2 == 0);
+}
+
 void RettangoloRuotato(const DatiProgetto& pr, int dir, float L1, float L2, float X0, float Y0, float& C1x,
                        float& C1y, float& C2x, float& C2y) {
+    if (!DirezioniSugliAssi(pr)) {
+        // C1 = O - L1 e1 + L2 e2 and C2 = O + L1 e1 - L2 e2, with e1 along the zone's bars and e2
+        // along the other direction, in the turning order of the bar directions.
+        const double s = std::sin(static_cast<double>(pr.AngoloDir2));
+        double e1x = pr.CosDir1, e1y = pr.SinDir1, e2x = pr.CosDir2, e2y = pr.SinDir2;
+        if (dir != 0) e1x = -pr.CosDir2, e1y = -pr.SinDir2, e2x = pr.CosDir1, e2y = pr.SinDir1;
+        if (!(std::fabs(s) > 1e-6)) {
+            // Parallel bar directions: no such figure, a degenerate one at the centre.
+            C1x = C2x = X0, C1y = C2y = Y0;
+            return;
+        }
+        const double ux = -L1 * e1x + L2 * e2x, uy = -L1 * e1y + L2 * e2y;
+        C1x = static_cast<float>(X0 + ux), C1y = static_cast<float>(Y0 + uy);
+        C2x = static_cast<float>(X0 - ux), C2y = static_cast<float>(Y0 - uy);
+        return;
+    }
     // The points that give the two side directions; a half-extent below 1 cm would leave no
     // direction to intersect, so those points stay at least 1 cm from the centre.
     double l1 = L1 >= 1 ? L1 : 1, l2 = L2 >= 1 ? L2 : 1;
@@ -106,7 +127,6 @@ void RettangoloRuotato(const DatiProgetto& pr, int dir, float L1, float L2, floa
         ParallelaSegmento(X0, Y0, P1x, P1y, bx1, by1, bx2, by2, b);
         float xi = X0, yi = Y0;
         if (!IncontroRette(ax1, ay1, ax2, ay2, bx1, by1, bx2, by2, xi, yi)) {
-            // Parallel bar directions: no meeting point, a degenerate figure at the centre.
             Cx = X0, Cy = Y0;
             return false;
         }

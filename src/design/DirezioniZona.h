@@ -36,9 +36,16 @@ int QuadranteSegmento(float X1, float Y1, float X2, float Y2);
 // Puts the corners of the zone clockwise (y up): a counter-clockwise set swaps corners 1 and 3.
 void OrdinaZonaOraria(Zona& z);
 
-// Two opposite corners of the parallelogram centred on (X0, Y0) with half-extents L1 and L2
-// along the bar directions (dir = 0) or across them (dir != 0), rounded to 0.1 cm. When the
-// bar directions are parallel there is no such figure: both corners are the centre.
+// True when both bar directions of pr lie along the plan axes: a figure with its sides along
+// them stays one when its corners are rounded to whole centimetres.
+bool DirezioniSugliAssi(const DatiProgetto& pr);
+
+// Two opposite corners of the parallelogram centred on (X0, Y0) with its sides along the bar
+// directions: half-extent L1 along direction 1 and L2 along direction 2 (dir = 0), or L1 along
+// direction 2 and L2 along direction 1 (dir != 0). Rounded to 0.1 cm when the bar directions lie
+// along the plan axes; elsewhere a rounding would turn the figure and cut its bars, so the
+// corners are worked out in double and kept as they fall. When the bar directions are parallel
+// there is no such figure: both corners are the centre.
 void RettangoloRuotato(const DatiProgetto& pr, int dir, float L1, float L2, float X0, float Y0, float& C1x,
                        float& C1y, float& C2x, float& C2y);
 void RettangoloRuotato(int dir, float L1, float L2, float X0, float Y0, float& C1x, float& C1y, float& C2x,

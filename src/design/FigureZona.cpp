@@ -15,7 +15,10 @@ float ArrotondaLarghezza(float W, float passo) {
     // centimetres, which for a spacing of 12.4 counts more spacings than the width holds).
     const double n = std::floor(w / p + 1e-4);
     const double r = w - n * p;
-    if (std::fabs(r) <= 0.01 || std::fabs(r - 1) <= 0.01) return W;
+    // Within 0.01 cm of whole spacings (plus 1 cm) it is that width: the arithmetic of turned
+    // bar directions leaves crumbs that would otherwise cost a bar.
+    if (std::fabs(r) <= 0.01) return static_cast<float>(n * p);
+    if (std::fabs(r - 1) <= 0.01) return static_cast<float>(n * p + 1);
     if (r > p / 4) return static_cast<float>((n + 1) * p);
     return static_cast<float>(n * p + 1);
 }

@@ -8,9 +8,9 @@
 namespace vilmor {
 
 // W and the spacing: n the whole spacings in W; a remainder above a quarter of the spacing
-// gives n + 1 spacings, a smaller one n spacings plus 1 cm. A width that is already whole
-// spacings, or whole spacings plus 1 cm, stays as it is, so that a width rounded once comes back
-// unchanged. No spacing above 0: W unchanged.
+// gives n + 1 spacings, a smaller one n spacings plus 1 cm. A width within 0.01 cm of whole
+// spacings, or of whole spacings plus 1 cm, is that width, so that a width rounded once comes
+// back unchanged. No spacing above 0: W unchanged.
 float ArrotondaLarghezza(float W, float passo);
 
 struct FigureStriscia {

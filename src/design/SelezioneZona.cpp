@@ -36,6 +36,11 @@ Punto Arrotonda(Punto p) { return {std::nearbyint(p.X), std::nearbyint(p.Y)}; }
 }  // namespace
 
 void ImpostaSelezioneDir(const DatiProgetto& pr, Zona& z, float x1, float y1, float x2, float y2, bool interi) {
+    // Along turned directions only the two corners given come to whole centimetres: the other
+    // two follow from them, so that the figure keeps its sides along the bars and no bar of it
+    // is cut at a corner.
+    const bool assi = DirezioniSugliAssi(pr);
+    if (interi && !assi) x1 = std::nearbyint(x1), y1 = std::nearbyint(y1), x2 = std::nearbyint(x2), y2 = std::nearbyint(y2);
     Punto P0{x1, y1}, P2{x2, y2};
     Punto P1 = Incontro(x1, y1, pr.CosDir1, pr.SinDir1, x2, y2, pr.CosDir2, pr.SinDir2);
     Punto P3 = Incontro(x1, y1, pr.CosDir2, pr.SinDir2, x2, y2, pr.CosDir1, pr.SinDir1);
@@ -45,7 +50,7 @@ void ImpostaSelezioneDir(const DatiProgetto& pr, Zona& z, float x1, float y1, fl
         case 2: z.Angoli = {P2, P3, P0, P1}; break;
         default: z.Angoli = {P3, P2, P1, P0}; break;
     }
-    if (interi)
+    if (interi && assi)
         for (Punto& p : z.Angoli) p = Arrotonda(p);
     LimitiSelezione(z);
 }

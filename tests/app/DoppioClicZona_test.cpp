@@ -47,11 +47,7 @@ struct ZonaInvariataProva : EseguiProva {
         Vista.CodiceVista = 6, Vista.TipoZonaAttivo = 0, Vista.DirezioneAttiva = 0;
         ImpostaColori();
         RidisegnaVideo(M, p.SinkVideo);
-        Piatt.FrmAggMulti = &multi;
-        CommandBars_Execute(Comandi.IdArmPilastri);
-        Clic(540, 540);
-        Clic(660, 660);
-        Piatt.FrmAggMulti = nullptr;
+        ZoneDelPilastro(540, 540, 660, 660);
         ASSERT_EQ(M.Zone.UltimaZona, 4) << "two zones around the column";
         if (fuoriCentimetro) {
             for (int i = 0; i <= M.Zone.UltimaZona; ++i) {
@@ -71,6 +67,16 @@ struct ZonaInvariataProva : EseguiProva {
         ASSERT_EQ(Salva(), 0);
         ASSERT_EQ(CaricaProgetto(soletta), 0);
         p.Msg.Visti.clear();
+    }
+
+    // The multiple insertion's zones (six bars of 12 at 10 cm, 240 cm, both directions) round the
+    // columns inside the window x0..x1, y0..y1.
+    void ZoneDelPilastro(float x0, float y0, float x1, float y1) {
+        Piatt.FrmAggMulti = &multi;
+        CommandBars_Execute(Comandi.IdArmPilastri);
+        Clic(x0, y0);
+        Clic(x1, y1);
+        Piatt.FrmAggMulti = nullptr;
     }
 
     // Zone i double-clicked at its mark in a view that shows it, its dialog worked by `azione`
@@ -109,13 +115,19 @@ bool Uguali(const ZoneArmatura& a, const ZoneArmatura& b, int i) {
     return a.Zone[k] == b.Zone[k] && a.VerticiZone[k] == b.VerticiZone[k];
 }
 
-// "N barre L = X" of the information box: N x X, or -1 when the box has no such line.
-float LunghezzaNelDialogo(const std::string& info) {
+// "N barre L = X" of the information box: N and X; 0 and 0 when the box has no such line.
+std::pair<int, float> FerriNelDialogo(const std::string& info) {
     const size_t b = info.find(" barre L = ");
-    if (b == std::string::npos) return -1;
+    if (b == std::string::npos) return {0, 0};
     size_t a = b;
     while (a > 0 && (std::isdigit(static_cast<unsigned char>(info[a - 1])) || info[a - 1] == ' ')) --a;
-    return std::stof(info.substr(a, b - a)) * std::stof(info.substr(b + 11));
+    return {std::stoi(info.substr(a, b - a)), std::stof(info.substr(b + 11))};
+}
+
+// N x X of the information box, or -1 when the box has no such line.
+float LunghezzaNelDialogo(const std::string& info) {
+    const auto [n, L] = FerriNelDialogo(info);
+    return n > 0 ? static_cast<float>(n) * L : -1;
 }
 
 }  // namespace
@@ -171,5 +183,75 @@ TEST_F(ZonaInvariataProva, OkSenzaModificheLasciaLaZonaComEra) {
             EXPECT_TRUE(Uguali(M.Zone, ridisegnate, i));
             ASSERT_EQ(CaricaProgetto(soletta), 0);
         }
+    }
+}
+
+namespace {
+
+// n bars of L laid (each within 0.01 cm), and charged as n x L.
+::testing::AssertionResult Ferri(const Modello& m, int z, int n, float L) {
+    const EsitoZona e = FerriZona(m, z, 0);
+    if (e.NumBarre == n && std::fabs(e.LungMin - L) < 0.01f && std::fabs(e.LungMax - L) < 0.01f &&
+        std::fabs(e.LungTotale - static_cast<float>(n) * L) < 0.01f * static_cast<float>(n))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "zona " << z << ": " << e.NumBarre << " barre da " << e.LungMin << " a "
+                                         << e.LungMax << ", " << e.LungTotale << " cm invece di " << n << " x " << L;
+}
+
+}  // namespace
+
+// Whatever the angle between the bar directions, the zones around a column lay the bars asked,
+// each direction n bars of L at the spacing asked; and the dialog of each lays, at its Ok, the
+// bars its information box announced with a field changed.
+TEST_F(ZonaInvariataProva, BarreChiesteAOgniAngolo) {
+    const float angoli[][2] = {{0, 90}, {30, 90}, {0, 120}, {30, 120}, {0, 60}, {45, 150}};
+    int cartella = 0;
+    for (const auto& ang : angoli) {
+        SCOPED_TRACE(testing::Message() << "direzioni " << ang[0] << " / " << ang[1]);
+        // 1150 x 1150 cm, columns every 500 cm; the zones of the middle one.
+        SolettaPiana piana;
+        piana.CampateX = piana.CampateY = 2;
+        piana.Fascia = 75;
+        piana.AngoloDir1 = ang[0], piana.AngoloDir2 = ang[1];
+        soletta = ScriviSolettaPiana(dir, "A" + std::to_string(++cartella), piana);
+        ASSERT_EQ(CaricaProgetto(soletta), 0);
+        Vista.CodiceVista = 6, Vista.TipoZonaAttivo = 0, Vista.DirezioneAttiva = 0;
+        RidisegnaVideo(M, p.SinkVideo);
+        ZoneDelPilastro(540, 540, 610, 610);
+        ASSERT_EQ(M.Zone.UltimaZona, 1);
+        CalcolaArmature(M);
+        for (int i = 0; i <= 1; ++i) EXPECT_TRUE(Ferri(M, i, 6, 240));
+
+        for (int dir = 0; dir <= 1; ++dir) {
+            for (const auto& [voce, valore] : {std::pair{IdAggPasso, "15"}, std::pair{IdAggLunghezza, "300"}}) {
+                SCOPED_TRACE(testing::Message() << "direzione " << dir + 1 << ", voce " << voce);
+                ASSERT_EQ(CaricaProgetto(soletta), 0);
+                ZoneDelPilastro(540, 540, 610, 610);
+                int i = M.Zone.Zone[0].Direzione == dir ? 0 : 1;
+                const std::string info = DoppioClicOk(i, [&](DialogoAggiuntiva&) { griglia.Modifica(voce, valore); });
+                const auto [n, L] = FerriNelDialogo(info);
+                EXPECT_GT(n, 1) << info;
+                // Drawn anew and stored in its place in the table's order.
+                i = M.Zone.Zone[0].Direzione == dir ? 0 : 1;
+                CalcolaArmature(M);
+                EXPECT_TRUE(Ferri(M, i, n, L)) << info;
+            }
+        }
+    }
+
+    // At a skew angle the zones of a column near the side are cut by the outline: their bars stop
+    // at the working outline, 3 cm in from the slab's sides (an edge row, which finds its ends
+    // half a centimetre inside the zone, may end up to half a centimetre beyond it at 45 degrees),
+    // none beyond the slab.
+    ASSERT_EQ(CaricaProgetto(soletta), 0);
+    ZoneDelPilastro(40, 540, 110, 610);
+    ASSERT_EQ(M.Zone.UltimaZona, 1);
+    for (int i = 0; i <= 1; ++i) {
+        TracciaZona traccia;
+        const EsitoZona e = FerriZona(M, i, 0, &traccia);
+        EXPECT_LT(e.LungMin, 239) << "zona " << i << " is cut by the side";
+        for (const TrattoPianta& t : traccia.Tratti)
+            for (const Punto& q : {t.A, t.B})
+                if (!t.Tacca) EXPECT_TRUE(q.X > 2.5f && q.X < 1147.5f && q.Y > 2.5f && q.Y < 1147.5f) << q.X << "," << q.Y;
     }
 }

@@ -230,7 +230,11 @@ TEST(ContornoZona, ComportamentiCorretti) {
         Modello m = Soletta(Rettangolo(0, 0, 1000, 500), {}, 179.8, 90);
         EditZone e = NuovaZona(0, {Punto{100, 200}, {300, 200}, {300, 100}, {100, 100}});
         ASSERT_EQ(ContornoZona(m, e), -1);
-        EXPECT_TRUE(UgualeCiclico(Uscita(e), {{36, 200}, {364, 200}, {364, 100}, {36, 100}})) << Testo(Uscita(e));
+        // The vertical sides cross the bars at 89.8 degrees: moved out by 64 sin 89.8, each bar
+        // grows by 64 along itself.
+        const float x0 = static_cast<float>(100 - 64 * std::sin(89.8 * Pi / 180));
+        EXPECT_TRUE(UgualeCiclico(Uscita(e), {{x0, 200}, {400 - x0, 200}, {400 - x0, 100}, {x0, 100}}, 1e-4f))
+            << Testo(Uscita(e));
     }
     {
         SCOPED_TRACE("angoli antiorari");
@@ -567,7 +571,7 @@ Parti Scansione(Riferimento r, double x0, double y0, double x1, double y1, doubl
 constexpr double Briciola = 1.2;
 
 // Grown clockwise quadrilateral as the reference sees it: a side more than 1 degree from the bars
-// moves outwards by L, each corner is where its two sides' lines meet. False when a side is
+// moves outwards by L sin(angle to the bars), each corner is where its two sides' lines meet. False when a side is
 // too close to 1 degree for the decision to be certain.
 bool CrescitaRiferimento(Poli& q, double barre, double L) {
     if (AreaConSegno(q) > 0) std::swap(q[1], q[3]);
@@ -582,8 +586,10 @@ bool CrescitaRiferimento(Poli& q, double barre, double L) {
         if (std::fabs(d - 1) < 0.02) return false;
         lati[i] = {s, e};
         if (d > 1) {
+            // Each bar crossing the side grows by L along itself.
+            const double Ld = L * std::sin(d * Pi / 180);
             double l = std::hypot(e.x - s.x, e.y - s.y);
-            double nx = -(e.y - s.y) / l * L, ny = (e.x - s.x) / l * L;  // left of travel: outwards
+            double nx = -(e.y - s.y) / l * Ld, ny = (e.x - s.x) / l * Ld;  // left of travel: outwards
             lati[i] = {{s.x + nx, s.y + ny}, {e.x + nx, e.y + ny}};
         }
     }

@@ -103,7 +103,10 @@ TEST(DirezioniZona, RettangoloRuotato) {
     } casi[] = {
         {0, Pi / 2, 0, 50, 20, 50, 120, 150, 80},
         {0, Pi / 2, 1, 50, 20, 120, 150, 80, 50},
-        {20 * Pi / 180, 60 * Pi / 180, 0, 50, 20, 56.5f, 102.6f, 143.5f, 97.4f},  // O -/+ L1 e1 +/- L2 e2
+        // Turned directions: O -/+ L1 e1 +/- L2 e2, not rounded; for direction 2, e1 is direction 2
+        // and e2 direction 1 (not the two turned by -90 degrees, which they are only when square).
+        {20 * Pi / 180, 60 * Pi / 180, 0, 50, 20, 56.48833f, 102.59516f, 143.51167f, 97.40484f},
+        {20 * Pi / 180, 60 * Pi / 180, 1, 50, 20, 127.476261f, 156.080790f, 72.523739f, 43.919210f},
         {0, Pi / 2, 0, 50, 0, 50, 100, 150, 100},                                 // no width across
         {0, 0, 0, 50, 20, 100, 100, 100, 100},                                    // parallel directions
         {Pi / 4, Pi, 1, 50, 20, 100, 100, 100, 100},

@@ -71,13 +71,23 @@ TEST(SelezioneZona, ArrotondamentoEBox) {
 
 TEST(SelezioneZona, DirezioniRuotate) {
     DatiProgetto pr = Direzioni(30, 90);
+    // Only the two corners given come to whole centimetres: the other two stay on the sides
+    // along the bars, which a rounding to whole centimetres would turn.
+    const float h = static_cast<float>(100 * std::sin(Pi / 6) * std::cos(Pi / 6));
     for (bool inverso : {false, true}) {
         Zona z;
-        if (inverso) ImpostaSelezioneDir(pr, z, 100, 0, 0, 0);
+        if (inverso) ImpostaSelezioneDir(pr, z, 100.3f, 0.2f, -0.4f, 0);
         else ImpostaSelezioneDir(pr, z, 0, 0, 100, 0);
         // The table's order stays, counter-clockwise as it is.
-        Angoli(z, {Punto{25, -43}, {100, 0}, {75, 43}, {0, 0}});
-        Box(z, 0, -43, 100, 43);
+        for (size_t k = 0; k < 4; ++k) {
+            const Punto atteso[] = {{25, -h}, {100, 0}, {75, h}, {0, 0}};
+            EXPECT_NEAR(z.Angoli[k].X, atteso[k].X, 1e-4) << k;
+            EXPECT_NEAR(z.Angoli[k].Y, atteso[k].Y, 1e-4) << k;
+        }
+        EXPECT_EQ(z.Angoli[1].X, 100);
+        EXPECT_EQ(z.Angoli[3].X, 0);
+        EXPECT_NEAR(z.YMin, -h, 1e-4);
+        EXPECT_NEAR(z.YMax, h, 1e-4);
     }
 }
 

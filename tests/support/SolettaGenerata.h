@@ -82,6 +82,8 @@ struct SolettaPiana {
     float LatoPilastro = 30;
     float Spessore = 28, Copriferro = 3;
     float OrigineX = 1000, OrigineY = 500;
+    // The bar directions: direction 1 from the x axis, direction 2 from direction 1 (degrees).
+    float AngoloDir1 = 0, AngoloDir2 = 90;
     std::vector<Punto> Foro;  // an opening, from the outline's lower left corner; none if empty
     // The punching area asked for each stud, cm2 (the studs laid are of 12 mm, 1.131 cm2).
     double AreaPerPiolo = 0.75;
@@ -141,9 +143,11 @@ inline std::string FileDatiSolettaPiana(const SolettaPiana& s) {
     for (const char* r : {"1, Combinazioni", "0, Non usato", "0, Non usato"}) riga(r);
     riga(dump::Num(s.Copriferro) + ", Copriferro");
     for (const char* r : {"20, Passo sup. 1", "10, Diametro sup. 1", "25, Passo sup. 2", "10, Diametro sup. 2",
-                          "14, Integrativa 1", "0, Integrativa 2", "0, Angolo dir. 1", "90, Angolo dir. 2",
-                          "10,10,14,12,10,0", "20,25,25,20"})
+                          "14, Integrativa 1", "0, Integrativa 2"})
         riga(r);
+    riga(dump::Num(s.AngoloDir1) + ", Angolo dir. 1");
+    riga(dump::Num(s.AngoloDir2) + ", Angolo dir. 2");
+    for (const char* r : {"10,10,14,12,10,0", "20,25,25,20"}) riga(r);
     riga("Elem  Nodo  X  Y  Z  Ai1  Ai2  As1  As2  T1  T2  Coeff  Atot  Apiolo  Pioli  Listelli  Tipo  Stato");
     riga("-----");
     auto linee = [&](int campate, float interasse) {
