@@ -250,8 +250,10 @@ TEST_F(ZonaInvariataProva, BarreChiesteAOgniAngolo) {
         TracciaZona traccia;
         const EsitoZona e = FerriZona(M, i, 0, &traccia);
         EXPECT_LT(e.LungMin, 239) << "zona " << i << " is cut by the side";
-        for (const TrattoPianta& t : traccia.Tratti)
+        for (const TrattoPianta& t : traccia.Tratti) {
+            if (t.Tacca) continue;
             for (const Punto& q : {t.A, t.B})
-                if (!t.Tacca) EXPECT_TRUE(q.X > 2.5f && q.X < 1147.5f && q.Y > 2.5f && q.Y < 1147.5f) << q.X << "," << q.Y;
+                EXPECT_TRUE(q.X > 2.5f && q.X < 1147.5f && q.Y > 2.5f && q.Y < 1147.5f) << q.X << "," << q.Y;
+        }
     }
 }
