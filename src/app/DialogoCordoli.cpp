@@ -46,6 +46,17 @@ void DialogoCordoli::Apri() {
     PanelCord();
     CalcParalle(m_, Edit);
     infoST();
+    const int sel = Edit.ZonaSelezionata;
+    memorizzato_ = sel >= 0 && sel <= m_.Zone.UltimaZona && sel < static_cast<int>(m_.Zone.Zone.size()) ? sel : -1;
+    aperti_ = Valori();
+}
+
+std::vector<std::string> DialogoCordoli::Valori() const {
+    std::vector<std::string> v;
+    for (int32_t id : {IdCordDiametro, IdCordPasso, IdCordCopriferro, IdCordDiametro2, IdCordLarghezza})
+        v.push_back(ValoreAttuale(id));
+    v.push_back(std::to_string(Edit.ZonaCorrente.NumBracci));
+    return v;
 }
 
 void DialogoCordoli::PanelCord() {
@@ -135,6 +146,8 @@ void DialogoCordoli::ValoreCambiato(int32_t id, int valore) {
 }
 
 bool DialogoCordoli::Ok() {
+    // Nothing changed: the curb stays as stored, and so does the table's order.
+    if (memorizzato_ >= 0 && Valori() == aperti_) return true;
     // A curb whose side is gone (a damaged file) has no strip to store.
     if (!CalcParalle(m_, Edit)) return true;
     // A store refused (it says why) changes nothing and keeps the dialog; one that changes

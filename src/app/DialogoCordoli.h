@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/Piattaforma.h"
 #include "design/StrisciaCordolo.h"
@@ -43,17 +44,24 @@ public:
     void ValoreCambiato(int32_t id, int valore);
 
     // "Ok" stores the curb and closes; a store refused (the message says why) changes nothing and
-    // keeps the dialog as the user left it: false. "Annulla" (also the close box and Escape)
-    // stores nothing and closes.
+    // keeps the dialog as the user left it: false. A stored curb confirmed with every field
+    // showing what it showed at the opening stays as stored: nothing is stored, the table keeps
+    // its order and no undo step is taken. "Annulla" (also the close box and Escape) stores
+    // nothing and closes.
     bool Ok();
     void Annulla() {}
 
 private:
     std::string ValoreAttuale(int32_t id) const;
+    // Every field as shown, the legs included.
+    std::vector<std::string> Valori() const;
 
     PannelloProprieta& griglia_;
     Modello& m_;
     std::string info_;
+    // The stored curb the dialog opened on (-1 for a new one), and its fields at the opening.
+    int memorizzato_ = -1;
+    std::vector<std::string> aperti_;
 };
 
 // Shows the dialog through the main window; nothing happens without one.

@@ -204,22 +204,27 @@ TEST_F(EseguiProva, LarghezzaDelCordoloDallaStriscia) {
                   std::string::npos)
             << p.Msg.Visti[0].Testo;
 
-        // Its dialog, opened by a double click on its mark, shows the width it is charged with
-        // and stores it on Ok.
+        // Its dialog, opened by a double click on its mark, shows the width it is charged with;
+        // Ok with nothing changed stores nothing, Ok with a field changed stores the width shown.
         const Zona& z = M.Zone.Zone[static_cast<size_t>(sinistro)];
         Vista.CodiceVista = 6, Vista.TipoZonaAttivo = 0, Vista.DirezioneAttiva = 0;
         Vista.XClic = XSchermo(z.XMarca), Vista.YClic = YSchermo(z.YMarca);
         float nelDialogo = 0;
+        std::string passo;
         p.Finestra.CopioneCordoli = [&] {
             nelDialogo = Edit.ZonaCorrente.Passo2;
             DialogoCordoli d(griglia);
             d.Apri();
+            if (!passo.empty()) griglia.Modifica(IdCordPasso, passo);
             d.Ok();
         };
         Picture1_DblClick();
         EXPECT_EQ(nelDialogo, 30);
-        EXPECT_EQ(M.Zone.Zone[static_cast<size_t>(sinistro)].Passo2, 30);
+        EXPECT_EQ(M.Zone.Zone[static_cast<size_t>(sinistro)].Passo2, larghezza);
         EXPECT_EQ(PrimaDifferenza(DocumentoComputo(M), computo), "");
+        passo = "25";
+        Picture1_DblClick();
+        EXPECT_EQ(M.Zone.Zone[static_cast<size_t>(sinistro)].Passo2, 30);
     }
 }
 
