@@ -65,7 +65,14 @@ void DialogoAggiuntiva::Apri() {
     titolo_ = Vista.ModoComando == 450 ? "Copia armatura sul lato opposto" : "Armatura integrativa";
     Edit.ZonaConfermata = 0;
     Edit.EntrambiLati = 0;
+    Edit.ComeMemorizzata = false;
     Zona& z = Edit.ZonaCorrente;
+    // A stored zone the edit began from (its double click, a move or a copy), its shape and bar
+    // data as stored: Ok with nothing changed gives it back where the drags put it.
+    const EditZone::OrigineZona& o = Edit.Origine;
+    origine_ = o.Presente && !o.Riformata && o.Record.Tipo != 2 && (o.Record.Tipo == 3) == (z.Tipo == 3) &&
+               o.Record.Direzione == z.Direzione && o.Record.Diametro == z.Diametro && o.Record.Passo == z.Passo &&
+               o.Record.Passo2 == z.Passo2;
     if (ZonaFaccia(z)) {
         if (!(z.Passo >= 1)) z.Passo = 1;
         // The figures the rubber band showed, from the same computation.
@@ -76,12 +83,6 @@ void DialogoAggiuntiva::Apri() {
         XC = (z.Angoli[0].X + z.Angoli[2].X) / 2;
         YC = (z.Angoli[0].Y + z.Angoli[2].Y) / 2;
     }
-    // The double click's own zone: Ok with nothing changed gives it back as stored.
-    const int sel = Edit.ZonaSelezionata;
-    memorizzata_ = Vista.ModoComando == 34 && sel >= 0 && sel <= m_.Zone.UltimaZona &&
-                           sel < static_cast<int>(m_.Zone.Zone.size())
-                       ? sel
-                       : -1;
     aperti_.clear();
     for (int32_t id : Campi) aperti_.push_back(ValoreAttuale(id));
     PanelAgg();
@@ -97,7 +98,16 @@ bool DialogoAggiuntiva::Invariata() const {
     return true;
 }
 
-bool DialogoAggiuntiva::ComeMemorizzata() const { return memorizzata_ >= 0 && Invariata(); }
+bool DialogoAggiuntiva::ComeMemorizzata() const { return origine_ && Invariata(); }
+
+std::pair<Zona, std::vector<Punto>> DialogoAggiuntiva::Memorizzata() const {
+    const EditZone::OrigineZona& o = Edit.Origine;
+    std::pair<Zona, std::vector<Punto>> r{o.Record, o.Contorno};
+    TraslaZona(r.first, r.second, o.DX, o.DY);
+    // A copy on the other face is the same zone there.
+    r.first.Tipo = Edit.ZonaCorrente.Tipo;
+    return r;
+}
 
 void DialogoAggiuntiva::PanelAgg() {
     const Zona& z = Edit.ZonaCorrente;
@@ -145,9 +155,10 @@ void DialogoAggiuntiva::infoAA() {
         t += diam + "/" + FormatNumVar(z.Passo, 1) + "   (" + FormatNum(A, 2) + " cmq/m)  ";
         NumFerri = ContaFerri(W, z.Passo);
         if (ComeMemorizzata()) {
-            // The zone as stored: its bars as the plan draws them and the report charges them,
-            // not those its rounded figures would give.
-            const EsitoZona posa = FerriZona(m_, memorizzata_, 0);
+            // The zone as stored, where the drags put it: its bars as the plan will draw them and
+            // the report charge them, not those its rounded figures would give.
+            const auto [zona, contorno] = Memorizzata();
+            const EsitoZona posa = FerriZona(m_, zona, contorno, 0);
             if (posa.NumBarre <= 0)
                 t += "nessuna barra sulla soletta\\par ";
             else if (posa.LungMax - posa.LungMin > 0.1f)
@@ -279,8 +290,14 @@ bool DialogoAggiuntiva::Ok() {
     VoceRifiutata = -1;
     Zona& z = Edit.ZonaCorrente;
     if (ComeMemorizzata()) {
-        // Nothing changed: the zone stays as stored, whatever the settings now give its figures.
-        z = m_.Zone.Zone[static_cast<size_t>(memorizzata_)];
+        // Nothing changed: the zone stays as stored (moved where the drags put it), whatever the
+        // settings now give its figures.
+        auto [zona, contorno] = Memorizzata();
+        z = zona;
+        Edit.ContornoZonaCorr = std::move(contorno);
+        Edit.UltVertZonaCorr = z.UltVertice;
+        Edit.ContornoZonaCorr.resize(static_cast<size_t>(std::max(z.UltVertice + 1, 0)));
+        Edit.ComeMemorizzata = true;
         Edit.ZonaConfermata = -1;
         Vista.ModoComando = 0;
         ErroreOperazione = 0;

@@ -8,14 +8,17 @@
 // be stored only when `Edit.ZonaConfermata` is -1; a cancel, the close box or "Modifica
 // perimetro" leave `ErroreOperazione` -1 and the zone unconfirmed. A bar strip's width is kept
 // rounded to whole spacings as it is entered, and "Ok" stores exactly the centre, length and
-// width shown. A stored zone opened by its double click and confirmed with every field showing
-// what it showed at the opening is not drawn anew: "Ok" gives back its record as stored, and the
-// information box counts its bars as they are laid and charged.
+// width shown. A stored zone (opened by its double click, moved, copied, or copied to the other
+// face, `Edit.Origine`) confirmed with every field showing what it showed at the opening is not
+// drawn anew: "Ok" gives back its record and outline as stored, moved where the drags put them,
+// with `Edit.ComeMemorizzata` set, and the information box counts its bars as they are laid and
+// charged there.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Piattaforma.h"
@@ -90,16 +93,18 @@ private:
     // True when every field shows what it showed at the opening and no copy on the other face
     // is asked: a value typed back counts as unchanged.
     bool Invariata() const;
-    // A stored zone opened by its double click, nothing changed since: its laid figures stand.
+    // A stored zone the edit began from, nothing changed since: its laid figures stand.
     bool ComeMemorizzata() const;
+    // That stored zone with its outline, where the drags put it, on the face being edited.
+    std::pair<Zona, std::vector<Punto>> Memorizzata() const;
 
     PannelloProprieta& griglia_;
     Modello& m_;
     std::string titolo_;
     std::string info_;
-    // The stored zone the double click opened, -1 for any other opening; what each field
-    // showed at the opening.
-    int memorizzata_ = -1;
+    // Whether the edit began from a stored zone whose shape and bar data are still as stored;
+    // what each field showed at the opening.
+    bool origine_ = false;
     std::vector<std::string> aperti_;
     // The width as opened or last typed, which a new spacing rounds.
     float LarghezzaBase_ = 0;

@@ -54,6 +54,9 @@ void Picture1_DblClick() {
     }
     e.UltVertZonaCorr = e.ZonaCorrente.UltVertice;
     e.ContornoZonaCorr.assign(static_cast<size_t>(std::max(0, e.UltVertZonaCorr + 1)), Punto{});
+    // The zone as stored: its dialog closed with nothing changed gives it back.
+    e.Origine = {true, M.Zone.Zone[static_cast<size_t>(i)], M.Zone.VerticiZone[static_cast<size_t>(i)], 0, 0, false};
+    e.Origine.Contorno.resize(static_cast<size_t>(std::max(e.ZonaCorrente.UltVertice + 1, 0)));
     const Zona& z = e.ZonaCorrente;
     // The corners where they stand, as the dialog's Ok writes them: not moved to whole
     // centimetres, so that a zone confirmed again keeps its place.
@@ -76,6 +79,7 @@ void Picture1_DblClick() {
     const bool invariata = i < static_cast<int>(M.Zone.Zone.size()) && e.ZonaCorrente == M.Zone.Zone[static_cast<size_t>(i)];
     if (!cordolo && !invariata && ErroreOperazione == 0 && ContornoZona(M, e) != 0 && e.ZonaConfermata == -1)
         MemorizzaZonaConUndo();
+    e.ComeMemorizzata = false;
     // Mode 34 only marks the zone while its dialog is up.
     if (v.ModoComando == 34) v.ModoComando = 0;
     AggiornaDopoZona();

@@ -245,9 +245,14 @@ bool TabellaPiena() {
 }
 
 // A confirmed zone stored at `ZonaSelezionata`, with its copy on the other face when the dialog
-// asked for both: one undo step.
+// asked for both: one undo step. A stored zone given back as stored where it stood stores nothing
+// and takes no step.
 void MemorizzaConfermata() {
     EditZone& e = Edit;
+    if (e.ComeMemorizzata && ZonaComeInTabella(M.Zone, e)) {
+        e.ComeMemorizzata = false;
+        return;
+    }
     // The copy's face only: the multiple-insertion dialog keeps its own choice.
     const int lato = e.LatoMulti;
     e.LatoMulti = e.ZonaCorrente.Tipo == 0 ? 1 : 0;
@@ -275,6 +280,7 @@ void RilascioRettangolo(float X, float Y) {
         const bool accettata = SelezioneAccettata(-1);
         if (accettata) {
             Edit.ZonaSelezionata = M.Zone.UltimaZona + 1;
+            Edit.Origine = {};
             MostraAggiuntiva();
             if (Edit.ZonaConfermata == -1) MemorizzaConfermata();
         } else {
@@ -360,12 +366,34 @@ void TrascinaCentro(float X, float Y) {
     DisRettArmatura(r.X1, r.Y1, r.X2, r.Y2, 14, SinkDelloSchermo());
 }
 
+// The centre grip released: the corners moved by whole centimetres, as far as the rectangle moved
+// corner 0, and not rounded, so that a zone moved keeps its shape (a move by nothing moves it by
+// nothing).
+void TraslaSelezione() {
+    Zona& z = Edit.ZonaCorrente;
+    const RettangoloSelezione& r = Vista.RettSelezione;
+    const float dx = std::nearbyint(XDaSchermo(r.X1) - z.Angoli[0].X);
+    const float dy = std::nearbyint(YDaSchermo(r.Y1) - z.Angoli[0].Y);
+    if (!std::isfinite(dx) || !std::isfinite(dy)) return;
+    for (Punto& p : z.Angoli) p.X += dx, p.Y += dy;
+    LimitiSelezione(z);
+    Edit.Origine.DX += dx;
+    Edit.Origine.DY += dy;
+}
+
 void RilascioManiglia(float X, float Y) {
     if (Vista.ModoComando == Modo::AngoloZona) {
         Vista.RettSelezione.X2 = X;
         Vista.RettSelezione.Y2 = Y;
+        // A corner pressed and let go where it was taken reshapes nothing.
+        if (Pixel(X) != Pixel(Vista.XClic) || Pixel(Y) != Pixel(Vista.YClic)) {
+            SelezioneDaRettangolo();
+            Edit.Origine.Riformata = true;
+        }
+    } else {
+        TraslaSelezione();
     }
-    SelezioneDaRettangolo();
+    SelezioneSuAngoli(Edit.ZonaCorrente, Vista.RettSelezione);
     Prompt(PromptConcludi);
     Vista.ModoComando = Modo::EditZona;
     Ridisegna0();
@@ -384,12 +412,17 @@ void PrendiZona(float X, float Y) {
     EditZone& e = Edit;
     e.ZonaCorrente = M.Zone.Zone[static_cast<size_t>(z)];
     e.ZonaConfermata = 0;
+    // The zone as stored: a dialog closed with nothing changed gives it back, moved or copied.
+    e.Origine = {true, e.ZonaCorrente, M.Zone.VerticiZone[static_cast<size_t>(z)], 0, 0, false};
+    e.Origine.Contorno.resize(static_cast<size_t>(std::max(e.ZonaCorrente.UltVertice + 1, 0)));
     SelezioneSuAngoli(e.ZonaCorrente, Vista.RettSelezione);
     if (modo == Modo::CopiaZonaFaccia) {
         e.ZonaCorrente.Tipo = e.ZonaCorrente.Tipo == 0 ? 1 : 0;
         e.ZonaSelezionata = M.Zone.UltimaZona + 1;
         const Zona& c = e.ZonaCorrente;
-        ImpostaSelezioneDir(M.Progetto, e.ZonaCorrente, c.Angoli[0].X, c.Angoli[0].Y, c.Angoli[2].X, c.Angoli[2].Y);
+        // The corners where they stand, not moved to whole centimetres.
+        ImpostaSelezioneDir(M.Progetto, e.ZonaCorrente, c.Angoli[0].X, c.Angoli[0].Y, c.Angoli[2].X, c.Angoli[2].Y,
+                            false);
         const RettangoloSelezione& r = Vista.RettSelezione;
         DisRettArmatura(r.X1, r.Y1, r.X2, r.Y2, 14, SinkDelloSchermo());
         e.MantieniRiferimento = -1;
@@ -450,7 +483,9 @@ bool MemorizzaZonaConUndo(bool altraFaccia) {
     // A store refused (it says why) or one that puts back the zone as it was takes no step.
     FotoModello prima = FotografaModello();
     std::string avviso;
-    const bool memorizzata = MemorizzaZona(M, Edit, &avviso);
+    const bool comeE = Edit.ComeMemorizzata;
+    Edit.ComeMemorizzata = false;
+    const bool memorizzata = MemorizzaZona(M, Edit, &avviso, comeE);
     if (memorizzata && altraFaccia) DuplicaZonaFaccia(M.Zone, Edit, &avviso);
     if (!avviso.empty()) Avviso(avviso);
     RegistraModifica(prima);
@@ -473,7 +508,8 @@ void ChiudiPoliAgg() {
         bool ok = SelezioneAccettata(0);
         if (ok) {
             MostraAggiuntiva();
-            if (ErroreOperazione == 0) ok = ContornoZona(M, Edit) != 0;
+            // A stored zone given back by the dialog keeps the outline it was stored with.
+            if (ErroreOperazione == 0 && !Edit.ComeMemorizzata) ok = ContornoZona(M, Edit) != 0;
         }
         if (ok && Edit.ZonaConfermata == -1) MemorizzaConfermata();
         DetraiArmatureNodi(-1, M);

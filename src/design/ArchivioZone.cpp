@@ -56,7 +56,7 @@ void Scrivi(Modello& m, EditZone& e, int indice) {
 
 bool SpazioZone(const ZoneArmatura& z, int nuove) { return z.UltimaZona + 1 + nuove <= MaxZone; }
 
-bool MemorizzaZona(Modello& m, EditZone& e, std::string* avviso) {
+bool MemorizzaZona(Modello& m, EditZone& e, std::string* avviso, bool comeE) {
     ZoneArmatura& z = m.Zone;
     if (e.ZonaSelezionata < 0) return false;
     const bool nuova = e.ZonaSelezionata > z.UltimaZona;
@@ -66,7 +66,7 @@ bool MemorizzaZona(Modello& m, EditZone& e, std::string* avviso) {
     }
 
     const Zona prima = e.ZonaCorrente;
-    Deriva(m, e);
+    if (!comeE) Deriva(m, e);
     // What the reinforcement file would refuse at the next load is not stored.
     if (!ZonaNellArea(m.Soletta, e.ZonaCorrente, RigaCorrente(e))) {
         e.ZonaCorrente = prima;
@@ -85,6 +85,28 @@ bool MemorizzaZona(Modello& m, EditZone& e, std::string* avviso) {
     Scrivi(m, e, indice);
     OrdinaZone(z);
     return true;
+}
+
+bool ZonaComeInTabella(const ZoneArmatura& z, const EditZone& e) {
+    const int i = e.ZonaSelezionata;
+    if (i < 0 || i > z.UltimaZona || i >= static_cast<int>(z.Zone.size()) || i >= static_cast<int>(z.VerticiZone.size()))
+        return false;
+    if (!(z.Zone[static_cast<size_t>(i)] == e.ZonaCorrente)) return false;
+    // The outline the record names, vertices 0 .. UltVertice.
+    const std::vector<Punto> corrente = RigaCorrente(e);
+    const std::vector<Punto>& riga = z.VerticiZone[static_cast<size_t>(i)];
+    return riga.size() >= corrente.size() && std::equal(corrente.begin(), corrente.end(), riga.begin());
+}
+
+void TraslaZona(Zona& z, std::vector<Punto>& contorno, float dx, float dy) {
+    auto sposta = [&](float& x, float& y) { x += dx, y += dy; };
+    for (Punto& p : z.Angoli) sposta(p.X, p.Y);
+    for (Punto& p : contorno) sposta(p.X, p.Y);
+    sposta(z.XMin, z.YMin), sposta(z.XMax, z.YMax);
+    sposta(z.XBarra1, z.YBarra1), sposta(z.XBarra2, z.YBarra2);
+    sposta(z.XRif, z.YRif), sposta(z.XMarca, z.YMarca);
+    sposta(z.XMin1, z.YMin1), sposta(z.XMax1, z.YMax1);
+    sposta(z.XMin2, z.YMin2), sposta(z.XMax2, z.YMax2);
 }
 
 bool RiponiZona(Modello& m, EditZone& e, int z) {

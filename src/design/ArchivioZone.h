@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/definizioni.h"
 
@@ -32,7 +33,16 @@ bool SpazioZone(const ZoneArmatura& z, int nuove);
 // for a zone a reinforcement file could not hold on this slab (a point beyond AreaLavoro, a curb
 // wider than LarghezzaMassimaCordolo). The message of a refusal goes to *avviso (when given); a
 // negative index has none. A caller that gets false must not go on to DuplicaZonaFaccia.
-bool MemorizzaZona(Modello& m, EditZone& e, std::string* avviso = nullptr);
+// With `comeE` the record and outline are stored as they stand, nothing derived again (a stored
+// zone moved or copied keeps its bars, its labels and its label point).
+bool MemorizzaZona(Modello& m, EditZone& e, std::string* avviso = nullptr, bool comeE = false);
+
+// True when the zone being edited, record and outline, is the one stored at `ZonaSelezionata`.
+bool ZonaComeInTabella(const ZoneArmatura& z, const EditZone& e);
+
+// Zone z with its outline moved by (dx, dy): corners, box, outline, representative bar, label
+// point, mark and extents alike.
+void TraslaZona(Zona& z, std::vector<Punto>& contorno, float dx, float dy);
 
 // Derives the geometry of `ZonaCorrente` as MemorizzaZona does and stores it with its outline over
 // zone z, in place: the table keeps its order. False, with nothing changed, for z outside

@@ -207,6 +207,18 @@ EsitoZona FerriZona(const Modello& m, int z, int descrizioneCompleta, TracciaZon
     return e;
 }
 
+EsitoZona FerriZona(const Modello& m, const Zona& zona, const std::vector<Punto>& contorno, int descrizioneCompleta) {
+    // A model of the slab alone, with that zone as its only one.
+    Modello sola;
+    sola.Progetto = m.Progetto;
+    sola.Soletta = m.Soletta;
+    sola.Contorni = m.Contorni;
+    sola.Zone.UltimaZona = 0;
+    sola.Zone.Zone = {zona};
+    sola.Zone.VerticiZone[0] = contorno;
+    return FerriZona(sola, 0, descrizioneCompleta);
+}
+
 void LunghezzeFerriZone(Modello& m, int lato, std::vector<ElementoSaltato>* saltati) {
     if (lato != 0 && lato != 1) return;
     ZoneArmatura& za = m.Zone;

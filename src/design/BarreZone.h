@@ -49,6 +49,8 @@ struct TracciaZona {
 // bars are those that lie on the slab as it now is (design/PosaZone.h). Labels are made with
 // `descrizioneCompleta` not 0.
 EsitoZona FerriZona(const Modello& m, int z, int descrizioneCompleta, TracciaZona* traccia = nullptr);
+// The same for a zone record with its outline that the table does not hold (yet), on m's slab.
+EsitoZona FerriZona(const Modello& m, const Zona& zona, const std::vector<Punto>& contorno, int descrizioneCompleta);
 
 // The bars of every zone of kind `lato` (0 or 1; any other value selects none) laid out on the
 // slab as it now is, in index order: each zone's `LungTotale` stored, in one change of the

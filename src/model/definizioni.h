@@ -271,6 +271,19 @@ struct EditZone {
     // it started in, set again when the view changes under it; no redraw alters them.
     int TipoNuovaZona = 0;
     int DirezioneNuovaZona = 0;
+    // The stored zone an edit began from (its double click, a move, a copy, a copy to the other
+    // face) as it was stored, with its outline; the whole centimetres the drags have moved its
+    // corners by since; Riformata once a corner was dragged. Presente false for a new zone.
+    struct OrigineZona {
+        bool Presente = false;
+        Zona Record;
+        std::vector<Punto> Contorno;
+        float DX = 0, DY = 0;
+        bool Riformata = false;
+    } Origine;
+    // Set by the zone dialog's Ok when nothing was changed: ZonaCorrente and ContornoZonaCorr are
+    // that stored zone where the drags put it, to be stored as they are, not drawn anew.
+    bool ComeMemorizzata = false;
     std::vector<Punto> PoligonoLavoro;  // scratch: holds nothing between operations
     // The punching control perimeter clipped to the slab: the last RiduciPerimetro's result.
     std::vector<Punto> PerimetroRidotto;

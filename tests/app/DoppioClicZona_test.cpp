@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,10 +14,13 @@
 #include "app/BarreComandi.h"
 #include "app/ComandiFile.h"
 #include "app/DialogoAggiuntiva.h"
+#include "app/DialogoCordoli.h"
 #include "app/MouseProva.h"
 #include "app/ProgettoProva.h"
 #include "base/Formati.h"
+#include "design/ArchivioZone.h"
 #include "design/BarreZone.h"
+#include "design/DirezioniZona.h"
 #include "model/FileArmature.h"
 #include "model/FileVerifica.h"
 #include "model/Resource.h"
@@ -34,16 +38,18 @@ struct ZonaInvariataProva : EseguiProva {
 
     // A flat slab of 12 x 12 m with a face zone in each direction, the zones of the multiple
     // insertion around the column at (600, 600) and a stud zone; with `fuoriCentimetro` every
-    // zone moved by (0.25, 0.5) as another program may store it. Saved and opened again.
-    void Prepara(const std::string& nome, bool fuoriCentimetro) {
+    // zone moved by (0.25, 0.5) as another program may store it. Saved and opened again. The bar
+    // directions at a1 and a1 + a2 degrees.
+    void Prepara(const std::string& nome, bool fuoriCentimetro, float a1 = 0, float a2 = 90) {
         SolettaPiana piana;
         piana.CampateX = piana.CampateY = 2;
         piana.Fascia = 100;
+        piana.AngoloDir1 = a1, piana.AngoloDir2 = a2;
         soletta = ScriviSolettaPiana(dir, nome, piana);
         ASSERT_EQ(CaricaProgetto(soletta), 0);
-        NuovaZona(M, 0, 0, 250, 250, 550, 450, 16, 20);
-        NuovaZona(M, 1, 1, 700, 250, 900, 550, 14, 15);
-        NuovaZona(M, 3, 0, 950, 900, 1070, 1020, 12, 20, 20);
+        ZonaCentrata(0, 0, 400, 350, 150, 100, 16, 20);
+        ZonaCentrata(1, 1, 800, 400, 100, 150, 14, 15);
+        ZonaCentrata(3, 0, 860, 860, 60, 60, 12, 20, 20);
         Vista.CodiceVista = 6, Vista.TipoZonaAttivo = 0, Vista.DirezioneAttiva = 0;
         ImpostaColori();
         RidisegnaVideo(M, p.SinkVideo);
@@ -79,13 +85,28 @@ struct ZonaInvariataProva : EseguiProva {
         Piatt.FrmAggMulti = nullptr;
     }
 
-    // Zone i double-clicked at its mark in a view that shows it, its dialog worked by `azione`
-    // and confirmed; the information box's text as it was at the confirmation.
-    std::string DoppioClicOk(int i, const std::function<void(DialogoAggiuntiva&)>& azione) {
+    // A zone as the mouse draws it, centred on (cx, cy) with half sides l1 and l2 along the two
+    // bar directions.
+    static void ZonaCentrata(int tipo, int dir, float cx, float cy, float l1, float l2, int diam, float passo,
+                             float passo2 = 0) {
+        float x0, y0, x1, y1;
+        RettangoloRuotato(M.Progetto, 0, l1, l2, cx, cy, x0, y0, x1, y1);
+        NuovaZona(M, tipo, dir, x0, y1, x1, y0, diam, passo, passo2);
+    }
+
+    // A view that shows zone i.
+    void VistaDi(int i) {
         const Zona& z = M.Zone.Zone[static_cast<size_t>(i)];
         Vista.CodiceVista = z.Tipo == 3 ? 12 : 6;
         Vista.TipoZonaAttivo = z.Tipo, Vista.DirezioneAttiva = z.Direzione;
         RidisegnaVideo(M, p.SinkVideo);
+    }
+
+    // Zone i double-clicked at its mark in a view that shows it, its dialog worked by `azione`
+    // and confirmed; the information box's text as it was at the confirmation.
+    std::string DoppioClicOk(int i, const std::function<void(DialogoAggiuntiva&)>& azione) {
+        const Zona& z = M.Zone.Zone[static_cast<size_t>(i)];
+        VistaDi(i);
         std::string info;
         bool aperto = false;
         p.Finestra.CopioneAggiuntiva = [&] {
@@ -254,6 +275,141 @@ TEST_F(ZonaInvariataProva, BarreChiesteAOgniAngolo) {
             if (t.Tacca) continue;
             for (const Punto& q : {t.A, t.B})
                 EXPECT_TRUE(q.X > 2.5f && q.X < 1147.5f && q.Y > 2.5f && q.Y < 1147.5f) << q.X << "," << q.Y;
+        }
+    }
+}
+
+namespace {
+
+// The bars of zone i as laid: count and charge (studs: their count).
+std::pair<int, float> FerriDi(const Modello& m, int i) {
+    const Zona& z = m.Zone.Zone[static_cast<size_t>(i)];
+    if (z.Tipo == 3) return {z.NumBracci, 0};
+    const EsitoZona e = FerriZona(m, i, 0);
+    return {e.NumBarre, e.LungTotale};
+}
+
+// Zone z moved by (dx, dy), its bars as they were: every stored coordinate moved.
+Zona Spostata(Zona z, float dx, float dy) {
+    for (float* x : {&z.XMin, &z.XMax, &z.XBarra1, &z.XBarra2, &z.XRif, &z.XMin1, &z.XMax1, &z.XMin2, &z.XMax2, &z.XMarca})
+        *x += dx;
+    for (float* y : {&z.YMin, &z.YMax, &z.YBarra1, &z.YBarra2, &z.YRif, &z.YMin1, &z.YMax1, &z.YMin2, &z.YMax2, &z.YMarca})
+        *y += dy;
+    for (Punto& q : z.Angoli) q.X += dx, q.Y += dy;
+    return z;
+}
+
+}  // namespace
+
+// Every way into the dialog of a stored zone, closed with Ok and nothing typed, leaves the zone,
+// the table's order, the files and the undo history as they were: the double click, a move
+// dropped where it was taken, "Modifica perimetro" closed without a drag, the curb's dialog. A
+// zone moved or copied keeps its bars. With the bar directions on the axes and turned, the zones
+// as the program stores them and with corners off the whole centimetre.
+TEST_F(ZonaInvariataProva, OgniViaNelDialogoLasciaLaZona) {
+    int cartella = 0;
+    for (const auto& ang : {std::array<float, 2>{0, 90}, std::array<float, 2>{30, 90}}) {
+        for (bool fuoriCentimetro : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "direzioni " << ang[0] << " / " << ang[1]
+                                            << (fuoriCentimetro ? ", angoli fuori dal centimetro" : ""));
+            ASSERT_NO_FATAL_FAILURE(Prepara("V" + std::to_string(++cartella), fuoriCentimetro, ang[0], ang[1]));
+            // A curb along the first side, and the table in the order the file keeps, not the
+            // store's: the last zone made first.
+            NuovoCordolo(M, 0);
+            ScambiaZone(M.Zone, 0, M.Zone.UltimaZona);
+            CalcolaArmature(M);
+            ASSERT_EQ(Salva(), 0);
+            ASSERT_EQ(CaricaProgetto(soletta), 0);
+            const ZoneArmatura memorizzate = M.Zone;
+            const std::string file = FileSalvati();
+            const int passi = Undo.UndoUltimo;
+
+            auto invariato = [&](const std::string& via) {
+                SCOPED_TRACE(via);
+                for (int k = 0; k <= memorizzate.UltimaZona; ++k) EXPECT_TRUE(Uguali(M.Zone, memorizzate, k)) << k;
+                EXPECT_EQ(PrimaDifferenza(FileSalvati(), file), "");
+                EXPECT_EQ(Undo.UndoUltimo, passi) << "no undo step";
+            };
+            // "Ok" of the zone dialog, with nothing typed, at each opening.
+            p.Finestra.CopioneAggiuntiva = [&] {
+                DialogoAggiuntiva d(griglia);
+                d.Apri();
+                d.Ok();
+            };
+            for (int i = 0; i <= memorizzate.UltimaZona; ++i) {
+                SCOPED_TRACE("zona " + std::to_string(i));
+                const Zona z = memorizzate.Zone[static_cast<size_t>(i)];
+                VistaDi(i);
+                if (z.Tipo == 2) {
+                    p.Finestra.CopioneCordoli = [&] {
+                        DialogoCordoli d(griglia);
+                        d.Apri();
+                        d.Ok();
+                    };
+                    Vista.XClic = XSchermo(z.XMarca), Vista.YClic = YSchermo(z.YMarca);
+                    Picture1_DblClick();
+                    p.Finestra.CopioneCordoli = nullptr;
+                    invariato("dialogo del cordolo");
+                    continue;
+                }
+                Vista.XClic = XSchermo(z.XMarca), Vista.YClic = YSchermo(z.YMarca);
+                Picture1_DblClick();
+                invariato("doppio clic");
+
+                VistaDi(i);
+                CommandBars_Execute(Comandi.IdSposta);
+                Premi(z.XMarca, z.YMarca);
+                Rilascia(z.XMarca, z.YMarca);
+                Clic(z.XMarca, z.YMarca, 2);
+                invariato("spostata di niente");
+
+                // "Modifica perimetro", then the right button at once.
+                int aperture = 0;
+                p.Finestra.CopioneAggiuntiva = [&] {
+                    DialogoAggiuntiva d(griglia);
+                    d.Apri();
+                    if (aperture++ == 0) d.ModificaPerimetro();
+                    else d.Ok();
+                };
+                Picture1_DblClick();
+                ASSERT_EQ(Vista.ModoComando, Modo::EditZona);
+                Clic(z.XMarca, z.YMarca, 2);
+                EXPECT_EQ(aperture, 2);
+                invariato("modifica perimetro senza trascinare");
+                p.Finestra.CopioneAggiuntiva = [&] {
+                    DialogoAggiuntiva d(griglia);
+                    d.Apri();
+                    d.Ok();
+                };
+
+                // Moved towards the slab's middle onto other nodes, and copied there: the same bars.
+                const auto ferri = FerriDi(M, i);
+                const float dx = z.XMarca < 600 ? 250 : -250, dy = 0;
+                for (int32_t comando : {Comandi.IdSposta, Comandi.IdCopia}) {
+                    SCOPED_TRACE(comando == Comandi.IdSposta ? "spostata" : "copiata");
+                    VistaDi(i);
+                    CommandBars_Execute(comando);
+                    Premi(z.XMarca, z.YMarca);
+                    Muovi(z.XMarca + dx, z.YMarca + dy);
+                    Rilascia(z.XMarca + dx, z.YMarca + dy);
+                    Clic(z.XMarca + dx, z.YMarca + dy, 2);
+                    CalcolaArmature(M);
+                    const Zona attesa = Spostata(z, dx, dy);
+                    int trovata = -1;
+                    for (int k = 0; k <= M.Zone.UltimaZona; ++k) {
+                        Zona q = M.Zone.Zone[static_cast<size_t>(k)];
+                        q.LungTotale = attesa.LungTotale, q.NumBracci = attesa.NumBracci;
+                        if (q == attesa) trovata = k;
+                    }
+                    ASSERT_GE(trovata, 0) << "the zone moved by the drag";
+                    const auto spostati = FerriDi(M, trovata);
+                    EXPECT_EQ(spostati.first, ferri.first);
+                    EXPECT_NEAR(spostati.second, ferri.second, 0.01);
+                    EXPECT_EQ(M.Zone.UltimaZona, memorizzate.UltimaZona + (comando == Comandi.IdCopia ? 1 : 0));
+                    ASSERT_EQ(CaricaProgetto(soletta), 0);
+                }
+            }
+            p.Finestra.CopioneAggiuntiva = nullptr;
         }
     }
 }
