@@ -182,8 +182,12 @@ constexpr std::array<double, 16> PotenzeDieci = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5
                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // from_chars over the whole of [inizio, fine), less a leading plus sign, which it does not take.
+// A value has one sign at most: "+-5" is no number, as "-+5" is none to from_chars.
 std::optional<double> NumeroIntero(const char* inizio, const char* fine) {
-    if (inizio != fine && *inizio == '+') ++inizio;
+    if (inizio != fine && *inizio == '+') {
+        ++inizio;
+        if (inizio != fine && *inizio == '-') return std::nullopt;
+    }
     double v = 0;
     auto [p, ec] = std::from_chars(inizio, fine, v, std::chars_format::general);
     if (ec != std::errc() || p != fine || !std::isfinite(v)) return std::nullopt;

@@ -65,7 +65,7 @@ struct TestoNonLetto {
 // non letti:", each followed by a line for each of its files: the path and " (riga " n ")".
 std::string MessaggioTestoNonLetto(const std::vector<TestoNonLetto>& nonLetti);
 
-// The number a value of a file holds, read as every reader takes one: an optional sign, digits
+// The number a value of a file holds, read as every reader takes one: one optional sign, digits
 // with or without a point (".8", "5."), an exponent written with E or D, as Fortran output
 // writes it ("0.0D+00"). No value for anything else: a word, "2a", "nan", "inf", a hexadecimal
 // number, one no double holds, one longer than any number of the files.

@@ -240,16 +240,16 @@ TEST(DisposizioneValori, TestoDopoLUltimaSezione) {
 }
 
 // The design data has no last section: its elements run to the end of the file. Text where a
-// value stands (a letter for a digit, a line of words between two elements, the caption a
-// header one line short leaves among the corners) refuses the project at its line and keeps the
-// open one; blank lines and a final 0x1A are nothing. A stray value that the format then reads
-// past loads as the format reads it and is named in the notice, at the first line where it
-// shows: a number after the values of header line 14 or 15, a number (D form, sign or ";" after
-// it as the analysis program writes them) in the rest of a corner's line, a whole corner record
-// on the line discarded after a corner that ended its line. Words there, or a few numbers on the
-// line a corner leaves after it, are not named. Both for the file as written (a record of 18
-// values a line, ";" after it) and for a version 2 of it whose corners end their line, each
-// followed by a line of its own.
+// value stands (a letter for a digit, a value of two signs, a line of words between two
+// elements, the caption a header one line short leaves among the corners) refuses the project at
+// its line and keeps the open one; blank lines and a final 0x1A are nothing. A stray value that
+// the format then reads past loads as the format reads it and is named in the notice, at the
+// first line where it shows: a number after the values of header line 14 or 15, a number (D
+// form, sign or ";" after it as the analysis program writes them) in the rest of a corner's line,
+// a whole corner record on the line discarded after a corner that ended its line. Words there, a
+// value of two signs, or a few numbers on the line a corner leaves after it, are not named. Both
+// for the file as written (a record of 18 values a line, ";" after it) and for a version 2 of it
+// whose corners end their line, each followed by a line of its own.
 TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
     const Progetto& pr = Progetti[std::size(Progetti) - 1];
     CartellaTemp dir;
@@ -383,6 +383,8 @@ TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
                                              : numero(18)),
             rifiutato("lettera nell'ultimo elemento", testo(cambia(rigaVertice(15), "630", "63O")),
                       numero(rigaVertice(15))),
+            rifiutato("valore con due segni", testo(cambia(rigaVertice(1), "500,350", "+-500,350")),
+                      numero(rigaVertice(1))),
             letto("righe vuote e 0x1A dopo l'ultimo elemento", testo(f.Righe) + "\r\n  \r\n\r\n\x1A", testo(f.Righe)),
             valoreInPiu("un valore in piu in una riga di vertice", conValoreInPiu),
             valoreInPiu("un valore in piu che spinge fuori un valore in forma D", conValoreInPiuD),
@@ -398,6 +400,7 @@ TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
             letto("resto chiuso da un punto e virgola", testo(conResto({{1, "350;"}})), testo(f.Righe),
                   rigaVertice(1)),
             letto("resto che non e un numero", testo(conResto({{1, "2a"}})), testo(f.Righe)),
+            letto("resto con due segni", testo(conResto({{1, "+-350"}})), testo(f.Righe)),
             letto("due righe con un valore oltre il record", testo(conResto({{1, "+350"}, {5, "350;"}})),
                   testo(f.Righe), rigaVertice(1)),
         };

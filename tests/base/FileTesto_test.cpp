@@ -566,7 +566,7 @@ TEST(LettoreTesto, NumeriComeFromChars) {
         gettoni.push_back(t);
     }
     for (const char* t : {"0", "-0", "-0.0", "007", ".5", "5.", "999999999999999", "9999999999999999",
-                          "0.1", "0.000000000000001", "123456789012345.6", "+-1", "4503599627370497"})
+                          "0.1", "0.000000000000001", "123456789012345.6", "4503599627370497"})
         gettoni.push_back(t);
     std::string byte;
     for (size_t i = 0; i < gettoni.size(); ++i) byte += gettoni[i] + (i % 3 == 2 ? "\r\n" : i % 3 ? " , " : ",");
@@ -585,7 +585,9 @@ TEST(LettoreTesto, NumeriComeFromChars) {
         ASSERT_TRUE(valore) << t;
         ASSERT_EQ(std::memcmp(&*valore, &letto, sizeof letto), 0) << t;
     }
-    for (const char* t : {"1.2.3", ".", "-", "+", "1e", "0x10", "1.5e", "--1", "++1", "1-", "5.5.", "e5"}) {
+    // A sign is read once, whichever comes first.
+    for (const char* t : {"1.2.3", ".", "-", "+", "1e", "0x10", "1.5e", "--1", "++1", "-+1", "+-1", "+-1.5",
+                          "+-0.0D+00", "1e+-2", "1-", "5.5.", "e5"}) {
         LettoreTesto r(t);
         EXPECT_THROW(r.LeggiD(), ErroreLettura) << t;
         EXPECT_FALSE(ValoreNumerico(t)) << t;
@@ -603,7 +605,7 @@ TEST(LettoreTesto, NumeriIniziali) {
         {" 0.0D+00", 1, 1}, {"+350", 1, 1},      {" 350;", 1, 1}, {".8 ;", 1, 1},
         {" ;", 1, 0},       {"2a", 1, 0},        {"nan", 1, 0},   {"", 1, 0},
         {"/c nodo 1", 1, 0}, {"0 0 0", 17, 3},   {"1 2 3", 2, 2}, {"1,2\t3;4 ;", 5, 4},
-        {"1,,2 x 3", 5, 2},
+        {"1,,2 x 3", 5, 2}, {"+-350", 1, 0},    {"1 +-2 3", 3, 1},
     };
     for (const auto& c : casi) EXPECT_EQ(NumeriIniziali(c.testo, c.massimo), c.atteso) << '"' << c.testo << '"';
 }

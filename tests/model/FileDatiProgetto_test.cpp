@@ -229,6 +229,8 @@ TEST(LeggiDatiProgetto, FileRifiutatiLascianoIlModello) {
     troncato.erase(troncato.rfind("1,1,100,50"));  // ends after three corners
     std::string abc = File(3, Esempio());
     abc.replace(abc.find("600,350"), 3, "abc");
+    std::string dueSegni = File(3, Esempio());
+    dueSegni.replace(dueSegni.find("600,350"), 3, "+-600");
     std::string diametroSup = File(3, Esempio());
     diametroSup.replace(diametroSup.find("8, Diametro sup. 1"), 1, "101");
     std::vector<Angolo> nodoMinimo = Esempio();
@@ -254,6 +256,7 @@ TEST(LeggiDatiProgetto, FileRifiutatiLascianoIlModello) {
         {"DATIPROG 12\r\n", "Versione del file non compatibile."},
         {troncato, "File non leggibile:\n/dati/SOL.DAT\nFine del file inattesa (riga 21)."},
         {abc, "File non leggibile:\n/dati/SOL.DAT\nValore numerico non valido (riga 20)."},
+        {dueSegni, "File non leggibile:\n/dati/SOL.DAT\nValore numerico non valido (riga 20)."},
         {"DATI3\r\n" + File(3, Esempio()).substr(12), "File non leggibile:\n/dati/SOL.DAT\nValore numerico non valido (riga 1)."},
         {"DATIPROG x3\r\n", "Valore numerico non valido (riga 1)."},
         {"DATIPROG 0\r\n", "Valore numerico non valido (riga 1)."},
