@@ -56,18 +56,38 @@ void SegnalaErroreLettura(const std::string& percorso, const ErroreLettura& e) {
     Avviso(MessaggioLettura(percorso, e));
 }
 
+void TestoNonLetto::Conta(int riga) {
+    if (Conteggio++ == 0) Riga = riga;
+    if (Righe.size() < RigheNominate) Righe.push_back(riga);
+}
+
+namespace {
+// ": 8 record (righe 19, 21, 23, 25, 27 e altre 3)".
+std::string RigheContate(const TestoNonLetto& n) {
+    std::string t = ": " + std::to_string(n.Conteggio) + " record (" + (n.Conteggio == 1 ? "riga " : "righe ");
+    for (size_t i = 0; i < n.Righe.size(); ++i) t += (i ? ", " : "") + std::to_string(n.Righe[i]);
+    const int altre = n.Conteggio - static_cast<int>(n.Righe.size());
+    if (altre > 0) t += (altre == 1 ? " e un'altra" : " e altre " + std::to_string(altre));
+    return t + ")";
+}
+}  // namespace
+
 std::string MessaggioTestoNonLetto(const std::vector<TestoNonLetto>& nonLetti) {
     std::string t;
     auto gruppo = [&](TipoNonLetto tipo, const char* intestazione) {
         std::string g;
-        for (const TestoNonLetto& n : nonLetti)
-            if (n.Tipo == tipo) g += "\n" + n.Percorso + " (riga " + std::to_string(n.Riga) + ")";
+        for (const TestoNonLetto& n : nonLetti) {
+            if (n.Tipo != tipo) continue;
+            g += "\n" + n.Percorso +
+                 (tipo == TipoNonLetto::VerticiSaltati ? RigheContate(n) : " (riga " + std::to_string(n.Riga) + ")");
+        }
         if (g.empty()) return;
         t += (t.empty() ? "" : "\n\n") + std::string(intestazione) + g;
     };
     gruppo(TipoNonLetto::DopoLaFine, "Il testo che segue la fine dei dati non \xC3\xA8 stato letto:");
     gruppo(TipoNonLetto::OltreTestata, "Valori oltre il record dell'intestazione non letti:");
     gruppo(TipoNonLetto::OltreVertice, "Valori oltre il record del vertice non letti:");
+    gruppo(TipoNonLetto::VerticiSaltati, "Record di vertice saltati (righe scartate dopo un vertice):");
     return t;
 }
 

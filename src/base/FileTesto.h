@@ -52,17 +52,27 @@ void SegnalaErroreLettura(const std::string& percorso, const ErroreLettura& e);
 enum class TipoNonLetto {
     DopoLaFine,    // text after the file's last section
     OltreTestata,  // a number after the values of a design-data header line of values alone
-    OltreVertice,  // a number in the rest of a design-data corner's line, or a whole corner
-                   // record on the line discarded after it
+    OltreVertice,  // a number in the rest of a design-data corner's line
+    // Whole design-data corner records, each on a line discarded after a corner that ended its
+    // own: records of the mesh not read, every one counted.
+    VerticiSaltati,
 };
 struct TestoNonLetto {
     std::string Percorso;
-    int Riga = 0;  // where it starts
+    int Riga = 0;  // where it starts (the first of them)
     TipoNonLetto Tipo = TipoNonLetto::DopoLaFine;
+    // Of a kind counted (VerticiSaltati): how many, and the lines of the first few.
+    int Conteggio = 0;
+    std::vector<int> Righe{};
+    static constexpr size_t RigheNominate = 5;
+    // One more at line `riga`.
+    void Conta(int riga);
 };
 // One message for them all: "Il testo che segue la fine dei dati non è stato letto:",
 // "Valori oltre il record dell'intestazione non letti:" and "Valori oltre il record del vertice
-// non letti:", each followed by a line for each of its files: the path and " (riga " n ")".
+// non letti:", each followed by a line for each of its files: the path and " (riga " n ")";
+// "Record di vertice saltati (righe scartate dopo un vertice):" followed by the path, ": ", the
+// count, " record" and its first lines (" (righe 19, 21, 23, 25, 27 e altre 3)").
 std::string MessaggioTestoNonLetto(const std::vector<TestoNonLetto>& nonLetti);
 
 // The number a value of a file holds, read as every reader takes one: one optional sign, digits

@@ -188,15 +188,16 @@ void RestituisciSpazio(ModelloAnalisi& an) {
 // corner one after another, wherever the lines break, then the rest of the line of the last is
 // left, or the whole next line when the last value ended its line; at the end of the file that
 // line may be missing. Text where a value stands is refused at its line, so a damaged element
-// never ends the mesh early. The first line left that tells of a corner read out of step goes to
-// `rigaOltre` (0: none): a rest that starts with a number (the corner's true last value, pushed
-// out by a value too many), or a whole line discarded after a corner that ended its own line and
-// starting with as many numbers as a record holds: the next corner, not what the analysis
-// program writes after one (words, or a few numbers on a line of their own). A position that
-// lies, less the slab's origin (ox, oy), beyond LimitePianta either way is refused at its line,
-// as is a node number with no predecessor (the verification file writes it less one).
+// never ends the mesh early. What is left that tells of a corner read out of step is named: the
+// first rest that starts with a number (the corner's true last value, pushed out by a value too
+// many) goes to `rigaOltre` (0: none); every whole line discarded after a corner that ended its
+// own line and starting with as many numbers as a record holds is counted in `saltati`: a corner
+// of the file not read, not what the analysis program writes after one (words, or a few numbers
+// on a line of their own). A position that lies, less the slab's origin (ox, oy), beyond
+// LimitePianta either way is refused at its line, as is a node number with no predecessor (the
+// verification file writes it less one).
 void LeggiElementi(LettoreTesto& l, int versione, float ox, float oy, ModelloAnalisi& an, bool& nonRadiale,
-                   int& rigaOltre) {
+                   int& rigaOltre, TestoNonLetto& saltati) {
     auto inPianta = [](float v, float origine) { return CoordinataValida(v - origine); };
     Punzonamento w;  // the working punching record, refilled at every corner
     const int valoriRecord = versione >= 3 ? 18 : versione == 2 ? 17 : 15;
@@ -235,8 +236,11 @@ void LeggiElementi(LettoreTesto& l, int versione, float ox, float oy, ModelloAna
                 const bool restoProprio = !l.UltimoValoreChiudeRiga();
                 const int riga = l.Riga();
                 const std::string resto = l.LeggiRiga();
-                const int numeri = restoProprio ? 1 : valoriRecord;
-                if (rigaOltre == 0 && NumeriIniziali(resto, numeri) == numeri) rigaOltre = riga;
+                if (!restoProprio) {
+                    if (NumeriIniziali(resto, valoriRecord) == valoriRecord) saltati.Conta(riga);
+                } else if (rigaOltre == 0 && NumeriIniziali(resto, 1) == 1) {
+                    rigaOltre = riga;
+                }
             }
             if (w.TipoPunz > 0) nonRadiale = true;
 
@@ -323,6 +327,7 @@ bool LeggiDatiProgettoDaByte(std::string_view byte, const std::string& percorso,
     an.MaxRichiesta[5] = MassimoIniziale;
     bool nonRadiale = false;
     int rigaOltreTestata = 0, rigaOltre = 0;
+    TestoNonLetto saltati{percorso, 0, TipoNonLetto::VerticiSaltati};
     LettoreTesto l(byte, RigheFile::Libere);
     try {
         int versione = LeggiVersione(l);
@@ -331,7 +336,7 @@ bool LeggiDatiProgettoDaByte(std::string_view byte, const std::string& percorso,
             return Rifiuta();
         }
         LeggiTestata(l, t, rigaOltreTestata);
-        LeggiElementi(l, versione, m.Progetto.OrigineX, m.Progetto.OrigineY, an, nonRadiale, rigaOltre);
+        LeggiElementi(l, versione, m.Progetto.OrigineX, m.Progetto.OrigineY, an, nonRadiale, rigaOltre, saltati);
     } catch (const ErroreLettura& e) {
         SegnalaErroreLettura(percorso, e);
         return Rifiuta();
@@ -365,6 +370,7 @@ bool LeggiDatiProgettoDaByte(std::string_view byte, const std::string& percorso,
     if (nonLetti && rigaOltreTestata != 0)
         nonLetti->push_back({percorso, rigaOltreTestata, TipoNonLetto::OltreTestata});
     if (nonLetti && rigaOltre != 0) nonLetti->push_back({percorso, rigaOltre, TipoNonLetto::OltreVertice});
+    if (nonLetti && saltati.Conteggio > 0) nonLetti->push_back(std::move(saltati));
     return true;
 }
 

@@ -30,9 +30,9 @@ bool LeggiDatiProgetto(Modello& m);
 // The same from `trovato`, the file as the load has already found it on disk (TrovaDatiProgetto);
 // messages name PercorsoDatiProgetto. The elements run to the end of the file: text where a
 // number stands refuses it. Added to `nonLetti`: the first of header lines 14 and 15 with a number
-// after its values (OltreTestata), and the first line discarded after a corner that tells of a
-// value too many: a rest that starts with a number, or a whole line that starts with a corner
-// record (OltreVertice).
+// after its values (OltreTestata), the first rest of a corner's line that starts with a number, a
+// value too many (OltreVertice), and every whole line discarded after a corner that starts with a
+// corner record: a corner not read (VerticiSaltati, all counted, the first few named).
 bool LeggiDatiProgetto(Modello& m, const std::string& trovato, std::vector<TestoNonLetto>* nonLetti = nullptr);
 // The same from the file's bytes already in memory, read where they lie; `percorso` names the
 // file in messages.

@@ -245,11 +245,12 @@ TEST(DisposizioneValori, TestoDopoLUltimaSezione) {
 // its line and keeps the open one; blank lines and a final 0x1A are nothing. A stray value that
 // the format then reads past loads as the format reads it and is named in the notice, at the
 // first line where it shows: a number after the values of header line 14 or 15, a number (D
-// form, sign or ";" after it as the analysis program writes them) in the rest of a corner's line,
-// a whole corner record on the line discarded after a corner that ended its line. Words there, a
-// value of two signs, or a few numbers on the line a corner leaves after it, are not named. Both
-// for the file as written (a record of 18 values a line, ";" after it) and for a version 2 of it
-// whose corners end their line, each followed by a line of its own.
+// form, sign or ";" after it as the analysis program writes them) in the rest of a corner's line.
+// A whole corner record on the line discarded after a corner that ended its line is a corner of
+// the mesh not read: every one is counted, the first few lines named. Words there, a value of two
+// signs, or a few numbers on the line a corner leaves after it, are not named. Both for the file
+// as written (a record of 18 values a line, ";" after it) and for a version 2 of it whose corners
+// end their line, each followed by a line of its own.
 TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
     const Progetto& pr = Progetti[std::size(Progetti) - 1];
     CartellaTemp dir;
@@ -326,12 +327,15 @@ TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
             std::string Come;     // when loaded: a file that loads into the same model with no word
             int OltreVertice;     // corner line named in the notice, 0: none
             int OltreTestata;     // header line named in the notice, 0: none
+            std::string Saltati;  // the corners not read as the notice counts and names them, "": none
         };
         auto rifiutato = [](const std::string& nome, const std::string& dati, const std::string& rifiuto) {
-            return Caso{nome, dati, rifiuto, "", 0, 0};
+            return Caso{nome, dati, rifiuto, "", 0, 0, ""};
         };
         auto letto = [](const std::string& nome, const std::string& dati, const std::string& come, int vertice = 0,
-                        int testata = 0) { return Caso{nome, dati, "", come, vertice, testata}; };
+                        int testata = 0, const std::string& saltati = "") {
+            return Caso{nome, dati, "", come, vertice, testata, saltati};
+        };
         auto numero = [](int riga) { return "Valore numerico non valido (riga " + std::to_string(riga) + ")."; };
         // Node 2 with its x written twice: the last value of the corner falls into the discarded
         // rest, and the corner reads as this line of exactly its values says.
@@ -358,14 +362,25 @@ TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
             t = f.RighePerVertice == 1 ? Unisci(Valori(t.substr(0, t.find(';'))), ",") + " /c nodo " + std::to_string(v + 1)
                                        : "Vertice " + std::to_string(v + 1) + ", 4 per elemento";
         }
-        // Every corner ends its line, so the line after each is discarded: the next corner. Read
-        // as the format reads it, every other corner.
-        std::vector<std::string> chiuse = f.Righe, alterni = f.Righe;
-        for (int v = 15; v >= 0; --v) {
-            chiudiRiga(chiuse, v);
-            if (v % 2 == 1)
-                alterni.erase(alterni.begin() + (rigaVertice(v) - 1), alterni.begin() + (rigaVertice(v + 1) - 1));
-        }
+        // The corners `vertici` (in order) end their line, so the line after each one read is
+        // discarded: the next corner, not read. The file, and the file as the format reads it,
+        // those corners left out.
+        auto chiudi = [&](const std::vector<int>& vertici) {
+            std::pair<std::vector<std::string>, std::vector<std::string>> r{f.Righe, f.Righe};
+            std::vector<int> saltati;
+            for (int v = 0; v < 16; ++v)
+                if (std::count(vertici.begin(), vertici.end(), v) && v + 1 < 16) saltati.push_back(++v);
+            for (auto v = vertici.rbegin(); v != vertici.rend(); ++v) chiudiRiga(r.first, *v);
+            for (auto v = saltati.rbegin(); v != saltati.rend(); ++v)
+                r.second.erase(r.second.begin() + (rigaVertice(*v) - 1), r.second.begin() + (rigaVertice(*v + 1) - 1));
+            return r;
+        };
+        std::vector<int> tutti(16);
+        for (int v = 0; v < 16; ++v) tutti[static_cast<size_t>(v)] = v;
+        // Every corner ends its line: every other one is read.
+        const auto [chiuse, alterni] = chiudi(tutti);
+        // Two corners in four end their line, the others as written: one in four is not read.
+        const auto [coppie, treQuarti] = chiudi({0, 1, 4, 5, 8, 9, 12, 13});
         // A line of its own after a corner, as version 2 writes one.
         std::vector<std::string> rigaPropria = f.Righe;
         chiudiRiga(rigaPropria, 1);
@@ -394,7 +409,10 @@ TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
                   testo(cambia(14, "10,10,14,12,10,0", "10,10,10,14,12,10")), 0, 14),
             letto("un valore scritto due volte sulla riga 15", testo(cambia(15, "20,25", "20,20,25")),
                   testo(cambia(15, "20,25,25,20", "20,20,25,25")), 0, 15),
-            letto("ogni vertice chiude la sua riga", testo(chiuse), testo(alterni), rigaVertice(0) + 1),
+            letto("ogni vertice chiude la sua riga", testo(chiuse), testo(alterni), 0, 0,
+                  "8 record (righe 19, 21, 23, 25, 27 e altre 3)"),
+            letto("due vertici su quattro chiudono la loro riga", testo(coppie), testo(treQuarti), 0, 0,
+                  f.RighePerVertice == 1 ? "4 record (righe 19, 23, 27, 31)" : "4 record (righe 19, 25, 31, 37)"),
             letto("tre valori su una riga propria dopo un vertice", testo(rigaPropria), testo(f.Righe)),
             letto("resto con il segno", testo(conResto({{1, "+350"}})), testo(f.Righe), rigaVertice(1)),
             letto("resto chiuso da un punto e virgola", testo(conResto({{1, "350;"}})), testo(f.Righe),
@@ -426,6 +444,10 @@ TEST(DisposizioneValori, DatiDiProgettoLettiFinoAllaFine) {
             };
             gruppo(c.OltreTestata, "Valori oltre il record dell'intestazione non letti:");
             gruppo(c.OltreVertice, "Valori oltre il record del vertice non letti:");
+            if (!c.Saltati.empty())
+                avviso += (avviso.empty() ? "" : "\n\n") +
+                          std::string("Record di vertice saltati (righe scartate dopo un vertice):\n") + nomeDati + ": " +
+                          c.Saltati;
             if (!avviso.empty()) avviso = "[Attenzione!] " + avviso + "\n";
             EXPECT_EQ(caricato, "stato 0\n" + avviso + come.substr(come.find('\n') + 1));
         }

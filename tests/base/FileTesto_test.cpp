@@ -194,6 +194,24 @@ TEST(LettoreTesto, TestoRestante) {
                                       {"/d/SOL1.DAT", 15, TipoNonLetto::OltreTestata}}),
               "Valori oltre il record dell'intestazione non letti:\n/d/SOL1.DAT (riga 15)\n\n"
               "Valori oltre il record del vertice non letti:\n/d/SOL1.DAT (riga 21)");
+    // Corner records not read: every one counted, the first few named.
+    auto saltati = [](int n) {
+        TestoNonLetto t{"/d/SOL1.DAT", 0, TipoNonLetto::VerticiSaltati};
+        for (int i = 0; i < n; ++i) t.Conta(19 + 2 * i);
+        return t;
+    };
+    const struct {
+        int n;
+        const char* righe;
+    } conteggi[] = {{1, "1 record (riga 19)"},
+                    {5, "5 record (righe 19, 21, 23, 25, 27)"},
+                    {6, "6 record (righe 19, 21, 23, 25, 27 e un'altra)"},
+                    {908, "908 record (righe 19, 21, 23, 25, 27 e altre 903)"}};
+    for (const auto& c : conteggi)
+        EXPECT_EQ(MessaggioTestoNonLetto({saltati(c.n), {"/d/SOL1.DAT", 21, TipoNonLetto::OltreVertice}}),
+                  "Valori oltre il record del vertice non letti:\n/d/SOL1.DAT (riga 21)\n\n"
+                  "Record di vertice saltati (righe scartate dopo un vertice):\n/d/SOL1.DAT: " +
+                      std::string(c.righe));
 }
 
 TEST(LettoreTesto, ConteggioControllato) {

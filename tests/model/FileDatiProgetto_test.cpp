@@ -28,7 +28,9 @@ struct Angolo {
     int Pioli = 0, Listelli = 0, Tipo = 0, Stato = 0;
 };
 
-enum class Scarto { StessaRiga, RigaPropria };
+// What follows each corner's values: a rest on their line, a line of its own, or nothing (the
+// corner ends its line, and the next line is discarded).
+enum class Scarto { StessaRiga, RigaPropria, Nessuno };
 
 std::string N(double v) { return dump::Num(v); }
 
@@ -60,7 +62,9 @@ std::string File(int versione, const std::vector<Angolo>& angoli, Scarto stile =
     std::string s = testata.empty() ? Testata(versione) : testata;
     for (const Angolo& a : angoli) {
         s += Riga(a, versione);
-        s += stile == Scarto::StessaRiga ? "  fine angolo\r\n" : "\r\n----------\r\n";
+        s += stile == Scarto::StessaRiga    ? "  fine angolo\r\n"
+             : stile == Scarto::RigaPropria ? "\r\n----------\r\n"
+                                            : "\r\n";
     }
     return s;
 }
@@ -214,6 +218,30 @@ TEST(LeggiDatiProgetto, VersioniEStiliDanLoStessoModello) {
         Modello n = ModelloBase();
         ASSERT_TRUE(Leggi(f, n));
         EXPECT_EQ(Testo(n), Testo(esempio));
+    }
+    EXPECT_TRUE(p.Msg.Visti.empty());
+}
+
+// Corners that end their line: the line after each one read is discarded as the format says, and
+// with it the next corner. The load goes on with half the corners, and every one not read is
+// counted for the notice, the first few lines named; in every version, whatever a record holds.
+TEST(LeggiDatiProgetto, VerticiSuRigheScartate) {
+    PiattaformaProva p;
+    std::vector<Angolo> angoli;
+    for (int e = 0; e < 4; ++e)
+        for (Angolo a : Esempio()) a.Elemento = e + 1, a.X += 1000 * e, a.Stato = 0, angoli.push_back(a);
+    for (int versione : {1, 2, 3}) {
+        SCOPED_TRACE(versione);
+        Modello m = ModelloBase();
+        std::vector<TestoNonLetto> nonLetti;
+        ASSERT_TRUE(LeggiDatiProgettoDaByte(File(versione, angoli, Scarto::Nessuno), "/dati/SOL.DAT", m, &nonLetti));
+        EXPECT_EQ(m.Analisi.NumElementi, 2);
+        ASSERT_EQ(nonLetti.size(), 1u);
+        EXPECT_EQ(nonLetti[0].Tipo, TipoNonLetto::VerticiSaltati);
+        EXPECT_EQ(nonLetti[0].Percorso, "/dati/SOL.DAT");
+        EXPECT_EQ(nonLetti[0].Conteggio, 8);
+        EXPECT_EQ(nonLetti[0].Riga, 19);
+        EXPECT_EQ(nonLetti[0].Righe, (std::vector<int>{19, 21, 23, 25, 27}));
     }
     EXPECT_TRUE(p.Msg.Visti.empty());
 }
