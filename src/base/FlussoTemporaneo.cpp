@@ -23,9 +23,11 @@ bool LfSenzaCr(const char* p, size_t n, bool crPrima) {
     if (p[0] == '\n' && !crPrima) return true;
     size_t i = 1;
     for (; i + 64 <= n; i += 64) {
+        // Each byte of the run and the one before it, both inside the block.
         const char* q = p + i;
+        const char* prima = q - 1;
         unsigned char nudi = 0;
-        for (size_t j = 0; j < 64; ++j) nudi |= (q[j] == '\n') & (q[j - 1] != '\r');
+        for (size_t j = 0; j < 64; ++j) nudi |= (q[j] == '\n') & (prima[j] != '\r');
         if (nudi) return true;
     }
     for (; i < n; ++i)
