@@ -188,7 +188,10 @@ struct TriangoloFasce {
 inline void DipingiTriangoloFasce(const TriangoloFasce& t, const FasciaDi& fascia,
                                   const std::array<uint32_t, 12>& colori, uint32_t* pixel, ptrdiff_t passo,
                                   int larghezza, int altezza) {
-    const auto [vmin, vmax] = std::minmax({t.Valori[0], t.Valori[1], t.Valori[2]});
+    // Plain names, not a structured binding, which the row painter below captures: not every
+    // compiler captures those yet.
+    const auto estremi = std::minmax({t.Valori[0], t.Valori[1], t.Valori[2]});
+    const double vmin = estremi.first, vmax = estremi.second;
     if (vmax < t.Minimo || vmin > t.Massimo) return;
     const bool taglio = vmin < t.Minimo || vmax > t.Massimo;
     const int prima = fascia(vmin);

@@ -316,9 +316,10 @@ TEST(MappeColori, TaglioAlCampo) {
         EXPECT_NEAR(area, atteso, 5);
         if (v[0] == 0) {
             // Painted over (20, 0), (100, 0), (0, 100), (0, 20) only.
-            for (auto [x, y] : {std::pair{2000.0, 0.0}, {10000.0, 0.0}, {0.0, -10000.0}, {0.0, -2000.0}})
-                EXPECT_TRUE(std::any_of(poli.begin(), poli.end(), [&](const Poligono& q) { return q.Tocca(x, y); }))
-                    << x << " " << y;
+            for (const auto& c : {std::pair{2000.0, 0.0}, {10000.0, 0.0}, {0.0, -10000.0}, {0.0, -2000.0}})
+                EXPECT_TRUE(std::any_of(poli.begin(), poli.end(),
+                                        [&](const Poligono& q) { return q.Tocca(c.first, c.second); }))
+                    << c.first << " " << c.second;
         }
     }
 }
