@@ -6,13 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace vilmor::bench {
 
-// Shows every run through the library's own display and notes those that ended in error.
+// Shows every run through the library's own display and notes those that ended in error. The
+// display is the library's, kept by it for the whole process (the same one at every call), so
+// it is not ours to delete.
 class Sorvegliante : public benchmark::BenchmarkReporter {
 public:
     Sorvegliante() : dentro_(benchmark::CreateDefaultDisplayReporter()) {}
@@ -35,7 +36,7 @@ private:
     static bool Errore(const Run& r) { return r.error_occurred; }
     static std::string Messaggio(const Run& r) { return r.error_message; }
 #endif
-    std::unique_ptr<benchmark::BenchmarkReporter> dentro_;
+    benchmark::BenchmarkReporter* const dentro_;
 };
 
 // Runs the benchmarks the arguments select: 1 for an argument the library does not know or a
