@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once as built for use (each benchmark runs once there,
+# Sets up, builds and runs every test: once as built for use (each benchmark runs twice there,
 # untimed), once with the address, leak and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
