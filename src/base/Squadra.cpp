@@ -38,9 +38,13 @@ class Squadra {
 public:
     // One kept thread for each core the process may use, but the caller's: more would only
     // take turns on the same cores.
-    // Room for every kept thread from the start: the list never moves under a reader of the
-    // counters (SveglieVane), and a push cannot throw.
-    Squadra() : massimo_(NucleiDisponibili() - 1) { fili_.reserve(static_cast<size_t>(massimo_)); }
+    // Room for every kept thread from the start: a push cannot throw. The counters have theirs
+    // too, never moved nor resized, so a reader on any thread reads them without a lock.
+    Squadra()
+        : massimo_(NucleiDisponibili() - 1),
+          vane_(std::make_unique<std::atomic<long long>[]>(static_cast<size_t>(std::max(massimo_, 0)))) {
+        fili_.reserve(static_cast<size_t>(massimo_));
+    }
 
     ~Squadra() {
         {
@@ -84,10 +88,9 @@ public:
         if (errore) std::rethrow_exception(errore);
     }
 
-    std::vector<long long> SveglieVane() {
-        std::lock_guard<std::mutex> l(m_);
-        std::vector<long long> r;
-        for (const auto& f : fili_) r.push_back(f->vane);
+    std::vector<long long> SveglieVane() const {
+        std::vector<long long> r(static_cast<size_t>(contati_.load(std::memory_order_acquire)));
+        for (size_t i = 0; i < r.size(); ++i) r[i] = vane_[i].load(std::memory_order_relaxed);
         return r;
     }
 
@@ -101,8 +104,7 @@ private:
         std::condition_variable chiamata;
         uint64_t chiesto = 0;    // the last call that asked for it
         uint64_t consumato = 0;  // the last call whose wake it has had
-        long long vane = 0;      // its returns from the wait with no call's wake owed to it
-        std::jthread filo;      // last, so it is joined before the rest goes
+        std::jthread filo;       // last, so it is joined before the rest goes
     };
 
     // The kept threads a call may have, started as first needed; fewer where no more start.
@@ -114,8 +116,6 @@ private:
                 auto nuovo = std::make_unique<Filo>();
                 Filo& f = *nuovo;
                 {
-                    // The list is read under the lock by another thread (SveglieVaneFiliTenuti); its
-                    // room was made before any thread could read it.
                     std::lock_guard<std::mutex> l(m_);
                     fili_.push_back(std::move(nuovo));
                 }
@@ -126,6 +126,7 @@ private:
                     fili_.pop_back();
                     throw;
                 }
+                contati_.store(indice + 1, std::memory_order_release);
             } catch (...) {
                 break;
             }
@@ -164,7 +165,7 @@ private:
             while (!fine_ && !(giro_ != visto && indice < aiuti_)) {
                 io.chiamata.wait(l);
                 if (io.chiesto > io.consumato) io.consumato = io.chiesto;
-                else ++io.vane;
+                else vane_[static_cast<size_t>(indice)].fetch_add(1, std::memory_order_relaxed);
             }
             if (fine_) return;
             visto = giro_;
@@ -193,6 +194,10 @@ private:
     int attivi_ = 0;
     int pronti_ = 0;  // kept threads started and at their wait
     bool fine_ = false;
+    // Each kept thread's returns from its wait with no call's wake owed to it, by its index, and
+    // how many threads have started: what SveglieVane reads.
+    const std::unique_ptr<std::atomic<long long>[]> vane_;
+    std::atomic<int> contati_{0};
     std::vector<std::unique_ptr<Filo>> fili_;  // last, so they are joined before the rest goes
 };
 
