@@ -94,6 +94,12 @@ public:
         return r;
     }
 
+    // Every kept thread woken with no call for it.
+    void SvegliaPerNulla() {
+        std::lock_guard<std::mutex> l(m_);
+        for (const auto& f : fili_) f->chiamata.notify_one();
+    }
+
     // A forked child's pools its parent left: their threads are not in the child, so they are
     // never joined nor freed, only kept where they can be reached.
     Squadra* abbandonataPrima = nullptr;
@@ -245,6 +251,10 @@ void InParallelo(int n, int fili, const std::function<void(int)>& f) {
 std::vector<long long> SveglieVaneFiliTenuti() {
     Squadra* s = attuale.load(std::memory_order_acquire);
     return s ? s->SveglieVane() : std::vector<long long>{};
+}
+
+void SvegliaFiliTenutiPerNulla() {
+    if (Squadra* s = attuale.load(std::memory_order_acquire)) s->SvegliaPerNulla();
 }
 
 int NucleiDisponibili() {

@@ -26,4 +26,8 @@ int NucleiDisponibili();
 // read from any thread, also while a call starts the threads. For the tests.
 std::vector<long long> SveglieVaneFiliTenuti();
 
+// Wakes every kept thread of the process's pool with no call for it, as a call that woke them
+// all would: each such wake is one SveglieVaneFiliTenuti counts. For the tests.
+void SvegliaFiliTenutiPerNulla();
+
 }  // namespace vilmor

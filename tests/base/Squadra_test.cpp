@@ -1,8 +1,8 @@
 // Work parted among kept threads: every part done once, whatever the threads asked for, call
 // after call, and from callers on several threads at once; as many threads as asked and the
-// cores allow, and no more woken; a part that throws, a call from a part and a forked child
-// that exits, also one forked right after the first call; the counters read while the threads
-// start.
+// cores allow, and no more woken, a wake for nothing counted; a part that throws, a call from a
+// part and a forked child that exits, also one forked right after the first call; the counters
+// read while the threads start.
 #include <gtest/gtest.h>
 
 #include <sched.h>
@@ -225,6 +225,33 @@ TEST(Squadra, SvegliaSoloIFiliChiesti) {
             for (size_t i = 0; i < dopo.size(); ++i) EXPECT_EQ(dopo[i], prima[i]) << "kept thread " << i << " woken for nothing";
         }
     }
+}
+
+// The counter the test above reads sees a wake for nothing: a kept thread woken with no call for
+// it, as a call that woke them all would, counts it.
+TEST(Squadra, SvegliaVanaContata) {
+    const int nuclei = NucleiDisponibili();
+    if (nuclei < 2) GTEST_SKIP() << "the process may use one core: no kept thread";
+    // Every kept thread has had the wake of the call that asked for it: none is owed.
+    ASSERT_EQ(FiliDiUnaChiamata(nuclei), nuclei);
+    const std::vector<long long> prima = SveglieVaneFiliTenuti();
+    ASSERT_EQ(static_cast<int>(prima.size()), nuclei - 1);
+    SvegliaFiliTenutiPerNulla();
+    // Each counts it once it has the lock again.
+    const auto fine = std::chrono::steady_clock::now() + 30s;
+    std::vector<long long> dopo = SveglieVaneFiliTenuti();
+    auto contate = [&] {
+        for (size_t i = 0; i < dopo.size(); ++i)
+            if (dopo[i] <= prima[i]) return false;
+        return true;
+    };
+    while (!contate() && std::chrono::steady_clock::now() < fine) {
+        std::this_thread::sleep_for(1ms);
+        dopo = SveglieVaneFiliTenuti();
+    }
+    for (size_t i = 0; i < dopo.size(); ++i) EXPECT_GT(dopo[i], prima[i]) << "kept thread " << i << "'s wake not counted";
+    // The pool works on.
+    EXPECT_EQ(FiliDiUnaChiamata(nuclei), nuclei);
 }
 
 // The counters read from another thread all through the first call of the process, while it
