@@ -76,6 +76,24 @@ void Pilastro5(Modello& m, float area) {
     AggiungiRecord(m, 500, 300, 2, area, 0);
 }
 
+// Column 5 at (500, 300) of an archive type: a library section `largo` cm along x and `profondo`
+// along y, drawn as a rectangle.
+void PilastroArchivio(Modello& m, float largo, float profondo) {
+    ArchivioPilastri& a = m.Archivio;
+    a.NumTipiPilastro = 1;
+    a.TipoSezPilastro = {1, 0};
+    a.FormaPilastro = {0, 0};
+    a.DimPilastro = {{0, 0, 0, 0, 0, 0}, {}};
+    a.SezioniPilastro.resize(2);
+    a.SezioniPilastro[0].Dim0 = profondo, a.SezioniPilastro[0].Dim1 = largo;
+    a.NumSezioniPilastro = 1;
+    Pilastro c;
+    c.Numero = 5, c.Tipo = 1, c.X = 500, c.Y = 300;
+    c.XMin = 500 - largo / 2, c.XMax = 500 + largo / 2, c.YMin = 300 - profondo / 2, c.YMax = 300 + profondo / 2;
+    m.Soletta.Pilastri.push_back(c);
+    ++m.Soletta.NumPilastri;
+}
+
 // Each output of the slab that `c` builds, its sheet at 1:50 or 1:100, against the others and
 // against what `c` expects.
 void Verifica(const Caso& c, int scala50) {
@@ -366,6 +384,33 @@ TEST(CarenzePunzonamento, OgniUscitaDiceLoStesso) {
              Completa(m);
          },
          {{522, 322, 526, 326}},
+         28,
+         7,
+         {"P5"},
+         {}},
+        // The same between the square of a record without column (x = 520) and its first stud
+        // (528): the 7 rails laid still give the area asked.
+        {"manicotto tra il quadrato di un nodo e il primo piolo",
+         [](Modello& m) {
+             AggiungiForo(m, {{522, 290}, {522, 310}, {526, 310}, {526, 290}});
+             AggiungiRecord(m, 500, 300, 2, 20);
+             Completa(m);
+         },
+         {{522, 290, 526, 310}},
+         28,
+         7,
+         {},
+         {}},
+        // The same on the rail towards y of an archive column 60 cm along x and 30 along y,
+        // between its face (y = 315) and its first stud (323).
+        {"manicotto tra un pilastro d'archivio rettangolare e il primo piolo",
+         [](Modello& m) {
+             AggiungiForo(m, {{490, 317}, {490, 321}, {510, 321}, {510, 317}});
+             PilastroArchivio(m, 60, 30);
+             AggiungiRecord(m, 500, 300, 2, AreaAnelloIntero, 0);
+             Completa(m);
+         },
+         {{490, 317, 510, 321}},
          28,
          7,
          {"P5"},
