@@ -574,3 +574,88 @@ TEST(DisPunzonamento, AreaPosataSeNonPerIntero) {
         if (e.Testo.find(" x ") != std::string::npos) descrizioni.push_back(e.Testo);
     EXPECT_EQ(descrizioni.size(), 2u);
 }
+
+namespace {
+
+// A flat slab of 6 x 4 columns on lines 500 cm apart, 100 cm in from its edges: the columns
+// inside moved off their lines by up to 150 cm either way, each a square of half-side 10 to 29
+// cm, and about one in three short of studs, all drawn from `seme`.
+Modello SolettaSparsa(unsigned seme) {
+    Modello m = SolettaPunz();
+    m.Soletta.Contorno = {{0, 0}, {0, 1700}, {2700, 1700}, {2700, 0}, {0, 0}};
+    CalcolaPerimetroEsterno(m);
+    auto caso = [&](unsigned n) {
+        seme = seme * 1103515245u + 12345u;
+        return static_cast<float>((seme >> 16) % n);
+    };
+    for (int j = 0, n = 0; j < 4; ++j)
+        for (int i = 0; i < 6; ++i, ++n) {
+            float x = 100 + 500.0f * static_cast<float>(i), y = 100 + 500.0f * static_cast<float>(j);
+            if (i > 0 && i < 5) x += caso(301) - 150;
+            if (j > 0 && j < 3) y += caso(301) - 150;
+            const float a = 10 + caso(20);
+            AggiungiPilastro(m, n + 1, x, y, {x - a, x - a, x + a, x + a}, {y - a, y + a, y + a, y - a});
+            AggiungiRecord(m, x, y, 2, caso(3) == 0 ? 10 * AreaAnelloIntero : 12, n);
+        }
+    Completa(m);
+    return m;
+}
+
+}  // namespace
+
+// The shortfall texts of two such slabs on the sheet at 1:100, each too long to stand beside its
+// column nearer it than the next: most places near its column are turned down, many for
+// standing nearer another column, before the search finds the first that is clear and nearer
+// its own, often to one side of it or between two others. Where each stands is pinned, as a
+// search that measures every place against every column puts it: a search that turns down a
+// place it should try, or takes one nearer another column, puts some text elsewhere.
+TEST(DisPunzonamento, PostiDeiTestiDiCarenza) {
+    struct Posto {
+        std::string nome;
+        double x, y;
+        int oriz;
+    };
+    struct Caso {
+        unsigned seme;
+        std::vector<Posto> posti;
+    };
+    const Caso casi[] = {
+        {12373,
+         {{"P2", 418, -33, 0},
+          {"P4", 1664.5, 194, 0},
+          {"P6", 2589, -26, 0},
+          {"P8", 575, 605, 0},
+          {"P9", 1180, 823.5, 0},
+          {"P10", 1655.5, 512, 2},
+          {"P13", 165.5, 923, 0},
+          {"P15", 1182.5, 1218.5, 0},
+          {"P20", 461, 1829, 0},
+          {"P23", 2005.5, 1727.5, 2}}},
+        {12410,
+         {{"P2", 630, -25, 0},
+          {"P3", 970, -75, 2},
+          {"P6", 2577, -25.5, 0},
+          {"P11", 1958.5, 701, 2},
+          {"P15", 941.5, 1192.5, 2},
+          {"P22", 1527.5, 1787.5, 2}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.seme);
+        Banco b;
+        b.p.SinkDxf.Quadro.Scala50 = 0;
+        Modello m = SolettaSparsa(c.seme);
+        DisPunzonamento(m, 0, 0, &b.p.SinkDxf);
+        std::vector<Posto> posti;
+        for (const Entita& e : Banco::Di(b.p.SinkDxf, "Testo", 1))
+            if (e.Testo.find(" Arm. punz. posata ") != std::string::npos)
+                posti.push_back({e.Testo.substr(0, e.Testo.find(' ')), e.Num[0], e.Num[1], static_cast<int>(e.Num[4])});
+        ASSERT_EQ(posti.size(), c.posti.size());
+        for (size_t i = 0; i < posti.size(); ++i) {
+            const Posto &p = posti[i], &a = c.posti[i];
+            EXPECT_EQ(p.nome, a.nome);
+            EXPECT_NEAR(p.x, a.x, 0.01) << a.nome;
+            EXPECT_NEAR(p.y, a.y, 0.01) << a.nome;
+            EXPECT_EQ(p.oriz, a.oriz) << a.nome;
+        }
+    }
+}
