@@ -226,8 +226,9 @@ void DialogoPolig::AssegnaPerimetro() {
                "Il perimetro non \xC3\xA8 stato modificato.");
         return;
     }
-    // One undo step for the whole change: the outline, the sections and every zone.
-    SalvaStatoUndo();
+    // One undo step for the whole change (the outline, the sections and every zone); none when
+    // the outline is applied as it was and so changes nothing.
+    FotoModello prima = FotografaModello();
     // The records already short of studs, named before: the change names those it cuts.
     const std::vector<PunzonamentoCarente> carentiPrima = PunzonamentiCarenti(M);
     const std::vector<Punto> lavoroPrima = ContornoDiLavoro(M.Contorni);
@@ -245,6 +246,7 @@ void DialogoPolig::AssegnaPerimetro() {
     // The zones the change reaches follow the new outline as after an edit of each; the bars
     // with them.
     const ControlliPerimetro controlli = RidisponiZone(M, vecchio, lavoroPrima, carentiPrima);
+    RegistraModifica(prima);
     Esci();
     if (const std::string testo = MsgControlliPerimetro(controlli); !testo.empty()) Avviso(testo);
 }
