@@ -62,6 +62,20 @@ std::vector<Punto> Incroci(const GeometriaSoletta& g, const Punto& p, const Punt
     return r;
 }
 
+// Section s traced again through `incroci`: a record that differs from the stored one only by
+// the arithmetic (a hundredth of a centimetre at most, anywhere) stays as stored, so that a section
+// dropped on its own place, or recut where it stands, changes nothing.
+void Ritraccia(const DatiProgetto& pr, int dir, const std::vector<Punto>& incroci, Sezione& s) {
+    Sezione nuova = s;
+    TracciaSezione(pr, dir, incroci, nuova);
+    const float a[] = {s.X1, s.Y1, s.X2, s.Y2, s.X3, s.Y3, s.X4, s.Y4, s.X5, s.Y5, s.X6, s.Y6};
+    const float b[] = {nuova.X1, nuova.Y1, nuova.X2, nuova.Y2, nuova.X3, nuova.Y3,
+                       nuova.X4, nuova.Y4, nuova.X5, nuova.Y5, nuova.X6, nuova.Y6};
+    bool stessa = s.Direzione == nuova.Direzione;
+    for (size_t k = 0; k < std::size(a) && stessa; ++k) stessa = std::fabs(static_cast<double>(a[k]) - b[k]) <= 0.01;
+    if (!stessa) s = nuova;
+}
+
 }  // namespace
 
 void DisSezTmp(float x, float y) {
@@ -83,7 +97,7 @@ void AssegnaSez(Modello& m, float x, float y) {
     if (i < 0) return;
     std::vector<Sezione>& sez = m.SezQuote.Sezioni;
     if (static_cast<size_t>(i) >= sez.size()) sez.resize(static_cast<size_t>(i) + 1);
-    TracciaSezione(m.Progetto, Vista.DirezioneSezione, incroci, sez[static_cast<size_t>(i)]);
+    Ritraccia(m.Progetto, Vista.DirezioneSezione, incroci, sez[static_cast<size_t>(i)]);
 }
 
 void AssegnaSez(float x, float y) { AssegnaSez(M, x, y); }
@@ -126,7 +140,7 @@ void RicalcolaSezioni(Modello& m) {
             continue;
         }
         Vista.DirezioneSezione = s.Direzione;
-        TracciaSezione(m.Progetto, s.Direzione, incroci, s);
+        Ritraccia(m.Progetto, s.Direzione, incroci, s);
         ++i;
     }
 }

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "app/BarreComandi.h"
 #include "app/DialogoCordoli.h"
 #include "app/DialogoPolig.h"
+#include "app/MouseProva.h"
 #include "app/ProgettoProva.h"
 #include "base/Formati.h"
 #include "design/ArchivioZone.h"
@@ -975,5 +977,63 @@ TEST_F(EseguiProva, SoloLeZoneRaggiunteDalCambioSonoRidisegnate) {
         }
         EXPECT_TRUE(uguale(0));
         EXPECT_TRUE(uguale(2));
+    }
+}
+
+// Commands that change nothing take no undo step and change no file: with the bar directions at
+// 30 and 120 degrees, the outline applied as it was, a section dropped on its own place, and the
+// section recut where it stands after an outline change that does not reach it.
+TEST_F(EseguiProva, ComandiCheNonCambianoNienteNonFannoPassi) {
+    SolettaPiana piana;
+    piana.CampateX = piana.CampateY = 2;
+    piana.Fascia = 100;
+    piana.AngoloDir1 = 30;
+    const std::string soletta = ScriviSolettaPiana(dir, "P", piana);
+    ASSERT_EQ(CaricaProgetto(soletta), 0);
+    NuovaZona(M, 0, 0, 400, 400, 800, 800, 16, 20);
+    // A section along direction 1 through (600, 300): it crosses the lower and the right side.
+    Vista.CodiceVista = 6, Vista.TipoZonaAttivo = 0, Vista.DirezioneAttiva = 0;
+    RidisegnaVideo(M, p.SinkVideo);
+    CommandBars_Execute(Comandi.IdSezione1);
+    Clic(600, 300);
+    ASSERT_EQ(M.SezQuote.UltimaSezione, 0);
+    CalcolaArmature(M);
+    ASSERT_TRUE(ScriviArmature(NomeFileArmature(soletta), M));
+    ASSERT_EQ(CaricaProgetto(soletta), 0);
+    const std::string file = LeggiTutto(NomeFileArmature(soletta));
+    const Sezione sezione = M.SezQuote.Sezioni[0];
+    const int passi = Undo.UndoUltimo;
+    auto nienteCambiato = [&] {
+        EXPECT_EQ(Undo.UndoUltimo, passi) << "no undo step";
+        ASSERT_TRUE(ScriviArmature(NomeFileArmature(soletta), M));
+        EXPECT_EQ(PrimaDifferenza(LeggiTutto(NomeFileArmature(soletta)), file), "");
+    };
+    auto stessaSezione = [&] {
+        const Sezione& s = M.SezQuote.Sezioni[0];
+        const float a[] = {s.X1, s.Y1, s.X2, s.Y2, s.X3, s.Y3, s.X4, s.Y4, s.X5, s.Y5, s.X6, s.Y6};
+        const float b[] = {sezione.X1, sezione.Y1, sezione.X2, sezione.Y2, sezione.X3, sezione.Y3,
+                           sezione.X4, sezione.Y4, sezione.X5, sezione.Y5, sezione.X6, sezione.Y6};
+        for (size_t k = 0; k < std::size(a); ++k) EXPECT_EQ(a[k], b[k]) << k;
+    };
+
+    {
+        SCOPED_TRACE("the outline as it was");
+        CambiaPerimetro(p, {});
+        nienteCambiato();
+    }
+    {
+        SCOPED_TRACE("the section dropped where it stands");
+        const Punto centro{(sezione.X1 + sezione.X2) / 2, (sezione.Y1 + sezione.Y2) / 2};
+        CommandBars_Execute(Comandi.IdSpostaSez);
+        Premi(centro.X, centro.Y);
+        Rilascia(centro.X, centro.Y);
+        stessaSezione();
+        nienteCambiato();
+    }
+    {
+        SCOPED_TRACE("the section recut where it stands");
+        CambiaPerimetro(p, {{1, {0, 1250}}});
+        EXPECT_EQ(Undo.UndoUltimo, passi + 1) << "the outline did change";
+        stessaSezione();
     }
 }
