@@ -8,6 +8,7 @@
 #include "design/PioliZona.h"
 #include "design/StrisciaCordolo.h"
 #include "model/AreaLavoro.h"
+#include "model/FileArmature.h"
 
 namespace vilmor {
 
@@ -41,6 +42,11 @@ void Deriva(Modello& m, EditZone& e) {
 void Scrivi(Modello& m, EditZone& e, int indice) {
     ZoneArmatura& z = m.Zone;
     z.VerticiZone[indice] = RigaCorrente(e);
+    // Kept as the reinforcement file will keep it, so that a save and the next load give back
+    // what is laid and charged now.
+    if (ZonaComeNelFile(e.ZonaCorrente, z.VerticiZone[indice]))
+        std::copy_n(z.VerticiZone[indice].begin(), std::min(z.VerticiZone[indice].size(), e.ContornoZonaCorr.size()),
+                    e.ContornoZonaCorr.begin());
     // A stud zone is stored with its count of studs, not one left by a later layout.
     if (e.ZonaCorrente.Tipo == 3) {
         const auto& riga = z.VerticiZone[indice];

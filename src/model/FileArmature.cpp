@@ -323,6 +323,53 @@ std::string TrovaFileArmature(const std::string& percorsoSoletta) {
     return trovato.empty() ? nome : trovato;
 }
 
+namespace {
+
+// One zone's block: its record, then its outline (vertices 0 .. UltVertice of `riga`).
+void ScriviZona(ScrittoreTesto& w, const Zona& z, const std::vector<Punto>& riga) {
+    auto quattro = [&](float a, float b, float c, float d) {
+        w.Numero(a, 3), w.Numero(b, 3), w.Numero(c, 3), w.Numero(d, 3), w.FineRiga();
+    };
+    quattro(z.XMin, z.YMin, z.XMax, z.YMax);
+    for (const auto& a : z.Angoli) w.Numero(a.X, 3), w.Numero(a.Y, 3), w.FineRiga();
+    quattro(z.XBarra1, z.YBarra1, z.XBarra2, z.YBarra2);
+    w.Numero(z.XRif, 3), w.Numero(z.YRif, 3), w.FineRiga();
+    w.Numero(z.Passo, 3), w.Numero(z.XMarca, 3), w.Numero(z.YMarca, 3), w.FineRiga();
+    quattro(z.XMin1, z.YMin1, z.XMax1, z.YMax1);
+    quattro(z.XMin2, z.YMin2, z.XMax2, z.YMax2);
+    w.Intero(z.Diametro), w.Intero(z.Diametro2), w.Intero(z.Direzione), w.FineRiga();
+    w.Intero(z.Tipo), w.Intero(z.NumBracci), w.Numero(z.Passo2, 1), w.Intero(z.UltVertice), w.FineRiga();
+    w.Intero(z.PoligonoCordolo), w.Intero(z.LatoCordolo), w.FineRiga();
+    w.Numero(z.Angolo, 6), w.Numero(z.Copriferro, 2), w.FineRiga();
+    for (int j = 0; j <= z.UltVertice; ++j) w.Numero(riga[j].X, 3), w.Numero(riga[j].Y, 3), w.FineRiga();
+}
+
+}  // namespace
+
+bool ZonaComeNelFile(Zona& z, std::vector<Punto>& contorno) {
+    if (z.UltVertice + 1 > static_cast<int>(contorno.size())) return false;
+    ScrittoreTesto w;
+    w.Intero(0), w.FineRiga();
+    ScriviZona(w, z, contorno);
+    const std::string testo = w.ByteFinali();
+    LettoreTesto l(testo);
+    int ultima = -1;
+    std::vector<Zona> zone;
+    std::vector<std::vector<Punto>> vertici;
+    try {
+        LeggiZoneArmature(l, VersioneArmature, ultima, zone, vertici);
+    } catch (const ErroreLettura&) {
+        return false;
+    }
+    if (ultima != 0 || zone.size() != 1 || vertici.size() != 1) return false;
+    // What the file does not hold is worked out again from the rest: it stays.
+    const float lunghezza = z.LungTotale;
+    z = zone[0];
+    z.LungTotale = lunghezza;
+    contorno = std::move(vertici[0]);
+    return true;
+}
+
 std::string TestoArmature(const Modello& m) {
     ScrittoreTesto w;
     const auto& f = m.Diffusa;
@@ -341,22 +388,7 @@ std::string TestoArmature(const Modello& m) {
         w.Numero(a, 3), w.Numero(b, 3), w.Numero(c, 3), w.Numero(d, 3), w.FineRiga();
     };
     w.Intero(m.Zone.UltimaZona), w.FineRiga();
-    for (int i = 0; i <= m.Zone.UltimaZona; ++i) {
-        const Zona& z = m.Zone.Zone[i];
-        quattro(z.XMin, z.YMin, z.XMax, z.YMax);
-        for (const auto& a : z.Angoli) w.Numero(a.X, 3), w.Numero(a.Y, 3), w.FineRiga();
-        quattro(z.XBarra1, z.YBarra1, z.XBarra2, z.YBarra2);
-        w.Numero(z.XRif, 3), w.Numero(z.YRif, 3), w.FineRiga();
-        w.Numero(z.Passo, 3), w.Numero(z.XMarca, 3), w.Numero(z.YMarca, 3), w.FineRiga();
-        quattro(z.XMin1, z.YMin1, z.XMax1, z.YMax1);
-        quattro(z.XMin2, z.YMin2, z.XMax2, z.YMax2);
-        w.Intero(z.Diametro), w.Intero(z.Diametro2), w.Intero(z.Direzione), w.FineRiga();
-        w.Intero(z.Tipo), w.Intero(z.NumBracci), w.Numero(z.Passo2, 1), w.Intero(z.UltVertice), w.FineRiga();
-        w.Intero(z.PoligonoCordolo), w.Intero(z.LatoCordolo), w.FineRiga();
-        w.Numero(z.Angolo, 6), w.Numero(z.Copriferro, 2), w.FineRiga();
-        const auto& riga = m.Zone.VerticiZone[i];
-        for (int j = 0; j <= z.UltVertice; ++j) w.Numero(riga[j].X, 3), w.Numero(riga[j].Y, 3), w.FineRiga();
-    }
+    for (int i = 0; i <= m.Zone.UltimaZona; ++i) ScriviZona(w, m.Zone.Zone[i], m.Zone.VerticiZone[i]);
     w.Intero(m.SezQuote.UltimaSezione), w.FineRiga();
     for (int i = 0; i <= m.SezQuote.UltimaSezione; ++i) {
         const Sezione& s = m.SezQuote.Sezioni[i];

@@ -26,6 +26,10 @@ std::string TrovaFileArmature(const std::string& percorsoSoletta);
 
 // The whole model in the current format, as bytes of the file.
 std::string TestoArmature(const Modello& m);
+// Zone z with its outline (vertices 0 .. UltVertice of `contorno`) as the reinforcement file
+// keeps them: written and read back, so that a save and the next load give back these very
+// values. False, with nothing changed, for a zone the file could not hold.
+bool ZonaComeNelFile(Zona& z, std::vector<Punto>& contorno);
 // Writes the whole model in the current format; false (after the message) when it failed.
 bool ScriviArmature(const std::string& percorso, const Modello& m, bool avvisa = true);
 

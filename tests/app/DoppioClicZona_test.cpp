@@ -289,6 +289,20 @@ std::pair<int, float> FerriDi(const Modello& m, int i) {
     return {e.NumBarre, e.LungTotale};
 }
 
+// The same zone to the thousandth of a centimetre the reinforcement file keeps.
+bool StessaZona(const Zona& a, const Zona& b) {
+    std::vector<float> u, v;
+    for (const auto* z : {&a, &b}) {
+        auto& w = z == &a ? u : v;
+        w = {z->XMin, z->YMin, z->XMax, z->YMax, z->XBarra1, z->YBarra1, z->XBarra2, z->YBarra2, z->XRif, z->YRif,
+             z->XMin1, z->YMin1, z->XMax1, z->YMax1, z->XMin2, z->YMin2, z->XMax2, z->YMax2, z->XMarca, z->YMarca, z->Passo};
+        for (const Punto& q : z->Angoli) w.push_back(q.X), w.push_back(q.Y);
+    }
+    for (size_t k = 0; k < u.size(); ++k)
+        if (std::fabs(u[k] - v[k]) > 0.002f) return false;
+    return a.Tipo == b.Tipo && a.Direzione == b.Direzione && a.Diametro == b.Diametro && a.UltVertice == b.UltVertice;
+}
+
 // Zone z moved by (dx, dy), its bars as they were: every stored coordinate moved.
 Zona Spostata(Zona z, float dx, float dy) {
     for (float* x : {&z.XMin, &z.XMax, &z.XBarra1, &z.XBarra2, &z.XRif, &z.XMin1, &z.XMax1, &z.XMin2, &z.XMax2, &z.XMarca})
@@ -396,11 +410,8 @@ TEST_F(ZonaInvariataProva, OgniViaNelDialogoLasciaLaZona) {
                     CalcolaArmature(M);
                     const Zona attesa = Spostata(z, dx, dy);
                     int trovata = -1;
-                    for (int k = 0; k <= M.Zone.UltimaZona; ++k) {
-                        Zona q = M.Zone.Zone[static_cast<size_t>(k)];
-                        q.LungTotale = attesa.LungTotale, q.NumBracci = attesa.NumBracci;
-                        if (q == attesa) trovata = k;
-                    }
+                    for (int k = 0; k <= M.Zone.UltimaZona; ++k)
+                        if (StessaZona(M.Zone.Zone[static_cast<size_t>(k)], attesa)) trovata = k;
                     ASSERT_GE(trovata, 0) << "the zone moved by the drag";
                     const auto spostati = FerriDi(M, trovata);
                     EXPECT_EQ(spostati.first, ferri.first);
