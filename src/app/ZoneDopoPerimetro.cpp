@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Formati.h"
+#include "base/Geometria.h"
 #include "design/ArchivioZone.h"
 #include "design/ArmaturaZona.h"
 #include "design/BarreZone.h"
@@ -12,6 +13,7 @@
 #include "design/PosaZone.h"
 #include "design/PuntoInPoligono.h"
 #include "design/Residui.h"
+#include "design/StrisciaCordolo.h"
 
 namespace vilmor {
 
@@ -19,6 +21,8 @@ namespace {
 
 // Less than this (cm2) more outside is the arithmetic's, not the outline's.
 constexpr double AreaTrascurabile = 1.0;
+// Less than this (cm) shorter is the arithmetic's, not the outline's.
+constexpr float LunghezzaTrascurabile = 1.0f;
 // A point this close to a line (cm) lies on it.
 constexpr double TolLinea = 0.1;
 
@@ -82,6 +86,28 @@ void ClassificaZone(const Modello& m, const std::vector<bool>& piuFuori, bool la
     }
 }
 
+// The curbs whose strip, laid on the slab, now covers less of the side it runs along than that
+// side's whole run, where the change reached it: the strip stays as stored, and is named.
+void CordoliCorti(const Modello& m, const ParteCambiata& cambiata, ControlliPerimetro& c) {
+    const ZoneArmatura& za = m.Zone;
+    const int ultima = std::min(za.UltimaZona, static_cast<int>(za.Zone.size()) - 1);
+    for (int i = 0; i <= ultima; ++i) {
+        const Zona& zona = za.Zone[static_cast<size_t>(i)];
+        if (zona.Tipo != 2 || Posata(m, i).Stato == StatoPosa::Fuori) continue;
+        const std::vector<Punto> striscia = Striscia(za, i);
+        const int lato = striscia.size() >= 4 ? LatoDellaStriscia(m, zona, striscia) : -1;
+        if (lato < 0) continue;
+        EditZone e;
+        e.ZonaCorrente = zona;
+        e.ZonaCorrente.LatoCordolo = lato;
+        if (!CalcParalle(m, e) || e.ContornoZonaCorr.size() < 4) continue;
+        const std::vector<Punto> intera(e.ContornoZonaCorr.begin(), e.ContornoZonaCorr.begin() + 4);
+        const float coperta = Distanza(striscia[0].X, striscia[0].Y, striscia[3].X, striscia[3].Y);
+        const float tutto = Distanza(intera[0].X, intera[0].Y, intera[3].X, intera[3].Y);
+        if (coperta < tutto - LunghezzaTrascurabile && cambiata.Tocca(intera)) c.CordoliCorti.push_back({i, coperta, tutto});
+    }
+}
+
 // True when p lies on the slab of the ring: inside it or on its edge.
 bool DentroOSul(const std::vector<Punto>& anello, float x, float y) {
     return PuntoSulPoligono(anello, x, y, TolleranzaBordo);
@@ -128,11 +154,21 @@ std::string Righe(const ControlliPerimetro& c, const std::string& dove) {
     const std::string nonComputate = " (non disegnate n\xC3\xA9 computate)";
     const std::string soloSoletta = " (computate solo sulla soletta)";
     riga(c.Ridisegnate, "zone ridisegnate sul nuovo perimetro", "pos. ", 1);
+    riga(c.Divise, "zone divise in pi\xC3\xB9 parti dal nuovo perimetro, non ridisegnate" + soloSoletta, "pos. ", 1);
+    riga(c.NonRidisegnate, "zone che non si possono ridisegnare sul nuovo perimetro" + soloSoletta, "pos. ", 1);
     riga(c.Integrative, "armature integrative in parte fuori " + dove + soloSoletta, "pos. ", 1);
     riga(c.IntegrativeFuori, "armature integrative fuori " + dove + nonComputate, "pos. ", 1);
     riga(c.Cordoli, "cordoli in parte fuori " + dove + " (computati solo sulla soletta)", "pos. ", 1);
     riga(c.LatiPersi, "cordoli il cui lato non \xC3\xA8 pi\xC3\xB9 sul perimetro (non disegnati n\xC3\xA9 computati)",
          "pos. ", 1);
+    if (!c.CordoliCorti.empty()) {
+        s += "\n- cordoli che non coprono pi\xC3\xB9 tutto il loro lato (restano come erano): ";
+        for (size_t k = 0; k < c.CordoliCorti.size(); ++k) {
+            const auto& l = c.CordoliCorti[k];
+            s += (k ? ", pos. " : "pos. ") + std::to_string(l.Zona + 1) + " (" + FormatNumVar(l.Coperta, 1) + " cm su " +
+                 FormatNumVar(l.Lato, 1) + " cm)";
+        }
+    }
     if (!c.Larghezze.empty()) {
         s += "\n- cordoli di larghezza diversa dalla loro striscia (staffe computate sulla striscia): ";
         for (size_t k = 0; k < c.Larghezze.size(); ++k) {
@@ -196,12 +232,18 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio, 
             e.MantieniRiferimento = 0;
             std::vector<Punto> memorizzato = Striscia(za, i);
             if (memorizzato.size() < 3) memorizzato = Selezione(zona);
-            if (ContornoZona(m, e) != 0 &&
-                (cambiata.Tocca(memorizzato) ||
-                 cambiata.Tocca(Anello(std::vector<Punto>(
-                     e.ContornoZonaCorr.begin(),
-                     e.ContornoZonaCorr.begin() +
-                         std::clamp(e.UltVertZonaCorr + 1, 0, static_cast<int>(e.ContornoZonaCorr.size()))))))) {
+            EsitoContorno esito = EsitoContorno::Ottenuto;
+            const bool ridisegnabile = ContornoZona(m, e, &esito) != 0;
+            if (!ridisegnabile && cambiata.Tocca(memorizzato)) {
+                // Reached, and no outline of its own on the new slab: it keeps the one stored,
+                // laid where that lies on the slab, and is named for it.
+                (esito == EsitoContorno::PiuParti ? c.Divise : c.NonRidisegnate).push_back(i);
+            } else if (ridisegnabile &&
+                       (cambiata.Tocca(memorizzato) ||
+                        cambiata.Tocca(Anello(std::vector<Punto>(
+                            e.ContornoZonaCorr.begin(),
+                            e.ContornoZonaCorr.begin() +
+                                std::clamp(e.UltVertZonaCorr + 1, 0, static_cast<int>(e.ContornoZonaCorr.size()))))))) {
                 const std::vector<Punto> riga = za.VerticiZone[static_cast<size_t>(i)];
                 RiponiZona(m, e, i);
                 // A label stays where it stood, both its coordinates, however the zone was cut.
@@ -222,6 +264,19 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio, 
     }
     // A width the file gave was named at its load: the outline did not change it.
     ClassificaZone(m, piuFuori, false, c);
+    // A zone not drawn anew is named once: off the slab, or for why it was not drawn anew.
+    for (std::vector<int>* v : {&c.Divise, &c.NonRidisegnate})
+        v->erase(std::remove_if(v->begin(), v->end(), [&](int i) { return Posata(m, i).Stato == StatoPosa::Fuori; }),
+                 v->end());
+    for (std::vector<int>* v : {&c.Integrative, &c.Pioli})
+        v->erase(std::remove_if(v->begin(), v->end(),
+                                [&](int i) {
+                                    return std::count(c.Divise.begin(), c.Divise.end(), i) +
+                                               std::count(c.NonRidisegnate.begin(), c.NonRidisegnate.end(), i) >
+                                           0;
+                                }),
+                 v->end());
+    CordoliCorti(m, cambiata, c);
 
     // Dimensions that measured a point of the old outline no longer on the new one.
     const SezioniQuote& sq = m.SezQuote;

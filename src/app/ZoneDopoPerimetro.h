@@ -14,10 +14,19 @@ namespace vilmor {
 // dimension and section indices (numbers less one) and column numbers, in table order.
 struct ControlliPerimetro {
     std::vector<int> Ridisegnate;     // zones an outline change reached, drawn anew on it
+    std::vector<int> Divise;          // zones it reached that it cuts in pieces: not drawn anew
+    std::vector<int> NonRidisegnate;  // zones it reached that cannot be drawn anew on it otherwise
     std::vector<int> Integrative;     // face zones that now lie partly outside it
     std::vector<int> IntegrativeFuori; // face zones with nothing left on it
     std::vector<int> Cordoli;         // curbs that now lie partly outside it
     std::vector<int> LatiPersi;       // curbs whose strip runs along no side of it
+    // Curbs an outline change left short of the side they run along (that side lengthened, or a
+    // side in line joined to it): the length of their strip and of the side's, at the cover.
+    struct CordoloCorto {
+        int Zona = 0;
+        float Coperta = 0, Lato = 0;
+    };
+    std::vector<CordoloCorto> CordoliCorti;
     std::vector<int> Pioli;           // stud zones that now lie partly outside it
     std::vector<int> PioliFuori;      // stud zones with nothing left on it
     std::vector<int> Quote;           // dimensions measuring a point no longer on the outline
@@ -41,7 +50,8 @@ struct ControlliPerimetro {
     // At a load: columns (their `Numero`) without vertices whose type the archive gives no shape.
     std::vector<int> PilastriSenzaSagoma;
     bool VuotoArmature() const {
-        return Ridisegnate.empty() && Integrative.empty() && IntegrativeFuori.empty() && Cordoli.empty() && LatiPersi.empty() &&
+        return Ridisegnate.empty() && Divise.empty() && NonRidisegnate.empty() && Integrative.empty() &&
+               IntegrativeFuori.empty() && Cordoli.empty() && LatiPersi.empty() && CordoliCorti.empty() &&
                Pioli.empty() && PioliFuori.empty() && Quote.empty() && Pilastri.empty() && Punzonamenti.empty() &&
                PunzonamentiCarenti.empty() && Setti.empty() && Travi.empty() && Larghezze.empty() &&
                SezioniTralasciate.empty() && QuoteTralasciate.empty() && !ContornoTralasciato;

@@ -256,8 +256,11 @@ TEST_F(LetturaPropria, PerimetroESezioneAlBordo) {
 
     p.Msg.Visti.clear();
     vertice("2100");
-    // Taken; the curb along the left side keeps its strip, wholly on the slab: nothing is said.
-    EXPECT_TRUE(p.Msg.Visti.empty()) << p.Msg.Visti[0].Testo;
+    // Taken; the curb along the left side keeps its strip, wholly on the slab, and is named as
+    // no longer covering the side, lengthened.
+    ASSERT_EQ(p.Msg.Visti.size(), 1u);
+    EXPECT_EQ(p.Msg.Visti[0].Testo, "Dopo la modifica del perimetro controllare:\n- cordoli che non coprono pi\xC3\xB9 "
+                                    "tutto il loro lato (restano come erano): pos. 2 (888 cm su 2076 cm)");
     p.Msg.Visti.clear();
     ASSERT_EQ(M.Soletta.Contorno[1].Y, 2100);
     CommandBars_Execute(Comandi.IdSezione1);

@@ -19,6 +19,7 @@
 #include "app/MouseProva.h"
 #include "app/ProgettoProva.h"
 #include "base/Formati.h"
+#include "design/Ancoraggio.h"
 #include "design/ArchivioZone.h"
 #include "design/BarreZone.h"
 #include "design/ContornoZona.h"
@@ -1036,4 +1037,103 @@ TEST_F(EseguiProva, ComandiCheNonCambianoNienteNonFannoPassi) {
         EXPECT_EQ(Undo.UndoUltimo, passi + 1) << "the outline did change";
         stessaSezione();
     }
+}
+
+namespace {
+
+// The outline editor giving the open slab's outline the vertices of `anello`, in order: vertices
+// inserted after the first as needed, then each set to its point; the outline assigned.
+std::vector<std::string> NuovoPerimetro(PiattaformaProva& p, const std::vector<Punto>& anello) {
+    return NelEditor(p, [&](DialogoPolig& d) {
+        for (int n = EditSez.UbOrdineVertici + 1; n < static_cast<int>(anello.size()); ++n) {
+            d.List1_Click(0);
+            p.Msg.Risposte.push_back(RispostaMsg::Si);
+            d.Command1_Click(1);
+        }
+        for (int v = 0; v < static_cast<int>(anello.size()); ++v) {
+            d.List1_Click(v);
+            d.Controlli.Testi = {FormatNum(anello[static_cast<size_t>(v)].X, 1), FormatNum(anello[static_cast<size_t>(v)].Y, 1)};
+            d.Command1_Click(2);
+        }
+    });
+}
+
+// One message, holding `riga`.
+::testing::AssertionResult UnMessaggioCon(const std::vector<std::string>& msg, const std::string& riga) {
+    if (msg.size() == 1 && msg[0].find(riga) != std::string::npos) return ::testing::AssertionSuccess();
+    auto r = ::testing::AssertionFailure() << msg.size() << " messaggi, senza \"" << riga << "\"";
+    for (const std::string& m : msg) r << "\n" << m;
+    return r;
+}
+
+// What each zone of m charges.
+std::vector<float> Cariche(const Modello& m) {
+    std::vector<float> v;
+    for (int i = 0; i <= m.Zone.UltimaZona; ++i) v.push_back(m.Zone.Zone[static_cast<size_t>(i)].LungTotale);
+    return v;
+}
+
+}  // namespace
+
+// An outline change names every zone and curb whose laid steel it alters: a zone it cuts in pieces
+// (a notch through the anchorage part, beyond the selection) is named as not drawn anew, as the
+// load then names it; a curb whose side it lengthens, with what the curb covers. A zone drawn
+// anew along turned bar directions is kept as the file keeps it: saved and loaded, every charge
+// comes back to the last bit.
+TEST_F(EseguiProva, OgniAcciaioCambiatoENominato) {
+    SolettaPiana piana;
+    piana.CampateX = piana.CampateY = 2;
+    piana.Fascia = 100;
+    const std::string soletta = ScriviSolettaPiana(dir, "P", piana);
+    ASSERT_EQ(CaricaProgetto(soletta), 0);
+    NuovaZona(M, 0, 0, 400, 400, 800, 800, 16, 20);
+    NuovoCordolo(M, 0);
+    CalcolaArmature(M);
+    ASSERT_TRUE(ScriviArmature(NomeFileArmature(soletta), M));
+    ASSERT_EQ(CaricaProgetto(soletta), 0);
+    const int zona = Cerca(M, 0, 600, 600), cordolo = Cerca(M, 2, 1, 600);
+    ASSERT_GE(zona, 0);
+    ASSERT_GE(cordolo, 0);
+    const std::string pos = "pos. " + std::to_string(zona + 1);
+    const std::string file = LeggiTutto(NomeFileArmature(soletta));
+
+    {
+        SCOPED_TRACE("a notch through the anchorage part");
+        // The bars reach one anchorage beyond x = 400; the notch leaves 5 cm of them on its left.
+        const float x0 = 400.0f - static_cast<float>(CalcAncoraggio(16)) + 8;
+        const std::vector<std::string> msg =
+            NuovoPerimetro(p, {{0, 0}, {0, 1200}, {x0, 1200}, {x0, 300}, {x0 + 32, 300}, {x0 + 32, 1200}, {1200, 1200}, {1200, 0}});
+        EXPECT_TRUE(UnMessaggioCon(msg, "\n- zone divise in pi\xC3\xB9 parti dal nuovo perimetro, non ridisegnate "
+                                        "(computate solo sulla soletta): " + pos));
+        // Saved and opened again, the load names it too.
+        ASSERT_TRUE(ScriviArmature(NomeFileArmature(soletta), M));
+        p.Msg.Visti.clear();
+        ASSERT_EQ(CaricaProgetto(soletta), 0);
+        ASSERT_EQ(p.Msg.Visti.size(), 1u);
+        EXPECT_NE(p.Msg.Visti[0].Testo.find(pos), std::string::npos) << p.Msg.Visti[0].Testo;
+    }
+    ScriviTutto(NomeFileArmature(soletta), file);
+    ASSERT_EQ(CaricaProgetto(soletta), 0);
+    {
+        SCOPED_TRACE("the curb's side lengthened");
+        const std::vector<std::string> msg = CambiaPerimetro(p, {{1, {0, 1300}}, {2, {1200, 1300}}});
+        EXPECT_TRUE(UnMessaggioCon(msg, "\n- cordoli che non coprono pi\xC3\xB9 tutto il loro lato (restano come erano): pos. " +
+                                            std::to_string(cordolo + 1) + " (1188 cm su 1288 cm)"));
+    }
+
+    // Turned bar directions: the zone drawn anew where the right side comes in across its bars.
+    piana.AngoloDir1 = 30;
+    const std::string ruotata = ScriviSolettaPiana(dir, "R", piana);
+    ASSERT_EQ(CaricaProgetto(ruotata), 0);
+    NuovaZona(M, 0, 0, 700, 400, 1000, 700, 16, 20);
+    NuovaZona(M, 1, 1, 300, 300, 600, 600, 12, 15);
+    CalcolaArmature(M);
+    ASSERT_TRUE(ScriviArmature(NomeFileArmature(ruotata), M));
+    ASSERT_EQ(CaricaProgetto(ruotata), 0);
+    EXPECT_TRUE(UnMessaggioCon(CambiaPerimetro(p, {{2, {1050, 1200}}, {3, {1050, 0}}}),
+                               "- zone ridisegnate sul nuovo perimetro: pos. "));
+    const std::vector<float> cariche = Cariche(M);
+    ASSERT_TRUE(ScriviArmature(NomeFileArmature(ruotata), M));
+    ASSERT_EQ(CaricaProgetto(ruotata), 0);
+    EXPECT_EQ(Cariche(M), cariche);
 }
