@@ -1137,3 +1137,68 @@ TEST_F(EseguiProva, OgniAcciaioCambiatoENominato) {
     ASSERT_EQ(CaricaProgetto(ruotata), 0);
     EXPECT_EQ(Cariche(M), cariche);
 }
+
+// Which zones an outline change reaches, each half of the rule a row: the working outline's
+// change (the right side out by 2 cm: a zone clipped at the old working outline, 3 cm in, now
+// reaches 1199), the stored outline (one grown by a longer anchorage than the settings now give
+// reaches a change that the outline drawn anew would not), the outline drawn anew (one stored as
+// its bare selection reaches a change only grown), a zone drawn anew as it was stored (its record
+// kept, not named), and a change of a few hundred square centimetres (not a crumb).
+TEST_F(EseguiProva, LaPortataDelCambio) {
+    SolettaPiana piana;
+    piana.CampateX = piana.CampateY = 2;
+    piana.Fascia = 100;
+    const std::string soletta = ScriviSolettaPiana(dir, "P", piana);
+    ASSERT_EQ(CaricaProgetto(soletta), 0);
+    const int A = CalcAncoraggio(16);
+    struct Caso {
+        const char* Nome;
+        int AncoraggioMin;  // when the zone is stored; 20 at the change
+        bool Selezione;     // stored as its bare selection
+        Punto Da, A;        // the zone's selection
+        std::vector<std::pair<int, Punto>> Vertici;
+        bool Nominata;
+        float XMassima;  // of its outline afterwards, when not 0
+    };
+    const float xa = 1197.0f - static_cast<float>(A);
+    const Caso casi[] = {
+        {"lato fuori di 2 cm", 20, false, {950, 300}, {1150, 600}, {{2, {1202, 1200}}, {3, {1202, 0}}}, true, 1199},
+        {"contorno memorizzato piu' lungo", 60, false, {800, 300}, {1000, 600}, {{2, {1090, 1200}}, {3, {1090, 0}}}, true, 0},
+        {"contorno memorizzato non allargato", 20, true, {950, 300}, {1150, 600}, {{2, {1180, 1200}}, {3, {1180, 0}}}, true,
+         1177},
+        {"ridisegnata com'era", 20, false, {xa - 200, 300}, {xa, 600}, {{2, {1250, 1200}}, {3, {1250, 0}}}, false, 1197},
+        {"120 cmq", 20, false, {950, 900}, {1150, 1100}, {{2, {1200.2f, 1200}}}, true, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        Imp.AncoraggioMin = c.AncoraggioMin;
+        ASSERT_EQ(CaricaProgetto(soletta), 0);
+        M.Zone = ZoneArmatura{};
+        NuovaZona(M, 0, 0, c.Da.X, c.Da.Y, c.A.X, c.A.Y, 16, 20);
+        if (c.Selezione) {
+            Zona& z = M.Zone.Zone[0];
+            M.Zone.VerticiZone[0] = {z.Angoli.begin(), z.Angoli.end()};
+            z.UltVertice = 3;
+            ZoneCambiate(M.Zone);
+        }
+        CalcolaArmature(M);
+        ASSERT_TRUE(ScriviArmature(NomeFileArmature(soletta), M));
+        Imp.AncoraggioMin = 20;
+        ASSERT_EQ(CaricaProgetto(soletta), 0);
+        const Zona prima = M.Zone.Zone[0];
+        const std::vector<Punto> contorno = M.Zone.VerticiZone[0];
+        const std::vector<std::string> msg = CambiaPerimetro(p, c.Vertici);
+        const bool nominata = msg.size() == 1 && msg[0].find("- zone ridisegnate sul nuovo perimetro: pos. 1") != std::string::npos;
+        EXPECT_EQ(nominata, c.Nominata) << (msg.empty() ? "" : msg[0]);
+        if (!c.Nominata) {
+            EXPECT_TRUE(M.Zone.Zone[0] == prima && M.Zone.VerticiZone[0] == contorno) << "kept as stored";
+        }
+        if (c.XMassima != 0) {
+            float x = -1e9f;
+            for (int k = 0; k <= M.Zone.Zone[0].UltVertice; ++k) {
+                x = std::max(x, M.Zone.VerticiZone[0][static_cast<size_t>(k)].X);
+            }
+            EXPECT_NEAR(x, c.XMassima, 0.01);
+        }
+    }
+}
