@@ -390,6 +390,39 @@ TEST_F(ZonaInvariataProva, OgniViaNelDialogoLasciaLaZona) {
                 Clic(z.XMarca, z.YMarca, 2);
                 EXPECT_EQ(aperture, 2);
                 invariato("modifica perimetro senza trascinare");
+
+                // What was changed before "Modifica perimetro" counts: a diameter typed, or a
+                // corner dragged, then Ok with nothing more typed, draws the zone anew.
+                for (bool angolo : {false, true}) {
+                    SCOPED_TRACE(angolo ? "angolo trascinato" : "diametro cambiato");
+                    aperture = 0;
+                    p.Finestra.CopioneAggiuntiva = [&] {
+                        DialogoAggiuntiva d(griglia);
+                        d.Apri();
+                        if (aperture++ > 0) d.Ok();
+                        else {
+                            if (!angolo) griglia.Modifica(IdAggDiametro, "20");
+                            d.ModificaPerimetro();
+                        }
+                    };
+                    VistaDi(i);
+                    Vista.XClic = XSchermo(z.XMarca), Vista.YClic = YSchermo(z.YMarca);
+                    Picture1_DblClick();
+                    if (angolo) {
+                        // Corner 0 pulled away from corner 2, a fifth further along the diagonal.
+                        const Punto a = Edit.ZonaCorrente.Angoli[0], b = Edit.ZonaCorrente.Angoli[2];
+                        const float x = a.X + (a.X - b.X) / 5, y = a.Y + (a.Y - b.Y) / 5;
+                        Premi(a.X, a.Y);
+                        Muovi(x, y);
+                        Rilascia(x, y);
+                    }
+                    Clic(z.XMarca, z.YMarca, 2);
+                    EXPECT_EQ(aperture, 2);
+                    bool cambiata = false;
+                    for (int k = 0; k <= M.Zone.UltimaZona; ++k) cambiata = cambiata || !Uguali(M.Zone, memorizzate, k);
+                    EXPECT_TRUE(cambiata) << "the zone drawn anew";
+                    ASSERT_EQ(CaricaProgetto(soletta), 0);
+                }
                 p.Finestra.CopioneAggiuntiva = [&] {
                     DialogoAggiuntiva d(griglia);
                     d.Apri();
