@@ -894,6 +894,20 @@ TEST_F(EseguiProva, PilastroNelForoFuoriDallaSoletta) {
     }
 }
 
+namespace {
+
+// A flat slab of 12 x 12 m on 2 x 2 bays of 500 cm, written in folder `nome`, direction 1 at
+// `angolo1` degrees and direction 2 square to it: its slab file.
+std::string SolettaDodici(const CartellaTemp& dir, const std::string& nome, float angolo1 = 0) {
+    SolettaPiana piana;
+    piana.CampateX = piana.CampateY = 2;
+    piana.Fascia = 100;
+    piana.AngoloDir1 = angolo1;
+    return ScriviSolettaPiana(dir, nome, piana);
+}
+
+}  // namespace
+
 // A flat slab of 12 x 12 m with a face zone in its middle, a face zone near its right side and a
 // stud zone, stored (a) as the program stores them and (b) with outlines that are their bare
 // selections, not grown by the anchorage (as another program may store them); the settings as
@@ -915,10 +929,7 @@ TEST_F(EseguiProva, SoloLeZoneRaggiunteDalCambioSonoRidisegnate) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.Nome);
         Imp.AncoraggioMin = 20;
-        SolettaPiana piana;
-        piana.CampateX = piana.CampateY = 2;
-        piana.Fascia = 100;
-        const std::string soletta = ScriviSolettaPiana(dir, "P" + std::to_string(++cartella), piana);
+        const std::string soletta = SolettaDodici(dir, "P" + std::to_string(++cartella));
         ASSERT_EQ(CaricaProgetto(soletta), 0);
         NuovaZona(M, 0, 0, 400, 400, 800, 800, 16, 20);
         NuovaZona(M, 1, 1, 950, 300, 1150, 900, 14, 15);
@@ -985,11 +996,7 @@ TEST_F(EseguiProva, SoloLeZoneRaggiunteDalCambioSonoRidisegnate) {
 // 30 and 120 degrees, the outline applied as it was, a section dropped on its own place, and the
 // section recut where it stands after an outline change that does not reach it.
 TEST_F(EseguiProva, ComandiCheNonCambianoNienteNonFannoPassi) {
-    SolettaPiana piana;
-    piana.CampateX = piana.CampateY = 2;
-    piana.Fascia = 100;
-    piana.AngoloDir1 = 30;
-    const std::string soletta = ScriviSolettaPiana(dir, "P", piana);
+    const std::string soletta = SolettaDodici(dir, "P", 30);
     ASSERT_EQ(CaricaProgetto(soletta), 0);
     NuovaZona(M, 0, 0, 400, 400, 800, 800, 16, 20);
     // A section along direction 1 through (600, 300): it crosses the lower and the right side.
@@ -1081,10 +1088,7 @@ std::vector<float> Cariche(const Modello& m) {
 // anew along turned bar directions is kept as the file keeps it: saved and loaded, every charge
 // comes back to the last bit.
 TEST_F(EseguiProva, OgniAcciaioCambiatoENominato) {
-    SolettaPiana piana;
-    piana.CampateX = piana.CampateY = 2;
-    piana.Fascia = 100;
-    const std::string soletta = ScriviSolettaPiana(dir, "P", piana);
+    const std::string soletta = SolettaDodici(dir, "P");
     ASSERT_EQ(CaricaProgetto(soletta), 0);
     NuovaZona(M, 0, 0, 400, 400, 800, 800, 16, 20);
     NuovoCordolo(M, 0);
@@ -1122,8 +1126,7 @@ TEST_F(EseguiProva, OgniAcciaioCambiatoENominato) {
     }
 
     // Turned bar directions: the zone drawn anew where the right side comes in across its bars.
-    piana.AngoloDir1 = 30;
-    const std::string ruotata = ScriviSolettaPiana(dir, "R", piana);
+    const std::string ruotata = SolettaDodici(dir, "R", 30);
     ASSERT_EQ(CaricaProgetto(ruotata), 0);
     NuovaZona(M, 0, 0, 700, 400, 1000, 700, 16, 20);
     NuovaZona(M, 1, 1, 300, 300, 600, 600, 12, 15);
@@ -1145,10 +1148,7 @@ TEST_F(EseguiProva, OgniAcciaioCambiatoENominato) {
 // its bare selection reaches a change only grown), a zone drawn anew as it was stored (its record
 // kept, not named), and a change of a few hundred square centimetres (not a crumb).
 TEST_F(EseguiProva, LaPortataDelCambio) {
-    SolettaPiana piana;
-    piana.CampateX = piana.CampateY = 2;
-    piana.Fascia = 100;
-    const std::string soletta = ScriviSolettaPiana(dir, "P", piana);
+    const std::string soletta = SolettaDodici(dir, "P");
     ASSERT_EQ(CaricaProgetto(soletta), 0);
     const int A = CalcAncoraggio(16);
     struct Caso {
