@@ -452,6 +452,25 @@ TEST_F(ZonaInvariataProva, OgniViaNelDialogoLasciaLaZona) {
                     EXPECT_EQ(M.Zone.UltimaZona, memorizzate.UltimaZona + (comando == Comandi.IdCopia ? 1 : 0));
                     ASSERT_EQ(CaricaProgetto(soletta), 0);
                 }
+
+                // Copied to the other face: the same zone there, with its bars.
+                if (z.Tipo < 2) {
+                    SCOPED_TRACE("copiata sull'altra faccia");
+                    VistaDi(i);
+                    CommandBars_Execute(Comandi.IdCopiaLato);
+                    Premi(z.XMarca, z.YMarca);
+                    CalcolaArmature(M);
+                    Zona attesa = z;
+                    attesa.Tipo = z.Tipo == 0 ? 1 : 0;
+                    int trovata = -1;
+                    for (int k = 0; k <= M.Zone.UltimaZona; ++k)
+                        if (StessaZona(M.Zone.Zone[static_cast<size_t>(k)], attesa)) trovata = k;
+                    ASSERT_GE(trovata, 0) << "the copy on the other face";
+                    const auto copiati = FerriDi(M, trovata);
+                    EXPECT_EQ(copiati.first, ferri.first);
+                    EXPECT_NEAR(copiati.second, ferri.second, 0.01);
+                    ASSERT_EQ(CaricaProgetto(soletta), 0);
+                }
             }
             p.Finestra.CopioneAggiuntiva = nullptr;
         }
