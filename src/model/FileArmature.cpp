@@ -325,11 +325,14 @@ std::string TrovaFileArmature(const std::string& percorsoSoletta) {
 
 namespace {
 
+// Four coordinates on a line of their own.
+void Quattro(ScrittoreTesto& w, float a, float b, float c, float d) {
+    w.Numero(a, 3), w.Numero(b, 3), w.Numero(c, 3), w.Numero(d, 3), w.FineRiga();
+}
+
 // One zone's block: its record, then its outline (vertices 0 .. UltVertice of `riga`).
 void ScriviZona(ScrittoreTesto& w, const Zona& z, const std::vector<Punto>& riga) {
-    auto quattro = [&](float a, float b, float c, float d) {
-        w.Numero(a, 3), w.Numero(b, 3), w.Numero(c, 3), w.Numero(d, 3), w.FineRiga();
-    };
+    auto quattro = [&](float a, float b, float c, float d) { Quattro(w, a, b, c, d); };
     quattro(z.XMin, z.YMin, z.XMax, z.YMax);
     for (const auto& a : z.Angoli) w.Numero(a.X, 3), w.Numero(a.Y, 3), w.FineRiga();
     quattro(z.XBarra1, z.YBarra1, z.XBarra2, z.YBarra2);
@@ -384,9 +387,7 @@ std::string TestoArmature(const Modello& m) {
     w.Numero(f.PassoDiffInf2, 2), w.FineRiga();
     w.Intero(f.DiamCavalletti), w.Numero(f.PassoCavalletti1, 2), w.Numero(f.PassoCavalletti2, 2), w.FineRiga();
 
-    auto quattro = [&](float a, float b, float c, float d) {
-        w.Numero(a, 3), w.Numero(b, 3), w.Numero(c, 3), w.Numero(d, 3), w.FineRiga();
-    };
+    auto quattro = [&](float a, float b, float c, float d) { Quattro(w, a, b, c, d); };
     w.Intero(m.Zone.UltimaZona), w.FineRiga();
     for (int i = 0; i <= m.Zone.UltimaZona; ++i) ScriviZona(w, m.Zone.Zone[i], m.Zone.VerticiZone[i]);
     w.Intero(m.SezQuote.UltimaSezione), w.FineRiga();
