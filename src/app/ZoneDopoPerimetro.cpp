@@ -225,6 +225,7 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio, 
         // the same curb and the same file. Any other zone is drawn anew from its corners only
         // where the change reaches it (its stored outline or the new one); elsewhere it stays as
         // it was stored, whatever the settings now, and is laid on the slab as it is.
+        bool nominata = false;  // named for not being drawn anew
         if (!cordolo && !cambiata.Vuota()) {
             EditZone e;
             e.ZonaCorrente = zona;
@@ -238,6 +239,7 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio, 
                 // Reached, and no outline of its own on the new slab: it keeps the one stored,
                 // laid where that lies on the slab, and is named for it.
                 (esito == EsitoContorno::PiuParti ? c.Divise : c.NonRidisegnate).push_back(i);
+                nominata = true;
             } else if (ridisegnabile &&
                        (cambiata.Tocca(memorizzato) ||
                         cambiata.Tocca(Anello(std::vector<Punto>(
@@ -260,21 +262,15 @@ ControlliPerimetro RidisponiZone(Modello& m, const std::vector<Punto>& vecchio, 
             }
         }
         const std::vector<Punto> regioneDopo = cordolo ? regionePrima : Selezione(za.Zone[static_cast<size_t>(i)]);
-        piuFuori[static_cast<size_t>(i)] = AreaFuoriContorno(regioneDopo, dopo) > fuoriPrima + AreaTrascurabile;
+        // A zone named for not being drawn anew is not named again as partly outside.
+        piuFuori[static_cast<size_t>(i)] =
+            !nominata && AreaFuoriContorno(regioneDopo, dopo) > fuoriPrima + AreaTrascurabile;
     }
     // A width the file gave was named at its load: the outline did not change it.
     ClassificaZone(m, piuFuori, false, c);
-    // A zone not drawn anew is named once: off the slab, or for why it was not drawn anew.
+    // One wholly off the slab is named as such only.
     for (std::vector<int>* v : {&c.Divise, &c.NonRidisegnate})
         v->erase(std::remove_if(v->begin(), v->end(), [&](int i) { return Posata(m, i).Stato == StatoPosa::Fuori; }),
-                 v->end());
-    for (std::vector<int>* v : {&c.Integrative, &c.Pioli})
-        v->erase(std::remove_if(v->begin(), v->end(),
-                                [&](int i) {
-                                    return std::count(c.Divise.begin(), c.Divise.end(), i) +
-                                               std::count(c.NonRidisegnate.begin(), c.NonRidisegnate.end(), i) >
-                                           0;
-                                }),
                  v->end());
     CordoliCorti(m, cambiata, c);
 
