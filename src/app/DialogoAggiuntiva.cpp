@@ -296,7 +296,6 @@ bool DialogoAggiuntiva::Ok() {
         z = zona;
         Edit.ContornoZonaCorr = std::move(contorno);
         Edit.UltVertZonaCorr = z.UltVertice;
-        Edit.ContornoZonaCorr.resize(static_cast<size_t>(std::max(z.UltVertice + 1, 0)));
         Edit.ComeMemorizzata = true;
         Edit.ZonaConfermata = -1;
         Vista.ModoComando = 0;

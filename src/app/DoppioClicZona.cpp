@@ -55,8 +55,7 @@ void Picture1_DblClick() {
     e.UltVertZonaCorr = e.ZonaCorrente.UltVertice;
     e.ContornoZonaCorr.assign(static_cast<size_t>(std::max(0, e.UltVertZonaCorr + 1)), Punto{});
     // The zone as stored: its dialog closed with nothing changed gives it back.
-    e.Origine = {true, M.Zone.Zone[static_cast<size_t>(i)], M.Zone.VerticiZone[static_cast<size_t>(i)], 0, 0, false};
-    e.Origine.Contorno.resize(static_cast<size_t>(std::max(e.ZonaCorrente.UltVertice + 1, 0)));
+    e.Origine = OrigineDi(M.Zone, i);
     const Zona& z = e.ZonaCorrente;
     // The corners where they stand, as the dialog's Ok writes them: not moved to whole
     // centimetres, so that a zone confirmed again keeps its place.

@@ -413,8 +413,7 @@ void PrendiZona(float X, float Y) {
     e.ZonaCorrente = M.Zone.Zone[static_cast<size_t>(z)];
     e.ZonaConfermata = 0;
     // The zone as stored: a dialog closed with nothing changed gives it back, moved or copied.
-    e.Origine = {true, e.ZonaCorrente, M.Zone.VerticiZone[static_cast<size_t>(z)], 0, 0, false};
-    e.Origine.Contorno.resize(static_cast<size_t>(std::max(e.ZonaCorrente.UltVertice + 1, 0)));
+    e.Origine = OrigineDi(M.Zone, z);
     SelezioneSuAngoli(e.ZonaCorrente, Vista.RettSelezione);
     if (modo == Modo::CopiaZonaFaccia) {
         e.ZonaCorrente.Tipo = e.ZonaCorrente.Tipo == 0 ? 1 : 0;

@@ -93,6 +93,12 @@ bool MemorizzaZona(Modello& m, EditZone& e, std::string* avviso, bool comeE) {
     return true;
 }
 
+EditZone::OrigineZona OrigineDi(const ZoneArmatura& z, int i) {
+    EditZone::OrigineZona o{true, z.Zone[static_cast<size_t>(i)], z.VerticiZone[static_cast<size_t>(i)], 0, 0, false};
+    o.Contorno.resize(static_cast<size_t>(std::max(o.Record.UltVertice + 1, 0)));
+    return o;
+}
+
 bool ZonaComeInTabella(const ZoneArmatura& z, const EditZone& e) {
     const int i = e.ZonaSelezionata;
     if (i < 0 || i > z.UltimaZona || i >= static_cast<int>(z.Zone.size()) || i >= static_cast<int>(z.VerticiZone.size()))

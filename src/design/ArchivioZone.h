@@ -37,6 +37,10 @@ bool SpazioZone(const ZoneArmatura& z, int nuove);
 // zone moved or copied keeps its bars, its labels and its label point).
 bool MemorizzaZona(Modello& m, EditZone& e, std::string* avviso = nullptr, bool comeE = false);
 
+// Zone i of the table (which exists) as an edit's origin: its record and its outline, vertices
+// 0 .. UltVertice, as stored; not moved.
+EditZone::OrigineZona OrigineDi(const ZoneArmatura& z, int i);
+
 // True when the zone being edited, record and outline, is the one stored at `ZonaSelezionata`.
 bool ZonaComeInTabella(const ZoneArmatura& z, const EditZone& e);
 
