@@ -303,6 +303,19 @@ bool StessaZona(const Zona& a, const Zona& b) {
     return a.Tipo == b.Tipo && a.Direzione == b.Direzione && a.Diametro == b.Diametro && a.UltVertice == b.UltVertice;
 }
 
+// A zone of m that is `attesa` (StessaZona) and lays the bars `ferri` (FerriDi).
+::testing::AssertionResult ZonaConIFerri(const Modello& m, const Zona& attesa, std::pair<int, float> ferri) {
+    for (int k = 0; k <= m.Zone.UltimaZona; ++k) {
+        if (!StessaZona(m.Zone.Zone[static_cast<size_t>(k)], attesa)) continue;
+        const auto posati = FerriDi(m, k);
+        if (posati.first == ferri.first && std::fabs(posati.second - ferri.second) <= 0.01f)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "zona " << k << ": " << posati.first << " barre, " << posati.second
+                                             << " cm invece di " << ferri.first << ", " << ferri.second;
+    }
+    return ::testing::AssertionFailure() << "no such zone";
+}
+
 // Zone z moved by (dx, dy), its bars as they were: every stored coordinate moved.
 Zona Spostata(Zona z, float dx, float dy) {
     for (float* x : {&z.XMin, &z.XMax, &z.XBarra1, &z.XBarra2, &z.XRif, &z.XMin1, &z.XMax1, &z.XMin2, &z.XMax2, &z.XMarca})
@@ -345,11 +358,12 @@ TEST_F(ZonaInvariataProva, OgniViaNelDialogoLasciaLaZona) {
                 EXPECT_EQ(Undo.UndoUltimo, passi) << "no undo step";
             };
             // "Ok" of the zone dialog, with nothing typed, at each opening.
-            p.Finestra.CopioneAggiuntiva = [&] {
+            const std::function<void()> okSoltanto = [&] {
                 DialogoAggiuntiva d(griglia);
                 d.Apri();
                 d.Ok();
             };
+            p.Finestra.CopioneAggiuntiva = okSoltanto;
             for (int i = 0; i <= memorizzate.UltimaZona; ++i) {
                 SCOPED_TRACE("zona " + std::to_string(i));
                 const Zona z = memorizzate.Zone[static_cast<size_t>(i)];
@@ -423,11 +437,7 @@ TEST_F(ZonaInvariataProva, OgniViaNelDialogoLasciaLaZona) {
                     EXPECT_TRUE(cambiata) << "the zone drawn anew";
                     ASSERT_EQ(CaricaProgetto(soletta), 0);
                 }
-                p.Finestra.CopioneAggiuntiva = [&] {
-                    DialogoAggiuntiva d(griglia);
-                    d.Apri();
-                    d.Ok();
-                };
+                p.Finestra.CopioneAggiuntiva = okSoltanto;
 
                 // Moved towards the slab's middle onto other nodes, and copied there: the same bars.
                 const auto ferri = FerriDi(M, i);
@@ -441,14 +451,7 @@ TEST_F(ZonaInvariataProva, OgniViaNelDialogoLasciaLaZona) {
                     Rilascia(z.XMarca + dx, z.YMarca + dy);
                     Clic(z.XMarca + dx, z.YMarca + dy, 2);
                     CalcolaArmature(M);
-                    const Zona attesa = Spostata(z, dx, dy);
-                    int trovata = -1;
-                    for (int k = 0; k <= M.Zone.UltimaZona; ++k)
-                        if (StessaZona(M.Zone.Zone[static_cast<size_t>(k)], attesa)) trovata = k;
-                    ASSERT_GE(trovata, 0) << "the zone moved by the drag";
-                    const auto spostati = FerriDi(M, trovata);
-                    EXPECT_EQ(spostati.first, ferri.first);
-                    EXPECT_NEAR(spostati.second, ferri.second, 0.01);
+                    EXPECT_TRUE(ZonaConIFerri(M, Spostata(z, dx, dy), ferri)) << "the zone moved by the drag";
                     EXPECT_EQ(M.Zone.UltimaZona, memorizzate.UltimaZona + (comando == Comandi.IdCopia ? 1 : 0));
                     ASSERT_EQ(CaricaProgetto(soletta), 0);
                 }
@@ -462,13 +465,7 @@ TEST_F(ZonaInvariataProva, OgniViaNelDialogoLasciaLaZona) {
                     CalcolaArmature(M);
                     Zona attesa = z;
                     attesa.Tipo = z.Tipo == 0 ? 1 : 0;
-                    int trovata = -1;
-                    for (int k = 0; k <= M.Zone.UltimaZona; ++k)
-                        if (StessaZona(M.Zone.Zone[static_cast<size_t>(k)], attesa)) trovata = k;
-                    ASSERT_GE(trovata, 0) << "the copy on the other face";
-                    const auto copiati = FerriDi(M, trovata);
-                    EXPECT_EQ(copiati.first, ferri.first);
-                    EXPECT_NEAR(copiati.second, ferri.second, 0.01);
+                    EXPECT_TRUE(ZonaConIFerri(M, attesa, ferri)) << "the copy on the other face";
                     ASSERT_EQ(CaricaProgetto(soletta), 0);
                 }
             }
